@@ -1,0 +1,64 @@
+// check, save and new: the File commands of the editor without the window.
+
+#include "HeaderBlock.h"
+#include "TableToolCommands.h"
+#include "TableToolCommon.h"
+
+#include <iostream>
+
+namespace tavrix {
+namespace {
+
+int PositionsInUse(const TKeyTable& table, TPlainGrid& grid) {
+    const TTableType type = table.TableType;
+    int count = 0;
+    for (int level = 0; level < LevelCount(type); ++level)
+        for (int row = 1; row <= MatrixRows(type.Matrix); ++row)
+            for (int column = 1; column <= MatrixColumns(type.Matrix); ++column) {
+                const TPlainSlot& slot = grid.At(level, row, column);
+                if (KeyOffset(type, level, row, column) &&
+                    (slot.KeyCount() > 0 || slot.Macro() > 0))
+                    ++count;
+            }
+    return count;
+}
+
+} // namespace
+
+int RunCheck(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
+    TTableDocument document(reporter, clock);
+    if (const int status = OpenTable(options, document); status != ExitOk)
+        return status;
+    TPlainGrid grid = ShowTable(document);
+    const TKeyTable& table = document.Table();
+    std::cout << TableDescription(table.TableType, document.FileName()) << '\n';
+    std::cout << "length " << table.Length << ", levels " << LevelCount(table.TableType)
+              << ", positions in use " << PositionsInUse(table, grid);
+    if (MacroCount(table.TableType.Chip) > 0) {
+        int macros = 0;
+        for (bool inUse : table.MacrosInUse)
+            macros += inUse ? 1 : 0;
+        std::cout << ", macros in use " << macros;
+    }
+    std::cout << '\n';
+    return ExitOk;
+}
+
+int RunSave(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
+    TTableDocument document(reporter, clock);
+    if (const int status = OpenTable(options, document); status != ExitOk)
+        return status;
+    TPlainGrid grid = ShowTable(document);
+    return SaveTable(document, grid, options.Output);
+}
+
+int RunNew(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
+    TTableDocument document(reporter, clock);
+    // -o names the file outright, so an existing file there is replaced, as
+    // save -o does.
+    document.New(*options.Type, *options.Output);
+    TPlainGrid grid = ShowTable(document);
+    return SaveTable(document, grid, std::nullopt);
+}
+
+} // namespace tavrix

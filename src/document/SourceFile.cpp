@@ -1,0 +1,205 @@
+#include "SourceFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavrix {
+namespace {
+
+std::string FileError(std::string_view verb, const std::string& path, int errorNumber) {
+    std::string text = "Cannot ";
+    text.append(verb).append(" \"").append(path).append("\": ");
+    text.append(std::strerror(errorNumber));
+    return text;
+}
+
+// Closes the descriptor when it goes out of scope.
+class TFileDescriptor {
+  public:
+    explicit TFileDescriptor(int fd) : Fd(fd) {}
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    ~TFileDescriptor() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    int Get() const { return Fd; }
+    // Closes now; answers 0 or the errno of a failed close.
+    int Close() {
+        const int result = ::close(Fd);
+        Fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+  private:
+    int Fd;
+};
+
+// Answers 0 or the errno of the failed read.
+int ReadAll(int fd, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            return 0;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// Answers 0 or the errno of the failed write.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
+}
+
+// The file a save really replaces: a symbolic link is followed to its target,
+// so the link itself survives the rename.
+std::string ResolveTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr)
+        return path; // a dangling link: the rename replaces the link
+    return resolved;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a new, unique, hidden file in the target's folder; the process's
+// umask applies. The target's name is shortened so the name stays valid.
+int CreateTemporary(const std::string& target, std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    const std::string folder = FolderOf(target);
+    const std::string base = target.substr(target.rfind('/') + 1).substr(0, 200);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = (folder == "/" ? "" : folder) + "/." + base + ".tmp-" + std::to_string(::getpid()) +
+               "-" + std::to_string(counter++);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Writes, syncs and renames the temporary; answers 0 or the errno of the step
+// that failed.
+int ReplaceWith(const std::string& target, const std::string& temporary, int fd,
+                std::string_view bytes) {
+    TFileDescriptor file(fd);
+    if (const int failure = WriteAll(fd, bytes))
+        return failure;
+    // A replaced file keeps its permissions and, where allowed, its owner.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Only the owner may differ then; the text is what counts.
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return errno;
+    }
+    if (::fsync(fd) != 0)
+        return errno;
+    if (const int failure = file.Close())
+        return failure;
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return errno;
+    // The rename itself lasts once the folder is synced; a folder that cannot
+    // be synced leaves a file that is already whole.
+    if (const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<std::string> SplitSourceText(std::string_view bytes) {
+    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
+        bytes = bytes.substr(0, nul);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const auto end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+std::string JoinSourceLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines)
+        text.append(line).append("\r\n");
+    return text;
+}
+
+bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        error = FileError("read", path, errno);
+        return false;
+    }
+    std::string bytes;
+    if (const int failure = ReadAll(file.Get(), bytes)) {
+        error = FileError("read", path, failure);
+        return false;
+    }
+    lines = SplitSourceText(bytes);
+    return true;
+}
+
+bool SaveSourceLines(const std::string& path, const std::vector<std::string>& lines,
+                     std::string& error) {
+    const std::string target = ResolveTarget(path);
+    std::string temporary;
+    const int fd = CreateTemporary(target, temporary);
+    if (fd < 0) {
+        error = FileError("write", path, errno);
+        return false;
+    }
+    if (const int failure = ReplaceWith(target, temporary, fd, JoinSourceLines(lines))) {
+        ::unlink(temporary.c_str());
+        error = FileError("write", path, failure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavrix

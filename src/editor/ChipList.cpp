@@ -1,0 +1,19 @@
+#include "ChipList.h"
+
+#include "HeaderBlock.h"
+
+namespace tavrix {
+
+QComboBox* MakeChipList(QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("TavrixSelection"));
+    list->setEditable(false);
+    list->setGeometry(24, 8, 201, 21);
+    list->setToolTip(QStringLiteral("select controller type"));
+    for (std::string_view name : ChipNames)
+        list->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    list->setCurrentIndex(0);
+    return list;
+}
+
+} // namespace tavrix

@@ -1,0 +1,23 @@
+#pragma once
+
+// The seam through which a key button opens the macro entry dialog of its chip.
+// The program installs the opener once at start; until then, and in tests that
+// install none, a click that would open a dialog does nothing.
+
+#include <functional>
+
+namespace tavrix {
+
+class TTavrixButton;
+
+// Called with the clicked key button of a Sylvo, Pentra, Quesk or Mirsk table
+// (never Bevra). The opener picks the dialog by button.Chip(): the 8-key dialog
+// for Sylvo, the 32-key dialog for Pentra and Quesk, the 4-key dialog for
+// Mirsk; it creates the dialog for this one use with the button as its owner,
+// runs its Execute with the button, and frees it. Its result is not used.
+using TMacroDialogOpener = std::function<void(TTavrixButton& button)>;
+
+void SetMacroDialogOpener(TMacroDialogOpener opener);
+void OpenMacroDialog(TTavrixButton& button);
+
+} // namespace tavrix

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the small fixed dialogs of the key layer share: the modal results their
+// callers compare with, the 8-point form font, the fixed dialog frame and the
+// placement over the main window.
+
+#include <QFont>
+
+class QDialog;
+class QWidget;
+
+namespace tavrix {
+
+// What Execute of a dialog answers: 1 when it closed with OK, 2 for Cancel,
+// Esc and the close box.
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+// The forms' default font: the desktop's sans serif at 8 points.
+QFont FormFont();
+
+// A fixed border with only the close box in the title bar, and the client area
+// fixed at `width` x `height`.
+void SetFixedDialogFrame(QDialog& dialog, int width, int height);
+
+// Centres the dialog over the top window of its owner chain (the main window),
+// also when the owner sits in another dialog.
+void CentreOverMainWindow(QDialog& dialog);
+
+} // namespace tavrix

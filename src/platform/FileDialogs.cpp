@@ -1,0 +1,45 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace tavrix::Ui {
+
+namespace {
+
+TFileDialogs* Installed = nullptr;
+
+QString Run(QWidget* parent, const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.Title, request.Directory);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(request.Filters);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString TQtFileDialogs::GetOpenFileName(QWidget* parent, const TFileDialogRequest& request) {
+    return Run(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString TQtFileDialogs::GetSaveFileName(QWidget* parent, const TFileDialogRequest& request) {
+    // A save dialog asks before an existing file is replaced unless told not to.
+    return Run(parent, request, QFileDialog::AcceptSave);
+}
+
+TFileDialogs& FileDialogs() {
+    static TQtFileDialogs real;
+    return Installed ? *Installed : real;
+}
+
+TFileDialogs* SetFileDialogs(TFileDialogs* dialogs) {
+    TFileDialogs* previous = Installed;
+    Installed = dialogs;
+    return previous;
+}
+
+} // namespace tavrix::Ui

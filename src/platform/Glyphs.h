@@ -1,0 +1,24 @@
+#pragma once
+
+// The key glyphs (RsBack ... RsUp): small pictures that a key button shows
+// instead of a caption. They are drawn in code at the scale asked for, so they
+// stay sharp on every screen, and are transparent around the picture.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace tavrix {
+
+// Every glyph name, in no particular order.
+QStringList GlyphNames();
+// The glyph's size in device-independent pixels; invalid for an unknown name.
+QSize GlyphSize(const QString& name);
+// The glyph drawn for the given device pixel ratio; null for an unknown name.
+QPixmap LoadGlyph(const QString& name, qreal devicePixelRatio);
+// The glyph at 1x and 2x, for buttons that draw icons; null for an unknown name.
+QIcon GlyphIcon(const QString& name);
+
+} // namespace tavrix

@@ -1,0 +1,33 @@
+#pragma once
+
+// Turns a Qt key event into the 32-bit key data word the key button works on:
+// bits 16-23 the set-1 scan code, bit 24 the extended flag (so bits 16-24 are
+// the vocabulary's 9-bit code), bit 29 Alt held, bit 30 the key was already
+// down, bit 31 a release.
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace tavrix {
+
+inline constexpr std::uint32_t KeyDataAltFlag = 1u << 29;
+inline constexpr std::uint32_t KeyDataWasDownFlag = 1u << 30;
+inline constexpr std::uint32_t KeyDataReleaseFlag = 1u << 31;
+
+// The set-1 scan code (+0x100 when extended) of a Linux evdev key code; 0 for
+// a key that has none.
+std::uint16_t ScanCodeFromEvdev(std::uint32_t evdev);
+
+// Empty for an event that is no key message of its own: the release half of an
+// auto-repeat (a held key repeats as presses with the was-down flag only).
+std::optional<std::uint32_t> KeyDataFromEvent(const QKeyEvent& event);
+
+// The upper half of a word, as the vocabulary lookups take it (they keep its
+// low 9 bits, the scan code and the extended flag).
+constexpr std::uint16_t KeyDataCode(std::uint32_t keyData) {
+    return static_cast<std::uint16_t>(keyData >> 16);
+}
+
+} // namespace tavrix

@@ -1,0 +1,135 @@
+// dump and convert.
+
+#include "ToolRunner.h"
+
+#include <cstdint>
+
+namespace tavrix::test {
+namespace {
+
+class TableToolTable : public TToolTest {};
+
+// A file that names the type and holds `bytes` as decimal numbers.
+std::string TableFile(const std::string& chipLine, const std::string& matrixLine,
+                      const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> lines = {chipLine, matrixLine};
+    for (std::size_t i = 0; i < bytes.size(); i += 16) {
+        std::string line = "\tdb ";
+        for (std::size_t k = i; k < std::min(bytes.size(), i + 16); ++k)
+            line += (k == i ? "" : ",") + std::to_string(bytes[k]);
+        lines.push_back(line);
+    }
+    return Crlf(lines);
+}
+
+TEST_F(TableToolTable, DumpListsPositionsAndTheMacroDialogsLines) {
+    std::vector<std::uint8_t> bytes(1920);
+    bytes[0] = 0xB0;   // macro 1
+    bytes[1] = 0x04;   // A
+    bytes[2] = 0xB1;   // macro 2, in use but empty
+    bytes[3] = 0xFF;   // FN1
+    bytes[255] = 0xA7; // FN1 level, last row, last column: a code without a caption
+    const std::uint8_t macro1[] = {1, 0xE1, 0x00, 0x04, 0x58};
+    std::copy(std::begin(macro1), std::end(macro1), bytes.begin() + 384);
+    bytes[384 + 32 * 4 + 1] = 0x05; // macro 5: bytes, but no key calls it
+    Write("macros.asm", TableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
+
+    const TToolRun run = Run({"dump", "macros.asm"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Err.empty()) << run.Err;
+    std::string expected = "Tavrix Pentra 16x8 Matrix - macros.asm\n"
+                           "Normal row 0 col 0: macro 1 (typing): L-Shift | A | Num- Enter\n"
+                           "Normal row 0 col 1: A\n"
+                           "Normal row 0 col 2: macro 2 (stable):\n"
+                           "Normal row 0 col 3: FN1\n"
+                           "FN1 row 15 col 7: 0xA7\n"
+                           "Macros:\n"
+                           " 1:  L-Shift A Num- Enter \n"
+                           " 2:  (empty)\n";
+    for (int n = 3; n <= 48; ++n)
+        expected += (n < 10 ? " " : "") + std::to_string(n) + ":  (unused)\n";
+    EXPECT_EQ(run.Out, expected);
+}
+
+TEST_F(TableToolTable, DumpShowsMirskRowsSevenAndEightOnTheFn1LevelOnly) {
+    std::vector<std::uint8_t> bytes(1600);
+    const std::uint8_t sequence[] = {0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B};
+    std::copy(std::begin(sequence), std::end(sequence), bytes.begin());
+    bytes[1536 + 4 * 9] = 0x29; // FN1, row 8, column 2
+    Write("mirsk.asm", TableFile("; Tavrix Mirsk", "; 8x8 Matrix", bytes));
+    const TToolRun run = Run({"dump", "mirsk.asm"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "Tavrix Mirsk 8x8 Matrix - mirsk.asm\n"
+                       "Normal row 0 col 0: A | B | C | D | E | F | G | H\n"
+                       "FN1 row 7 col 1: Esc\n");
+}
+
+const std::vector<std::string> BevraFile = {
+    Separator,
+    "; Tavrix Bevra",
+    "; 8x8 Matrix",
+    "; Created: 1 Jan 2001 10:00:00",
+    "; Modified: 2 Jan 2001 11:00:00",
+    Separator,
+    "",
+    "keys:   db 4, 5 ; A B",
+    "        db 0x29 ; Esc",
+};
+
+TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
+    Write("keys.asm", Crlf(BevraFile));
+    const TToolRun run = Run({"convert", "keys.asm", "--to", "pentra"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(run.Err.empty()) << run.Err;
+    EXPECT_EQ(run.Out, "Tavrix Pentra 16x8 Matrix - keys.asm\n");
+
+    const std::string written = Read("keys.asm");
+    const std::string header =
+        Crlf({Separator, "; Tavrix Pentra", "; 16x8 Matrix", "; Created: 1 Jan 2001 10:00:00",
+              std::string("; Modified: ") + ToolDate, Separator, "", "keys:   db 4, 5 ; A B",
+              "        db 0x29 ; Esc"});
+    EXPECT_EQ(written.substr(0, header.size()), header);
+    EXPECT_EQ(
+        Run({"dump", "keys.asm"}).Out, "Tavrix Pentra 16x8 Matrix - keys.asm\n"
+                                       "Normal row 0 col 0: A\n"
+                                       "Normal row 0 col 1: B\n"
+                                       "Normal row 0 col 2: Esc\n"
+                                       "Macros:\n" +
+                                           [] {
+                                               std::string lines;
+                                               for (int n = 1; n <= 48; ++n)
+                                                   lines += (n < 10 ? " " : "") +
+                                                            std::to_string(n) + ":  (unused)\n";
+                                               return lines;
+                                           }());
+}
+
+TEST_F(TableToolTable, ConvertWritesNothingWhenThereIsNothingToDo) {
+    const std::string wide = Crlf({"; Tavrix Bevra", "; 16x8 Matrix", "\tdb 4"});
+    Write("wide.asm", wide);
+    const TToolRun refused = Run({"convert", "wide.asm", "--to", "mirsk", "-o", "out.asm"});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_EQ(refused.Err, "Conversion from non-8x8 table to Mirsk not possible\n");
+    EXPECT_TRUE(refused.Out.empty());
+
+    const TToolRun same = Run({"convert", "wide.asm", "--to", "bevra", "-o", "out.asm"});
+    EXPECT_EQ(same.Status, 0);
+    EXPECT_EQ(same.Err, "tavrix-table: the table already is a Tavrix Bevra table; nothing "
+                        "converted, nothing written\n");
+    EXPECT_EQ(Read("wide.asm"), wide);
+    EXPECT_FALSE(Exists("out.asm"));
+}
+
+TEST_F(TableToolTable, ConvertToAnotherFileAndBack) {
+    Write("keys.asm", Crlf(BevraFile));
+    ASSERT_EQ(Run({"convert", "keys.asm", "--to", "sylvo", "-o", "sylvo.asm"}).Status, 0);
+    EXPECT_EQ(Read("keys.asm"), Crlf(BevraFile));
+    ASSERT_EQ(Run({"convert", "sylvo.asm", "--to", "bevra"}).Status, 0);
+    EXPECT_EQ(Run({"dump", "sylvo.asm"}).Out, "Tavrix Bevra 8x8 Matrix - sylvo.asm\n"
+                                              "Normal row 0 col 0: A\n"
+                                              "Normal row 0 col 1: B\n"
+                                              "Normal row 0 col 2: Esc\n");
+}
+
+} // namespace
+} // namespace tavrix::test

@@ -1,0 +1,230 @@
+#include "HeaderBlock.h"
+#include "SourceTestSupport.h"
+#include "TableSource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavrix {
+namespace {
+
+constexpr TTableType Bevra8x8{txcBevra, txm8x8};
+
+// A block whose Modified line the writer updates in place, so that a case
+// shows only what happened to its data lines.
+std::vector<std::string> WithBlock(std::vector<std::string> data) {
+    std::vector<std::string> lines;
+    WriteHeaderBlock(lines, Bevra8x8, test::TFixedClock({1999, 12, 31, 23, 59, 59}));
+    lines.insert(lines.end(), data.begin(), data.end());
+    return lines;
+}
+
+struct TWriteRun {
+    int result;
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
+};
+
+TWriteRun Write(std::vector<std::string> lines, const TKeyTable& table) {
+    TKeyTable copy = table;
+    test::TRecordingReporter reporter;
+    const int result = ScanTableSource(lines, copy, false, reporter, test::TFixedClock());
+    EXPECT_EQ(copy.Bytes, table.Bytes) << "write mode changed the image";
+    return {result, lines, reporter.Messages};
+}
+
+TKeyTable TableWith(std::vector<int> bytes, TTableType type = Bevra8x8) {
+    TKeyTable table;
+    SetTableType(table, type);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        table.Bytes[i] = static_cast<std::uint8_t>(bytes[i]);
+    return table;
+}
+
+TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
+    struct Row {
+        const char* before;
+        std::vector<int> bytes;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"\tdb 1, 2", {200, 2}, "\tdb 200, 2"},
+        {"keys: dw 1234h ; note", {0x34, 0x12}, "keys: dw 1234H ; note"},
+        {"\tdb %101", {5}, "\tdb %00000101"},
+        {"\tdd $1", {1, 0, 0, 0}, "\tdd $00000001"},
+        {"\tdb 0x0203", {3}, "\tdb 0x03"},
+        {"\tdb $FFh", {255}, "\tdb $FF"},
+        {"\tdb 0xffh", {0xAB}, "\tdb 0xAB"},
+        // Unless a digit follows: the two numbers would run into one.
+        {"\tdb $0h0, 0x1H2", {0xAB, 7, 0xCD, 8}, "\tdb $ABh7, 0xCDH8"},
+        // New digits 0 or 1 straight behind a binary number get a blank between.
+        {"\tdb %1012, %12Ah", {5, 1, 1, 0x1F}, "\tdb %00000101 1, %00000001 1FH"},
+        {"\tdb %1012, %12Ah", {5, 9, 1, 0x2A}, "\tdb %000001019, %000000012AH"},
+        {"\tdb 12h", {0x12}, "\tdb 12H"},
+        // A letter first would make the number a symbol: it gets a 0 in front.
+        {"\tdb 0ffh", {255}, "\tdb 0FFH"},
+        {"\tdw 0a000h", {0x00, 0xA0}, "\tdw 0A000H"},
+        {"\tdw 1h", {0x00, 0x90}, "\tdw 9000H"},
+        {"\tdb 007", {7}, "\tdb 7"},
+        {"\tdb $ab", {0xab}, "\tdb $AB"},
+        {"\tdw 1", {0xFF, 0xFF}, "\tdw 65535"},
+        {"\tdd 0", {0xFF, 0xFF, 0xFF, 0xFF}, "\tdd 4294967295"},
+        {"\td3 0x1", {1, 2, 3}, "\td3 0x030201"},
+        {"\tdw %1", {0x01, 0x80}, "\tdw %1000000000000001"},
+        {"\tDB 1,2 ,3\t; r\xe9sum\xe9", {10, 11, 12}, "\tDB 10,11 ,12\t; r\xe9sum\xe9"},
+        {"\tdb 1 2", {100, 200}, "\tdb 100 200"},
+        {"\tdb 1$2%11 3", {9, 8, 7, 6}, "\tdb 9$08%00000111 6"},
+        {"row:db 5 // x", {0}, "row:db 0 // x"},
+        {"\tdb", {}, "\tdb"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.before);
+        const TWriteRun run = Write(WithBlock({row.before}), TableWith(row.bytes));
+        EXPECT_EQ(run.result, 0);
+        ASSERT_GE(run.lines.size(), 8u);
+        EXPECT_EQ(run.lines[7], row.after);
+        EXPECT_TRUE(run.messages.empty());
+    }
+}
+
+TEST(TableSourceWrite, OffsetsRunOnAcrossLinesAndScanningGoesOnBehindTheNewText) {
+    const std::vector<std::string> data = {
+        "\tdb 1, 2", "; comment $00", "", "lbl: db 3 ; four", "\tdw 5", "other:", "\tdb 6,7",
+    };
+    const TWriteRun run = Write(WithBlock(data), TableWith({100, 101, 102, 103, 104, 105, 106}));
+    const std::vector<std::string> expected = {
+        "\tdb 100, 101", "; comment $00", "", "lbl: db 102 ; four", "\tdw 26727",
+        "other:",        "\tdb 105,106",
+    };
+    EXPECT_EQ(std::vector<std::string>(run.lines.begin() + 7, run.lines.begin() + 14), expected);
+}
+
+TEST(TableSourceWrite, NewTableGetsDataLinesAndAHeader) {
+    const TWriteRun run = Write({}, TableWith({}));
+    ASSERT_EQ(run.lines.size(), 7u + 24u);
+    EXPECT_EQ(run.lines[0], HeaderSeparator);
+    EXPECT_EQ(run.lines[1], "; Tavrix Bevra");
+    EXPECT_EQ(run.lines[3], std::string("; Created: ") + test::FixedDate);
+    EXPECT_EQ(run.lines[4], std::string("; Modified: ") + test::FixedDate);
+    EXPECT_EQ(run.lines[6], "");
+    for (std::size_t i = 7; i < run.lines.size(); ++i)
+        EXPECT_EQ(run.lines[i], "\tdb   $00, $00, $00, $00, $00, $00, $00, $00");
+}
+
+TEST(TableSourceWrite, MissingBytesAreAppendedBehindEverything) {
+    std::vector<std::string> data(23, "\tdb 0, 0, 0, 0, 0, 0, 0, 0");
+    data.push_back("\tdb 0, 0, 0"); // 187 bytes: five short
+    data.push_back("; trailing comment");
+    TKeyTable table = TableWith({});
+    for (int i = 187; i < 192; ++i)
+        table.Bytes[i] = static_cast<std::uint8_t>(0xAA + i - 187);
+    table.Bytes[192] = 0x77; // not part of the table
+    const TWriteRun run = Write(WithBlock(data), table);
+    ASSERT_EQ(run.lines.size(), 7u + 25u + 1u);
+    EXPECT_EQ(run.lines[31], "; trailing comment");
+    EXPECT_EQ(run.lines[32], "\tdb   $AA, $AB, $AC, $AD, $AE");
+}
+
+TEST(TableSourceWrite, NothingIsAppendedWhenTheNumbersCoverTheTableOrMore) {
+    std::vector<std::string> data(25, "\tdb 0, 0, 0, 0, 0, 0, 0, 0"); // 200 bytes
+    TKeyTable table = TableWith({});
+    table.Bytes[199] = 0x42; // past the table, still in the image
+    const TWriteRun run = Write(WithBlock(data), table);
+    EXPECT_EQ(run.lines.size(), 7u + 25u);
+    EXPECT_EQ(run.lines.back(), "\tdb 0, 0, 0, 0, 0, 0, 0, 66");
+    EXPECT_TRUE(run.messages.empty()) << "only a read reports an overlong table";
+}
+
+TEST(TableSourceWrite, NumbersPastTheImageKeepTheirText) {
+    std::vector<std::string> data(1023, "\tdd 0"); // bytes 0 .. 4091
+    data.push_back("\tdb 1, 2, 3");                // 4092 .. 4094
+    data.push_back("\tdw 5, 6");                   // 4095 .. 4098: straddles the end
+    data.push_back("\tdb 0x7, $8h");               // 4099, 4100
+    TKeyTable table = TableWith({});
+    table.Bytes.fill(0x33);
+    const TWriteRun run = Write(WithBlock(data), table);
+    ASSERT_EQ(run.lines.size(), 7u + 1026u);
+    EXPECT_EQ(run.lines[7 + 1023], "\tdb 51, 51, 51");
+    EXPECT_EQ(run.lines[7 + 1024], "\tdw 5, 6");
+    EXPECT_EQ(run.lines[7 + 1025], "\tdb 0x7, $8h");
+}
+
+TEST(TableSourceWrite, ModifiedLineRules) {
+    const std::string now = std::string("; Modified: ") + test::FixedDate;
+    {
+        SCOPED_TRACE("a Modified line further down is updated in place");
+        const TWriteRun run = Write({"; x", "; Modified: long ago", "\tdb 1"}, TableWith({}));
+        EXPECT_EQ(run.lines[0], "; x");
+        EXPECT_EQ(run.lines[1], now);
+        EXPECT_EQ(run.lines[2], "\tdb 0");
+    }
+    {
+        SCOPED_TRACE("a Modified line on the first line counts as missing");
+        const TWriteRun run = Write({"; Modified: long ago", "\tdb 1"}, TableWith({}));
+        ASSERT_GE(run.lines.size(), 9u);
+        EXPECT_EQ(run.lines[4], now);
+        EXPECT_EQ(run.lines[7], "; Modified: long ago");
+    }
+    {
+        SCOPED_TRACE("only the first of two Modified lines is updated");
+        const TWriteRun run = Write({"", "; Modified: a", "; Modified: b"}, TableWith({}));
+        EXPECT_EQ(run.lines[1], now);
+        EXPECT_EQ(run.lines[2], "; Modified: b");
+    }
+    {
+        SCOPED_TRACE("'; modified: ' in other case is no Modified line");
+        const TWriteRun run = Write({"", "; modified: a"}, TableWith({}));
+        EXPECT_EQ(run.lines[0], HeaderSeparator);
+        EXPECT_EQ(run.lines[8], "; modified: a");
+    }
+}
+
+TEST(TableSourceWrite, ErrorKeepsWhatWasWrittenAndStillFinishesTheText) {
+    const TWriteRun run = Write({"\tdb 1, 2, $", "\tdb 9"}, TableWith({10, 20}));
+    EXPECT_EQ(run.result, -1);
+    EXPECT_EQ(run.messages,
+              std::vector<std::string>{"ERROR: wrong number at 1:14 [\tdb 10, 20, $]"});
+    ASSERT_EQ(run.lines.size(), 7u + 2u + 24u);
+    EXPECT_EQ(run.lines[7], "\tdb 10, 20, $");
+    EXPECT_EQ(run.lines[8], "\tdb 9");                                        // not reached
+    EXPECT_EQ(run.lines[9], "\tdb   $00, $00, $00, $00, $00, $00, $00, $00"); // from byte 2
+
+    const TWriteRun unknown = Write({"; Modified: -", "\tdb 1", "\tnop"}, TableWith({4}));
+    EXPECT_EQ(unknown.result, -5);
+    EXPECT_EQ(unknown.messages, std::vector<std::string>{"ERROR: unknown Size at 3:2 [\tnop]"});
+    EXPECT_EQ(unknown.lines[8], "\tdb 4");
+}
+
+TEST(TableSourceWrite, MacroFlagsFollowTheImage) {
+    TKeyTable table = TableWith({0xB0, 0xB2}, {txcPentra, txm16x8});
+    table.Bytes[1919] = 0xDF;
+    table.Bytes[1920] = 0xB9; // past the table
+    table.MacrosInUse[30] = true;
+    std::vector<std::string> lines;
+    test::TRecordingReporter reporter;
+    ScanTableSource(lines, table, false, reporter, test::TFixedClock());
+    for (int n = 0; n < MaxMacros; ++n)
+        EXPECT_EQ(table.MacrosInUse[n], n == 0 || n == 2 || n == 47) << "flag " << n;
+}
+
+TEST(TableSourceWrite, AppendDataLinesGroupsOfEight) {
+    TKeyTable table = TableWith({});
+    for (int i = 0; i < 20; ++i)
+        table.Bytes[100 + i] = static_cast<std::uint8_t>(0xF0 + i);
+    std::vector<std::string> lines = {"keep"};
+    AppendDataLines(lines, table, 100, 0);
+    AppendDataLines(lines, table, 100, -3);
+    EXPECT_EQ(lines.size(), 1u);
+    AppendDataLines(lines, table, 100, 10);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"keep", "\tdb   $F0, $F1, $F2, $F3, $F4, $F5, $F6, $F7",
+                                        "\tdb   $F8, $F9"}));
+    lines.clear();
+    AppendDataLines(lines, table, ImageSize - 3, 8); // only what the image holds
+    EXPECT_EQ(lines, std::vector<std::string>{"\tdb   $00, $00, $00"});
+}
+
+} // namespace
+} // namespace tavrix
