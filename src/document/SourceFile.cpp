@@ -188,6 +188,12 @@ bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, s
 bool SaveSourceLines(const std::string& path, const std::vector<std::string>& lines,
                      std::string& error) {
     const std::string target = ResolveTarget(path);
+    // A file the user may not write stays protected, although the folder
+    // would allow a rename over it.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        error = FileError("write", path, errno);
+        return false;
+    }
     std::string temporary;
     const int fd = CreateTemporary(target, temporary);
     if (fd < 0) {

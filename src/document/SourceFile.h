@@ -24,8 +24,9 @@ bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, s
 // Replaces the file atomically: the text goes to a temporary file in the same
 // folder, which is synced and then renamed over the target, keeping the
 // target's permissions. A symbolic link is followed, so the file it points to
-// is the one replaced. On failure the old file is untouched, no temporary is
-// left, and `error` reads, e.g., `Cannot write "/path/x.asm": Permission denied`.
+// is the one replaced. A file without write permission is not replaced. On failure the old file is
+// untouched, no temporary is left, and `error` reads, e.g., `Cannot write "/path/x.asm": Permission
+// denied`.
 bool SaveSourceLines(const std::string& path, const std::vector<std::string>& lines,
                      std::string& error);
 

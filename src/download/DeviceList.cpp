@@ -24,6 +24,8 @@ TDeviceList::TDeviceList(QMenu* download1, std::unique_ptr<THidController> hidCt
 }
 
 TDeviceList::~TDeviceList() {
+    // The notifier stops watching before the controller closes its fd.
+    delete Notifier;
     HidCtl_->SetOnDeviceChange(nullptr);
 }
 

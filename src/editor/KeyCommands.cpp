@@ -213,7 +213,7 @@ void TKeyMain::KeyButtonClick(TTavrixButton* sender) {
     if (HasMacros(chip)) {
         if (current->KeyCount() > 1 && current->Macro() == 0) {
             const auto begin = table.MacrosInUse.begin();
-            const auto free = std::find(begin, begin + MaxMacros, false);
+            const auto free = std::find(begin, begin + MacroCount(chip), false);
             if (free != begin + MacroCount(chip)) {
                 current->SetMacro(static_cast<int>(free - begin) + 1);
             } else {

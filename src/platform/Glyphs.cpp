@@ -1,6 +1,8 @@
 #include "Glyphs.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -292,10 +294,19 @@ QPixmap LoadGlyph(const QString& name, qreal devicePixelRatio) {
 QIcon GlyphIcon(const QString& name) {
     if (!FindGlyph(name))
         return {};
-    QIcon icon;
-    icon.addPixmap(LoadGlyph(name, 1.0));
-    icon.addPixmap(LoadGlyph(name, 2.0));
-    return icon;
+    // A grid shows thousands of glyphs, so each is drawn once. The pixmaps go
+    // with the application, before the static they sit in is destroyed.
+    static QHash<QString, QIcon> cache;
+    if (cache.isEmpty())
+        qAddPostRoutine([] { cache.clear(); });
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        QIcon icon;
+        icon.addPixmap(LoadGlyph(name, 1.0));
+        icon.addPixmap(LoadGlyph(name, 2.0));
+        it = cache.insert(name, icon);
+    }
+    return *it;
 }
 
 } // namespace tavrix

@@ -68,6 +68,29 @@ std::uint16_t ScanCodeOf(const QKeyEvent& event) {
 #endif
 }
 
+// The last real release seen. The X server repeats a held key as a release and
+// a press with the same time stamp; Qt marks such pairs as auto-repeat only
+// when it finds the press already queued behind the release, which a busy
+// program misses. The time stamp still gives the repeat away.
+struct TLastRelease {
+    quint32 NativeScanCode = 0;
+    quint64 Timestamp = 0;
+};
+
+TLastRelease& LastRelease() {
+    static TLastRelease last; // key events arrive on the one UI thread
+    return last;
+}
+
+bool IsRepeat(const QKeyEvent& event) {
+    if (event.isAutoRepeat())
+        return true;
+    const TLastRelease& last = LastRelease();
+    // Events made by the program itself carry no time stamp.
+    return event.timestamp() != 0 && event.timestamp() == last.Timestamp &&
+           event.nativeScanCode() == last.NativeScanCode;
+}
+
 } // namespace
 
 std::uint16_t ScanCodeFromEvdev(std::uint32_t evdev) {
@@ -89,10 +112,12 @@ std::optional<std::uint32_t> KeyDataFromEvent(const QKeyEvent& event) {
     std::uint32_t data = std::uint32_t{ScanCodeOf(event)} << 16;
     if (event.modifiers() & Qt::AltModifier)
         data |= KeyDataAltFlag;
-    if (release || event.isAutoRepeat())
+    if (release) {
+        LastRelease() = {event.nativeScanCode(), event.timestamp()};
+        data |= KeyDataWasDownFlag | KeyDataReleaseFlag;
+    } else if (IsRepeat(event)) {
         data |= KeyDataWasDownFlag;
-    if (release)
-        data |= KeyDataReleaseFlag;
+    }
     return data;
 }
 

@@ -21,7 +21,9 @@ inline constexpr std::uint32_t KeyDataReleaseFlag = 1u << 31;
 std::uint16_t ScanCodeFromEvdev(std::uint32_t evdev);
 
 // Empty for an event that is no key message of its own: the release half of an
-// auto-repeat (a held key repeats as presses with the was-down flag only).
+// auto-repeat (a held key repeats as presses with the was-down flag only). A
+// press with the time stamp of the release just before it is a repeat too,
+// even when the window system did not mark it; so the last release is kept.
 std::optional<std::uint32_t> KeyDataFromEvent(const QKeyEvent& event);
 
 // The upper half of a word, as the vocabulary lookups take it (they keep its

@@ -183,5 +183,20 @@ TEST_F(SourceFileOnDisk, SaveIntoAReadOnlyFolderFails) {
     EXPECT_EQ(Names(), std::vector<std::string>{"keys.asm"});
 }
 
+TEST_F(SourceFileOnDisk, ReadOnlyFileInAWritableFolderIsNotReplaced) {
+    const fs::path path = Folder / "keys.asm";
+    const std::string old = "; protected\r\n";
+    WriteBytes(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(Folder.c_str(), 0777), 0);
+    const std::string expected = "Cannot write \"" + path.string() + "\": Permission denied";
+    EXPECT_TRUE(RunUnprivileged([&] {
+        std::string error;
+        return !SaveSourceLines(path.string(), {"; new"}, error) && error == expected;
+    }));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(Names(), std::vector<std::string>{"keys.asm"});
+}
+
 } // namespace
 } // namespace tavrix

@@ -79,8 +79,9 @@ TEST(NewDialogTest, OffersOnlyTypesThatExist) {
         EXPECT_EQ(dialog.Enabled().toStdString(), row.Enabled);
         EXPECT_FALSE(dialog.Check("MultimediaChk")->isEnabled());
         // Combo is never left ticked where it cannot be used.
-        if (!dialog.Check("ComboChk")->isEnabled())
+        if (!dialog.Check("ComboChk")->isEnabled()) {
             EXPECT_FALSE(dialog.Check("ComboChk")->isChecked());
+        }
 
         dialog.Form.findChild<QPushButton*>(QStringLiteral("OK"))->click();
         EXPECT_EQ(dialog.Form.result(), QDialog::Accepted);

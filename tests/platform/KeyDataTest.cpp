@@ -84,6 +84,37 @@ TEST(KeyDataFromEvent, DropsTheReleaseHalfOfAnAutoRepeat) {
     EXPECT_FALSE(KeyDataFromEvent(event).has_value());
 }
 
+// Under X a busy program may get a held key's repeats unmarked; a press with
+// the same time stamp as the release before it is still a repeat, a later one
+// is a new press.
+TEST(KeyDataFromEvent, TellsUnmarkedRepeatsByTheirTimeStamp) {
+    const struct {
+        QEvent::Type Type;
+        std::uint32_t Evdev;
+        quint64 Timestamp;
+        std::uint32_t WasDown;
+    } events[] = {
+        {QEvent::KeyPress, 48, 1000, 0},
+        {QEvent::KeyRelease, 48, 1500, KeyDataWasDownFlag},
+        {QEvent::KeyPress, 48, 1500, KeyDataWasDownFlag}, // the repeat
+        {QEvent::KeyRelease, 48, 1540, KeyDataWasDownFlag},
+        {QEvent::KeyPress, 30, 1540, 0}, // another key at the same moment
+        {QEvent::KeyRelease, 30, 1600, KeyDataWasDownFlag},
+        {QEvent::KeyPress, 30, 1700, 0}, // pressed again
+        {QEvent::KeyRelease, 30, 0, KeyDataWasDownFlag},
+        {QEvent::KeyPress, 30, 0, 0}, // made by the program: no time stamp
+    };
+    int i = 0;
+    for (const auto& e : events) {
+        SCOPED_TRACE(testing::Message() << "event " << i++);
+        QKeyEvent event = KeyEvent(e.Type, e.Evdev);
+        event.setTimestamp(e.Timestamp);
+        const auto word = KeyDataFromEvent(event);
+        ASSERT_TRUE(word.has_value());
+        EXPECT_EQ(*word & KeyDataWasDownFlag, e.WasDown);
+    }
+}
+
 // A key event without a native code (synthesised by some input methods) must
 // not look like a key with a scan code.
 TEST(KeyDataFromEvent, GivesScanCodeZeroForEventsWithoutANativeCode) {

@@ -1,0 +1,171 @@
+// The editor's main window: how long it takes to come up, to take one typed
+// key, and to open and show the largest table.
+
+#include "DocumentsFolder.h"
+#include "KeyTableMain.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessageBoxes.h"
+#include "TavrixButton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using tavrix::TKeyMain;
+
+// A window is shown once it has painted its first frame.
+void ShowAndPaint(QMainWindow& window) {
+    window.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+}
+
+void BM_BareWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(tavrix::MainWindowWidth, tavrix::MainWindowMaxHeight);
+        ShowAndPaint(window);
+    }
+}
+BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        TKeyMain window;
+        ShowAndPaint(window);
+    }
+}
+BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
+
+// The same without painting: what creating the widgets alone costs.
+void BM_BareWindowCreated(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(tavrix::MainWindowWidth, tavrix::MainWindowMaxHeight);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareWindowCreated)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowCreated(benchmark::State& state) {
+    for (auto _ : state) {
+        TKeyMain window;
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MainWindowCreated)->Unit(benchmark::kMillisecond);
+
+// All 3600 buttons made, as a user who visits every chip has them.
+void BM_MainWindowAllButtons(benchmark::State& state) {
+    for (auto _ : state) {
+        TKeyMain window;
+        for (int page = 1; page <= tavrix::LevelPageCount; page += tavrix::MaxLevels)
+            benchmark::DoNotOptimize(window.KeyButton(1, 1, page));
+        ShowAndPaint(window);
+    }
+}
+BENCHMARK(BM_MainWindowAllButtons)->Unit(benchmark::kMillisecond);
+
+QString WriteSylvo16x8(const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("sylvo.asm"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("; Tavrix Sylvo\r\n; 16x8 Matrix\r\n");
+    for (int line = 0; line < 256; ++line)
+        file.write("\tdb   $04, $05, $06, $00, $00, $00, $00, $00\r\n");
+    return path;
+}
+
+void BM_OpenAndShowSylvo16x8(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = WriteSylvo16x8(folder);
+    TKeyMain window;
+    ShowAndPaint(window);
+    window.OpenFile(path); // the chip's buttons are made once
+    for (auto _ : state) {
+        window.OpenFile(path);
+        QApplication::processEvents();
+    }
+    if (window.Document().Table().Length != 2048)
+        state.SkipWithError("the table did not open");
+}
+BENCHMARK(BM_OpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
+
+// The first table of a run also makes its chip's 720 buttons.
+void BM_FirstOpenAndShowSylvo16x8(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = WriteSylvo16x8(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TKeyMain>();
+        ShowAndPaint(*window);
+        state.ResumeTiming();
+        window->OpenFile(path);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstOpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
+
+void BM_TypeKeySylvo16x8(benchmark::State& state) {
+    QTemporaryDir folder;
+    tavrix::Ui::SetDocumentsFolder(folder.path());
+    tavrix::Ui::TScriptedDialogs dialogs;
+    dialogs.Handlers.push_back([](QDialog& dialog) {
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));
+        list->setCurrentIndex(tavrix::txcSylvo);
+        emit list->activated(tavrix::txcSylvo);
+        dialog.findChild<QRadioButton*>(QStringLiteral("Matrix16x8"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return dialog.result();
+    });
+    TKeyMain window;
+    ShowAndPaint(window);
+    QApplication::setActiveWindow(&window);
+    window.New1Click();
+    if (window.Document().Table().Length != 2048) {
+        state.SkipWithError("no Sylvo 16x8 table");
+        return;
+    }
+    const quint32 keyA = 30 + 8; // evdev code of A, as xcb reports it
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, keyA, 0, 0);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, keyA, 0, 0);
+    for (auto _ : state) {
+        tavrix::TTavrixButton* button = window.CurrentKeyButton();
+        QApplication::sendEvent(button, &press);
+        QApplication::sendEvent(button, &release);
+        benchmark::DoNotOptimize(window.Document().Table().Bytes[0]);
+    }
+    if (window.Document().Table().Bytes[0] != 0x04)
+        state.SkipWithError("the image did not take the key");
+    tavrix::Ui::SetDocumentsFolder(QString());
+}
+BENCHMARK(BM_TypeKeySylvo16x8)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // No message box may wait for an answer here.
+    tavrix::Ui::TScriptedMessageBoxes boxes;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
