@@ -47,17 +47,35 @@ int TableViewHeight(TTableType type, int maxWindowHeight, int screenHeight) {
     return height;
 }
 
-// The level pages exist from the start; their buttons and labels are made per
-// chip when the chip is first shown (BuildChipGrid), so that starting the
-// program does not pay for 3600 buttons the user may never see.
-void TKeyMain::BuildGrid() {
-    for (int page = 1; page <= LevelPageCount; ++page)
-        LevelSheets[page]->installEventFilter(this);
+// A chip's page control, its three level pages and their buttons and labels
+// are made the first time the chip is shown, so that starting the program
+// does not pay for 3600 buttons the user may never see.
+void TKeyMain::CreateChipPages(TTavrixChip chip) {
+    static constexpr std::array<const char*, ChipCount> ChipPageNames{"Bevra", "Sylvo", "Pentra",
+                                                                      "Quesk", "Mirsk"};
+    static constexpr std::array<const char*, MaxLevels> LevelNames{"Normal", "FN1", "FN2"};
+    auto* levels = new QTabWidget;
+    levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(ChipPageNames[chip])));
+    for (int level = 0; level < MaxLevels; ++level) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QString::fromLatin1(ChipPageNames[chip]) +
+                             QString::fromLatin1(LevelNames[level]));
+        sheet->installEventFilter(this);
+        levels->addTab(sheet, QString::fromLatin1(LevelNames[level]));
+        LevelSheets[PageNumber(chip, level)] = sheet;
+    }
+    ChipPages[chip] = levels;
+    // The pages stand in chip order, the Empty page last.
+    int index = 0;
+    for (int other = 0; other < chip; ++other)
+        index += GridBuilt[other] ? 1 : 0;
+    EditorPages_->insertWidget(index, levels);
 }
 
 void TKeyMain::BuildChipGrid(TTavrixChip chip) {
     if (GridBuilt[chip])
         return;
+    CreateChipPages(chip);
     GridBuilt[chip] = true;
     const int first = PageNumber(chip, 0);
     // Column by column, each column top to bottom: the order in which the
@@ -95,6 +113,16 @@ void TKeyMain::BuildChipGrid(TTavrixChip chip) {
 TTavrixButton* TKeyMain::KeyButton(int row, int column, int page) {
     BuildChipGrid(PageChip(page));
     return KeyButtons[row][column][page];
+}
+
+QWidget* TKeyMain::LevelSheet(int page) {
+    BuildChipGrid(PageChip(page));
+    return LevelSheets[page];
+}
+
+QTabWidget* TKeyMain::ChipPage(TTavrixChip chip) {
+    BuildChipGrid(chip);
+    return ChipPages[chip];
 }
 
 QLabel* TKeyMain::ColumnLabel(int column, int page) {
@@ -154,7 +182,8 @@ void TKeyMain::LayOutTableView() {
 // only once the window has laid it out.
 void TKeyMain::CentreColumns(int page) {
     const TTableType type = Document_.Table().TableType;
-    if (Document_.Table().Length == 0 || PageChip(page) != type.Chip || !GridBuilt[type.Chip])
+    // Nothing to centre before the page's last label exists.
+    if (Document_.Table().Length == 0 || PageChip(page) != type.Chip || !RowLabels[MaxRows][page])
         return;
     const int offset = (LevelSheets[page]->width() - KeyPitch * MatrixColumns(type.Matrix)) / 2;
     for (int column = 1; column <= MaxColumns; ++column) {
@@ -197,7 +226,7 @@ TTavrixButton* TKeyMain::CurrentKeyButton() const {
 
 int TKeyMain::PageOf(const QObject* sheet) const {
     for (int page = 1; page <= LevelPageCount; ++page)
-        if (LevelSheets[page] == sheet)
+        if (LevelSheets[page] && LevelSheets[page] == sheet)
             return page;
     return 0;
 }

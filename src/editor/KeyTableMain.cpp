@@ -17,10 +17,6 @@ namespace tavrix {
 
 namespace {
 
-constexpr std::array<const char*, ChipCount> ChipPageNames{"Bevra", "Sylvo", "Pentra", "Quesk",
-                                                           "Mirsk"};
-constexpr std::array<const char*, MaxLevels> LevelNames{"Normal", "FN1", "FN2"};
-
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, bool enabled) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
@@ -63,7 +59,6 @@ TKeyMain::TKeyMain(const TClock& clock, QWidget* parent, std::unique_ptr<THidCon
         Reporter, this);
     connect(this, &TKeyMain::TableShown, Devices_, &TDeviceList::DeviceChange);
     CreatePages();
-    BuildGrid();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
@@ -124,23 +119,11 @@ void TKeyMain::CreateMenus() {
 }
 
 // The chip pages never show a tab: the caption names the chip. The Empty page
-// stands in while no table is loaded and while the window is resized.
+// stands in while no table is loaded and while the window is resized. The
+// chip pages are made with their grid, the first time the chip is shown.
 void TKeyMain::CreatePages() {
     EditorPages_ = new QStackedWidget;
     EditorPages_->setObjectName(QStringLiteral("EditorPages"));
-    for (int chip = 0; chip < ChipCount; ++chip) {
-        auto* levels = new QTabWidget;
-        levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(ChipPageNames[chip])));
-        for (int level = 0; level < MaxLevels; ++level) {
-            auto* sheet = new QWidget;
-            sheet->setObjectName(QString::fromLatin1(ChipPageNames[chip]) +
-                                 QString::fromLatin1(LevelNames[level]));
-            levels->addTab(sheet, QString::fromLatin1(LevelNames[level]));
-            LevelSheets[PageNumber(static_cast<TTavrixChip>(chip), level)] = sheet;
-        }
-        ChipPages[chip] = levels;
-        EditorPages_->addWidget(levels);
-    }
     Empty = new QWidget;
     Empty->setObjectName(QStringLiteral("Empty"));
     EditorPages_->addWidget(Empty);

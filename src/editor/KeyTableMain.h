@@ -105,16 +105,16 @@ class TKeyMain : public QMainWindow, public TKeyGridView {
     void GridToImage();
     void ClearKeyButton(TTavrixButton& button);
     void SheetMouseDown();
-    // The key button at row 1-20, column 1-12 of page 1-15. The buttons of a
-    // chip's pages are made the first time one of them is asked for or shown.
+    // The key button at row 1-20, column 1-12 of page 1-15. A chip's pages and
+    // buttons are made the first time one of them is asked for or shown.
     TTavrixButton* KeyButton(int row, int column, int page);
-    // Whether the buttons of `chip` exist yet; a chip never shown has empty
-    // buttons only, so commands that sweep every page may skip it.
+    // Whether the pages and buttons of `chip` exist yet; a chip never shown
+    // has empty buttons only, so commands that sweep every page may skip it.
     bool ChipGridBuilt(TTavrixChip chip) const { return GridBuilt[chip]; }
-    QWidget* LevelSheet(int page) const { return LevelSheets[page]; }
+    QWidget* LevelSheet(int page);
     QLabel* ColumnLabel(int column, int page);
     QLabel* RowLabel(int row, int page);
-    QTabWidget* ChipPage(TTavrixChip chip) const { return ChipPages[chip]; }
+    QTabWidget* ChipPage(TTavrixChip chip);
     QStackedWidget* EditorPages() const { return EditorPages_; }
     // The key button that has the focus in this window, or none.
     TTavrixButton* CurrentKeyButton() const;
@@ -139,8 +139,8 @@ class TKeyMain : public QMainWindow, public TKeyGridView {
   private:
     void CreateMenus();
     void CreatePages();
-    void BuildGrid();
     void BuildChipGrid(TTavrixChip chip);
+    void CreateChipPages(TTavrixChip chip);
     void CentreColumns(int page);
     void UpdateCaption();
     void OpenPath(const QString& path);

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tavrix {
 
 namespace {
@@ -306,13 +308,24 @@ void TKeyDialog::BuildKeys() {
         Keys[i]->setEnabled(false);
 }
 
+namespace {
+
+// A pick list that drops down as a short scrolling list below itself, rather
+// than as a menu of all its items over the screen.
+void MakeShortDropDown(QComboBox& list) {
+    list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list.setMaxVisibleItems(8);
+}
+
+} // namespace
+
 void TKeyDialog::BuildLists() {
     SpecialKeys = new QComboBox(this);
     SpecialKeys->setObjectName(QStringLiteral("SpecialKeys"));
     SpecialKeys->setGeometry(120, 232, 273, 21);
     for (const char* name : SpecialKeyNames)
         SpecialKeys->addItem(QString::fromLatin1(name));
-    SpecialKeys->setMaxVisibleItems(SpecialKeyCount);
+    MakeShortDropDown(*SpecialKeys);
     SpecialKeys->setCurrentIndex(-1);
     connect(SpecialKeys, &QComboBox::activated, this, [this] { SpecialKeysSelect(); });
 
@@ -322,25 +335,29 @@ void TKeyDialog::BuildLists() {
     for (std::uint16_t code : VerySpecialKeyCodes)
         VerySpecialKeys->addItem(
             QStringLiteral("$%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+    MakeShortDropDown(*VerySpecialKeys);
     VerySpecialKeys->setCurrentIndex(-1);
     connect(VerySpecialKeys, &QComboBox::activated, this, [this] { VerySpecialKeysSelect(); });
 }
 
 void TKeyDialog::BuildOtherControls() {
-    auto label = [this](const char* name, const char* text, QRect place) {
+    auto label = [this](const char* name, const char* text, QRect place, const QFont& font) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(place);
-        return l;
+        l->setFont(font);
+        // The places hold for the forms' original font; a wider desktop font
+        // makes a label grow to the right instead of cutting its text.
+        const QSize fit = l->sizeHint();
+        l->setGeometry(place.left(), place.top(), std::max(place.width(), fit.width()),
+                       std::max(place.height(), fit.height()));
     };
-    QLabel* title = label("Label2", "US keyboard layout", QRect(568, 8, 138, 16));
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSize(10);
-    title->setFont(bold);
-    label("Label1", "Non-standard keys:", QRect(120, 216, 92, 13));
-    label("Label4", "Very special keys:", QRect(120, 264, 85, 13));
-    label("Label3", "Mouse:", QRect(600, 216, 35, 13));
+    label("Label2", "US keyboard layout", QRect(568, 8, 138, 16), bold);
+    label("Label1", "Non-standard keys:", QRect(120, 216, 92, 13), font());
+    label("Label4", "Very special keys:", QRect(120, 264, 85, 13), font());
+    label("Label3", "Mouse:", QRect(600, 216, 35, 13), font());
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
@@ -393,7 +410,8 @@ void TKeyDialog::ButtonClick(QAbstractButton* sender) {
     LastButton = sender;
     if (sender->isChecked()) {
         SelectedCode_ = static_cast<std::uint16_t>(sender->property("Tag").toUInt() & 0xFFFF);
-        SpecialKeys->setCurrentIndex(-1);
+        MakeShortDropDown(*SpecialKeys);
+    SpecialKeys->setCurrentIndex(-1);
         VerySpecialKeys->setCurrentIndex(-1);
     } else {
         SelectedCode_ = 0;
@@ -417,6 +435,7 @@ void TKeyDialog::VerySpecialKeysSelect() {
     if (LastButton)
         LastButton->setChecked(false);
     SelectedCode_ = VerySpecialKeyCodes[index];
+    MakeShortDropDown(*SpecialKeys);
     SpecialKeys->setCurrentIndex(-1);
 }
 

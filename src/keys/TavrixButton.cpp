@@ -245,28 +245,30 @@ void TTavrixButton::focusOutEvent(QFocusEvent* event) {
 }
 
 void TTavrixButton::mousePressEvent(QMouseEvent* event) {
-    // Mouse activation: a press on a button that did not have the focus before
-    // it only gives the focus.
-    IgnoreNextClick_ = FocusCameByMouse_ || !hasFocus();
+    const bool hadFocus = hasFocus() && !FocusCameByMouse_;
     FocusCameByMouse_ = false;
-    if (MouseDown(event->button())) {
-        event->accept();
-        return;
+    // Back, forward and the like are no mouse keys and leave the click state
+    // alone, so they cannot swallow the click event of the next recorded key.
+    if (MouseButtonCode(event->button()) != 0) {
+        // Mouse activation: a press on a button that did not have the focus
+        // before it only gives the focus.
+        IgnoreNextClick_ = !hadFocus;
+        if (MouseDown(event->button())) {
+            event->accept();
+            return;
+        }
     }
     QPushButton::mousePressEvent(event);
 }
 
 bool TTavrixButton::MouseDown(Qt::MouseButton button) {
-    const std::uint16_t code = MouseButtonCode(button);
-    if (code == 0)
-        return false; // back, forward and the like are no mouse keys
     if (IgnoreNextClick_) {
         IgnoreNextClick_ = false;
         return false;
     }
     if (Combo_ && (Chip_ == txcBevra || KeyCount_ == 0)) {
         TKeyEntry entry;
-        FindKeyByUsage(code, entry);
+        FindKeyByUsage(MouseButtonCode(button), entry);
         RecordKey(entry);
         return true;
     }

@@ -90,6 +90,19 @@ TEST_F(KeyButtonMouse, ShowsTheMouseGlyphs) {
     EXPECT_EQ(Clicks[0], 2);
 }
 
+// A press of another mouse button (back, forward) on a button without the
+// focus brings the focus and must not swallow the next key's click event.
+TEST_F(KeyButtonMouse, OtherMouseButtonsLeaveTheNextKeyAlone) {
+    Buttons[1]->SetCombo(true);
+    Focus(0);
+    QTest::mouseClick(Buttons[1], Qt::BackButton);
+    ASSERT_TRUE(Buttons[1]->hasFocus());
+    EXPECT_EQ(Buttons[1]->KeyCount(), 0);
+    Stroke(EvA);
+    EXPECT_EQ(Buttons[1]->KeyCount(), 1);
+    EXPECT_EQ(Clicks[1], 1);
+}
+
 using KeyButtonFocus = KeyButtonRow;
 
 // FocusNext goes to the next sibling that can take the focus, in tab order,
