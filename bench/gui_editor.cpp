@@ -12,11 +12,15 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,32 @@ void BM_BareWindowShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond);
+
+// For reference: the bare window with a menu bar like the editor's, which
+// alone costs several times the bare window.
+void BM_MenuWindowShown(benchmark::State& state) {
+    const std::vector<std::vector<const char*>> menus{
+        {"File", "New...", "Open...", "Save", "Save As...", "", "Preview...", "", "Exit"},
+        {"Keys", "Set FN1", "Set FN2", "Selection dialog...", "Set Macro...", "", "Clear",
+         "Clear Level", "Clear All"},
+        {"Options", "Change table type..."},
+        {"Download"}};
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(tavrix::MainWindowWidth, tavrix::MainWindowMaxHeight);
+        for (const auto& items : menus) {
+            QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(items[0]));
+            for (std::size_t i = 1; i < items.size(); ++i) {
+                if (*items[i])
+                    menu->addAction(QString::fromLatin1(items[i]));
+                else
+                    menu->addSeparator();
+            }
+        }
+        ShowAndPaint(window);
+    }
+}
+BENCHMARK(BM_MenuWindowShown)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowShown(benchmark::State& state) {
     for (auto _ : state) {

@@ -22,7 +22,7 @@ std::string MacroListLine(const TImage& image, int number, bool inUse);
 class TMacroSelectDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TMacroSelectDialog(QWidget* owner);
 
     // Lists the first `count` macros of `image` (InUse is read as it stands
@@ -36,10 +36,10 @@ class TMacroSelectDialog : public QDialog {
     void OKClick();
     void ListBox1DblClick();
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     QListWidget* ListBox1 = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Cancel = nullptr;

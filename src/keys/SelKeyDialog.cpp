@@ -5,6 +5,7 @@
 #include "TavrixButton.h"
 #include "TavrixDialogLook.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -315,6 +316,8 @@ namespace {
 void MakeShortDropDown(QComboBox& list) {
     list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     list.setMaxVisibleItems(8);
+    // Wide enough for its longest item.
+    list.view()->setMinimumWidth(list.view()->sizeHintForColumn(0) + 24);
 }
 
 } // namespace
@@ -410,8 +413,7 @@ void TKeyDialog::ButtonClick(QAbstractButton* sender) {
     LastButton = sender;
     if (sender->isChecked()) {
         SelectedCode_ = static_cast<std::uint16_t>(sender->property("Tag").toUInt() & 0xFFFF);
-        MakeShortDropDown(*SpecialKeys);
-    SpecialKeys->setCurrentIndex(-1);
+        SpecialKeys->setCurrentIndex(-1);
         VerySpecialKeys->setCurrentIndex(-1);
     } else {
         SelectedCode_ = 0;
@@ -435,7 +437,6 @@ void TKeyDialog::VerySpecialKeysSelect() {
     if (LastButton)
         LastButton->setChecked(false);
     SelectedCode_ = VerySpecialKeyCodes[index];
-    MakeShortDropDown(*SpecialKeys);
     SpecialKeys->setCurrentIndex(-1);
 }
 

@@ -35,7 +35,7 @@ bool FN2Allowed(TTavrixChip chip, TTavrixMatrix matrix);
 class TKeyDialog : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TKeyDialog(QWidget* owner);
 
     // The mouse keys follow the table's Combo flag, the FN keys its levels.
@@ -54,7 +54,7 @@ class TKeyDialog : public QDialog {
     // Closes as accepted when a code is chosen, else as cancelled.
     void OKClick();
 
-  private:
+private:
     void BuildKeys();
     void BuildLists();
     void BuildOtherControls();

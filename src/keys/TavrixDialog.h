@@ -22,7 +22,7 @@ class TTavrixButton;
 class TTavrixDialogForm : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     enum class TKind { Keys31, Keys8, Keys4 };
 
     TTavrixDialogForm(TKind kind, QWidget* owner);
@@ -46,7 +46,7 @@ class TTavrixDialogForm : public QDialog {
     void StableClick();
     void TypingClick();
 
-  private:
+private:
     struct TLayout;
     static const TLayout& LayoutOf(TKind kind);
 
@@ -70,21 +70,21 @@ class TTavrixDialogForm : public QDialog {
 // "31 key macro entry", for Pentra and Quesk keys.
 class TTavrixDialog32Form : public TTavrixDialogForm {
     Q_OBJECT
-  public:
+public:
     explicit TTavrixDialog32Form(QWidget* owner) : TTavrixDialogForm(TKind::Keys31, owner) {}
 };
 
 // "8 key stable macro entry", for Sylvo keys (and Mirsk rows 1 to 6).
 class TTavrixDialog8Form : public TTavrixDialogForm {
     Q_OBJECT
-  public:
+public:
     explicit TTavrixDialog8Form(QWidget* owner) : TTavrixDialogForm(TKind::Keys8, owner) {}
 };
 
 // "4 key mirsk macro entry", for the four-key Mirsk positions.
 class TTavrixDialog4Form : public TTavrixDialogForm {
     Q_OBJECT
-  public:
+public:
     explicit TTavrixDialog4Form(QWidget* owner) : TTavrixDialogForm(TKind::Keys4, owner) {}
 };
 

@@ -15,8 +15,10 @@ QString& Override() {
 QString DocumentsFolder() {
     if (!Override().isEmpty())
         return Override();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
+    // The system may name a documents folder that was never made; an untitled
+    // table saved there would fail, so the home folder stands in for it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
 }
 
 void SetDocumentsFolder(const QString& folder) {

@@ -6,8 +6,9 @@
 
 namespace tavrix::Ui {
 
-// The documents folder; the home folder when the system names none. A test
-// may point it elsewhere with SetDocumentsFolder.
+// The documents folder; the home folder when the system names none or the
+// folder it names does not exist. A test may point it elsewhere with
+// SetDocumentsFolder.
 QString DocumentsFolder();
 // Overrides the documents folder; an empty string brings back the system's.
 void SetDocumentsFolder(const QString& folder);

@@ -11,9 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TCodes Codes(const TTavrixButton& button) {
 // A shown main window holding a new table of one type, with scripted boxes
 // and dialogs.
 class TEditor {
-  public:
+public:
     explicit TEditor(TTableType type) : Type(type) {
         Main.Document().New(type, Folder.filePath("keys.asm").toStdString());
         Main.ShowLoadedTable();

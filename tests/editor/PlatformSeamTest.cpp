@@ -3,6 +3,7 @@
 #include "ScriptedMessageBoxes.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,25 @@ TEST(DocumentsFolderTest, UntitledPathJoinsWithOneSeparator) {
     EXPECT_EQ(Ui::UntitledPath(1).toStdString(), "/Untitled1.asm");
     Ui::SetDocumentsFolder(QString());
     EXPECT_FALSE(Ui::DocumentsFolder().isEmpty());
+}
+
+// A documents folder the system names but nobody made would fail every save
+// of an untitled table.
+TEST(DocumentsFolderTest, MissingDocumentsFolderFallsBackToHome) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString without = Ui::DocumentsFolder();
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    const QString with = Ui::DocumentsFolder();
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    EXPECT_EQ(without, home.path());
+    EXPECT_EQ(with, home.filePath(QStringLiteral("Documents")));
 }
 
 TEST(MessageBoxReporterTest, ShowsCoreTextsUnderTheApplicationTitle) {
