@@ -2,6 +2,7 @@
 // macro list as the macro selection dialog shows it.
 
 #include "HeaderBlock.h"
+#include "MacroListLine.h"
 #include "TableToolCommands.h"
 #include "TableToolCommon.h"
 #include "TavrixTable.h"
@@ -47,25 +48,6 @@ std::string PositionLine(int level, int row, int column, const TPlainSlot& slot)
     return line;
 }
 
-// The line of the macro selection dialog for macro p + 1.
-std::string MacroLine(const TKeyTable& table, int p) {
-    std::string names;
-    if (table.MacrosInUse[p])
-        for (int i = 1; i < MacroSlotSize; ++i) {
-            const std::uint8_t code = table.Bytes[MacroSlotOffset(p + 1) + i];
-            TKeyEntry entry;
-            if (FindKeyByUsage(code, entry))
-                names += OneLine(entry.Caption) + " ";
-            else if (code != 0)
-                names += HexCode(code) + " ";
-        }
-    char number[16];
-    std::snprintf(number, sizeof number, "%2d:  ", p + 1);
-    if (!names.empty())
-        return number + names;
-    return number + std::string(table.MacrosInUse[p] ? "(empty)" : "(unused)");
-}
-
 } // namespace
 
 int RunDump(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
@@ -87,7 +69,7 @@ int RunDump(const TToolOptions& options, TReporter& reporter, const TClock& cloc
     if (const int count = MacroCount(type.Chip); count > 0) {
         std::cout << "Macros:\n";
         for (int p = 0; p < count; ++p)
-            std::cout << MacroLine(table, p) << '\n';
+            std::cout << OneLine(MacroListLine(table.Bytes, p + 1, table.MacrosInUse[p])) << '\n';
     }
     return ExitOk;
 }

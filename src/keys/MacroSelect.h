@@ -3,6 +3,7 @@
 // The macro selection dialog: lists the macros of a table, one line each with
 // its keys, and lets the user pick one. It only reads the image.
 
+#include "MacroListLine.h"
 #include "TableTypes.h"
 
 #include <QDialog>
@@ -13,11 +14,6 @@ class QListWidget;
 class QPushButton;
 
 namespace tavrix {
-
-// The list line of macro `number` (from 1): "%2d:  " and the captions of its
-// keys, each followed by a blank; "(empty)" for a macro in use without keys,
-// "(unused)" for a macro not in use, whose slot is not read.
-std::string MacroListLine(const TImage& image, int number, bool inUse);
 
 class TMacroSelectDialog : public QDialog {
     Q_OBJECT

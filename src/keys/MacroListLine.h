@@ -1,0 +1,17 @@
+#pragma once
+
+// The text of one macro as the macro selection dialog lists it; plain C++ so
+// the command-line tool prints the very same lines.
+
+#include "TableTypes.h"
+
+#include <string>
+
+namespace tavrix {
+
+// The list line of macro `number` (from 1): "%2d:  " and the captions of its
+// keys, each followed by a blank; "(empty)" for a macro in use without keys,
+// "(unused)" for a macro not in use, whose slot is not read.
+std::string MacroListLine(const TImage& image, int number, bool inUse);
+
+} // namespace tavrix
