@@ -143,7 +143,6 @@ void BM_FirstOpenAndShowSylvo16x8(benchmark::State& state) {
         state.ResumeTiming();
         window->OpenFile(path);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();

@@ -14,7 +14,7 @@ namespace tavrix {
 class TConvDialogForm : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TConvDialogForm(QWidget* parent = nullptr);
 
     // The caller preselects the table's current chip.
@@ -24,7 +24,7 @@ class TConvDialogForm : public QDialog {
 
     void OKClick();
 
-  private:
+private:
     QComboBox* TavrixSelection;
     QPushButton* OK;
     QPushButton* Cancel;

@@ -53,7 +53,7 @@ int TableViewHeight(TTableType type, int maxWindowHeight, int screenHeight);
 class TKeyMain : public QMainWindow, public TKeyGridView {
     Q_OBJECT
 
-  public:
+public:
     // Without `hidCtl` the Download menu lists the system's HID devices.
     explicit TKeyMain(const TClock& clock = SystemClock(), QWidget* parent = nullptr,
                       std::unique_ptr<THidController> hidCtl = nullptr);
@@ -127,16 +127,16 @@ class TKeyMain : public QMainWindow, public TKeyGridView {
     // TKeyGridView: the current chip's buttons.
     TKeySlot& Slot(int level, int row, int column) override;
 
-  signals:
+signals:
     // Emitted last by ShowLoadedTable: the place where the attached devices
     // are enumerated again and the Download menu is rebuilt.
     void TableShown();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void CreateMenus();
     void CreatePages();
     void BuildChipGrid(TTavrixChip chip);

@@ -17,7 +17,7 @@ namespace tavrix {
 class TNewDialogForm : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TNewDialogForm(QWidget* parent = nullptr);
 
     // Set by OK; read it only when the dialog was accepted.
@@ -30,7 +30,7 @@ class TNewDialogForm : public QDialog {
     void Matrix20x12Click();
     void OKClick();
 
-  private:
+private:
     QComboBox* TavrixSelection;
     QRadioButton* Matrix8x8;
     QRadioButton* Matrix16x8;

@@ -14,13 +14,13 @@ namespace tavrix {
 class TPreviewForm : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TPreviewForm(QWidget* parent = nullptr);
 
     // The lines are 8-bit text and shown as Latin-1, one byte one character.
     void SetLines(const std::vector<std::string>& lines);
 
-  private:
+private:
     QPlainTextEdit* Memo1;
 };
 

@@ -10,7 +10,7 @@ class QDialog;
 namespace tavrix::Ui {
 
 class TDialogRunner {
-  public:
+public:
     virtual ~TDialogRunner() = default;
     // Shows `dialog` modally and returns its result (QDialog::Accepted or
     // QDialog::Rejected).
@@ -19,7 +19,7 @@ class TDialogRunner {
 
 // Runs QDialog::exec().
 class TQtDialogRunner final : public TDialogRunner {
-  public:
+public:
     int Exec(QDialog& dialog) override;
 };
 

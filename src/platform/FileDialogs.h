@@ -18,7 +18,7 @@ struct TFileDialogRequest {
 };
 
 class TFileDialogs {
-  public:
+public:
     virtual ~TFileDialogs() = default;
     // The chosen existing file, or an empty string when cancelled.
     virtual QString GetOpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
@@ -29,7 +29,7 @@ class TFileDialogs {
 
 // Shows QFileDialogs.
 class TQtFileDialogs final : public TFileDialogs {
-  public:
+public:
     QString GetOpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
     QString GetSaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
 };

@@ -7,7 +7,7 @@
 namespace tavrix::Ui {
 
 class TKeyboardLayout {
-  public:
+public:
     virtual ~TKeyboardLayout() = default;
     virtual void SaveCurrent() = 0;
     virtual void ActivateUsEnglish() = 0;
@@ -16,7 +16,7 @@ class TKeyboardLayout {
 
 // Linux: leaves the user's layout alone (see KeyboardLayout.cpp).
 class TSystemKeyboardLayout final : public TKeyboardLayout {
-  public:
+public:
     void SaveCurrent() override;
     void ActivateUsEnglish() override;
     void RestoreSaved() override;

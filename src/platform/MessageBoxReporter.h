@@ -12,12 +12,12 @@ class QWidget;
 namespace tavrix::Ui {
 
 class TMessageBoxReporter final : public TReporter {
-  public:
+public:
     explicit TMessageBoxReporter(QWidget* parent = nullptr) : Parent(parent) {}
     void SetParent(QWidget* parent) { Parent = parent; }
     void ShowMessage(const std::string& text) override;
 
-  private:
+private:
     QWidget* Parent;
 };
 

@@ -15,7 +15,7 @@ enum class TIcon { None, Information, Warning, Critical, Question };
 enum class TAnswer { Ok, Yes, No, Cancel };
 
 class TMessageBoxes {
-  public:
+public:
     virtual ~TMessageBoxes() = default;
     // A message with an OK button.
     virtual void Information(QWidget* parent, const QString& caption, const QString& text,
@@ -31,7 +31,7 @@ class TMessageBoxes {
 // Shows real QMessageBoxes with the given caption, text, icon, buttons and
 // default button, raised above the other windows.
 class TQtMessageBoxes final : public TMessageBoxes {
-  public:
+public:
     void Information(QWidget* parent, const QString& caption, const QString& text,
                      TIcon icon) override;
     TAnswer YesNoCancel(QWidget* parent, const QString& caption, const QString& text, TIcon icon,

@@ -16,7 +16,7 @@
 namespace tavrix::Ui {
 
 class TScriptedDialogs final : public TDialogRunner {
-  public:
+public:
     using THandler = std::function<int(QDialog&)>;
     struct TShown {
         QString ClassName; // the dialog's C++ class, from its meta object
@@ -40,7 +40,7 @@ class TScriptedDialogs final : public TDialogRunner {
 
     int Exec(QDialog& dialog) override;
 
-  private:
+private:
     TDialogRunner* Previous;
 };
 

@@ -12,7 +12,7 @@
 namespace tavrix::Ui {
 
 class TScriptedFileDialogs final : public TFileDialogs {
-  public:
+public:
     struct TShown {
         bool Save;
         TFileDialogRequest Request;
@@ -30,7 +30,7 @@ class TScriptedFileDialogs final : public TFileDialogs {
     QString GetOpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
     QString GetSaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
 
-  private:
+private:
     QString Next(bool save, const TFileDialogRequest& request);
     TFileDialogs* Previous;
 };

@@ -12,7 +12,7 @@
 namespace tavrix::Ui {
 
 class TScriptedMessageBoxes final : public TMessageBoxes {
-  public:
+public:
     enum class TKind { Information, YesNoCancel, YesNo };
     struct TShown {
         TKind Kind;
@@ -43,7 +43,7 @@ class TScriptedMessageBoxes final : public TMessageBoxes {
     TAnswer YesNo(QWidget* parent, const QString& caption, const QString& text, TIcon icon,
                   TAnswer defaultAnswer) override;
 
-  private:
+private:
     TAnswer Ask(TKind kind, const QString& caption, const QString& text, TIcon icon,
                 TAnswer defaultAnswer);
     TMessageBoxes* Previous;

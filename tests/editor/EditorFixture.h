@@ -24,13 +24,13 @@
 namespace tavrix::test {
 
 class TFixedClock final : public TClock {
-  public:
+public:
     TDateTime Now() const override { return {2024, 3, 5, 14, 3, 9}; }
 };
 
 // Counts what the window asks of the keyboard layout.
 class TRecordingLayout final : public Ui::TKeyboardLayout {
-  public:
+public:
     void SaveCurrent() override { Calls += "save "; }
     void ActivateUsEnglish() override { Calls += "us "; }
     void RestoreSaved() override { Calls += "restore "; }
@@ -49,7 +49,7 @@ inline constexpr int EvdevB = 48;
 inline constexpr int EvdevC = 46;
 
 class EditorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 

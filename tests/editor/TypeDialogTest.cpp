@@ -35,7 +35,7 @@ const TNewDialogCase NewDialogCases[] = {
 };
 
 class NewDialog {
-  public:
+public:
     void Run(const QString& steps) {
         for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int chip = QStringLiteral("BSPQM").indexOf(step);
