@@ -5,6 +5,7 @@
 #include "MacroDialogOpener.h"
 
 #include <QFocusEvent>
+#include <QPen>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
@@ -351,6 +352,13 @@ void TTavrixButton::paintEvent(QPaintEvent*) {
         option.fontMetrics = QFontMetrics(font);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+    // The next key typed goes into the focused button, so it must stand out
+    // on every style, not only after Tab as most styles have it.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+    }
 }
 
 } // namespace tavrix
