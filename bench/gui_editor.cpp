@@ -6,6 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedMessageBoxes.h"
 #include "TavrixButton.h"
+#include "VirtualChipController.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,6 +76,17 @@ void BM_MainWindowShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
+
+// The same with a virtual device controller: what the system's device list
+// (the udev monitor and the first listing) adds to the start.
+void BM_MainWindowShownNoHid(benchmark::State& state) {
+    for (auto _ : state) {
+        TKeyMain window(tavrix::SystemClock(), nullptr,
+                        std::make_unique<tavrix::TVirtualHidController>());
+        ShowAndPaint(window);
+    }
+}
+BENCHMARK(BM_MainWindowShownNoHid)->Unit(benchmark::kMillisecond);
 
 // The same without painting: what creating the widgets alone costs.
 void BM_BareWindowCreated(benchmark::State& state) {
