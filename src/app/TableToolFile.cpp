@@ -1,10 +1,14 @@
 // check, save and new: the File commands of the editor without the window.
 
 #include "HeaderBlock.h"
+#include "SourceFile.h"
 #include "TableToolCommands.h"
 #include "TableToolCommon.h"
 
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tavrix {
 namespace {
@@ -23,12 +27,29 @@ int PositionsInUse(const TKeyTable& table, TPlainGrid& grid) {
     return count;
 }
 
+// The type the file is read as: the options', else the one its header names.
+std::optional<TTableType> NamedType(const TToolOptions& options) {
+    if (options.Type)
+        return options.Type;
+    std::vector<std::string> lines;
+    std::string error;
+    TKeyTable table;
+    if (LoadSourceLines(options.File, lines, error) && DetectTableType(lines, table))
+        return table.TableType;
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunCheck(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
     TTableDocument document(reporter, clock);
-    if (const int status = OpenTable(options, document); status != ExitOk)
+    if (const int status = OpenTable(options, document); status != ExitOk) {
+        // A batch check still learns which table the rejected file holds.
+        if (status == ExitRejected)
+            if (const std::optional<TTableType> type = NamedType(options))
+                std::cout << TableDescription(*type, options.File) << '\n';
         return status;
+    }
     TPlainGrid grid = ShowTable(document);
     const TKeyTable& table = document.Table();
     std::cout << TableDescription(table.TableType, document.FileName()) << '\n';

@@ -103,7 +103,7 @@ TEST_F(TableToolFile, CheckOfAFileTheReaderRejects) {
     const TToolRun run = Run({"check", "bad.asm"});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "ERROR: unknown Size at 3:1 [org 0]\n");
-    EXPECT_TRUE(run.Out.empty());
+    EXPECT_EQ(run.Out, "Tavrix Bevra 8x8 Matrix - bad.asm\n");
 }
 
 TEST_F(TableToolFile, AFileWithoutATypeNeedsTheTypeOptions) {
