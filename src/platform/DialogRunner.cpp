@@ -1,26 +1,21 @@
 #include "DialogRunner.h"
 
+#include "Seam.h"
+
 #include <QDialog>
 
 namespace tavrix::Ui {
 
 namespace {
-TDialogRunner* Installed = nullptr;
+TSeam<TDialogRunner, TQtDialogRunner> Seam;
 }
 
 int TQtDialogRunner::Exec(QDialog& dialog) {
     return dialog.exec();
 }
 
-TDialogRunner& Dialogs() {
-    static TQtDialogRunner real;
-    return Installed ? *Installed : real;
-}
+TDialogRunner& Dialogs() { return Seam.Get(); }
 
-TDialogRunner* SetDialogs(TDialogRunner* runner) {
-    TDialogRunner* previous = Installed;
-    Installed = runner;
-    return previous;
-}
+TDialogRunner* SetDialogs(TDialogRunner* runner) { return Seam.Set(runner); }
 
 } // namespace tavrix::Ui

@@ -1,12 +1,14 @@
 #include "FileDialogs.h"
 
+#include "Seam.h"
+
 #include <QFileDialog>
 
 namespace tavrix::Ui {
 
 namespace {
 
-TFileDialogs* Installed = nullptr;
+TSeam<TFileDialogs, TQtFileDialogs> Seam;
 
 QString Run(QWidget* parent, const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, request.Title, request.Directory);
@@ -31,15 +33,8 @@ QString TQtFileDialogs::GetSaveFileName(QWidget* parent, const TFileDialogReques
     return Run(parent, request, QFileDialog::AcceptSave);
 }
 
-TFileDialogs& FileDialogs() {
-    static TQtFileDialogs real;
-    return Installed ? *Installed : real;
-}
+TFileDialogs& FileDialogs() { return Seam.Get(); }
 
-TFileDialogs* SetFileDialogs(TFileDialogs* dialogs) {
-    TFileDialogs* previous = Installed;
-    Installed = dialogs;
-    return previous;
-}
+TFileDialogs* SetFileDialogs(TFileDialogs* dialogs) { return Seam.Set(dialogs); }
 
 } // namespace tavrix::Ui

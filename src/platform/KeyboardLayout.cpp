@@ -1,9 +1,11 @@
 #include "KeyboardLayout.h"
 
+#include "Seam.h"
+
 namespace tavrix::Ui {
 
 namespace {
-TKeyboardLayout* Installed = nullptr;
+TSeam<TKeyboardLayout, TSystemKeyboardLayout> Seam;
 }
 
 // Key buttons capture keys by their physical scan code, which gives every
@@ -14,15 +16,8 @@ void TSystemKeyboardLayout::SaveCurrent() {}
 void TSystemKeyboardLayout::ActivateUsEnglish() {}
 void TSystemKeyboardLayout::RestoreSaved() {}
 
-TKeyboardLayout& KeyboardLayout() {
-    static TSystemKeyboardLayout system;
-    return Installed ? *Installed : system;
-}
+TKeyboardLayout& KeyboardLayout() { return Seam.Get(); }
 
-TKeyboardLayout* SetKeyboardLayout(TKeyboardLayout* layout) {
-    TKeyboardLayout* previous = Installed;
-    Installed = layout;
-    return previous;
-}
+TKeyboardLayout* SetKeyboardLayout(TKeyboardLayout* layout) { return Seam.Set(layout); }
 
 } // namespace tavrix::Ui

@@ -1,12 +1,14 @@
 #include "MessageBoxes.h"
 
+#include "Seam.h"
+
 #include <QMessageBox>
 
 namespace tavrix::Ui {
 
 namespace {
 
-TMessageBoxes* Installed = nullptr;
+TSeam<TMessageBoxes, TQtMessageBoxes> Seam;
 
 QMessageBox::Icon ToQt(TIcon icon) {
     switch (icon) {
@@ -88,15 +90,8 @@ TAnswer TQtMessageBoxes::YesNo(QWidget* parent, const QString& caption, const QS
                TAnswer::No);
 }
 
-TMessageBoxes& MessageBoxes() {
-    static TQtMessageBoxes real;
-    return Installed ? *Installed : real;
-}
+TMessageBoxes& MessageBoxes() { return Seam.Get(); }
 
-TMessageBoxes* SetMessageBoxes(TMessageBoxes* boxes) {
-    TMessageBoxes* previous = Installed;
-    Installed = boxes;
-    return previous;
-}
+TMessageBoxes* SetMessageBoxes(TMessageBoxes* boxes) { return Seam.Set(boxes); }
 
 } // namespace tavrix::Ui
