@@ -58,14 +58,9 @@ int RunDump(const TToolOptions& options, TReporter& reporter, const TClock& cloc
     const TKeyTable& table = document.Table();
     const TTableType type = table.TableType;
     std::cout << TableDescription(type, document.FileName()) << '\n';
-    for (int level = 0; level < LevelCount(type); ++level)
-        for (int row = 1; row <= MatrixRows(type.Matrix); ++row)
-            for (int column = 1; column <= MatrixColumns(type.Matrix); ++column) {
-                const TPlainSlot& slot = grid.At(level, row, column);
-                if (KeyOffset(type, level, row, column) &&
-                    (slot.KeyCount() > 0 || slot.Macro() > 0))
-                    std::cout << PositionLine(level, row, column, slot) << '\n';
-            }
+    ForEachPositionInUse(type, grid, [](int level, int row, int column, const TPlainSlot& slot) {
+        std::cout << PositionLine(level, row, column, slot) << '\n';
+    });
     if (const int count = MacroCount(type.Chip); count > 0) {
         std::cout << "Macros:\n";
         for (int p = 0; p < count; ++p)

@@ -14,16 +14,8 @@ namespace tavrix {
 namespace {
 
 int PositionsInUse(const TKeyTable& table, TPlainGrid& grid) {
-    const TTableType type = table.TableType;
     int count = 0;
-    for (int level = 0; level < LevelCount(type); ++level)
-        for (int row = 1; row <= MatrixRows(type.Matrix); ++row)
-            for (int column = 1; column <= MatrixColumns(type.Matrix); ++column) {
-                const TPlainSlot& slot = grid.At(level, row, column);
-                if (KeyOffset(type, level, row, column) &&
-                    (slot.KeyCount() > 0 || slot.Macro() > 0))
-                    ++count;
-            }
+    ForEachPositionInUse(table.TableType, grid, [&](int, int, int, const TPlainSlot&) { ++count; });
     return count;
 }
 
