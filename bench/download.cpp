@@ -17,7 +17,7 @@ constexpr int Reports = TableBytes / 4;
 
 // Takes every report and does nothing: what remains is the program's work.
 class TSinkDevice final : public THidDevice {
-  public:
+public:
     std::uint16_t VendorID() const override { return 0; }
     std::uint16_t ProductID() const override { return 0; }
     std::uint16_t FeatureReportByteLength() override { return 8; }
@@ -28,12 +28,12 @@ class TSinkDevice final : public THidDevice {
     std::string Path() const override { return "sink"; }
     std::string LastError() const override { return {}; }
 
-  protected:
+protected:
     void Close() override {}
 };
 
 class TQuiet final : public TReporter, public TBusyCursor {
-  public:
+public:
     void ShowMessage(const std::string&) override {}
     void Show() override {}
     void Restore() override {}

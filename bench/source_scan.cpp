@@ -17,12 +17,12 @@ namespace {
 using namespace tavrix;
 
 class TQuietReporter final : public TReporter {
-  public:
+public:
     void ShowMessage(const std::string&) override {}
 };
 
 class TStillClock final : public TClock {
-  public:
+public:
     TDateTime Now() const override { return {2007, 3, 5, 14, 3, 9}; }
 };
 

@@ -142,13 +142,13 @@ int RunDevices() {
 
 // Keeps the result message until the reports of a dry run are printed.
 class TResultReporter final : public TReporter {
-  public:
+public:
     void ShowMessage(const std::string& text) override { Text = text; }
     std::string Text;
 };
 
 class TNoCursor final : public TBusyCursor {
-  public:
+public:
     void Show() override {}
     void Restore() override {}
 };

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 12> MonthNames = {"Jan", "Feb", "Mar", "A
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 class TSystemClock final : public TClock {
-  public:
+public:
     TDateTime Now() const override {
         const std::time_t now = std::time(nullptr);
         std::tm local{};

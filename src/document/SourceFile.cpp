@@ -21,7 +21,7 @@ std::string FileError(std::string_view verb, const std::string& path, int errorN
 
 // Closes the descriptor when it goes out of scope.
 class TFileDescriptor {
-  public:
+public:
     explicit TFileDescriptor(int fd) : Fd(fd) {}
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
@@ -37,7 +37,7 @@ class TFileDescriptor {
         return result == 0 ? 0 : errno;
     }
 
-  private:
+private:
     int Fd;
 };
 

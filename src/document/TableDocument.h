@@ -19,7 +19,7 @@
 namespace tavrix {
 
 class TTableDocument {
-  public:
+public:
     TTableDocument(TReporter& reporter, const TClock& clock);
 
     const std::string& FileName() const { return FileName_; }
@@ -69,7 +69,7 @@ class TTableDocument {
     // the current chip changes nothing and answers false without a message.
     bool ConvertTo(TTavrixChip chip);
 
-  private:
+private:
     // Sets the type of the fresh table (and may add a header to the lines);
     // false cancels the open.
     using TTypeResolver = std::function<bool(std::vector<std::string>&, TKeyTable&)>;

@@ -88,7 +88,7 @@ void AppendNumberText(std::string& out, TNotation notation, std::uint32_t value,
 
 // One pass of ScanTableSource over the lines.
 class TSourceScan {
-  public:
+public:
     TSourceScan(TKeyTable& table, bool readMode, TReporter& reporter)
         : Table(table), ReadMode(readMode), Reporter(reporter), Overflow(!readMode) {}
 
@@ -97,7 +97,7 @@ class TSourceScan {
 
     std::int64_t Offset = 0; // running offset of the byte stream
 
-  private:
+private:
     void StoreNumber(std::uint32_t value, int size, std::string_view line, int lineNumber, int pos);
     // runsOn: the number follows a binary number with nothing between them.
     void ReplaceNumber(std::string_view line, int start, int pos, TNotation notation, int size,

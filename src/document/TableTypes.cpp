@@ -36,11 +36,17 @@ int MatrixColumns(TTavrixMatrix matrix) {
     return columns[matrix];
 }
 
-int LevelCount(TTableType type) { return LevelCounts[type.Chip][type.Matrix]; }
+int LevelCount(TTableType type) {
+    return LevelCounts[type.Chip][type.Matrix];
+}
 
-int TableLength(TTableType type) { return TableLengths[type.Matrix][type.Chip]; }
+int TableLength(TTableType type) {
+    return TableLengths[type.Matrix][type.Chip];
+}
 
-int MacroCount(TTavrixChip chip) { return MacroCounts[chip]; }
+int MacroCount(TTavrixChip chip) {
+    return MacroCounts[chip];
+}
 
 std::optional<int> KeyOffset(TTableType type, int level, int row, int column) {
     const int rows = MatrixRows(type.Matrix);

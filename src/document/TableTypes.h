@@ -36,7 +36,7 @@ using TImage = std::array<std::uint8_t, ImageSize>;
 struct TKeyTable {
     TTableType TableType;
     TImage Bytes{};
-    int Length = 0;                          // 0 while no table is loaded
+    int Length = 0;                            // 0 while no table is loaded
     std::array<bool, MaxMacros> MacrosInUse{}; // flag n - 1 belongs to macro n
 };
 
@@ -47,17 +47,27 @@ int TableLength(TTableType type);
 int MacroCount(TTavrixChip chip);
 
 // A type with no levels (Pentra 8x8, Mirsk 16x8 ...) does not exist.
-inline bool TypeExists(TTableType type) { return LevelCount(type) > 0; }
+inline bool TypeExists(TTableType type) {
+    return LevelCount(type) > 0;
+}
 
 // Level from 0, row and column from 1. Empty for a position the type lacks.
 std::optional<int> KeyOffset(TTableType type, int level, int row, int column);
 // Bytes of a key position: 1, 8, or 4 on Mirsk rows 7 and 8.
 int KeyWidth(TTableType type, int level, int row);
 
-constexpr std::uint8_t MacroCode(int n) { return static_cast<std::uint8_t>(0xAF + n); }
-constexpr int MacroSlotOffset(int n) { return MacroSlotBase + MacroSlotSize * (n - 1); }
-constexpr bool IsMacroCode(std::uint8_t b) { return b >= 0xB0 && b <= 0xDF; }
-constexpr int MacroNumber(std::uint8_t b) { return b - 0xAF; }
+constexpr std::uint8_t MacroCode(int n) {
+    return static_cast<std::uint8_t>(0xAF + n);
+}
+constexpr int MacroSlotOffset(int n) {
+    return MacroSlotBase + MacroSlotSize * (n - 1);
+}
+constexpr bool IsMacroCode(std::uint8_t b) {
+    return b >= 0xB0 && b <= 0xDF;
+}
+constexpr int MacroNumber(std::uint8_t b) {
+    return b - 0xAF;
+}
 
 // Sets the type and the matching Length together, as every command must.
 void SetTableType(TKeyTable& table, TTableType type);

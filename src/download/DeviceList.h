@@ -25,7 +25,7 @@ namespace tavrix {
 class TDeviceList final : public QObject {
     Q_OBJECT
 
-  public:
+public:
     using TTableAccess = std::function<const TKeyTable&()>;
 
     // `table` gives the window's key table as it stands; `reporter` shows
@@ -45,7 +45,7 @@ class TDeviceList final : public QObject {
     THidController& HidCtl() { return *HidCtl_; }
     const THeldDevices& HeldDevices() const { return Held; }
 
-  private:
+private:
     void DownloadItemClick(QAction* item);
 
     QPointer<QMenu> Download1;

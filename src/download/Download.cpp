@@ -4,13 +4,13 @@ namespace tavrix {
 namespace {
 
 class TBusyScope {
-  public:
+public:
     explicit TBusyScope(TBusyCursor& cursor) : Cursor(cursor) { Cursor.Show(); }
     ~TBusyScope() { Cursor.Restore(); }
     TBusyScope(const TBusyScope&) = delete;
     TBusyScope& operator=(const TBusyScope&) = delete;
 
-  private:
+private:
     TBusyCursor& Cursor;
 };
 

@@ -30,18 +30,18 @@ int ReportCount(int tableLength);
 // One report: the report ID 0, the address (low byte first; one byte in the
 // short form, two in the long) and the four image bytes from the address on.
 class TDownloadReport {
-  public:
+public:
     TDownloadReport(const TImage& image, int address, TReportForm form);
     std::span<const std::uint8_t> Bytes() const { return {Buffer.data(), Size}; }
 
-  private:
+private:
     std::array<std::uint8_t, 7> Buffer{};
     std::size_t Size;
 };
 
 // The hourglass while the reports go out.
 class TBusyCursor {
-  public:
+public:
     virtual ~TBusyCursor() = default;
     virtual void Show() = 0;
     virtual void Restore() = 0;

@@ -19,7 +19,7 @@ bool HasChipIds(std::uint16_t vendorId, std::uint16_t productId);
 bool AcceptDevice(THidDevice& device);
 
 class THeldDevices {
-  public:
+public:
     explicit THeldDevices(THidController& hidCtl) : HidCtl(hidCtl) {}
 
     // Releases every held chip in position order and empties the list.
@@ -32,7 +32,7 @@ class THeldDevices {
     // nullptr for a position not in the list.
     THidDevicePtr At(std::size_t position) const;
 
-  private:
+private:
     THidController& HidCtl;
     std::vector<THidDevicePtr> Held;
 };

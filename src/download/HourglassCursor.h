@@ -7,7 +7,7 @@
 namespace tavrix {
 
 class THourglassCursor final : public TBusyCursor {
-  public:
+public:
     void Show() override;
     void Restore() override;
 };

@@ -15,7 +15,6 @@ constexpr int ClientHeight = 298;
 constexpr int ButtonTop = 264;
 constexpr int ListBottomGap = ClientHeight - 257; // the buttons' strip under the list
 
-
 } // namespace
 
 TMacroSelectDialog::TMacroSelectDialog(QWidget* owner) : QDialog(owner) {

@@ -5,9 +5,9 @@
 #include "MacroDialogOpener.h"
 
 #include <QFocusEvent>
-#include <QPen>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 

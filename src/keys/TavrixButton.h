@@ -33,7 +33,7 @@ class TTavrixButton : public QPushButton, public TKeySlot {
     Q_PROPERTY(bool Stable READ Stable WRITE SetStable)
     Q_PROPERTY(int Macro READ Macro WRITE SetMacro)
 
-  public:
+public:
     // 40 x 40 at 0, 0 of the parent, every property at its default, no keys.
     explicit TTavrixButton(QWidget* parent = nullptr);
 
@@ -94,19 +94,19 @@ class TTavrixButton : public QPushButton, public TKeySlot {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-  signals:
+signals:
     // The button's click event: a recorded key or a click. The grid connects it
     // to the main window's KeyButtonClick; macro dialog slots leave it alone.
     void keyClicked(tavrix::TTavrixButton* button);
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void KeyPress(std::uint32_t keyData);
     void KeyRelease(std::uint32_t keyData);
     void RecordKey(const TKeyEntry& entry);

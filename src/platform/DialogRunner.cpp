@@ -14,8 +14,12 @@ int TQtDialogRunner::Exec(QDialog& dialog) {
     return dialog.exec();
 }
 
-TDialogRunner& Dialogs() { return Seam.Get(); }
+TDialogRunner& Dialogs() {
+    return Seam.Get();
+}
 
-TDialogRunner* SetDialogs(TDialogRunner* runner) { return Seam.Set(runner); }
+TDialogRunner* SetDialogs(TDialogRunner* runner) {
+    return Seam.Set(runner);
+}
 
 } // namespace tavrix::Ui

@@ -33,8 +33,12 @@ QString TQtFileDialogs::GetSaveFileName(QWidget* parent, const TFileDialogReques
     return Run(parent, request, QFileDialog::AcceptSave);
 }
 
-TFileDialogs& FileDialogs() { return Seam.Get(); }
+TFileDialogs& FileDialogs() {
+    return Seam.Get();
+}
 
-TFileDialogs* SetFileDialogs(TFileDialogs* dialogs) { return Seam.Set(dialogs); }
+TFileDialogs* SetFileDialogs(TFileDialogs* dialogs) {
+    return Seam.Set(dialogs);
+}
 
 } // namespace tavrix::Ui

@@ -12,7 +12,7 @@
 namespace tavrix {
 
 class THidController {
-  public:
+public:
     using TDeviceFilter = std::function<bool(THidDevice&)>;
     using TDeviceChangeHandler = std::function<void()>;
 
@@ -46,7 +46,7 @@ class THidController {
     // after those already listed.
     const std::vector<THidDevicePtr>& Devices() const { return Devices_; }
 
-  protected:
+protected:
     // Brings Devices_ up to date with what is attached, keeping the order of
     // the devices still there and appending new ones.
     virtual void Enumerate() = 0;
@@ -55,7 +55,7 @@ class THidController {
 
     std::vector<THidDevicePtr> Devices_;
 
-  private:
+private:
     TDeviceChangeHandler OnDeviceChange;
 };
 

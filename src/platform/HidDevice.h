@@ -11,7 +11,7 @@
 namespace tavrix {
 
 class THidDevice {
-  public:
+public:
     THidDevice() = default;
     THidDevice(const THidDevice&) = delete;
     THidDevice& operator=(const THidDevice&) = delete;
@@ -33,11 +33,11 @@ class THidDevice {
 
     bool Acquired() const { return Acquired_; }
 
-  protected:
+protected:
     // Lets go of whatever an open took; the next use opens again.
     virtual void Close() = 0;
 
-  private:
+private:
     friend class THidController;
     bool Acquired_ = false;
 };

@@ -13,7 +13,7 @@ class THidapiLibrary;
 class TUdevMonitor;
 
 class THidapiController final : public THidController {
-  public:
+public:
     enum class TWatch { Arrivals, None };
     // TWatch::None for a one-off listing that needs no arrival notices.
     explicit THidapiController(TWatch watch = TWatch::Arrivals);
@@ -22,10 +22,10 @@ class THidapiController final : public THidController {
     int EventFd() const override;
     void HandleEvents() override;
 
-  protected:
+protected:
     void Enumerate() override;
 
-  private:
+private:
     std::shared_ptr<THidapiLibrary> Library;
     std::unique_ptr<TUdevMonitor> Monitor;
 };

@@ -15,7 +15,7 @@ namespace tavrix {
 
 // Keeps hidapi initialised while any controller or device still uses it.
 class THidapiLibrary {
-  public:
+public:
     THidapiLibrary();
     ~THidapiLibrary();
     THidapiLibrary(const THidapiLibrary&) = delete;
@@ -23,7 +23,7 @@ class THidapiLibrary {
 };
 
 class THidapiDevice final : public THidDevice {
-  public:
+public:
     THidapiDevice(std::shared_ptr<THidapiLibrary> library, std::string path, std::uint16_t vendorId,
                   std::uint16_t productId);
     ~THidapiDevice() override;
@@ -35,10 +35,10 @@ class THidapiDevice final : public THidDevice {
     std::string Path() const override { return Path_; }
     std::string LastError() const override { return LastError_; }
 
-  protected:
+protected:
     void Close() override;
 
-  private:
+private:
     bool Open();
 
     struct THandleClose {

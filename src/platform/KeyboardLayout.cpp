@@ -16,8 +16,12 @@ void TSystemKeyboardLayout::SaveCurrent() {}
 void TSystemKeyboardLayout::ActivateUsEnglish() {}
 void TSystemKeyboardLayout::RestoreSaved() {}
 
-TKeyboardLayout& KeyboardLayout() { return Seam.Get(); }
+TKeyboardLayout& KeyboardLayout() {
+    return Seam.Get();
+}
 
-TKeyboardLayout* SetKeyboardLayout(TKeyboardLayout* layout) { return Seam.Set(layout); }
+TKeyboardLayout* SetKeyboardLayout(TKeyboardLayout* layout) {
+    return Seam.Set(layout);
+}
 
 } // namespace tavrix::Ui

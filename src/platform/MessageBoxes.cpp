@@ -90,8 +90,12 @@ TAnswer TQtMessageBoxes::YesNo(QWidget* parent, const QString& caption, const QS
                TAnswer::No);
 }
 
-TMessageBoxes& MessageBoxes() { return Seam.Get(); }
+TMessageBoxes& MessageBoxes() {
+    return Seam.Get();
+}
 
-TMessageBoxes* SetMessageBoxes(TMessageBoxes* boxes) { return Seam.Set(boxes); }
+TMessageBoxes* SetMessageBoxes(TMessageBoxes* boxes) {
+    return Seam.Set(boxes);
+}
 
 } // namespace tavrix::Ui

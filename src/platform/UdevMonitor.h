@@ -18,7 +18,7 @@ struct TUdevEvent {
 };
 
 class TUdevMonitor {
-  public:
+public:
     // Without a udev connection (no netlink in a sandbox) the monitor stays
     // quiet: Fd() is -1 and Drain() finds nothing.
     TUdevMonitor();
@@ -30,7 +30,7 @@ class TUdevMonitor {
     // Everything received since the last call; never blocks.
     std::vector<TUdevEvent> Drain();
 
-  private:
+private:
     struct TUdevUnref {
         void operator()(udev* u) const;
     };

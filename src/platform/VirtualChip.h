@@ -20,7 +20,7 @@ struct TVirtualChipIds {
 };
 
 class TVirtualChip final : public THidDevice, public std::enable_shared_from_this<TVirtualChip> {
-  public:
+public:
     // The chip's table memory; reports addressed beyond it are kept but
     // change nothing.
     static constexpr std::size_t MemorySize = 4096;
@@ -54,10 +54,10 @@ class TVirtualChip final : public THidDevice, public std::enable_shared_from_thi
     bool Plugged() const { return Plugged_; }
     bool IsOpen() const { return Open; }
 
-  protected:
+protected:
     void Close() override { Open = false; }
 
-  private:
+private:
     friend class TVirtualHidController;
     void Store(std::span<const std::uint8_t> report);
 

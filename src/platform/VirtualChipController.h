@@ -10,7 +10,7 @@
 namespace tavrix {
 
 class TVirtualHidController final : public THidController {
-  public:
+public:
     TVirtualHidController();
     ~TVirtualHidController() override;
 
@@ -23,11 +23,11 @@ class TVirtualHidController final : public THidController {
     int EventFd() const override { return NoticeFd; }
     void HandleEvents() override;
 
-  protected:
+protected:
     // The list is the set of plugged chips, always up to date.
     void Enumerate() override {}
 
-  private:
+private:
     void Attach(const std::shared_ptr<TVirtualChip>& chip);
     void Detach(TVirtualChip& chip);
     void Notify();

@@ -23,7 +23,7 @@ struct TToolRun {
 };
 
 class TToolTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Dir = std::filesystem::temp_directory_path() /
               ("tavrix-tool-" + std::to_string(::getpid()) + "-" +

@@ -54,7 +54,7 @@ TEST(SourceFile, JoinEndsEveryLineWithCrLfAndSplitsBackTheSame) {
 }
 
 class SourceFileOnDisk : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tavrix-source-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

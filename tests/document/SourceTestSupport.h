@@ -12,13 +12,13 @@
 namespace tavrix::test {
 
 class TRecordingReporter final : public TReporter {
-  public:
+public:
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
     std::vector<std::string> Messages;
 };
 
 class TFixedClock final : public TClock {
-  public:
+public:
     explicit TFixedClock(TDateTime when = {2007, 3, 5, 14, 3, 9}) : When(when) {}
     TDateTime Now() const override { return When; }
     TDateTime When;

@@ -39,7 +39,7 @@ const std::string SylvoHeader = ";==============================================
                                 "\r\n";
 
 class TableDocument : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Dir = fs::temp_directory_path() /
               ("tavrix-document-" + std::to_string(::getpid()) + "-" +

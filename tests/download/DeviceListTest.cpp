@@ -17,7 +17,7 @@ namespace tavrix {
 namespace {
 
 class DeviceListTest : public ::testing::Test {
-  protected:
+protected:
     DeviceListTest() {
         Download1.menuAction()->setEnabled(false);
         auto hidCtl = std::make_unique<TVirtualHidController>();
@@ -135,7 +135,7 @@ TEST_F(DeviceListTest, ChoosingAnItemDownloadsTheTableToThatChip) {
 // The result box runs its own event loop: a removal noticed there rebuilds
 // the menu while the item that started the download is still on the stack.
 class TPumpingBoxes final : public Ui::TMessageBoxes {
-  public:
+public:
     TPumpingBoxes() : Previous(Ui::SetMessageBoxes(this)) {}
     ~TPumpingBoxes() override { Ui::SetMessageBoxes(Previous); }
     void Information(QWidget*, const QString&, const QString& text, Ui::TIcon) override {
@@ -152,7 +152,7 @@ class TPumpingBoxes final : public Ui::TMessageBoxes {
     }
     QStringList Texts;
 
-  private:
+private:
     Ui::TMessageBoxes* Previous;
 };
 

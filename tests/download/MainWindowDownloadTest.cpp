@@ -14,7 +14,7 @@ namespace tavrix {
 namespace {
 
 class TFixedClock final : public TClock {
-  public:
+public:
     TDateTime Now() const override { return {2024, 5, 6, 7, 8, 9}; }
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 // Records the buttons the macro dialog seam is asked to open a dialog for.
 class KeyButtonMouse : public KeyButtonRow {
-  protected:
+protected:
     void SetUp() override {
         KeyButtonRow::SetUp();
         SetMacroDialogOpener([this](TTavrixButton& button) { Opened.push_back(&button); });

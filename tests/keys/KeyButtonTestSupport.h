@@ -88,7 +88,7 @@ inline void Stroke(std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {}) {
 // A shown, active window with four key buttons side by side, each counting its
 // click events.
 class KeyButtonRow : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Window = std::make_unique<QWidget>();
         Window->resize(300, 80);

@@ -11,7 +11,7 @@ namespace {
 
 // Records the cursor and the messages in the order they happen.
 class TDownloadLog final : public TReporter, public TBusyCursor {
-  public:
+public:
     void ShowMessage(const std::string& text) override { Events.push_back("message:" + text); }
     void Show() override { Events.push_back("hourglass"); }
     void Restore() override { Events.push_back("default"); }
@@ -26,7 +26,7 @@ TImage NumberedImage() {
 }
 
 class DownloadTableTest : public ::testing::Test {
-  protected:
+protected:
     bool Download(int length) { return DownloadTable(*Chip, Image, length, Log, Log); }
     TVirtualHidController HidCtl;
     std::shared_ptr<TVirtualChip> Chip = HidCtl.Plug({0xFFF0, 0x0100, 8});

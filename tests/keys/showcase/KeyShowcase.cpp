@@ -66,7 +66,7 @@ void WriteGlyphSheets(const QString& path) {
 
 // Prints every key event a widget receives, as Qt hands it over.
 class TKeyTrace : public QObject {
-  public:
+public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {

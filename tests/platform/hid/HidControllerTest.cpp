@@ -23,7 +23,7 @@ std::vector<std::string> Paths(const std::vector<THidDevicePtr>& devices) {
 }
 
 class HidController : public ::testing::Test {
-  protected:
+protected:
     HidController() {
         HidCtl.SetOnDeviceChange([this] { ++Notices; });
     }
@@ -133,7 +133,7 @@ TEST(VirtualChip, UnplugAtReportPullsItOutOfTheController) {
 
 // A stand-in for a listed device: path and IDs only.
 class TListedDevice final : public THidDevice {
-  public:
+public:
     explicit TListedDevice(const THidListing& e) : Entry(e) {}
     std::uint16_t VendorID() const override { return Entry.VendorID; }
     std::uint16_t ProductID() const override { return Entry.ProductID; }
@@ -142,10 +142,10 @@ class TListedDevice final : public THidDevice {
     std::string Path() const override { return Entry.Path; }
     std::string LastError() const override { return {}; }
 
-  protected:
+protected:
     void Close() override {}
 
-  private:
+private:
     THidListing Entry;
 };
 
