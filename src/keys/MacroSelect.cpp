@@ -61,8 +61,12 @@ int TMacroSelectDialog::Execute(const TImage& image, int count,
     SelectedMacro_ = 0;
     ListBox1->clear();
     for (int p = 0; p < count && p < MaxMacros; ++p) {
-        auto* item =
-            new QListWidgetItem(QString::fromLatin1(MacroListLine(image, p + 1, inUse[p])));
+        // A list item draws a line break as a second line, which its one-line
+        // height cuts off together with every key after it; so the two-line
+        // caption of the keypad Enter is shown run together.
+        const QString line = QString::fromLatin1(MacroListLine(image, p + 1, inUse[p]))
+                                 .remove(QLatin1String("\r\n"));
+        auto* item = new QListWidgetItem(line);
         item->setSizeHint(QSize(0, 13));
         ListBox1->addItem(item);
     }

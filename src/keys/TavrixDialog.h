@@ -74,7 +74,7 @@ public:
     explicit TTavrixDialog32Form(QWidget* owner) : TTavrixDialogForm(TKind::Keys31, owner) {}
 };
 
-// "8 key stable macro entry", for Sylvo keys (and Mirsk rows 1 to 6).
+// "8 key stable macro entry", for Sylvo keys.
 class TTavrixDialog8Form : public TTavrixDialogForm {
     Q_OBJECT
 public:

@@ -56,6 +56,7 @@ TRun RunSelect(int count, const std::array<bool, MaxMacros>& inUse,
     TImage image{};
     for (int n = 1; n <= MaxMacros; ++n)
         PutMacro(image, n, {0x04});
+    PutMacro(image, 1, {0x58, 0x04}); // keypad Enter: a two-line caption
     Ui::TScriptedDialogs dialogs;
     TRun run{};
     dialogs.Handlers.push_back([&](QDialog& d) {
@@ -88,7 +89,7 @@ TEST(MacroSelect, ExecuteListsCountMacrosAndAnswersTheChoice) {
         return button(d, "OK");
     });
     ASSERT_EQ(quesk.Lines.size(), 47u);
-    EXPECT_EQ(quesk.Lines[0], " 1:  A ");
+    EXPECT_EQ(quesk.Lines[0], " 1:  Num-Enter A "); // one line, nothing cut off
     EXPECT_EQ(quesk.Lines[1], " 2:  (unused)");
     EXPECT_EQ(quesk.Lines[46], "47:  A ");
     EXPECT_EQ(quesk.Result, 1);
