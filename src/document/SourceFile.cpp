@@ -170,7 +170,23 @@ std::string JoinSourceLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+std::optional<TNulCut> FindNulCut(std::string_view bytes) {
+    const auto nul = bytes.find('\0');
+    if (nul == std::string_view::npos ||
+        bytes.find_first_not_of('\0', nul) == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view before = bytes.substr(0, nul);
+    const auto lineStart = before.find_last_of("\r\n");
+    const std::string_view text =
+        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
+    const bool atLineStart = text.empty();
+    const std::vector<std::string> lines = SplitSourceText(before);
+    const int line = static_cast<int>(lines.size()) + (atLineStart ? 1 : 0);
+    return TNulCut{line, static_cast<int>(text.size()) + 1, std::string(text)};
+}
+
+bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
+                     std::optional<TNulCut>* cut) {
     TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         error = FileError("read", path, errno);
@@ -182,6 +198,8 @@ bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, s
         return false;
     }
     lines = SplitSourceText(bytes);
+    if (cut)
+        *cut = FindNulCut(bytes);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // 8-bit bytes, never decoded, so that every byte the editor does not rewrite
 // comes back as it was.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,20 @@ std::vector<std::string> SplitSourceText(std::string_view bytes);
 // Every line followed by CR LF, the last one too.
 std::string JoinSourceLines(const std::vector<std::string>& lines);
 
+// Where a NUL byte cut the text short, when anything but NULs followed it:
+// line and column from 1, and the line's text up to the NUL.
+struct TNulCut {
+    int Line = 0;
+    int Column = 0;
+    std::string LineText;
+};
+std::optional<TNulCut> FindNulCut(std::string_view bytes);
+
 // On failure `error` reads, e.g., `Cannot read "/path/x.asm": No such file or
-// directory`, and `lines` is left as it was.
-bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+// directory`, and `lines` is left as it was. `cut`, when given, tells whether
+// a NUL byte kept text from being loaded.
+bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
+                     std::optional<TNulCut>* cut = nullptr);
 
 // Replaces the file atomically: the text goes to a temporary file in the same
 // folder, which is synced and then renamed over the target, keeping the

@@ -1,5 +1,7 @@
 #include "TableDocument.h"
 
+#include "SourceScanner.h"
+
 #include "HeaderBlock.h"
 #include "SourceFile.h"
 #include "TableSource.h"
@@ -90,8 +92,14 @@ TTableDocument::TOpenResult TTableDocument::OpenWith(const std::string& path,
                                                      const TTypeResolver& resolveType,
                                                      std::string& error) {
     std::vector<std::string> lines;
-    if (!LoadSourceLines(path, lines, error))
+    std::optional<TNulCut> cut;
+    if (!LoadSourceLines(path, lines, error, &cut))
         return TOpenResult::ReadFailed;
+    // A NUL byte ends the text; what stood behind it would be gone after a
+    // save, so the user hears of it before anything else.
+    if (cut)
+        ReportSourceMessage(Reporter, "WARNING", "text after a NUL byte not loaded", cut->Line,
+                            cut->LineText, cut->Column);
     // A fresh, zero image: bytes that a short file does not cover must not
     // show the keys of the table open before.
     TKeyTable table;

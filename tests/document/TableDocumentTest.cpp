@@ -94,6 +94,33 @@ TEST_F(TableDocument, OpenReadsTheFileAndItsType) {
     EXPECT_FALSE(Document.Modified());
 }
 
+// A NUL byte ends the text; the user is told when it hides more than padding,
+// since a save would drop it.
+TEST_F(TableDocument, OpenWarnsOfTextHiddenBehindANulByte) {
+    struct Case {
+        std::string Bytes;
+        std::vector<std::string> Messages;
+    };
+    const std::string head = "; Tavrix Bevra\r\n\tdb 4";
+    const Case cases[] = {
+        {head + std::string("\0", 1) + ", 5\r\n\tdb 6\r\n",
+         {"WARNING: text after a NUL byte not loaded at 2:6 [\tdb 4]"}},
+        {head + "\r\n" + std::string("\0", 1) + "\tdb 6\r\n",
+         {"WARNING: text after a NUL byte not loaded at 3:1 []"}},
+        {head + "\r\n" + std::string(3, '\0'), {}}, // padding only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Bytes);
+        Reporter.Messages.clear();
+        std::string error;
+        ASSERT_EQ(Document.Open(File("nul.asm", c.Bytes), NoAnswer, error),
+                  TTableDocument::TOpenResult::Opened);
+        EXPECT_EQ(Reporter.Messages, c.Messages);
+        EXPECT_EQ(Document.Table().Bytes[0], 4);
+        EXPECT_EQ(Document.Table().Bytes[1], 0);
+    }
+}
+
 TEST_F(TableDocument, AFailedOpenLeavesTheOpenTableWhole) {
     std::string error;
     ASSERT_EQ(Document.Open(SylvoFile(), NoAnswer, error), TTableDocument::TOpenResult::Opened);
