@@ -1,3 +1,4 @@
+#include "KeyButtonCodes.h"
 #include "KeyTableMain.h"
 #include "MacroSelect.h"
 #include "ScriptedDialogs.h"
@@ -20,24 +21,14 @@
 namespace tavrix {
 namespace {
 
-using TCodes = std::vector<std::uint16_t>;
+using test::Codes;
+using test::Key;
+using test::TCodes;
+
 using Ui::TAnswer;
 
 const QString FnQuestion =
     QStringLiteral("Matrix position already assigned on other FN level\r\nOverwrite?");
-
-TKeyEntry Key(std::uint16_t usage) {
-    TKeyEntry entry;
-    FindKeyByUsage(usage, entry);
-    return entry;
-}
-
-TCodes Codes(const TTavrixButton& button) {
-    TCodes codes;
-    for (int i = 0; i < button.KeyCount(); ++i)
-        codes.push_back(button.GetKey(i).Usage);
-    return codes;
-}
 
 // A shown main window holding a new table of one type, with scripted boxes
 // and dialogs.

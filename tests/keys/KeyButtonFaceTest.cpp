@@ -1,3 +1,4 @@
+#include "KeyButtonCodes.h"
 #include "TavrixButton.h"
 
 #include <QLabel>
@@ -9,14 +10,9 @@
 namespace tavrix {
 namespace {
 
-const QColor Maroon(128, 0, 0);
+using test::Codes;
 
-std::vector<std::uint16_t> Codes(const TTavrixButton& button) {
-    std::vector<std::uint16_t> codes;
-    for (int i = 0; i < button.KeyCount(); ++i)
-        codes.push_back(button.GetKey(i).Usage);
-    return codes;
-}
+const QColor Maroon(128, 0, 0);
 
 // Keys 0x04, 0x05, 0x06 ... (A, B, C ...), `count` of them.
 void AddLetters(TTavrixButton& button, int count) {

@@ -1,3 +1,4 @@
+#include "KeyButtonCodes.h"
 #include "ScriptedDialogs.h"
 #include "SelKeyDialog.h"
 #include "TavrixButton.h"
@@ -18,21 +19,11 @@
 namespace tavrix {
 namespace {
 
+using test::Codes;
+using test::Key;
+using test::TCodes;
+
 using TKind = TTavrixDialogForm::TKind;
-using TCodes = std::vector<std::uint16_t>;
-
-TKeyEntry Key(std::uint16_t usage) {
-    TKeyEntry entry;
-    FindKeyByUsage(usage, entry);
-    return entry;
-}
-
-TCodes Codes(const TTavrixButton& button) {
-    TCodes codes;
-    for (int i = 0; i < button.KeyCount(); ++i)
-        codes.push_back(button.GetKey(i).Usage);
-    return codes;
-}
 
 // Slot contents, 0 for an empty slot.
 TCodes SlotCodes(const TTavrixDialogForm& dialog) {
