@@ -14,3 +14,10 @@ function(tavrix_sources out dir)
   file(GLOB files CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# GCC 12 reports std::string's own operator+ and replace as overlapping
+# copies once it inlines them (-O2 and up): a known false positive.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tavrix_options INTERFACE -Wno-restrict)
+endif()

@@ -25,10 +25,13 @@ std::string HexCode(std::uint16_t code) {
 }
 
 // A two-line caption ("Num-\r\nEnter") on one line.
-std::string OneLine(std::string caption) {
-    for (std::size_t at; (at = caption.find("\r\n")) != std::string::npos;)
-        caption.replace(at, 2, " ");
-    return caption;
+std::string OneLine(std::string_view caption) {
+    std::string line;
+    for (std::size_t at; (at = caption.find("\r\n")) != std::string_view::npos;) {
+        line.append(caption.substr(0, at)).append(" ");
+        caption.remove_prefix(at + 2);
+    }
+    return line.append(caption);
 }
 
 std::string Caption(std::uint16_t code) {
