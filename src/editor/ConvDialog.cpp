@@ -2,6 +2,7 @@
 
 #include "ChipList.h"
 #include "DialogLook.h"
+#include "TavrixDialogLook.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -10,7 +11,7 @@ namespace tavrix {
 
 TConvDialogForm::TConvDialogForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ConvDialogForm"));
-    MakeFixedDialog(*this, 250, 76);
+    SetFixedDialogFrame(*this, 250, 76);
     TavrixSelection = MakeChipList(this);
     OK = MakeDialogButton(*this, "OK", 32, 40);
     OK->setDefault(true);

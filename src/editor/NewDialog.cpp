@@ -2,6 +2,7 @@
 
 #include "ChipList.h"
 #include "DialogLook.h"
+#include "TavrixDialogLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ void OnSelected(QRadioButton* radio, TNewDialogForm* dialog, void (TNewDialogFor
 
 TNewDialogForm::TNewDialogForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NewDialogForm"));
-    MakeFixedDialog(*this, 250, 210);
+    SetFixedDialogFrame(*this, 250, 210);
 
     TavrixSelection = MakeChipList(this);
     Matrix8x8 = MakeRadio(this, "Matrix8x8", QStringLiteral("8 x 8 Matrix"), 40);
