@@ -3,8 +3,8 @@
 // report (half a second for 512); the program's share must stay far below 1 %
 // of that, i.e. under 10 microseconds per report.
 
-#include "Download.h"
-#include "VirtualChip.h"
+#include "download/Download.h"
+#include "platform/VirtualChip.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,67 +12,67 @@ namespace {
 
 using namespace tavrix;
 
-constexpr int TableBytes = 2048;
-constexpr int Reports = TableBytes / 4;
+constexpr int tableBytes = 2048;
+constexpr int reports = tableBytes / 4;
 
 // Takes every report and does nothing: what remains is the program's work.
-class TSinkDevice final : public THidDevice {
+class SinkDevice final : public HidDevice {
 public:
-    std::uint16_t VendorID() const override { return 0; }
-    std::uint16_t ProductID() const override { return 0; }
-    std::uint16_t FeatureReportByteLength() override { return 8; }
-    bool SendFeatureReport(std::span<const std::uint8_t> report) override {
+    std::uint16_t vendorID() const override { return 0; }
+    std::uint16_t productID() const override { return 0; }
+    std::uint16_t featureReportByteLength() override { return 8; }
+    bool sendFeatureReport(std::span<const std::uint8_t> report) override {
         benchmark::DoNotOptimize(report.data());
         return true;
     }
-    std::string Path() const override { return "sink"; }
-    std::string LastError() const override { return {}; }
+    std::string path() const override { return "sink"; }
+    std::string lastError() const override { return {}; }
 
 protected:
-    void Close() override {}
+    void close() override {}
 };
 
-class TQuiet final : public TReporter, public TBusyCursor {
+class Quiet final : public Reporter, public BusyCursor {
 public:
-    void ShowMessage(const std::string&) override {}
-    void Show() override {}
-    void Restore() override {}
+    void showMessage(const std::string&) override {}
+    void show() override {}
+    void restore() override {}
 };
 
-TImage Image() {
-    TImage image{};
+TableImage numberedImage() {
+    TableImage image{};
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i);
     return image;
 }
 
-void PerReport(benchmark::State& state) {
+void perReport(benchmark::State& state) {
     state.counters["per_report"] = benchmark::Counter(
-        Reports, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        reports, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Building and handing over the reports, the device doing nothing.
 void BM_DownloadProgramShare(benchmark::State& state) {
-    const TImage image = Image();
-    TSinkDevice device;
-    TQuiet quiet;
+    const TableImage image = numberedImage();
+    SinkDevice device;
+    Quiet quiet;
     for (auto _ : state)
-        benchmark::DoNotOptimize(DownloadTable(device, image, TableBytes, quiet, quiet));
-    PerReport(state);
+        benchmark::DoNotOptimize(downloadTable(device, image, tableBytes, quiet, quiet));
+    perReport(state);
 }
 BENCHMARK(BM_DownloadProgramShare);
 
 // The same to the virtual chip, which also keeps every report and the table.
 void BM_DownloadToVirtualChip(benchmark::State& state) {
-    const TImage image = Image();
-    TQuiet quiet;
+    const TableImage image = numberedImage();
+    Quiet quiet;
     for (auto _ : state) {
         state.PauseTiming();
-        TVirtualChip chip({0xFFF0, 0x0100, 8}, "bench");
+        VirtualChip chip({0xFFF0, 0x0100, 8}, "bench");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(DownloadTable(chip, image, TableBytes, quiet, quiet));
+        benchmark::DoNotOptimize(downloadTable(chip, image, tableBytes, quiet, quiet));
     }
-    PerReport(state);
+    perReport(state);
 }
 BENCHMARK(BM_DownloadToVirtualChip);
 

@@ -1,12 +1,12 @@
 // The editor's main window: how long it takes to come up, to take one typed
 // key, and to open and show the largest table.
 
-#include "DocumentsFolder.h"
-#include "KeyTableMain.h"
+#include "platform/DocumentsFolder.h"
+#include "editor/MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessageBoxes.h"
-#include "TavrixButton.h"
-#include "VirtualChipController.h"
+#include "keys/KeyButton.h"
+#include "platform/VirtualChipController.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,10 +25,10 @@
 
 namespace {
 
-using tavrix::TKeyMain;
+using tavrix::MainWindow;
 
 // A window is shown once it has painted its first frame.
-void ShowAndPaint(QMainWindow& window) {
+void showAndPaint(QMainWindow& window) {
     window.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(window.grab());
@@ -37,8 +37,8 @@ void ShowAndPaint(QMainWindow& window) {
 void BM_BareWindowShown(benchmark::State& state) {
     for (auto _ : state) {
         QMainWindow window;
-        window.resize(tavrix::MainWindowWidth, tavrix::MainWindowMaxHeight);
-        ShowAndPaint(window);
+        window.resize(tavrix::mainWindowWidth, tavrix::mainWindowMaxHeight);
+        showAndPaint(window);
     }
 }
 BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond);
@@ -54,7 +54,7 @@ void BM_MenuWindowShown(benchmark::State& state) {
         {"Download"}};
     for (auto _ : state) {
         QMainWindow window;
-        window.resize(tavrix::MainWindowWidth, tavrix::MainWindowMaxHeight);
+        window.resize(tavrix::mainWindowWidth, tavrix::mainWindowMaxHeight);
         for (const auto& items : menus) {
             QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(items[0]));
             for (std::size_t i = 1; i < items.size(); ++i) {
@@ -64,15 +64,15 @@ void BM_MenuWindowShown(benchmark::State& state) {
                     menu->addSeparator();
             }
         }
-        ShowAndPaint(window);
+        showAndPaint(window);
     }
 }
 BENCHMARK(BM_MenuWindowShown)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowShown(benchmark::State& state) {
     for (auto _ : state) {
-        TKeyMain window;
-        ShowAndPaint(window);
+        MainWindow window;
+        showAndPaint(window);
     }
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
@@ -81,9 +81,9 @@ BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 // (the udev monitor and the first listing) adds to the start.
 void BM_MainWindowShownNoHid(benchmark::State& state) {
     for (auto _ : state) {
-        TKeyMain window(tavrix::SystemClock(), nullptr,
-                        std::make_unique<tavrix::TVirtualHidController>());
-        ShowAndPaint(window);
+        MainWindow window(tavrix::systemClock(), nullptr,
+                        std::make_unique<tavrix::VirtualHidController>());
+        showAndPaint(window);
     }
 }
 BENCHMARK(BM_MainWindowShownNoHid)->Unit(benchmark::kMillisecond);
@@ -92,7 +92,7 @@ BENCHMARK(BM_MainWindowShownNoHid)->Unit(benchmark::kMillisecond);
 void BM_BareWindowCreated(benchmark::State& state) {
     for (auto _ : state) {
         QMainWindow window;
-        window.resize(tavrix::MainWindowWidth, tavrix::MainWindowMaxHeight);
+        window.resize(tavrix::mainWindowWidth, tavrix::mainWindowMaxHeight);
         window.show();
         QApplication::processEvents();
     }
@@ -101,7 +101,7 @@ BENCHMARK(BM_BareWindowCreated)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowCreated(benchmark::State& state) {
     for (auto _ : state) {
-        TKeyMain window;
+        MainWindow window;
         window.show();
         QApplication::processEvents();
     }
@@ -111,15 +111,15 @@ BENCHMARK(BM_MainWindowCreated)->Unit(benchmark::kMillisecond);
 // All 3600 buttons made, as a user who visits every chip has them.
 void BM_MainWindowAllButtons(benchmark::State& state) {
     for (auto _ : state) {
-        TKeyMain window;
-        for (int page = 1; page <= tavrix::LevelPageCount; page += tavrix::MaxLevels)
-            benchmark::DoNotOptimize(window.KeyButton(1, 1, page));
-        ShowAndPaint(window);
+        MainWindow window;
+        for (int page = 1; page <= tavrix::levelPageCount; page += tavrix::maxLevels)
+            benchmark::DoNotOptimize(window.keyButton(1, 1, page));
+        showAndPaint(window);
     }
 }
 BENCHMARK(BM_MainWindowAllButtons)->Unit(benchmark::kMillisecond);
 
-QString WriteSylvo16x8(const QTemporaryDir& folder) {
+QString writeSylvo16x8(const QTemporaryDir& folder) {
     const QString path = folder.filePath(QStringLiteral("sylvo.asm"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -131,15 +131,15 @@ QString WriteSylvo16x8(const QTemporaryDir& folder) {
 
 void BM_OpenAndShowSylvo16x8(benchmark::State& state) {
     QTemporaryDir folder;
-    const QString path = WriteSylvo16x8(folder);
-    TKeyMain window;
-    ShowAndPaint(window);
-    window.OpenFile(path); // the chip's buttons are made once
+    const QString path = writeSylvo16x8(folder);
+    MainWindow window;
+    showAndPaint(window);
+    window.openFile(path); // the chip's buttons are made once
     for (auto _ : state) {
-        window.OpenFile(path);
+        window.openFile(path);
         QApplication::processEvents();
     }
-    if (window.Document().Table().Length != 2048)
+    if (window.document().table().length != 2048)
         state.SkipWithError("the table did not open");
 }
 BENCHMARK(BM_OpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
@@ -147,13 +147,13 @@ BENCHMARK(BM_OpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
 // The first table of a run also makes its chip's 720 buttons.
 void BM_FirstOpenAndShowSylvo16x8(benchmark::State& state) {
     QTemporaryDir folder;
-    const QString path = WriteSylvo16x8(folder);
+    const QString path = writeSylvo16x8(folder);
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<TKeyMain>();
-        ShowAndPaint(*window);
+        auto window = std::make_unique<MainWindow>();
+        showAndPaint(*window);
         state.ResumeTiming();
-        window->OpenFile(path);
+        window->openFile(path);
         QApplication::processEvents();
         state.PauseTiming();
         window.reset();
@@ -164,21 +164,21 @@ BENCHMARK(BM_FirstOpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
 
 void BM_TypeKeySylvo16x8(benchmark::State& state) {
     QTemporaryDir folder;
-    tavrix::Ui::SetDocumentsFolder(folder.path());
-    tavrix::Ui::TScriptedDialogs dialogs;
-    dialogs.Handlers.push_back([](QDialog& dialog) {
+    tavrix::platform::setDocumentsFolder(folder.path());
+    tavrix::platform::ScriptedDialogs dialogs;
+    dialogs.handlers.push_back([](QDialog& dialog) {
         auto* list = dialog.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));
-        list->setCurrentIndex(tavrix::txcSylvo);
-        emit list->activated(tavrix::txcSylvo);
+        list->setCurrentIndex(tavrix::Chip::Sylvo);
+        emit list->activated(tavrix::Chip::Sylvo);
         dialog.findChild<QRadioButton*>(QStringLiteral("Matrix16x8"))->click();
         dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
         return dialog.result();
     });
-    TKeyMain window;
-    ShowAndPaint(window);
+    MainWindow window;
+    showAndPaint(window);
     QApplication::setActiveWindow(&window);
-    window.New1Click();
-    if (window.Document().Table().Length != 2048) {
+    window.newTable();
+    if (window.document().table().length != 2048) {
         state.SkipWithError("no Sylvo 16x8 table");
         return;
     }
@@ -186,14 +186,14 @@ void BM_TypeKeySylvo16x8(benchmark::State& state) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, keyA, 0, 0);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, keyA, 0, 0);
     for (auto _ : state) {
-        tavrix::TTavrixButton* button = window.CurrentKeyButton();
+        tavrix::KeyButton* button = window.currentKeyButton();
         QApplication::sendEvent(button, &press);
         QApplication::sendEvent(button, &release);
-        benchmark::DoNotOptimize(window.Document().Table().Bytes[0]);
+        benchmark::DoNotOptimize(window.document().table().bytes[0]);
     }
-    if (window.Document().Table().Bytes[0] != 0x04)
+    if (window.document().table().bytes[0] != 0x04)
         state.SkipWithError("the image did not take the key");
-    tavrix::Ui::SetDocumentsFolder(QString());
+    tavrix::platform::setDocumentsFolder(QString());
 }
 BENCHMARK(BM_TypeKeySylvo16x8)->Unit(benchmark::kMicrosecond);
 
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // No message box may wait for an answer here.
-    tavrix::Ui::TScriptedMessageBoxes boxes;
+    tavrix::platform::ScriptedMessageBoxes boxes;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

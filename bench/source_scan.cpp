@@ -2,9 +2,9 @@
 // image back into its numbers, on generated sources from a small table file
 // up to 20 MB, and on one very long line against very many short ones.
 
-#include "HeaderBlock.h"
-#include "Reporter.h"
-#include "TableSource.h"
+#include "document/HeaderBlock.h"
+#include "document/Reporter.h"
+#include "document/TableSource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,21 +16,21 @@ namespace {
 
 using namespace tavrix;
 
-class TQuietReporter final : public TReporter {
+class QuietReporter final : public Reporter {
 public:
-    void ShowMessage(const std::string&) override {}
+    void showMessage(const std::string&) override {}
 };
 
-class TStillClock final : public TClock {
+class StillClock final : public Clock {
 public:
-    TDateTime Now() const override { return {2007, 3, 5, 14, 3, 9}; }
+    DateTime now() const override { return {2007, 3, 5, 14, 3, 9}; }
 };
 
-constexpr TTableType BenchType{txcSylvo, txm16x8};
+constexpr TableType benchType{Chip::Sylvo, Matrix::M16x8};
 
 // A data line in one of the ways people write them: labels, every notation,
 // every directive size, comments.
-std::string DataLine(int n) {
+std::string dataLine(int n) {
     char text[160];
     const int v = n * 37;
     switch (n % 5) {
@@ -61,20 +61,20 @@ std::string DataLine(int n) {
     return text;
 }
 
-std::vector<std::string> GeneratedSource(std::size_t bytes) {
+std::vector<std::string> generatedSource(std::size_t bytes) {
     std::vector<std::string> lines;
-    WriteHeaderBlock(lines, BenchType, TStillClock());
+    writeHeaderBlock(lines, benchType, StillClock());
     std::size_t size = 0;
     for (int n = 0; size < bytes; ++n) {
-        lines.push_back(n % 16 == 0 ? "; ---- block " + std::to_string(n / 16) : DataLine(n));
+        lines.push_back(n % 16 == 0 ? "; ---- block " + std::to_string(n / 16) : dataLine(n));
         size += lines.back().size() + 2;
     }
     return lines;
 }
 
-std::vector<std::string> OneLongLine(int numbers) {
+std::vector<std::string> oneLongLine(int numbers) {
     std::vector<std::string> lines;
-    WriteHeaderBlock(lines, BenchType, TStillClock());
+    writeHeaderBlock(lines, benchType, StillClock());
     std::string line = "\tdb ";
     for (int i = 0; i < numbers; ++i)
         line += i == 0 ? "$12" : ", $12";
@@ -82,55 +82,55 @@ std::vector<std::string> OneLongLine(int numbers) {
     return lines;
 }
 
-std::vector<std::string> ManyShortLines(int numbers) {
+std::vector<std::string> manyShortLines(int numbers) {
     std::vector<std::string> lines;
-    WriteHeaderBlock(lines, BenchType, TStillClock());
+    writeHeaderBlock(lines, benchType, StillClock());
     lines.insert(lines.end(), static_cast<std::size_t>(numbers), "\tdb $12");
     return lines;
 }
 
-std::int64_t TextBytes(const std::vector<std::string>& lines) {
+std::int64_t textBytes(const std::vector<std::string>& lines) {
     std::int64_t size = 0;
     for (const std::string& line : lines)
         size += static_cast<std::int64_t>(line.size()) + 2;
     return size;
 }
 
-void RunScan(benchmark::State& state, std::vector<std::string> lines, bool readMode) {
-    TKeyTable table;
-    SetTableType(table, BenchType);
-    for (int i = 0; i < ImageSize; ++i)
-        table.Bytes[i] = static_cast<std::uint8_t>(i * 7);
-    TQuietReporter reporter;
-    TStillClock clock;
+void runScan(benchmark::State& state, std::vector<std::string> lines, bool readMode) {
+    KeyTable table;
+    setTableType(table, benchType);
+    for (int i = 0; i < imageSize; ++i)
+        table.bytes[i] = static_cast<std::uint8_t>(i * 7);
+    QuietReporter reporter;
+    StillClock clock;
     // One pass first, so that the text measured is the one every later write
     // leaves behind (widths settled, missing bytes appended).
-    ScanTableSource(lines, table, false, reporter, clock);
+    scanTableSource(lines, table, false, reporter, clock);
     for (auto _ : state) {
-        const int result = ScanTableSource(lines, table, readMode, reporter, clock);
+        const int result = scanTableSource(lines, table, readMode, reporter, clock);
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * TextBytes(lines));
+    state.SetBytesProcessed(state.iterations() * textBytes(lines));
 }
 
 void BM_ReadGenerated(benchmark::State& state) {
-    RunScan(state, GeneratedSource(static_cast<std::size_t>(state.range(0))), true);
+    runScan(state, generatedSource(static_cast<std::size_t>(state.range(0))), true);
 }
 void BM_WriteGenerated(benchmark::State& state) {
-    RunScan(state, GeneratedSource(static_cast<std::size_t>(state.range(0))), false);
+    runScan(state, generatedSource(static_cast<std::size_t>(state.range(0))), false);
 }
 void BM_ReadOneLongLine(benchmark::State& state) {
-    RunScan(state, OneLongLine(static_cast<int>(state.range(0))), true);
+    runScan(state, oneLongLine(static_cast<int>(state.range(0))), true);
 }
 void BM_WriteOneLongLine(benchmark::State& state) {
-    RunScan(state, OneLongLine(static_cast<int>(state.range(0))), false);
+    runScan(state, oneLongLine(static_cast<int>(state.range(0))), false);
 }
 void BM_ReadManyLines(benchmark::State& state) {
-    RunScan(state, ManyShortLines(static_cast<int>(state.range(0))), true);
+    runScan(state, manyShortLines(static_cast<int>(state.range(0))), true);
 }
 void BM_WriteManyLines(benchmark::State& state) {
-    RunScan(state, ManyShortLines(static_cast<int>(state.range(0))), false);
+    runScan(state, manyShortLines(static_cast<int>(state.range(0))), false);
 }
 
 constexpr int KB = 1024;

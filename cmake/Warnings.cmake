@@ -1,19 +1,19 @@
 # Warnings and sanitizers are set once, on an interface target every
-# project target links.
+# project target links. -Werror is for the test run and CI: a user's build
+# must not fail on a warning that a newer compiler has learnt.
+option(TAVRIX_WERROR "Treat warnings as errors" OFF)
 add_library(tavrix_options INTERFACE)
-target_compile_options(tavrix_options INTERFACE -Wall -Wextra -Werror)
+target_compile_options(tavrix_options INTERFACE -Wall -Wextra)
+if(TAVRIX_WERROR)
+  target_compile_options(tavrix_options INTERFACE -Werror)
+endif()
 if(TAVRIX_SANITIZE)
   target_compile_options(tavrix_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(tavrix_options INTERFACE -fsanitize=address,undefined)
 endif()
-
-# Each layer's sources are the files of its folder, so that adding a file
-# needs no edit of a shared list.
-function(tavrix_sources out dir)
-  file(GLOB files CONFIGURE_DEPENDS "${dir}/*.cpp")
-  set(${out} ${files} PARENT_SCOPE)
-endfunction()
+# Every include names its layer: #include "document/KeyGrid.h".
+target_include_directories(tavrix_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # GCC 12 reports std::string's own operator+ and replace as overlapping
 # copies once it inlines them (-O2 and up): a known false positive.

@@ -3,9 +3,9 @@
 // nothing may crash, and a text that reads without error must give the same
 // image after its own write, and the same lines after a second write.
 
-#include "HeaderBlock.h"
-#include "SourceFile.h"
-#include "TableSource.h"
+#include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
+#include "document/TableSource.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,22 +18,22 @@ namespace {
 
 using namespace tavrix;
 
-class TQuietReporter final : public TReporter {
+class QuietReporter final : public Reporter {
 public:
-    void ShowMessage(const std::string&) override {}
+    void showMessage(const std::string&) override {}
 };
 
-class TStillClock final : public TClock {
+class StillClock final : public Clock {
 public:
-    TDateTime Now() const override { return {2007, 3, 5, 14, 3, 9}; }
+    DateTime now() const override { return {2007, 3, 5, 14, 3, 9}; }
 };
 
-constexpr TTableType ExistingTypes[] = {
-    {txcBevra, txm8x8},  {txcBevra, txm16x8},  {txcBevra, txm20x12}, {txcSylvo, txm8x8},
-    {txcSylvo, txm16x8}, {txcSylvo, txm20x12}, {txcPentra, txm16x8}, {txcPentra, txm20x12},
-    {txcQuesk, txm16x8}, {txcQuesk, txm20x12}, {txcMirsk, txm8x8},
+constexpr TableType existingTypes[] = {
+    {Chip::Bevra, Matrix::M8x8},  {Chip::Bevra, Matrix::M16x8},  {Chip::Bevra, Matrix::M20x12}, {Chip::Sylvo, Matrix::M8x8},
+    {Chip::Sylvo, Matrix::M16x8}, {Chip::Sylvo, Matrix::M20x12}, {Chip::Pentra, Matrix::M16x8}, {Chip::Pentra, Matrix::M20x12},
+    {Chip::Quesk, Matrix::M16x8}, {Chip::Quesk, Matrix::M20x12}, {Chip::Mirsk, Matrix::M8x8},
 };
-constexpr std::size_t TypeCount = sizeof ExistingTypes / sizeof ExistingTypes[0];
+constexpr std::size_t typeCount = sizeof existingTypes / sizeof existingTypes[0];
 
 // Names the broken promise before the fuzzer reports the crash.
 #define REQUIRE(condition)                                                                         \
@@ -44,9 +44,9 @@ constexpr std::size_t TypeCount = sizeof ExistingTypes / sizeof ExistingTypes[0]
         }                                                                                          \
     } while (false)
 
-bool SameTable(const TKeyTable& a, const TKeyTable& b) {
-    for (int i = 0; i < a.Length; ++i)
-        if (a.Bytes[i] != b.Bytes[i])
+bool sameTable(const KeyTable& a, const KeyTable& b) {
+    for (int i = 0; i < a.length; ++i)
+        if (a.bytes[i] != b.bytes[i])
             return false;
     return true;
 }
@@ -55,43 +55,43 @@ bool SameTable(const TKeyTable& a, const TKeyTable& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> lines = SplitSourceText(bytes);
-    REQUIRE(SplitSourceText(JoinSourceLines(lines)) == lines);
+    const std::vector<std::string> lines = splitSourceText(bytes);
+    REQUIRE(splitSourceText(joinSourceLines(lines)) == lines);
 
-    TQuietReporter reporter;
-    TStillClock clock;
-    TKeyTable table;
-    const bool detected = DetectTableType(lines, table);
+    QuietReporter reporter;
+    StillClock clock;
+    KeyTable table;
+    const bool detected = detectTableType(lines, table);
     if (!detected)
-        SetTableType(table, ExistingTypes[(size ? data[size - 1] : 0) % TypeCount]);
+        setTableType(table, existingTypes[(size ? data[size - 1] : 0) % typeCount]);
 
     std::vector<std::string> text = lines;
-    const int first = ScanTableSource(text, table, true, reporter, clock);
+    const int first = scanTableSource(text, table, true, reporter, clock);
     REQUIRE(text == lines);
-    const TKeyTable read = table;
-    ScanTableSource(text, table, false, reporter, clock);
-    REQUIRE(table.Bytes == read.Bytes);
+    const KeyTable read = table;
+    scanTableSource(text, table, false, reporter, clock);
+    REQUIRE(table.bytes == read.bytes);
 
     if (first >= 0) {
-        TKeyTable again;
-        SetTableType(again, table.TableType);
+        KeyTable again;
+        setTableType(again, table.tableType);
         std::vector<std::string> copy = text;
-        REQUIRE(ScanTableSource(copy, again, true, reporter, clock) >= 0);
-        REQUIRE(SameTable(again, read));
-        REQUIRE(again.MacrosInUse == read.MacrosInUse);
+        REQUIRE(scanTableSource(copy, again, true, reporter, clock) >= 0);
+        REQUIRE(sameTable(again, read));
+        REQUIRE(again.macrosInUse == read.macrosInUse);
 
-        ScanTableSource(copy, table, false, reporter, clock);
+        scanTableSource(copy, table, false, reporter, clock);
         REQUIRE(copy == text);
 
         if (detected) {
-            TKeyTable named;
-            REQUIRE(DetectTableType(text, named) && named.TableType == table.TableType);
+            KeyTable named;
+            REQUIRE(detectTableType(text, named) && named.tableType == table.tableType);
         }
     }
 
-    const TTableType other = ExistingTypes[(size ? data[0] : 0) % TypeCount];
-    RewriteHeaderBlock(text, other, clock);
-    REQUIRE(FindLineStartingWith(text, ModifiedPrefix) >= 0);
-    (void)TableDescription(other, "dir/name.asm");
+    const TableType other = existingTypes[(size ? data[0] : 0) % typeCount];
+    rewriteHeaderBlock(text, other, clock);
+    REQUIRE(findLineStartingWith(text, modifiedPrefix) >= 0);
+    (void)tableDescription(other, "dir/name.asm");
     return 0;
 }

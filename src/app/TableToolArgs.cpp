@@ -1,6 +1,6 @@
-#include "TableToolArgs.h"
+#include "app/TableToolArgs.h"
 
-#include "HeaderBlock.h"
+#include "document/HeaderBlock.h"
 
 #include <array>
 #include <cctype>
@@ -8,27 +8,27 @@
 namespace tavrix {
 namespace {
 
-constexpr std::array<std::string_view, ChipCount> ChipOptionNames = {"bevra", "sylvo", "pentra",
+constexpr std::array<std::string_view, chipCount> chipOptionNames = {"bevra", "sylvo", "pentra",
                                                                      "quesk", "mirsk"};
-constexpr std::array<std::string_view, MatrixCount> MatrixOptionNames = {"8x8", "16x8", "20x12"};
+constexpr std::array<std::string_view, matrixCount> matrixOptionNames = {"8x8", "16x8", "20x12"};
 
-struct TCommandInfo {
-    std::string_view Name;
-    TToolCommand Command;
-    bool TakesFile;
-    bool TakesOutput;
-    bool TakesTarget;
+struct CommandInfo {
+    std::string_view name;
+    ToolCommand command;
+    bool takesFile;
+    bool takesOutput;
+    bool takesTarget;
 };
 
-constexpr std::array<TCommandInfo, 5> Commands = {{
-    {"check", TToolCommand::Check, true, false, false},
-    {"save", TToolCommand::Save, true, true, false},
-    {"new", TToolCommand::New, false, true, false},
-    {"dump", TToolCommand::Dump, true, false, false},
-    {"convert", TToolCommand::Convert, true, true, true},
+constexpr std::array<CommandInfo, 5> commands = {{
+    {"check", ToolCommand::Check, true, false, false},
+    {"save", ToolCommand::Save, true, true, false},
+    {"new", ToolCommand::New, false, true, false},
+    {"dump", ToolCommand::Dump, true, false, false},
+    {"convert", ToolCommand::Convert, true, true, true},
 }};
 
-std::string Lower(std::string_view text) {
+std::string toLower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -36,15 +36,15 @@ std::string Lower(std::string_view text) {
 }
 
 template <std::size_t N>
-std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    const std::string lower = Lower(name);
+std::optional<int> indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    const std::string lowered = toLower(name);
     for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == lower)
+        if (names[i] == lowered)
             return static_cast<int>(i);
     return std::nullopt;
 }
 
-template <std::size_t N> std::string JoinNames(const std::array<std::string_view, N>& names) {
+template <std::size_t N> std::string joinNames(const std::array<std::string_view, N>& names) {
     std::string text;
     for (std::string_view name : names)
         text.append(text.empty() ? "" : ", ").append(name);
@@ -53,23 +53,23 @@ template <std::size_t N> std::string JoinNames(const std::array<std::string_view
 
 // The options as they stand on the command line, checked afterwards against
 // the command.
-struct TRawOptions {
-    std::vector<std::string> Files;
-    std::optional<std::string> Output, Chip, Matrix, Target;
-    bool Combo = false;
+struct RawOptions {
+    std::vector<std::string> files;
+    std::optional<std::string> output, chip, matrix, target;
+    bool combo = false;
 };
 
-bool IsHelp(std::string_view arg) {
+bool isHelp(std::string_view arg) {
     return arg == "-h" || arg == "--help";
 }
 
 // Splits "--chip=sylvo" into the option and its value.
-bool CollectArguments(const std::vector<std::string>& args, TRawOptions& raw, std::string& error) {
+bool collectArguments(const std::vector<std::string>& args, RawOptions& raw, std::string& error) {
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i];
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            raw.Files.push_back(arg);
+            raw.files.push_back(arg);
             continue;
         }
         if (arg == "--") {
@@ -77,7 +77,7 @@ bool CollectArguments(const std::vector<std::string>& args, TRawOptions& raw, st
             continue;
         }
         if (arg == "--combo") {
-            raw.Combo = true;
+            raw.combo = true;
             continue;
         }
         std::optional<std::string> value;
@@ -85,10 +85,10 @@ bool CollectArguments(const std::vector<std::string>& args, TRawOptions& raw, st
             value = arg.substr(equals + 1);
             arg.resize(equals);
         }
-        std::optional<std::string>* slot = arg == "-o"         ? &raw.Output
-                                           : arg == "--chip"   ? &raw.Chip
-                                           : arg == "--matrix" ? &raw.Matrix
-                                           : arg == "--to"     ? &raw.Target
+        std::optional<std::string>* slot = arg == "-o"         ? &raw.output
+                                           : arg == "--chip"   ? &raw.chip
+                                           : arg == "--matrix" ? &raw.matrix
+                                           : arg == "--to"     ? &raw.target
                                                                : nullptr;
         if (!slot) {
             error = "unknown option '" + arg + "'";
@@ -110,125 +110,124 @@ bool CollectArguments(const std::vector<std::string>& args, TRawOptions& raw, st
     return true;
 }
 
-bool ResolveType(const TRawOptions& raw, TToolOptions& options, std::string& error) {
-    if (!raw.Chip && !raw.Matrix) {
-        if (raw.Combo)
+bool resolveType(const RawOptions& raw, ToolOptions& options, std::string& error) {
+    if (!raw.chip && !raw.matrix) {
+        if (raw.combo)
             error = "--combo needs --chip C --matrix M";
-        return !raw.Combo;
+        return !raw.combo;
     }
-    if (!raw.Chip || !raw.Matrix) {
+    if (!raw.chip || !raw.matrix) {
         error = "--chip and --matrix are given together";
         return false;
     }
-    const std::optional<TTavrixChip> chip = ChipByOptionName(*raw.Chip);
+    const std::optional<Chip> chip = chipByOptionName(*raw.chip);
     if (!chip) {
-        error = "unknown chip '" + *raw.Chip + "' (" + JoinNames(ChipOptionNames) + ")";
+        error = "unknown chip '" + *raw.chip + "' (" + joinNames(chipOptionNames) + ")";
         return false;
     }
-    const std::optional<TTavrixMatrix> matrix = MatrixByOptionName(*raw.Matrix);
+    const std::optional<Matrix> matrix = matrixByOptionName(*raw.matrix);
     if (!matrix) {
-        error = "unknown matrix '" + *raw.Matrix + "' (" + JoinNames(MatrixOptionNames) + ")";
+        error = "unknown matrix '" + *raw.matrix + "' (" + joinNames(matrixOptionNames) + ")";
         return false;
     }
-    const TTableType type{*chip, *matrix, raw.Combo};
-    error = WhyTypeIsRefused(type);
+    const TableType type{*chip, *matrix, raw.combo};
+    error = whyTypeIsRefused(type);
     if (!error.empty())
         return false;
-    options.Type = type;
+    options.type = type;
     return true;
 }
 
-bool CheckAgainstCommand(const TCommandInfo& info, const TRawOptions& raw, std::string& error) {
-    const std::string name(info.Name);
-    if (raw.Output && !info.TakesOutput)
+bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::string& error) {
+    const std::string name(info.name);
+    if (raw.output && !info.takesOutput)
         error = "-o is not an option of " + name;
-    else if (raw.Target && !info.TakesTarget)
+    else if (raw.target && !info.takesTarget)
         error = "--to is not an option of " + name;
-    else if (info.TakesFile && raw.Files.empty())
+    else if (info.takesFile && raw.files.empty())
         error = name + " needs a FILE";
-    else if (!info.TakesFile && !raw.Files.empty())
-        error = name + " takes no FILE ('" + raw.Files.front() + "')";
-    else if (raw.Files.size() > 1)
-        error = "more than one FILE ('" + raw.Files[0] + "', '" + raw.Files[1] + "')";
-    else if (info.Command == TToolCommand::New && !raw.Chip)
+    else if (!info.takesFile && !raw.files.empty())
+        error = name + " takes no FILE ('" + raw.files.front() + "')";
+    else if (raw.files.size() > 1)
+        error = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
+    else if (info.command == ToolCommand::New && !raw.chip)
         error = "new needs --chip C --matrix M";
-    else if (info.Command == TToolCommand::New && !raw.Output)
+    else if (info.command == ToolCommand::New && !raw.output)
         error = "new needs -o OUT";
-    else if (info.TakesTarget && !raw.Target)
+    else if (info.takesTarget && !raw.target)
         error = name + " needs --to CHIP";
     return error.empty();
 }
 
 } // namespace
 
-std::optional<TTavrixChip> ChipByOptionName(std::string_view name) {
-    const std::optional<int> index = IndexOf(ChipOptionNames, name);
-    return index ? std::optional(static_cast<TTavrixChip>(*index)) : std::nullopt;
+std::optional<Chip> chipByOptionName(std::string_view name) {
+    const std::optional<int> index = indexOf(chipOptionNames, name);
+    return index ? std::optional(static_cast<Chip>(*index)) : std::nullopt;
 }
 
-std::optional<TTavrixMatrix> MatrixByOptionName(std::string_view name) {
-    const std::optional<int> index = IndexOf(MatrixOptionNames, name);
-    return index ? std::optional(static_cast<TTavrixMatrix>(*index)) : std::nullopt;
+std::optional<Matrix> matrixByOptionName(std::string_view name) {
+    const std::optional<int> index = indexOf(matrixOptionNames, name);
+    return index ? std::optional(static_cast<Matrix>(*index)) : std::nullopt;
 }
 
-std::string WhyTypeIsRefused(TTableType type) {
-    const std::string chip(ChipNames[type.Chip]);
-    if (!TypeExists(type)) {
+std::string whyTypeIsRefused(TableType type) {
+    const std::string chip(chipNames[type.chip]);
+    if (!typeExists(type)) {
         std::string matrices;
-        for (int m = 0; m < MatrixCount; ++m)
-            if (TypeExists({type.Chip, static_cast<TTavrixMatrix>(m), false}))
-                matrices.append(matrices.empty() ? "" : ", ").append(MatrixOptionNames[m]);
-        return chip + " has no " + std::string(MatrixOptionNames[type.Matrix]) + " table (it has " +
+        for (int m = 0; m < matrixCount; ++m)
+            if (typeExists({type.chip, static_cast<Matrix>(m), false}))
+                matrices.append(matrices.empty() ? "" : ", ").append(matrixOptionNames[m]);
+        return chip + " has no " + std::string(matrixOptionNames[type.matrix]) + " table (it has " +
                matrices + ")";
     }
-    if (type.Combo && type.Chip == txcMirsk)
-        return chip + " tables cannot be Combo";
-    if (type.Combo && type.Matrix == txm20x12)
-        return "20x12 tables cannot be Combo";
+    if (type.combo && !comboAllowed(type))
+        return type.chip == Chip::Mirsk ? chip + " tables cannot be Combo"
+                                        : "20x12 tables cannot be Combo";
     return {};
 }
 
-bool ParseToolArguments(const std::vector<std::string>& args, TToolOptions& options,
+bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& options,
                         std::string& error) {
-    options = TToolOptions{};
+    options = ToolOptions{};
     for (const std::string& arg : args)
         if (arg == "--")
             break;
-        else if (IsHelp(arg)) {
-            options.Help = true;
+        else if (isHelp(arg)) {
+            options.help = true;
             return true;
         }
     if (args.empty()) {
         error = "no command given";
         return false;
     }
-    const TCommandInfo* info = nullptr;
-    for (const TCommandInfo& candidate : Commands)
-        if (candidate.Name == args[0])
+    const CommandInfo* info = nullptr;
+    for (const CommandInfo& candidate : commands)
+        if (candidate.name == args[0])
             info = &candidate;
     if (!info) {
         error = "unknown command '" + args[0] + "'";
         return false;
     }
-    TRawOptions raw;
-    if (!CollectArguments(args, raw, error) || !CheckAgainstCommand(*info, raw, error) ||
-        !ResolveType(raw, options, error))
+    RawOptions raw;
+    if (!collectArguments(args, raw, error) || !checkAgainstCommand(*info, raw, error) ||
+        !resolveType(raw, options, error))
         return false;
-    options.Command = info->Command;
-    if (!raw.Files.empty())
-        options.File = raw.Files.front();
-    options.Output = raw.Output;
-    if (raw.Target) {
-        options.Target = ChipByOptionName(*raw.Target);
-        if (!options.Target) {
-            error = "unknown chip '" + *raw.Target + "' (" + JoinNames(ChipOptionNames) + ")";
+    options.command = info->command;
+    if (!raw.files.empty())
+        options.file = raw.files.front();
+    options.output = raw.output;
+    if (raw.target) {
+        options.target = chipByOptionName(*raw.target);
+        if (!options.target) {
+            error = "unknown chip '" + *raw.target + "' (" + joinNames(chipOptionNames) + ")";
             return false;
         }
     }
     return true;
 }
 
-std::string ToolUsage() {
+std::string toolUsage() {
     return R"(Usage: tavrix-table COMMAND [OPTIONS]
 
 Commands:

@@ -3,7 +3,7 @@
 // The command line of tavrix-table: which command, on which file, with which
 // table type and output.
 
-#include "TableTypes.h"
+#include "document/TableTypes.h"
 
 #include <optional>
 #include <string>
@@ -12,29 +12,29 @@
 
 namespace tavrix {
 
-enum class TToolCommand { Check, Save, New, Dump, Convert };
+enum class ToolCommand { Check, Save, New, Dump, Convert };
 
-struct TToolOptions {
-    bool Help = false;
-    TToolCommand Command = TToolCommand::Check;
-    std::string File;                  // the table file; empty for new
-    std::optional<std::string> Output; // -o
-    std::optional<TTableType> Type;    // --chip, --matrix, --combo
-    std::optional<TTavrixChip> Target; // --to
+struct ToolOptions {
+    bool help = false;
+    ToolCommand command = ToolCommand::Check;
+    std::string file;                  // the table file; empty for new
+    std::optional<std::string> output; // -o
+    std::optional<TableType> type;    // --chip, --matrix, --combo
+    std::optional<Chip> target; // --to
 };
 
 // Fills `options` from the arguments behind the program name. A usage error
 // answers false with its text in `error`.
-bool ParseToolArguments(const std::vector<std::string>& args, TToolOptions& options,
+bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& options,
                         std::string& error);
 
-std::string ToolUsage();
+std::string toolUsage();
 
 // "bevra" ... "mirsk"; "8x8" ... "20x12".
-std::optional<TTavrixChip> ChipByOptionName(std::string_view name);
-std::optional<TTavrixMatrix> MatrixByOptionName(std::string_view name);
+std::optional<Chip> chipByOptionName(std::string_view name);
+std::optional<Matrix> matrixByOptionName(std::string_view name);
 
 // Empty when the New dialog would offer `type`, else why not.
-std::string WhyTypeIsRefused(TTableType type);
+std::string whyTypeIsRefused(TableType type);
 
 } // namespace tavrix

@@ -2,16 +2,16 @@
 
 // The commands of tavrix-table. Each answers the program's exit status.
 
-#include "Clock.h"
-#include "Reporter.h"
-#include "TableToolArgs.h"
+#include "document/Clock.h"
+#include "document/Reporter.h"
+#include "app/TableToolArgs.h"
 
 namespace tavrix {
 
-int RunCheck(const TToolOptions& options, TReporter& reporter, const TClock& clock);
-int RunSave(const TToolOptions& options, TReporter& reporter, const TClock& clock);
-int RunNew(const TToolOptions& options, TReporter& reporter, const TClock& clock);
-int RunDump(const TToolOptions& options, TReporter& reporter, const TClock& clock);
-int RunConvert(const TToolOptions& options, TReporter& reporter, const TClock& clock);
+int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 
 } // namespace tavrix

@@ -1,6 +1,6 @@
-#include "TableToolCommon.h"
+#include "app/TableToolCommon.h"
 
-#include "HeaderBlock.h"
+#include "document/HeaderBlock.h"
 
 #include <charconv>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 namespace tavrix {
 
-void TStderrReporter::ShowMessage(const std::string& text) {
+void StderrReporter::showMessage(const std::string& text) {
     // One message, one line: a line break inside becomes a blank.
     std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -20,8 +20,8 @@ void TStderrReporter::ShowMessage(const std::string& text) {
     std::cerr << line << '\n' << std::flush;
 }
 
-bool TToolClock::Init(const char* sourceDateEpoch, std::string& error) {
-    Fixed.reset();
+bool ToolClock::init(const char* sourceDateEpoch, std::string& error) {
+    fixed.reset();
     if (!sourceDateEpoch || !*sourceDateEpoch)
         return true;
     const char* end = sourceDateEpoch + std::strlen(sourceDateEpoch);
@@ -34,56 +34,56 @@ bool TToolClock::Init(const char* sourceDateEpoch, std::string& error) {
             "SOURCE_DATE_EPOCH is not a number of seconds: '" + std::string(sourceDateEpoch) + "'";
         return false;
     }
-    Fixed = TDateTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+    fixed = DateTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                       utc.tm_hour,        utc.tm_min,     utc.tm_sec > 59 ? 59 : utc.tm_sec};
     return true;
 }
 
-TDateTime TToolClock::Now() const {
-    return Fixed ? *Fixed : SystemClock().Now();
+DateTime ToolClock::now() const {
+    return fixed ? *fixed : systemClock().now();
 }
 
-void PrintToolError(const std::string& text) {
+void printToolError(const std::string& text) {
     std::cerr << "tavrix-table: " << text << '\n' << std::flush;
 }
 
-int OpenTable(const TToolOptions& options, TTableDocument& document) {
+int openTable(const ToolOptions& options, TableDocument& document) {
     std::string error;
-    const TTableDocument::TOpenResult result =
-        options.Type ? document.OpenAs(options.File, *options.Type, error)
-                     : document.Open(options.File, {}, error);
+    const TableDocument::OpenResult result =
+        options.type ? document.openAs(options.file, *options.type, error)
+                     : document.open(options.file, {}, error);
     switch (result) {
-    case TTableDocument::TOpenResult::Opened:
-        return ExitOk;
-    case TTableDocument::TOpenResult::Rejected:
-        return ExitRejected; // the reader has printed why
-    case TTableDocument::TOpenResult::ReadFailed:
-        PrintToolError(error);
-        return ExitUsage;
-    case TTableDocument::TOpenResult::Cancelled:
+    case TableDocument::OpenResult::Opened:
+        return exitOk;
+    case TableDocument::OpenResult::Rejected:
+        return exitRejected; // the reader has printed why
+    case TableDocument::OpenResult::ReadFailed:
+        printToolError(error);
+        return exitUsage;
+    case TableDocument::OpenResult::Cancelled:
         break;
     }
-    PrintToolError(options.File + " names no table type; give one with --chip C --matrix M "
+    printToolError(options.file + " names no table type; give one with --chip C --matrix M "
                                   "[--combo]");
-    return ExitUsage;
+    return exitUsage;
 }
 
-TPlainGrid ShowTable(TTableDocument& document) {
-    TPlainGrid grid(document.Table().TableType);
-    ImageToGrid(document.Table(), grid);
+PlainGrid showTable(TableDocument& document) {
+    PlainGrid grid(document.table().tableType);
+    imageToGrid(document.table(), grid);
     return grid;
 }
 
-int SaveTable(TTableDocument& document, TKeyGridView& grid,
+int saveTable(TableDocument& document, KeyGridView& grid,
               const std::optional<std::string>& path) {
     std::string error;
-    const bool saved = path ? document.SaveAs(*path, grid, error) : document.Save(grid, error);
+    const bool saved = path ? document.saveAs(*path, grid, error) : document.save(grid, error);
     if (!saved) {
-        PrintToolError(error);
-        return ExitUsage;
+        printToolError(error);
+        return exitUsage;
     }
-    std::cout << TableDescription(document.Table().TableType, document.FileName()) << '\n';
-    return ExitOk;
+    std::cout << tableDescription(document.table().tableType, document.fileName()) << '\n';
+    return exitOk;
 }
 
 } // namespace tavrix

@@ -1,25 +1,25 @@
 // convert: Options, Change table type, then File, Save.
 
-#include "HeaderBlock.h"
-#include "TableToolCommands.h"
-#include "TableToolCommon.h"
+#include "document/HeaderBlock.h"
+#include "app/TableToolCommands.h"
+#include "app/TableToolCommon.h"
 
 namespace tavrix {
 
-int RunConvert(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
-    TTableDocument document(reporter, clock);
-    if (const int status = OpenTable(options, document); status != ExitOk)
+int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    TableDocument document(reporter, clock);
+    if (const int status = openTable(options, document); status != exitOk)
         return status;
-    const TTavrixChip target = *options.Target;
-    if (target == document.Table().TableType.Chip) {
-        PrintToolError("the table already is a " + std::string(ChipNames[target]) +
+    const Chip target = *options.target;
+    if (target == document.table().tableType.chip) {
+        printToolError("the table already is a " + std::string(chipNames[target]) +
                        " table; nothing converted, nothing written");
-        return ExitOk;
+        return exitOk;
     }
-    if (!document.ConvertTo(target))
-        return ExitRejected; // the refusal has been reported
-    TPlainGrid converted = ShowTable(document);
-    return SaveTable(document, converted, options.Output);
+    if (!document.convertTo(target))
+        return exitRejected; // the refusal has been reported
+    PlainGrid converted = showTable(document);
+    return saveTable(document, converted, options.output);
 }
 
 } // namespace tavrix

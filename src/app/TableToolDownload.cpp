@@ -1,15 +1,15 @@
 // devices and download: the Download menu's listing and its download, for a
 // terminal.
 
-#include "TableToolDownload.h"
+#include "app/TableToolDownload.h"
 
-#include "Download.h"
-#include "DownloadDevices.h"
-#include "HidapiController.h"
-#include "TableToolArgs.h"
-#include "TableToolCommon.h"
-#include "VendorId.h"
-#include "VirtualChipController.h"
+#include "download/Download.h"
+#include "download/HeldDevices.h"
+#include "platform/HidapiController.h"
+#include "app/TableToolArgs.h"
+#include "app/TableToolCommon.h"
+#include "platform/VendorId.h"
+#include "platform/VirtualChipController.h"
 
 #include <charconv>
 #include <cstdio>
@@ -19,60 +19,60 @@
 namespace tavrix {
 namespace {
 
-constexpr int ExitReportFailed = 1;
+constexpr int exitReportFailed = 1;
 
 // What the virtual chip of a dry run reports about itself.
-constexpr std::uint16_t DryRunProductId = 0x0100;
-constexpr std::uint16_t DryRunFeatureLength = 8;
+constexpr std::uint16_t dryRunProductId = 0x0100;
+constexpr std::uint16_t dryRunFeatureLength = 8;
 
-constexpr const char* UdevHint =
+constexpr const char* udevHint =
     "  hint: a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it "
     "(see README), then plug the chip in again";
 
-struct TDeviceOptions {
-    bool Download = false;
-    std::size_t Device = 0;
-    bool DryRun = false;
-    std::vector<std::string> CheckArgs; // the rest, as check takes them
+struct DeviceOptions {
+    bool download = false;
+    std::size_t device = 0;
+    bool dryRun = false;
+    std::vector<std::string> checkArgs; // the rest, as check takes them
 };
 
-std::string Hex4(std::uint16_t value) {
+std::string hex4(std::uint16_t value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04x", value);
     return text;
 }
 
-std::string Identify(const THidDevice& device) {
-    return "vendor " + Hex4(device.VendorID()) + ", product " + Hex4(device.ProductID()) + ", " +
-           device.Path();
+std::string identify(const HidDevice& device) {
+    return "vendor " + hex4(device.vendorID()) + ", product " + hex4(device.productID()) + ", " +
+           device.path();
 }
 
-bool ParseDeviceNumber(const std::string& text, std::size_t& number) {
+bool parseDeviceNumber(const std::string& text, std::size_t& number) {
     const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, number);
     return !text.empty() && failure == std::errc{} && stop == end;
 }
 
-bool ParseDeviceOptions(const std::vector<std::string>& args, TDeviceOptions& options,
+bool parseDeviceOptions(const std::vector<std::string>& args, DeviceOptions& options,
                         std::string& error) {
-    options.Download = args[0] == "download";
-    options.CheckArgs = {"check"};
+    options.download = args[0] == "download";
+    options.checkArgs = {"check"};
     bool files = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--")
             files = true;
         if (files) {
-            options.CheckArgs.push_back(arg);
+            options.checkArgs.push_back(arg);
             continue;
         }
         const bool deviceOption = arg == "--device" || arg.starts_with("--device=");
-        if (!options.Download && arg.starts_with("-")) {
+        if (!options.download && arg.starts_with("-")) {
             error = "devices takes no options ('" + arg + "')";
             return false;
         }
         if (arg == "--dry-run") {
-            options.DryRun = true;
+            options.dryRun = true;
         } else if (deviceOption) {
             std::string value;
             if (arg == "--device") {
@@ -84,7 +84,7 @@ bool ParseDeviceOptions(const std::vector<std::string>& args, TDeviceOptions& op
             } else {
                 value = arg.substr(std::string_view("--device=").size());
             }
-            if (!ParseDeviceNumber(value, options.Device)) {
+            if (!parseDeviceNumber(value, options.device)) {
                 error = "--device needs a chip number such as 0, not '" + value + "'";
                 return false;
             }
@@ -92,33 +92,33 @@ bool ParseDeviceOptions(const std::vector<std::string>& args, TDeviceOptions& op
             error = "'" + arg + "' is not an option of download";
             return false;
         } else {
-            options.CheckArgs.push_back(arg);
+            options.checkArgs.push_back(arg);
         }
     }
-    if (!options.Download && options.CheckArgs.size() > 1) {
-        error = "devices takes no FILE ('" + options.CheckArgs[1] + "')";
+    if (!options.download && options.checkArgs.size() > 1) {
+        error = "devices takes no FILE ('" + options.checkArgs[1] + "')";
         return false;
     }
     return true;
 }
 
 // Fills `held` with every chip `hidCtl` lists, as the Download menu would.
-void AcquireChips(THidController& hidCtl, THeldDevices& held) {
-    hidCtl.DeviceChange();
-    held.ReleaseAll();
-    while (held.AcquireNext()) {
+void acquireChips(HidController& hidCtl, HeldDevices& held) {
+    hidCtl.refresh();
+    held.releaseAll();
+    while (held.acquireNext()) {
     }
 }
 
 // Devices with a chip's IDs that the listing left out, each with the
 // system's reason. Answers whether any could not be opened.
-bool PrintUnlisted(const THidController& hidCtl, std::ostream& out) {
+bool printUnlisted(const HidController& hidCtl, std::ostream& out) {
     bool unopenable = false;
-    for (const THidDevicePtr& device : hidCtl.Devices()) {
-        if (device->Acquired() || !HasChipIds(device->VendorID(), device->ProductID()))
+    for (const HidDevicePtr& device : hidCtl.devices()) {
+        if (device->acquired() || !hasChipIds(device->vendorID(), device->productID()))
             continue;
-        const std::string reason = device->LastError();
-        out << "not listed: " << Identify(*device) << ": "
+        const std::string reason = device->lastError();
+        out << "not listed: " << identify(*device) << ": "
             << (reason.empty() ? "it has no feature report" : "cannot be opened: " + reason)
             << '\n';
         unopenable = unopenable || !reason.empty();
@@ -126,34 +126,34 @@ bool PrintUnlisted(const THidController& hidCtl, std::ostream& out) {
     return unopenable;
 }
 
-int RunDevices() {
-    THidapiController hidCtl(THidapiController::TWatch::None);
-    THeldDevices held(hidCtl);
-    AcquireChips(hidCtl, held);
-    for (std::size_t k = 0; k < held.Count(); ++k)
-        std::cout << "Tavrix " << k << ": " << Identify(*held.At(k)) << '\n';
-    if (held.Count() == 0)
-        std::cout << "no Tavrix chip attached (vendor " << Hex4(TavrixVendorId())
+int runDevices() {
+    HidapiController hidCtl(HidapiController::Watch::None);
+    HeldDevices held(hidCtl);
+    acquireChips(hidCtl, held);
+    for (std::size_t k = 0; k < held.count(); ++k)
+        std::cout << "Tavrix " << k << ": " << identify(*held.at(k)) << '\n';
+    if (held.count() == 0)
+        std::cout << "no Tavrix chip attached (vendor " << hex4(tavrixVendorId())
                   << ", products 0x0100 to 0x01ff)\n";
-    if (PrintUnlisted(hidCtl, std::cout))
-        std::cout << UdevHint << '\n';
-    return ExitOk;
+    if (printUnlisted(hidCtl, std::cout))
+        std::cout << udevHint << '\n';
+    return exitOk;
 }
 
 // Keeps the result message until the reports of a dry run are printed.
-class TResultReporter final : public TReporter {
+class ResultReporter final : public Reporter {
 public:
-    void ShowMessage(const std::string& text) override { Text = text; }
-    std::string Text;
+    void showMessage(const std::string& message) override { text = message; }
+    std::string text;
 };
 
-class TNoCursor final : public TBusyCursor {
+class NoCursor final : public BusyCursor {
 public:
-    void Show() override {}
-    void Restore() override {}
+    void show() override {}
+    void restore() override {}
 };
 
-std::string HexLine(const std::vector<std::uint8_t>& report) {
+std::string hexLine(const std::vector<std::uint8_t>& report) {
     std::string line;
     char byte[4];
     for (std::uint8_t b : report) {
@@ -163,83 +163,83 @@ std::string HexLine(const std::vector<std::uint8_t>& report) {
     return line;
 }
 
-int SendToChip(const TDeviceOptions& options, THidController& hidCtl, const TKeyTable& table) {
-    THeldDevices held(hidCtl);
-    AcquireChips(hidCtl, held);
-    const THidDevicePtr chip = held.At(options.Device);
+int sendToChip(const DeviceOptions& options, HidController& hidCtl, const KeyTable& table) {
+    HeldDevices held(hidCtl);
+    acquireChips(hidCtl, held);
+    const HidDevicePtr chip = held.at(options.device);
     if (!chip) {
-        PrintToolError("no chip 'Tavrix " + std::to_string(options.Device) + "' (" +
-                       std::to_string(held.Count()) + " attached)");
-        if (PrintUnlisted(hidCtl, std::cerr))
-            std::cerr << UdevHint << '\n';
-        return ExitUsage;
+        printToolError("no chip 'Tavrix " + std::to_string(options.device) + "' (" +
+                       std::to_string(held.count()) + " attached)");
+        if (printUnlisted(hidCtl, std::cerr))
+            std::cerr << udevHint << '\n';
+        return exitUsage;
     }
-    TResultReporter result;
-    TNoCursor cursor;
-    const bool sent = DownloadTable(*chip, table.Bytes, table.Length, result, cursor);
-    if (options.DryRun) {
-        for (const auto& report : static_cast<const TVirtualChip&>(*chip).Reports())
-            std::cout << HexLine(report) << '\n';
+    ResultReporter result;
+    NoCursor cursor;
+    const bool sent = downloadTable(*chip, table.bytes, table.length, result, cursor);
+    if (options.dryRun) {
+        for (const auto& report : static_cast<const VirtualChip&>(*chip).reports())
+            std::cout << hexLine(report) << '\n';
     }
-    std::cout << result.Text << '\n';
-    if (!sent && !chip->LastError().empty())
-        PrintToolError(chip->Path() + ": " + chip->LastError());
-    return sent ? ExitOk : ExitReportFailed;
+    std::cout << result.text << '\n';
+    if (!sent && !chip->lastError().empty())
+        printToolError(chip->path() + ": " + chip->lastError());
+    return sent ? exitOk : exitReportFailed;
 }
 
-int RunDownload(const TDeviceOptions& options) {
-    TToolOptions toolOptions;
+int runDownload(const DeviceOptions& options) {
+    ToolOptions toolOptions;
     std::string error;
-    if (!ParseToolArguments(options.CheckArgs, toolOptions, error)) {
-        PrintToolError(error == "check needs a FILE" ? "download needs a FILE" : error);
+    if (!parseToolArguments(options.checkArgs, toolOptions, error)) {
+        printToolError(error == "check needs a FILE" ? "download needs a FILE" : error);
         std::cerr << "Try 'tavrix-table --help'.\n";
-        return ExitUsage;
+        return exitUsage;
     }
-    TStderrReporter reporter;
-    TToolClock clock;
-    TTableDocument document(reporter, clock);
+    StderrReporter reporter;
+    ToolClock clock;
+    TableDocument document(reporter, clock);
     // A file the reader rejects is a file error here: 1 means a report failed.
-    if (OpenTable(toolOptions, document) != ExitOk)
-        return ExitUsage;
+    if (openTable(toolOptions, document) != exitOk)
+        return exitUsage;
     // The table as a save would write it: through the grid and back.
-    TPlainGrid grid = ShowTable(document);
-    document.TakeGrid(grid);
+    PlainGrid grid = showTable(document);
+    document.takeGrid(grid);
 
-    if (options.DryRun) {
-        TVirtualHidController hidCtl;
-        hidCtl.Plug({TavrixVendorId(), DryRunProductId, DryRunFeatureLength});
-        return SendToChip(options, hidCtl, document.Table());
+    if (options.dryRun) {
+        VirtualHidController hidCtl;
+        hidCtl.plug({tavrixVendorId(), dryRunProductId, dryRunFeatureLength});
+        return sendToChip(options, hidCtl, document.table());
     }
-    THidapiController hidCtl(THidapiController::TWatch::None);
-    return SendToChip(options, hidCtl, document.Table());
+    HidapiController hidCtl(HidapiController::Watch::None);
+    return sendToChip(options, hidCtl, document.table());
 }
 
 } // namespace
 
-bool IsDeviceCommand(std::string_view name) {
+bool isDeviceCommand(std::string_view name) {
     return name == "devices" || name == "download";
 }
 
-int RunDeviceCommand(const std::vector<std::string>& args) {
+int runDeviceCommand(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--")
             break;
         if (arg == "-h" || arg == "--help") {
-            std::cout << ToolUsage() << DeviceCommandsUsage();
-            return ExitOk;
+            std::cout << toolUsage() << deviceCommandsUsage();
+            return exitOk;
         }
     }
-    TDeviceOptions options;
+    DeviceOptions options;
     std::string error;
-    if (args.empty() || !IsDeviceCommand(args[0]) || !ParseDeviceOptions(args, options, error)) {
-        PrintToolError(error.empty() ? "not a device command" : error);
+    if (args.empty() || !isDeviceCommand(args[0]) || !parseDeviceOptions(args, options, error)) {
+        printToolError(error.empty() ? "not a device command" : error);
         std::cerr << "Try 'tavrix-table --help'.\n";
-        return ExitUsage;
+        return exitUsage;
     }
-    return options.Download ? RunDownload(options) : RunDevices();
+    return options.download ? runDownload(options) : runDevices();
 }
 
-std::string DeviceCommandsUsage() {
+std::string deviceCommandsUsage() {
     return R"(
 Device commands:
   devices         list the chips the Download menu would list ('Tavrix N' with

@@ -9,13 +9,13 @@
 
 namespace tavrix {
 
-bool IsDeviceCommand(std::string_view name);
+bool isDeviceCommand(std::string_view name);
 
 // `args` are the arguments behind the program name, the command first.
 // Answers the exit status: 0 success, 1 a report failed, 2 a usage or file
 // error or no such chip.
-int RunDeviceCommand(const std::vector<std::string>& args);
+int runDeviceCommand(const std::vector<std::string>& args);
 
-std::string DeviceCommandsUsage();
+std::string deviceCommandsUsage();
 
 } // namespace tavrix

@@ -1,9 +1,9 @@
 // check, save and new: the File commands of the editor without the window.
 
-#include "HeaderBlock.h"
-#include "SourceFile.h"
-#include "TableToolCommands.h"
-#include "TableToolCommon.h"
+#include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
+#include "app/TableToolCommands.h"
+#include "app/TableToolCommon.h"
 
 #include <iostream>
 #include <optional>
@@ -13,65 +13,65 @@
 namespace tavrix {
 namespace {
 
-int PositionsInUse(const TKeyTable& table, TPlainGrid& grid) {
+int positionsInUse(const KeyTable& table, PlainGrid& grid) {
     int count = 0;
-    ForEachPositionInUse(table.TableType, grid, [&](int, int, int, const TPlainSlot&) { ++count; });
+    forEachPositionInUse(table.tableType, grid, [&](int, int, int, const PlainSlot&) { ++count; });
     return count;
 }
 
 // The type the file is read as: the options', else the one its header names.
-std::optional<TTableType> NamedType(const TToolOptions& options) {
-    if (options.Type)
-        return options.Type;
+std::optional<TableType> namedType(const ToolOptions& options) {
+    if (options.type)
+        return options.type;
     std::vector<std::string> lines;
     std::string error;
-    TKeyTable table;
-    if (LoadSourceLines(options.File, lines, error) && DetectTableType(lines, table))
-        return table.TableType;
+    KeyTable table;
+    if (loadSourceLines(options.file, lines, error) && detectTableType(lines, table))
+        return table.tableType;
     return std::nullopt;
 }
 
 } // namespace
 
-int RunCheck(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
-    TTableDocument document(reporter, clock);
-    if (const int status = OpenTable(options, document); status != ExitOk) {
+int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    TableDocument document(reporter, clock);
+    if (const int status = openTable(options, document); status != exitOk) {
         // A batch check still learns which table the rejected file holds.
-        if (status == ExitRejected)
-            if (const std::optional<TTableType> type = NamedType(options))
-                std::cout << TableDescription(*type, options.File) << '\n';
+        if (status == exitRejected)
+            if (const std::optional<TableType> type = namedType(options))
+                std::cout << tableDescription(*type, options.file) << '\n';
         return status;
     }
-    TPlainGrid grid = ShowTable(document);
-    const TKeyTable& table = document.Table();
-    std::cout << TableDescription(table.TableType, document.FileName()) << '\n';
-    std::cout << "length " << table.Length << ", levels " << LevelCount(table.TableType)
-              << ", positions in use " << PositionsInUse(table, grid);
-    if (MacroCount(table.TableType.Chip) > 0) {
+    PlainGrid grid = showTable(document);
+    const KeyTable& table = document.table();
+    std::cout << tableDescription(table.tableType, document.fileName()) << '\n';
+    std::cout << "length " << table.length << ", levels " << levelCount(table.tableType)
+              << ", positions in use " << positionsInUse(table, grid);
+    if (macroCount(table.tableType.chip) > 0) {
         int macros = 0;
-        for (bool inUse : table.MacrosInUse)
+        for (bool inUse : table.macrosInUse)
             macros += inUse ? 1 : 0;
         std::cout << ", macros in use " << macros;
     }
     std::cout << '\n';
-    return ExitOk;
+    return exitOk;
 }
 
-int RunSave(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
-    TTableDocument document(reporter, clock);
-    if (const int status = OpenTable(options, document); status != ExitOk)
+int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    TableDocument document(reporter, clock);
+    if (const int status = openTable(options, document); status != exitOk)
         return status;
-    TPlainGrid grid = ShowTable(document);
-    return SaveTable(document, grid, options.Output);
+    PlainGrid grid = showTable(document);
+    return saveTable(document, grid, options.output);
 }
 
-int RunNew(const TToolOptions& options, TReporter& reporter, const TClock& clock) {
-    TTableDocument document(reporter, clock);
+int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    TableDocument document(reporter, clock);
     // -o names the file outright, so an existing file there is replaced, as
     // save -o does.
-    document.New(*options.Type, *options.Output);
-    TPlainGrid grid = ShowTable(document);
-    return SaveTable(document, grid, std::nullopt);
+    document.newTable(*options.type, *options.output);
+    PlainGrid grid = showTable(document);
+    return saveTable(document, grid, std::nullopt);
 }
 
 } // namespace tavrix

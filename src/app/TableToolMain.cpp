@@ -1,9 +1,9 @@
 // tavrix-table: the editor's file commands for batch work.
 
-#include "TableToolArgs.h"
-#include "TableToolCommands.h"
-#include "TableToolCommon.h"
-#include "TableToolDownload.h"
+#include "app/TableToolArgs.h"
+#include "app/TableToolCommands.h"
+#include "app/TableToolCommon.h"
+#include "app/TableToolDownload.h"
 
 #include <cstdlib>
 #include <exception>
@@ -13,27 +13,27 @@ using namespace tavrix;
 
 namespace {
 
-int Run(const TToolOptions& options) {
-    TStderrReporter reporter;
-    TToolClock clock;
+int run(const ToolOptions& options) {
+    StderrReporter reporter;
+    ToolClock clock;
     std::string error;
-    if (!clock.Init(std::getenv("SOURCE_DATE_EPOCH"), error)) {
-        PrintToolError(error);
-        return ExitUsage;
+    if (!clock.init(std::getenv("SOURCE_DATE_EPOCH"), error)) {
+        printToolError(error);
+        return exitUsage;
     }
-    switch (options.Command) {
-    case TToolCommand::Check:
-        return RunCheck(options, reporter, clock);
-    case TToolCommand::Save:
-        return RunSave(options, reporter, clock);
-    case TToolCommand::New:
-        return RunNew(options, reporter, clock);
-    case TToolCommand::Dump:
-        return RunDump(options, reporter, clock);
-    case TToolCommand::Convert:
-        return RunConvert(options, reporter, clock);
+    switch (options.command) {
+    case ToolCommand::Check:
+        return runCheck(options, reporter, clock);
+    case ToolCommand::Save:
+        return runSave(options, reporter, clock);
+    case ToolCommand::New:
+        return runNew(options, reporter, clock);
+    case ToolCommand::Dump:
+        return runDump(options, reporter, clock);
+    case ToolCommand::Convert:
+        return runConvert(options, reporter, clock);
     }
-    return ExitUsage;
+    return exitUsage;
 }
 
 } // namespace
@@ -41,34 +41,34 @@ int Run(const TToolOptions& options) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        if (!args.empty() && IsDeviceCommand(args[0])) {
-            const int status = RunDeviceCommand(args);
+        if (!args.empty() && isDeviceCommand(args[0])) {
+            const int status = runDeviceCommand(args);
             if (!(std::cout << std::flush)) {
-                PrintToolError("cannot write to standard output");
-                return ExitUsage;
+                printToolError("cannot write to standard output");
+                return exitUsage;
             }
             return status;
         }
-        TToolOptions options;
+        ToolOptions options;
         std::string error;
-        if (!ParseToolArguments(args, options, error)) {
-            PrintToolError(error);
+        if (!parseToolArguments(args, options, error)) {
+            printToolError(error);
             std::cerr << "Try 'tavrix-table --help'.\n";
-            return ExitUsage;
+            return exitUsage;
         }
-        if (options.Help) {
-            std::cout << ToolUsage() << DeviceCommandsUsage() << std::flush;
-            return std::cout ? ExitOk : ExitUsage;
+        if (options.help) {
+            std::cout << toolUsage() << deviceCommandsUsage() << std::flush;
+            return std::cout ? exitOk : exitUsage;
         }
-        const int status = Run(options);
+        const int status = run(options);
         // A dump into a full disk is no success.
         if (!(std::cout << std::flush)) {
-            PrintToolError("cannot write to standard output");
-            return ExitUsage;
+            printToolError("cannot write to standard output");
+            return exitUsage;
         }
         return status;
     } catch (const std::exception& failure) {
-        PrintToolError(failure.what());
-        return ExitUsage;
+        printToolError(failure.what());
+        return exitUsage;
     }
 }

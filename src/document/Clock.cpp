@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "document/Clock.h"
 
 #include <array>
 #include <cstdio>
@@ -10,40 +10,40 @@ namespace {
 
 // The month names are the same on every desktop, so that the bytes written
 // into a user's file never depend on the locale of the machine that saved it.
-constexpr std::array<std::string_view, 12> MonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+constexpr std::array<std::string_view, 12> monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-class TSystemClock final : public TClock {
+class SystemClock final : public Clock {
 public:
-    TDateTime Now() const override {
+    DateTime now() const override {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        TDateTime when;
-        when.Year = local.tm_year + 1900;
-        when.Month = local.tm_mon + 1;
-        when.Day = local.tm_mday;
-        when.Hour = local.tm_hour;
-        when.Minute = local.tm_min;
+        DateTime when;
+        when.year = local.tm_year + 1900;
+        when.month = local.tm_mon + 1;
+        when.day = local.tm_mday;
+        when.hour = local.tm_hour;
+        when.minute = local.tm_min;
         // A leap second reads as the last second of its minute.
-        when.Second = local.tm_sec > 59 ? 59 : local.tm_sec;
+        when.second = local.tm_sec > 59 ? 59 : local.tm_sec;
         return when;
     }
 };
 
 } // namespace
 
-const TClock& SystemClock() {
-    static const TSystemClock clock;
+const Clock& systemClock() {
+    static const SystemClock clock;
     return clock;
 }
 
-std::string FormatHeaderDate(const TDateTime& when) {
-    const int month = when.Month >= 1 && when.Month <= 12 ? when.Month : 1;
+std::string formatHeaderDate(const DateTime& when) {
+    const int month = when.month >= 1 && when.month <= 12 ? when.month : 1;
     char text[64];
-    std::snprintf(text, sizeof text, "%d %s %04d %02d:%02d:%02d", when.Day,
-                  MonthNames[static_cast<std::size_t>(month - 1)].data(), when.Year, when.Hour,
-                  when.Minute, when.Second);
+    std::snprintf(text, sizeof text, "%d %s %04d %02d:%02d:%02d", when.day,
+                  monthNames[static_cast<std::size_t>(month - 1)].data(), when.year, when.hour,
+                  when.minute, when.second);
     return text;
 }
 

@@ -7,21 +7,21 @@
 
 namespace tavrix {
 
-struct TDateTime {
-    int Year = 2000, Month = 1, Day = 1; // Month 1..12
-    int Hour = 0, Minute = 0, Second = 0;
+struct DateTime {
+    int year = 2000, month = 1, day = 1; // Month 1..12
+    int hour = 0, minute = 0, second = 0;
 };
 
-class TClock {
+class Clock {
 public:
-    virtual ~TClock() = default;
-    virtual TDateTime Now() const = 0;
+    virtual ~Clock() = default;
+    virtual DateTime now() const = 0;
 };
 
 // The local time of this machine.
-const TClock& SystemClock();
+const Clock& systemClock();
 
 // "d mmm yyyy hh:nn:ss", e.g. "5 Mar 2007 14:03:09".
-std::string FormatHeaderDate(const TDateTime& when);
+std::string formatHeaderDate(const DateTime& when);
 
 } // namespace tavrix

@@ -1,34 +1,34 @@
-#include "HeaderBlock.h"
+#include "document/HeaderBlock.h"
 
 #include <algorithm>
 
 namespace tavrix {
 
-const std::array<std::string_view, ChipCount> ChipNames = {
+const std::array<std::string_view, chipCount> chipNames = {
     "Tavrix Bevra", "Tavrix Sylvo", "Tavrix Pentra", "Tavrix Quesk", "Tavrix Mirsk"};
 
-const std::array<std::string_view, MatrixCount> MatrixNames = {"8x8 Matrix", "16x8 Matrix",
+const std::array<std::string_view, matrixCount> matrixNames = {"8x8 Matrix", "16x8 Matrix",
                                                                "20x12 Matrix"};
 
 namespace {
 
-constexpr std::string_view TypeLinePrefix = "; ";
+constexpr std::string_view typeLinePrefix = "; ";
 
-bool StartsWith(std::string_view line, std::string_view prefix) {
+bool startsWith(std::string_view line, std::string_view prefix) {
     return line.substr(0, prefix.size()) == prefix;
 }
 
-std::string Prefixed(std::string_view name) {
-    return std::string(TypeLinePrefix).append(name);
+std::string prefixed(std::string_view name) {
+    return std::string(typeLinePrefix).append(name);
 }
 
 // The index of the first line of the first name (in enumeration order) that
 // some line begins with, "; " + name; -1 when no name has a line.
 template <std::size_t N>
-int FindFirstNamedLine(const std::vector<std::string>& lines,
+int findFirstNamedLine(const std::vector<std::string>& lines,
                        const std::array<std::string_view, N>& names, int* which = nullptr) {
     for (std::size_t n = 0; n < N; ++n) {
-        const int index = FindLineStartingWith(lines, Prefixed(names[n]));
+        const int index = findLineStartingWith(lines, prefixed(names[n]));
         if (index >= 0) {
             if (which)
                 *which = static_cast<int>(n);
@@ -38,123 +38,123 @@ int FindFirstNamedLine(const std::vector<std::string>& lines,
     return -1;
 }
 
-void EraseAt(std::vector<std::string>& lines, int index) {
+void eraseAt(std::vector<std::string>& lines, int index) {
     lines.erase(lines.begin() + index);
 }
 
-void EraseFirstStartingWith(std::vector<std::string>& lines, std::string_view prefix) {
-    const int index = FindLineStartingWith(lines, prefix);
+void eraseFirstStartingWith(std::vector<std::string>& lines, std::string_view prefix) {
+    const int index = findLineStartingWith(lines, prefix);
     if (index >= 0)
-        EraseAt(lines, index);
+        eraseAt(lines, index);
 }
 
 // A block that the in-place rewrite can work on: two separators and a
 // Created line.
-bool HasWholeBlock(const std::vector<std::string>& lines) {
+bool hasWholeBlock(const std::vector<std::string>& lines) {
     const auto separators = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-        return StartsWith(l, HeaderSeparator);
+        return startsWith(l, headerSeparator);
     });
-    return separators >= 2 && FindLineStartingWith(lines, CreatedPrefix) >= 0;
+    return separators >= 2 && findLineStartingWith(lines, createdPrefix) >= 0;
 }
 
 // Every line that names a chip or a matrix, wherever it stands: a stale one
 // left below the new block could outrank the new type in detection.
-void EraseAllTypeLines(std::vector<std::string>& lines) {
+void eraseAllTypeLines(std::vector<std::string>& lines) {
     std::vector<std::string> prefixes;
-    for (std::string_view name : ChipNames)
-        prefixes.push_back(Prefixed(name));
-    for (std::string_view name : MatrixNames)
-        prefixes.push_back(Prefixed(name));
+    for (std::string_view name : chipNames)
+        prefixes.push_back(prefixed(name));
+    for (std::string_view name : matrixNames)
+        prefixes.push_back(prefixed(name));
     std::erase_if(lines, [&prefixes](const std::string& line) {
         return std::any_of(prefixes.begin(), prefixes.end(),
-                           [&line](const std::string& prefix) { return StartsWith(line, prefix); });
+                           [&line](const std::string& prefix) { return startsWith(line, prefix); });
     });
 }
 
 } // namespace
 
-int FindLineStartingWith(const std::vector<std::string>& lines, std::string_view prefix) {
+int findLineStartingWith(const std::vector<std::string>& lines, std::string_view prefix) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (StartsWith(lines[i], prefix))
+        if (startsWith(lines[i], prefix))
             return static_cast<int>(i);
     return -1;
 }
 
-std::string ChipLine(TTableType type) {
-    std::string line = Prefixed(ChipNames[type.Chip]);
-    if (type.Combo)
+std::string chipLine(TableType type) {
+    std::string line = prefixed(chipNames[type.chip]);
+    if (type.combo)
         line += " Combo";
     return line;
 }
 
-std::string MatrixLine(TTavrixMatrix matrix) {
-    return Prefixed(MatrixNames[matrix]);
+std::string matrixLine(Matrix matrix) {
+    return prefixed(matrixNames[matrix]);
 }
 
-void WriteHeaderBlock(std::vector<std::string>& lines, TTableType type, const TClock& clock) {
-    const std::string date = FormatHeaderDate(clock.Now());
+void writeHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock) {
+    const std::string date = formatHeaderDate(clock.now());
     const std::string block[] = {
-        std::string(HeaderSeparator),
-        ChipLine(type),
-        MatrixLine(type.Matrix),
-        std::string(CreatedPrefix) + date,
-        std::string(ModifiedPrefix) + date,
-        std::string(HeaderSeparator),
+        std::string(headerSeparator),
+        chipLine(type),
+        matrixLine(type.matrix),
+        std::string(createdPrefix) + date,
+        std::string(modifiedPrefix) + date,
+        std::string(headerSeparator),
         std::string(),
     };
     lines.insert(lines.begin(), std::begin(block), std::end(block));
 }
 
-void RewriteHeaderBlock(std::vector<std::string>& lines, TTableType type, const TClock& clock) {
-    if (!HasWholeBlock(lines)) {
-        EraseAllTypeLines(lines);
-        EraseFirstStartingWith(lines, ModifiedPrefix);
-        WriteHeaderBlock(lines, type, clock);
+void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock) {
+    if (!hasWholeBlock(lines)) {
+        eraseAllTypeLines(lines);
+        eraseFirstStartingWith(lines, modifiedPrefix);
+        writeHeaderBlock(lines, type, clock);
         return;
     }
-    if (const int chip = FindFirstNamedLine(lines, ChipNames); chip >= 0)
-        EraseAt(lines, chip);
-    if (const int matrix = FindFirstNamedLine(lines, MatrixNames); matrix >= 0)
-        EraseAt(lines, matrix);
-    EraseFirstStartingWith(lines, ModifiedPrefix);
-    EraseFirstStartingWith(lines, HeaderSeparator);
-    const int second = FindLineStartingWith(lines, HeaderSeparator);
-    EraseAt(lines, second);
+    if (const int chip = findFirstNamedLine(lines, chipNames); chip >= 0)
+        eraseAt(lines, chip);
+    if (const int matrix = findFirstNamedLine(lines, matrixNames); matrix >= 0)
+        eraseAt(lines, matrix);
+    eraseFirstStartingWith(lines, modifiedPrefix);
+    eraseFirstStartingWith(lines, headerSeparator);
+    const int second = findLineStartingWith(lines, headerSeparator);
+    eraseAt(lines, second);
     // The empty line that followed the block goes with it.
     if (static_cast<std::size_t>(second) < lines.size() && lines[second].empty())
-        EraseAt(lines, second);
+        eraseAt(lines, second);
 
-    const int created = FindLineStartingWith(lines, CreatedPrefix);
+    const int created = findLineStartingWith(lines, createdPrefix);
     const auto at = lines.begin() + created;
-    lines.insert(at, {std::string(HeaderSeparator), ChipLine(type), MatrixLine(type.Matrix)});
+    lines.insert(at, {std::string(headerSeparator), chipLine(type), matrixLine(type.matrix)});
     const auto behindCreated = lines.begin() + created + 4;
-    lines.insert(behindCreated, {std::string(ModifiedPrefix) + FormatHeaderDate(clock.Now()),
-                                 std::string(HeaderSeparator), std::string()});
+    lines.insert(behindCreated, {std::string(modifiedPrefix) + formatHeaderDate(clock.now()),
+                                 std::string(headerSeparator), std::string()});
 }
 
-bool DetectTableType(const std::vector<std::string>& lines, TKeyTable& table) {
-    TTableType type;
+bool detectTableType(const std::vector<std::string>& lines, KeyTable& table) {
+    TableType type;
     bool found = false;
     int chip = 0;
-    if (const int index = FindFirstNamedLine(lines, ChipNames, &chip); index >= 0) {
-        type.Chip = static_cast<TTavrixChip>(chip);
-        type.Combo = lines[index].find("Combo") != std::string::npos;
+    if (const int index = findFirstNamedLine(lines, chipNames, &chip); index >= 0) {
+        type.chip = static_cast<Chip>(chip);
+        type.combo = lines[index].find("Combo") != std::string::npos;
         found = true;
     }
     int matrix = 0;
-    if (FindFirstNamedLine(lines, MatrixNames, &matrix) >= 0) {
-        type.Matrix = static_cast<TTavrixMatrix>(matrix);
+    if (findFirstNamedLine(lines, matrixNames, &matrix) >= 0) {
+        type.matrix = static_cast<Matrix>(matrix);
         found = true;
     }
     // A combination without levels is no table: the caller asks for a type
     // as it does for a file that names none.
-    if (!found || !TypeExists(type))
+    if (!found || !typeExists(type))
         return false;
-    SetTableType(table, type);
+    setTableType(table, type);
     return true;
 }
 
-std::string TableDescription(TTableType type, std::string_view fileName) {
+std::string tableDescription(TableType type, std::string_view fileName) {
 #ifdef _WIN32
     const auto slash = fileName.find_last_of("/\\");
 #else
@@ -162,10 +162,10 @@ std::string TableDescription(TTableType type, std::string_view fileName) {
 #endif
     if (slash != std::string_view::npos)
         fileName.remove_prefix(slash + 1);
-    std::string text(ChipNames[type.Chip]);
-    if (type.Combo)
+    std::string text(chipNames[type.chip]);
+    if (type.combo)
         text += " Combo";
-    text.append(" ").append(MatrixNames[type.Matrix]).append(" - ").append(fileName);
+    text.append(" ").append(matrixNames[type.matrix]).append(" - ").append(fileName);
     return text;
 }
 

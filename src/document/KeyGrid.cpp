@@ -1,4 +1,4 @@
-#include "KeyGrid.h"
+#include "document/KeyGrid.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,155 +6,138 @@
 namespace tavrix {
 namespace {
 
-constexpr int MirskWideRows = 6; // rows below hold four keys, not eight
-
-bool HasMacros(TTavrixChip chip) {
-    return chip == txcPentra || chip == txcQuesk;
-}
-
-bool IsMacroNumber(int n) {
-    return n >= 1 && n <= MaxMacros;
-}
-
-// How many keys a position of the grid holds: one for Bevra, the width of its
-// bytes for Sylvo and Mirsk, a whole macro for Pentra and Quesk.
-int SlotLimit(TTavrixChip chip, int row) {
-    switch (chip) {
-    case txcBevra:
-        return 1;
-    case txcSylvo:
-        return 8;
-    case txcMirsk:
-        return row <= MirskWideRows ? 8 : 4;
-    default:
-        return MaxMacroKeys;
-    }
+bool isMacroNumber(int n) {
+    return n >= 1 && n <= maxMacros;
 }
 
 // Calls visit(slot, offset, width) for every key position of the table's type,
 // level by level, row by row, column by column: the order in which the image
 // holds them.
 template <typename Visit>
-void ForEachPosition(const TKeyTable& table, TKeyGridView& grid, Visit visit) {
-    const TTableType type = table.TableType;
-    const int levels = LevelCount(type);
-    const int rows = MatrixRows(type.Matrix);
-    const int columns = MatrixColumns(type.Matrix);
+void forEachPosition(const KeyTable& table, KeyGridView& grid, Visit visit) {
+    const TableType type = table.tableType;
+    const int levels = levelCount(type);
+    const int rows = matrixRows(type.matrix);
+    const int columns = matrixColumns(type.matrix);
     for (int level = 0; level < levels; ++level)
         for (int row = 1; row <= rows; ++row)
             for (int column = 1; column <= columns; ++column) {
-                const std::optional<int> offset = KeyOffset(type, level, row, column);
+                const std::optional<int> offset = keyOffset(type, level, row, column);
                 if (offset)
-                    visit(grid.Slot(level, row, column), *offset, KeyWidth(type, level, row));
+                    visit(grid.slot(level, row, column), *offset, keyWidth(type, level, row));
             }
 }
 
-void LoadKeyCode(TKeySlot& slot, std::uint8_t code) {
+void loadKeyCode(KeySlot& slot, std::uint8_t code) {
     if (code != 0)
-        slot.AddKeyCode(code);
+        slot.addKeyCode(code);
 }
 
 // A Pentra or Quesk position: a macro code brings the macro's mode and keys,
 // any other byte is the position's one key. A zero inside a macro is skipped,
 // it does not end the macro.
-void LoadKeyOrMacro(TKeyTable& table, TKeySlot& slot, int offset) {
-    slot.ClearKeys();
-    const std::uint8_t code = table.Bytes[offset];
-    if (!IsMacroCode(code)) {
-        LoadKeyCode(slot, code);
+void loadKeyOrMacro(KeyTable& table, KeySlot& slot, int offset) {
+    slot.clearKeys();
+    const std::uint8_t code = table.bytes[offset];
+    if (!isMacroCode(code)) {
+        loadKeyCode(slot, code);
         return;
     }
-    const int n = MacroNumber(code);
-    const int base = MacroSlotOffset(n);
-    table.MacrosInUse[n - 1] = true;
-    slot.SetMacro(n);
-    slot.SetStable(table.Bytes[base] == 0);
-    for (int i = 1; i < MacroSlotSize; ++i)
-        LoadKeyCode(slot, table.Bytes[base + i]);
+    const int n = macroNumber(code);
+    const int base = macroSlotOffset(n);
+    table.macrosInUse[n - 1] = true;
+    slot.setMacro(n);
+    slot.setStable(table.bytes[base] == 0);
+    for (int i = 1; i < macroSlotSize; ++i)
+        loadKeyCode(slot, table.bytes[base + i]);
 }
 
-void StoreMacro(TKeyTable& table, TImage& buffer, const TKeySlot& slot, int offset) {
-    const int n = slot.Macro();
-    const int base = MacroSlotOffset(n);
-    table.MacrosInUse[n - 1] = true;
-    buffer[offset] = MacroCode(n);
+void storeMacro(KeyTable& table, TableImage& buffer, const KeySlot& slot, int offset) {
+    const int n = slot.macro();
+    table.macrosInUse[n - 1] = true;
+    buffer[offset] = macroCode(n);
     // Several positions may call one macro: each writes the whole slot, the
     // last one stands.
-    std::fill_n(buffer.begin() + base, MacroSlotSize, std::uint8_t{0});
-    buffer[base] = slot.Stable() ? 0 : 1;
-    const int count = std::min(slot.KeyCount(), MaxMacroKeys);
-    for (int i = 0; i < count; ++i)
-        buffer[base + 1 + i] = static_cast<std::uint8_t>(slot.KeyCode(i));
+    writeMacroSlot(buffer, n, slot);
 }
 
 } // namespace
 
-void TPlainSlot::AddKeyCode(std::uint16_t usage) {
-    if (KeyCount() >= Limit)
-        Keys.clear();
-    Keys.push_back(usage);
+void PlainSlot::addKeyCode(std::uint16_t usage) {
+    if (keyCount() >= limit)
+        keys.clear();
+    keys.push_back(usage);
 }
 
-std::uint16_t TPlainSlot::KeyCode(int index) const {
-    return index >= 0 && index < KeyCount() ? Keys[index] : 0;
+std::uint16_t PlainSlot::keyCode(int index) const {
+    return index >= 0 && index < keyCount() ? keys[index] : 0;
 }
 
-TPlainGrid::TPlainGrid(TTableType type) {
-    Slots.reserve(MaxLevels * MaxRows * MaxColumns);
-    for (int level = 0; level < MaxLevels; ++level)
-        for (int row = 1; row <= MaxRows; ++row)
-            for (int column = 1; column <= MaxColumns; ++column)
-                Slots.emplace_back(SlotLimit(type.Chip, row));
+PlainGrid::PlainGrid(TableType type) {
+    m_slots.reserve(maxLevels * maxRows * maxColumns);
+    for (int level = 0; level < maxLevels; ++level)
+        for (int row = 1; row <= maxRows; ++row)
+            for (int column = 1; column <= maxColumns; ++column)
+                m_slots.emplace_back(keysPerPosition(type.chip, row));
 }
 
-TKeySlot& TPlainGrid::Slot(int level, int row, int column) {
-    return At(level, row, column);
+KeySlot& PlainGrid::slot(int level, int row, int column) {
+    return at(level, row, column);
 }
 
-TPlainSlot& TPlainGrid::At(int level, int row, int column) {
-    if (level < 0 || level >= MaxLevels || row < 1 || row > MaxRows || column < 1 ||
-        column > MaxColumns)
+PlainSlot& PlainGrid::at(int level, int row, int column) {
+    if (level < 0 || level >= maxLevels || row < 1 || row > maxRows || column < 1 ||
+        column > maxColumns)
         throw std::out_of_range("key position outside the grid");
-    return Slots[(level * MaxRows + (row - 1)) * MaxColumns + (column - 1)];
+    return m_slots[(level * maxRows + (row - 1)) * maxColumns + (column - 1)];
 }
 
-void ClearKeyButton(TKeyTable& table, TKeySlot& slot) {
-    if (IsMacroNumber(slot.Macro()))
-        table.MacrosInUse[slot.Macro() - 1] = false;
-    slot.ClearKeys();
-    slot.SetMacro(0);
+void writeMacroSlot(TableImage& image, int n, const KeySlot& slot) {
+    const auto base = image.begin() + macroSlotOffset(n);
+    std::fill_n(base, macroSlotSize, std::uint8_t{0});
+    base[0] = slot.stable() ? 0 : 1;
+    const int count = std::min(slot.keyCount(), maxMacroKeys);
+    for (int i = 0; i < count; ++i)
+        base[1 + i] = static_cast<std::uint8_t>(slot.keyCode(i));
 }
 
-void ImageToGrid(TKeyTable& table, TKeyGridView& grid) {
-    ForEachPosition(table, grid, [&](TKeySlot& slot, int, int) { ClearKeyButton(table, slot); });
-    table.MacrosInUse.fill(false);
-    const bool macros = HasMacros(table.TableType.Chip);
-    ForEachPosition(table, grid, [&](TKeySlot& slot, int offset, int width) {
+void clearKeyButton(KeyTable& table, KeySlot& slot) {
+    if (isMacroNumber(slot.macro()))
+        table.macrosInUse[slot.macro() - 1] = false;
+    slot.clearKeys();
+    slot.setMacro(0);
+}
+
+void imageToGrid(KeyTable& table, KeyGridView& grid) {
+    forEachPosition(table, grid, [&](KeySlot& slot, int, int) { clearKeyButton(table, slot); });
+    table.macrosInUse.fill(false);
+    const bool macros = hasMacros(table.tableType.chip);
+    forEachPosition(table, grid, [&](KeySlot& slot, int offset, int width) {
         if (macros) {
-            LoadKeyOrMacro(table, slot, offset);
+            loadKeyOrMacro(table, slot, offset);
             return;
         }
         for (int i = 0; i < width; ++i)
-            LoadKeyCode(slot, table.Bytes[offset + i]);
+            loadKeyCode(slot, table.bytes[offset + i]);
     });
 }
 
-bool GridToImage(TKeyTable& table, TKeyGridView& grid) {
+bool gridToImage(KeyTable& table, KeyGridView& grid) {
     // Every byte the walk does not write ends up 0: unused macro slots, the
     // gaps between Mirsk levels, everything at and beyond Length.
-    TImage buffer{};
-    const bool macros = HasMacros(table.TableType.Chip);
-    ForEachPosition(table, grid, [&](TKeySlot& slot, int offset, int width) {
-        if (macros && IsMacroNumber(slot.Macro())) {
-            StoreMacro(table, buffer, slot, offset);
+    TableImage buffer{};
+    const bool macros = hasMacros(table.tableType.chip);
+    forEachPosition(table, grid, [&](KeySlot& slot, int offset, int width) {
+        if (macros && isMacroNumber(slot.macro())) {
+            storeMacro(table, buffer, slot, offset);
             return;
         }
         for (int i = 0; i < width; ++i)
-            buffer[offset + i] = static_cast<std::uint8_t>(slot.KeyCode(i));
+            buffer[offset + i] = static_cast<std::uint8_t>(slot.keyCode(i));
     });
-    const int length = std::clamp(table.Length, 0, ImageSize);
-    const bool changed = !std::equal(buffer.begin(), buffer.begin() + length, table.Bytes.begin());
-    table.Bytes = buffer;
+    const int length = std::clamp(table.length, 0, imageSize);
+    const bool changed = !std::equal(buffer.begin(), buffer.begin() + length, table.bytes.begin());
+    table.bytes = buffer;
     return changed;
 }
 

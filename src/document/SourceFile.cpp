@@ -1,4 +1,4 @@
-#include "SourceFile.h"
+#include "document/SourceFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -12,7 +12,7 @@
 namespace tavrix {
 namespace {
 
-std::string FileError(std::string_view verb, const std::string& path, int errorNumber) {
+std::string fileError(std::string_view verb, const std::string& path, int errorNumber) {
     std::string text = "Cannot ";
     text.append(verb).append(" \"").append(path).append("\": ");
     text.append(std::strerror(errorNumber));
@@ -20,29 +20,29 @@ std::string FileError(std::string_view verb, const std::string& path, int errorN
 }
 
 // Closes the descriptor when it goes out of scope.
-class TFileDescriptor {
+class FileDescriptor {
 public:
-    explicit TFileDescriptor(int fd) : Fd(fd) {}
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    ~TFileDescriptor() {
-        if (Fd >= 0)
-            ::close(Fd);
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd >= 0)
+            ::close(fd);
     }
-    int Get() const { return Fd; }
+    int get() const { return fd; }
     // Closes now; answers 0 or the errno of a failed close.
-    int Close() {
-        const int result = ::close(Fd);
-        Fd = -1;
+    int close() {
+        const int result = ::close(fd);
+        fd = -1;
         return result == 0 ? 0 : errno;
     }
 
 private:
-    int Fd;
+    int fd;
 };
 
 // Answers 0 or the errno of the failed read.
-int ReadAll(int fd, std::string& bytes) {
+int readAll(int fd, std::string& bytes) {
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -58,7 +58,7 @@ int ReadAll(int fd, std::string& bytes) {
 }
 
 // Answers 0 or the errno of the failed write.
-int WriteAll(int fd, std::string_view bytes) {
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t put = ::write(fd, bytes.data(), bytes.size());
         if (put < 0) {
@@ -73,7 +73,7 @@ int WriteAll(int fd, std::string_view bytes) {
 
 // The file a save really replaces: a symbolic link is followed to its target,
 // so the link itself survives the rename.
-std::string ResolveTarget(const std::string& path) {
+std::string resolveTarget(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return path;
@@ -83,7 +83,7 @@ std::string ResolveTarget(const std::string& path) {
     return resolved;
 }
 
-std::string FolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
@@ -92,9 +92,9 @@ std::string FolderOf(const std::string& path) {
 
 // Creates a new, unique, hidden file in the target's folder; the process's
 // umask applies. The target's name is shortened so the name stays valid.
-int CreateTemporary(const std::string& target, std::string& name) {
+int createTemporary(const std::string& target, std::string& name) {
     static std::atomic<unsigned> counter{0};
-    const std::string folder = FolderOf(target);
+    const std::string folder = folderOf(target);
     const std::string base = target.substr(target.rfind('/') + 1).substr(0, 200);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = (folder == "/" ? "" : folder) + "/." + base + ".tmp-" + std::to_string(::getpid()) +
@@ -108,10 +108,10 @@ int CreateTemporary(const std::string& target, std::string& name) {
 
 // Writes, syncs and renames the temporary; answers 0 or the errno of the step
 // that failed.
-int ReplaceWith(const std::string& target, const std::string& temporary, int fd,
+int replaceWith(const std::string& target, const std::string& temporary, int fd,
                 std::string_view bytes) {
-    TFileDescriptor file(fd);
-    if (const int failure = WriteAll(fd, bytes))
+    FileDescriptor file(fd);
+    if (const int failure = writeAll(fd, bytes))
         return failure;
     // A replaced file keeps its permissions and, where allowed, its owner.
     struct stat old {};
@@ -124,13 +124,13 @@ int ReplaceWith(const std::string& target, const std::string& temporary, int fd,
     }
     if (::fsync(fd) != 0)
         return errno;
-    if (const int failure = file.Close())
+    if (const int failure = file.close())
         return failure;
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return errno;
     // The rename itself lasts once the folder is synced; a folder that cannot
     // be synced leaves a file that is already whole.
-    if (const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -140,7 +140,7 @@ int ReplaceWith(const std::string& target, const std::string& temporary, int fd,
 
 } // namespace
 
-std::vector<std::string> SplitSourceText(std::string_view bytes) {
+std::vector<std::string> splitSourceText(std::string_view bytes) {
     if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
         bytes = bytes.substr(0, nul);
     std::vector<std::string> lines;
@@ -159,7 +159,7 @@ std::vector<std::string> SplitSourceText(std::string_view bytes) {
     return lines;
 }
 
-std::string JoinSourceLines(const std::vector<std::string>& lines) {
+std::string joinSourceLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines)
         size += line.size() + 2;
@@ -170,7 +170,7 @@ std::string JoinSourceLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::optional<TNulCut> FindNulCut(std::string_view bytes) {
+std::optional<NulCut> findNulCut(std::string_view bytes) {
     const auto nul = bytes.find('\0');
     if (nul == std::string_view::npos ||
         bytes.find_first_not_of('\0', nul) == std::string_view::npos)
@@ -180,47 +180,47 @@ std::optional<TNulCut> FindNulCut(std::string_view bytes) {
     const std::string_view text =
         lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
     const bool atLineStart = text.empty();
-    const std::vector<std::string> lines = SplitSourceText(before);
+    const std::vector<std::string> lines = splitSourceText(before);
     const int line = static_cast<int>(lines.size()) + (atLineStart ? 1 : 0);
-    return TNulCut{line, static_cast<int>(text.size()) + 1, std::string(text)};
+    return NulCut{line, static_cast<int>(text.size()) + 1, std::string(text)};
 }
 
-bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
-                     std::optional<TNulCut>* cut) {
-    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        error = FileError("read", path, errno);
+bool loadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
+                     std::optional<NulCut>* cut) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        error = fileError("read", path, errno);
         return false;
     }
     std::string bytes;
-    if (const int failure = ReadAll(file.Get(), bytes)) {
-        error = FileError("read", path, failure);
+    if (const int failure = readAll(file.get(), bytes)) {
+        error = fileError("read", path, failure);
         return false;
     }
-    lines = SplitSourceText(bytes);
+    lines = splitSourceText(bytes);
     if (cut)
-        *cut = FindNulCut(bytes);
+        *cut = findNulCut(bytes);
     return true;
 }
 
-bool SaveSourceLines(const std::string& path, const std::vector<std::string>& lines,
+bool saveSourceLines(const std::string& path, const std::vector<std::string>& lines,
                      std::string& error) {
-    const std::string target = ResolveTarget(path);
+    const std::string target = resolveTarget(path);
     // A file the user may not write stays protected, although the folder
     // would allow a rename over it.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
-        error = FileError("write", path, errno);
+        error = fileError("write", path, errno);
         return false;
     }
     std::string temporary;
-    const int fd = CreateTemporary(target, temporary);
+    const int fd = createTemporary(target, temporary);
     if (fd < 0) {
-        error = FileError("write", path, errno);
+        error = fileError("write", path, errno);
         return false;
     }
-    if (const int failure = ReplaceWith(target, temporary, fd, JoinSourceLines(lines))) {
+    if (const int failure = replaceWith(target, temporary, fd, joinSourceLines(lines))) {
         ::unlink(temporary.c_str());
-        error = FileError("write", path, failure);
+        error = fileError("write", path, failure);
         return false;
     }
     return true;

@@ -13,25 +13,25 @@ namespace tavrix {
 
 // CR LF, a lone CR and a lone LF each end a line; a NUL ends the text. A line
 // end at the very end of the text starts no further line.
-std::vector<std::string> SplitSourceText(std::string_view bytes);
+std::vector<std::string> splitSourceText(std::string_view bytes);
 
 // Every line followed by CR LF, the last one too.
-std::string JoinSourceLines(const std::vector<std::string>& lines);
+std::string joinSourceLines(const std::vector<std::string>& lines);
 
 // Where a NUL byte cut the text short, when anything but NULs followed it:
 // line and column from 1, and the line's text up to the NUL.
-struct TNulCut {
-    int Line = 0;
-    int Column = 0;
-    std::string LineText;
+struct NulCut {
+    int line = 0;
+    int column = 0;
+    std::string lineText;
 };
-std::optional<TNulCut> FindNulCut(std::string_view bytes);
+std::optional<NulCut> findNulCut(std::string_view bytes);
 
 // On failure `error` reads, e.g., `Cannot read "/path/x.asm": No such file or
 // directory`, and `lines` is left as it was. `cut`, when given, tells whether
 // a NUL byte kept text from being loaded.
-bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
-                     std::optional<TNulCut>* cut = nullptr);
+bool loadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
+                     std::optional<NulCut>* cut = nullptr);
 
 // Replaces the file atomically: the text goes to a temporary file in the same
 // folder, which is synced and then renamed over the target, keeping the
@@ -39,7 +39,7 @@ bool LoadSourceLines(const std::string& path, std::vector<std::string>& lines, s
 // is the one replaced. A file without write permission is not replaced. On failure the old file is
 // untouched, no temporary is left, and `error` reads, e.g., `Cannot write "/path/x.asm": Permission
 // denied`.
-bool SaveSourceLines(const std::string& path, const std::vector<std::string>& lines,
+bool saveSourceLines(const std::string& path, const std::vector<std::string>& lines,
                      std::string& error);
 
 } // namespace tavrix

@@ -1,26 +1,26 @@
-#include "SourceScanner.h"
+#include "document/SourceScanner.h"
 
 namespace tavrix {
 namespace {
 
-bool IsBlank(int c) {
+bool isBlank(int c) {
     return c == ' ' || c == '\t';
 }
-bool IsLetter(int c) {
+bool isLetter(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool IsDecimalDigit(int c) {
+bool isDecimalDigit(int c) {
     return c >= '0' && c <= '9';
 }
-bool IsIdentifierStart(int c) {
-    return IsLetter(c) || c == '_';
+bool isIdentifierStart(int c) {
+    return isLetter(c) || c == '_';
 }
-bool IsIdentifierChar(int c) {
-    return IsIdentifierStart(c) || IsDecimalDigit(c);
+bool isIdentifierChar(int c) {
+    return isIdentifierStart(c) || isDecimalDigit(c);
 }
 
 // Value of a digit in base 16, or -1 for any other character.
-int HexDigitValue(int c) {
+int hexDigitValue(int c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -30,49 +30,49 @@ int HexDigitValue(int c) {
     return -1;
 }
 
-int DigitValue(int c, std::uint32_t base) {
-    const int digit = HexDigitValue(c);
+int digitValue(int c, std::uint32_t base) {
+    const int digit = hexDigitValue(c);
     return digit >= 0 && static_cast<std::uint32_t>(digit) < base ? digit : -1;
 }
 
 // The one shape of the three number readers; unsigned arithmetic wraps.
-int ReadDigits(std::string_view line, int& pos, std::uint32_t& value, std::uint32_t base) {
+int readDigits(std::string_view line, int& pos, std::uint32_t& value, std::uint32_t base) {
     value = 0;
     const int start = pos;
-    for (int digit; (digit = DigitValue(CharAt(line, pos), base)) >= 0; ++pos)
+    for (int digit; (digit = digitValue(charAt(line, pos), base)) >= 0; ++pos)
         value = value * base + static_cast<std::uint32_t>(digit);
     return pos > start ? 0 : -1;
 }
 
 } // namespace
 
-void SkipBlanks(std::string_view line, int& pos) {
-    while (IsBlank(CharAt(line, pos)))
+void skipBlanks(std::string_view line, int& pos) {
+    while (isBlank(charAt(line, pos)))
         ++pos;
 }
 
-bool IsCommentAt(std::string_view line, int pos) {
-    const int c = CharAt(line, pos);
-    return c == ';' || (c == '/' && CharAt(line, pos + 1) == '/');
+bool isCommentAt(std::string_view line, int pos) {
+    const int c = charAt(line, pos);
+    return c == ';' || (c == '/' && charAt(line, pos + 1) == '/');
 }
 
-void SkipLabel(std::string_view line, int& pos) {
-    if (!IsIdentifierStart(CharAt(line, pos)))
+void skipLabel(std::string_view line, int& pos) {
+    if (!isIdentifierStart(charAt(line, pos)))
         return;
     int p = pos + 1;
-    while (IsIdentifierChar(CharAt(line, p)))
+    while (isIdentifierChar(charAt(line, p)))
         ++p;
-    SkipBlanks(line, p);
-    if (CharAt(line, p) == ':')
+    skipBlanks(line, p);
+    if (charAt(line, p) == ':')
         pos = p + 1;
 }
 
-int ReadDataSize(std::string_view line, int& pos) {
-    const int first = CharAt(line, pos);
+int readDataSize(std::string_view line, int& pos) {
+    const int first = charAt(line, pos);
     if (first != 'D' && first != 'd')
         return 0;
     int size = 0;
-    switch (CharAt(line, pos + 1)) {
+    switch (charAt(line, pos + 1)) {
     case 'B':
     case 'b':
     case 'L':
@@ -97,23 +97,23 @@ int ReadDataSize(std::string_view line, int& pos) {
     return size;
 }
 
-int ReadHexNumber(std::string_view line, int& pos, std::uint32_t& value) {
-    const int error = ReadDigits(line, pos, value, 16);
-    const int c = CharAt(line, pos);
+int readHexNumber(std::string_view line, int& pos, std::uint32_t& value) {
+    const int error = readDigits(line, pos, value, 16);
+    const int c = charAt(line, pos);
     if (c == 'h' || c == 'H')
         ++pos;
     return error;
 }
 
-int ReadDecimalNumber(std::string_view line, int& pos, std::uint32_t& value) {
-    return ReadDigits(line, pos, value, 10);
+int readDecimalNumber(std::string_view line, int& pos, std::uint32_t& value) {
+    return readDigits(line, pos, value, 10);
 }
 
-int ReadBinaryNumber(std::string_view line, int& pos, std::uint32_t& value) {
-    return ReadDigits(line, pos, value, 2);
+int readBinaryNumber(std::string_view line, int& pos, std::uint32_t& value) {
+    return readDigits(line, pos, value, 2);
 }
 
-std::string SourceMessageText(std::string_view kind, std::string_view message, int lineNumber,
+std::string sourceMessageText(std::string_view kind, std::string_view message, int lineNumber,
                               std::string_view lineText, int column) {
     std::string text;
     text.reserve(kind.size() + message.size() + lineText.size() + 32);
@@ -123,9 +123,9 @@ std::string SourceMessageText(std::string_view kind, std::string_view message, i
     return text;
 }
 
-void ReportSourceMessage(TReporter& reporter, std::string_view kind, std::string_view message,
+void reportSourceMessage(Reporter& reporter, std::string_view kind, std::string_view message,
                          int lineNumber, std::string_view lineText, int column) {
-    reporter.ShowMessage(SourceMessageText(kind, message, lineNumber, lineText, column));
+    reporter.showMessage(sourceMessageText(kind, message, lineNumber, lineText, column));
 }
 
 } // namespace tavrix

@@ -7,7 +7,7 @@
 // Positions are 1-based: 1 is the first character, length + 1 the end of the
 // line. Every reader moves `pos` forward only.
 
-#include "Reporter.h"
+#include "document/Reporter.h"
 
 #include <cstdint>
 #include <string>
@@ -17,42 +17,42 @@ namespace tavrix {
 
 // The character at a 1-based position as 0..255, or -1 outside the line, so
 // that every character-class test is false there.
-inline int CharAt(std::string_view line, int pos) {
+inline int charAt(std::string_view line, int pos) {
     if (pos < 1 || static_cast<std::size_t>(pos) > line.size())
         return -1;
     return static_cast<unsigned char>(line[static_cast<std::size_t>(pos) - 1]);
 }
 
-inline bool IsHexDigit(int c) {
+inline bool isHexDigit(int c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // Moves pos over spaces and tabs; a position past the end stays where it is.
-void SkipBlanks(std::string_view line, int& pos);
+void skipBlanks(std::string_view line, int& pos);
 
 // ";" or "//" starts a comment that runs to the end of the line.
-bool IsCommentAt(std::string_view line, int pos);
+bool isCommentAt(std::string_view line, int pos);
 
 // Steps over "identifier [blanks] :" when the line holds one at pos;
 // otherwise pos is left unchanged.
-void SkipLabel(std::string_view line, int& pos);
+void skipLabel(std::string_view line, int& pos);
 
 // Bytes per number of the data directive at pos: db/dl 1, dw 2, d3 3, dd 4,
 // in any case, 0 when none. Only the two keyword characters are consumed.
-int ReadDataSize(std::string_view line, int& pos);
+int readDataSize(std::string_view line, int& pos);
 
 // Digits at pos into value (wrapping modulo 2^32). Return 0 when at least one
 // digit was read, -1 when none was. The hex reader also steps over one "h"
 // or "H" behind the digits.
-int ReadHexNumber(std::string_view line, int& pos, std::uint32_t& value);
-int ReadDecimalNumber(std::string_view line, int& pos, std::uint32_t& value);
-int ReadBinaryNumber(std::string_view line, int& pos, std::uint32_t& value);
+int readHexNumber(std::string_view line, int& pos, std::uint32_t& value);
+int readDecimalNumber(std::string_view line, int& pos, std::uint32_t& value);
+int readBinaryNumber(std::string_view line, int& pos, std::uint32_t& value);
 
 // "KIND: message at line:column [line text]".
-std::string SourceMessageText(std::string_view kind, std::string_view message, int lineNumber,
+std::string sourceMessageText(std::string_view kind, std::string_view message, int lineNumber,
                               std::string_view lineText, int column);
 // Hands that text to the reporter as one message.
-void ReportSourceMessage(TReporter& reporter, std::string_view kind, std::string_view message,
+void reportSourceMessage(Reporter& reporter, std::string_view kind, std::string_view message,
                          int lineNumber, std::string_view lineText, int column);
 
 } // namespace tavrix

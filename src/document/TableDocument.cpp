@@ -1,11 +1,11 @@
-#include "TableDocument.h"
+#include "document/TableDocument.h"
 
-#include "SourceScanner.h"
+#include "document/SourceScanner.h"
 
-#include "HeaderBlock.h"
-#include "SourceFile.h"
-#include "TableSource.h"
-#include "TypeConversion.h"
+#include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
+#include "document/TableSource.h"
+#include "document/TypeConversion.h"
 
 #include <filesystem>
 #include <system_error>
@@ -14,12 +14,12 @@ namespace tavrix {
 namespace {
 
 // Whether any line names a chip or a matrix, even one that makes no table.
-bool NamesTableType(const std::vector<std::string>& lines) {
-    for (std::string_view name : ChipNames)
-        if (FindLineStartingWith(lines, std::string("; ").append(name)) >= 0)
+bool namesTableType(const std::vector<std::string>& lines) {
+    for (std::string_view name : chipNames)
+        if (findLineStartingWith(lines, std::string("; ").append(name)) >= 0)
             return true;
-    for (std::string_view name : MatrixNames)
-        if (FindLineStartingWith(lines, std::string("; ").append(name)) >= 0)
+    for (std::string_view name : matrixNames)
+        if (findLineStartingWith(lines, std::string("; ").append(name)) >= 0)
             return true;
     return false;
 }
@@ -28,148 +28,148 @@ bool NamesTableType(const std::vector<std::string>& lines) {
 // type the next time. A text that names no type gets a new block on top; one
 // whose chip or matrix lines say something else has them rewritten, so no
 // stale line can win the next detection.
-void PutTypeIntoHeader(std::vector<std::string>& lines, TTableType type, const TClock& clock) {
-    if (NamesTableType(lines))
-        RewriteHeaderBlock(lines, type, clock);
+void putTypeIntoHeader(std::vector<std::string>& lines, TableType type, const Clock& clock) {
+    if (namesTableType(lines))
+        rewriteHeaderBlock(lines, type, clock);
     else
-        WriteHeaderBlock(lines, type, clock);
+        writeHeaderBlock(lines, type, clock);
 }
 
 } // namespace
 
-TTableDocument::TTableDocument(TReporter& reporter, const TClock& clock)
-    : Reporter(reporter), Clock(clock) {}
+TableDocument::TableDocument(Reporter& reporter, const Clock& clock)
+    : reporter(reporter), clock(clock) {}
 
-void TTableDocument::New(TTableType type, const std::string& fileName) {
-    SourceLines_.clear();
-    Table_ = TKeyTable{};
-    SetTableType(Table_, type);
-    FileName_ = fileName;
-    Modified_ = false;
-    Untitled = true;
-    WroteFile = false;
+void TableDocument::newTable(TableType type, const std::string& fileName) {
+    m_sourceLines.clear();
+    m_table = KeyTable{};
+    setTableType(m_table, type);
+    m_fileName = fileName;
+    m_modified = false;
+    untitled = true;
+    wroteFile = false;
     // On an empty text the write pass appends the whole table as zeros and
     // puts a header block on top.
-    ScanTableSource(SourceLines_, Table_, false, Reporter, Clock);
+    scanTableSource(m_sourceLines, m_table, false, reporter, clock);
 }
 
-TTableDocument::TOpenResult
-TTableDocument::Open(const std::string& path,
-                     const std::function<std::optional<TTableType>()>& chooseType,
+TableDocument::OpenResult
+TableDocument::open(const std::string& path,
+                     const std::function<std::optional<TableType>()>& chooseType,
                      std::string& error) {
-    return OpenWith(
+    return openWith(
         path,
-        [&](std::vector<std::string>& lines, TKeyTable& table) {
-            if (DetectTableType(lines, table))
+        [&](std::vector<std::string>& lines, KeyTable& table) {
+            if (detectTableType(lines, table))
                 return true;
-            const std::optional<TTableType> chosen = chooseType ? chooseType() : std::nullopt;
-            if (!chosen || !TypeExists(*chosen))
+            const std::optional<TableType> chosen = chooseType ? chooseType() : std::nullopt;
+            if (!chosen || !typeExists(*chosen))
                 return false;
-            SetTableType(table, *chosen);
-            PutTypeIntoHeader(lines, *chosen, Clock);
+            setTableType(table, *chosen);
+            putTypeIntoHeader(lines, *chosen, clock);
             return true;
         },
         error);
 }
 
-TTableDocument::TOpenResult TTableDocument::OpenAs(const std::string& path, TTableType type,
+TableDocument::OpenResult TableDocument::openAs(const std::string& path, TableType type,
                                                    std::string& error) {
-    return OpenWith(
+    return openWith(
         path,
-        [&](std::vector<std::string>& lines, TKeyTable& table) {
-            if (!TypeExists(type))
+        [&](std::vector<std::string>& lines, KeyTable& table) {
+            if (!typeExists(type))
                 return false;
-            TKeyTable named;
-            if (!DetectTableType(lines, named) || named.TableType != type)
-                PutTypeIntoHeader(lines, type, Clock);
-            SetTableType(table, type);
+            KeyTable named;
+            if (!detectTableType(lines, named) || named.tableType != type)
+                putTypeIntoHeader(lines, type, clock);
+            setTableType(table, type);
             return true;
         },
         error);
 }
 
-TTableDocument::TOpenResult TTableDocument::OpenWith(const std::string& path,
-                                                     const TTypeResolver& resolveType,
+TableDocument::OpenResult TableDocument::openWith(const std::string& path,
+                                                     const TypeResolver& resolveType,
                                                      std::string& error) {
     std::vector<std::string> lines;
-    std::optional<TNulCut> cut;
-    if (!LoadSourceLines(path, lines, error, &cut))
-        return TOpenResult::ReadFailed;
+    std::optional<NulCut> cut;
+    if (!loadSourceLines(path, lines, error, &cut))
+        return OpenResult::ReadFailed;
     // A NUL byte ends the text; what stood behind it would be gone after a
     // save, so the user hears of it before anything else.
     if (cut)
-        ReportSourceMessage(Reporter, "WARNING", "text after a NUL byte not loaded", cut->Line,
-                            cut->LineText, cut->Column);
+        reportSourceMessage(reporter, "WARNING", "text after a NUL byte not loaded", cut->line,
+                            cut->lineText, cut->column);
     // A fresh, zero image: bytes that a short file does not cover must not
     // show the keys of the table open before.
-    TKeyTable table;
+    KeyTable table;
     if (!resolveType(lines, table))
-        return TOpenResult::Cancelled;
-    if (ScanTableSource(lines, table, true, Reporter, Clock) < 0)
-        return TOpenResult::Rejected;
-    Table_ = table;
-    SourceLines_ = std::move(lines);
-    FileName_ = path;
-    Modified_ = false;
-    Untitled = false;
-    WroteFile = false;
-    return TOpenResult::Opened;
+        return OpenResult::Cancelled;
+    if (scanTableSource(lines, table, true, reporter, clock) < 0)
+        return OpenResult::Rejected;
+    m_table = table;
+    m_sourceLines = std::move(lines);
+    m_fileName = path;
+    m_modified = false;
+    untitled = false;
+    wroteFile = false;
+    return OpenResult::Opened;
 }
 
-void TTableDocument::TakeGrid(TKeyGridView& grid) {
-    if (GridToImage(Table_, grid))
-        Modified_ = true;
+void TableDocument::takeGrid(KeyGridView& grid) {
+    if (gridToImage(m_table, grid))
+        m_modified = true;
 }
 
-std::vector<std::string> TTableDocument::WrittenLines() {
-    std::vector<std::string> lines = SourceLines_;
-    ScanTableSource(lines, Table_, false, Reporter, Clock);
+std::vector<std::string> TableDocument::writtenLines() {
+    std::vector<std::string> lines = m_sourceLines;
+    scanTableSource(lines, m_table, false, reporter, clock);
     return lines;
 }
 
-bool TTableDocument::Save(TKeyGridView& grid, std::string& error) {
-    return SaveAs(FileName_, grid, error);
+bool TableDocument::save(KeyGridView& grid, std::string& error) {
+    return saveAs(m_fileName, grid, error);
 }
 
-bool TTableDocument::SaveAs(const std::string& path, TKeyGridView& grid, std::string& error) {
-    if (!Loaded()) {
+bool TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::string& error) {
+    if (!loaded()) {
         error = "No table is loaded";
         return false;
     }
-    TakeGrid(grid);
+    takeGrid(grid);
     // The lines are written into a copy and taken over only when the file is
     // on disk, so a failed save leaves the document as it was.
-    std::vector<std::string> lines = WrittenLines();
-    if (!SaveSourceLines(path, lines, error))
+    std::vector<std::string> lines = writtenLines();
+    if (!saveSourceLines(path, lines, error))
         return false;
-    SourceLines_ = std::move(lines);
-    if (path != FileName_) {
-        FileName_ = path;
-        Untitled = false;
+    m_sourceLines = std::move(lines);
+    if (path != m_fileName) {
+        m_fileName = path;
+        untitled = false;
     }
-    WroteFile = true;
-    Modified_ = false;
+    wroteFile = true;
+    m_modified = false;
     return true;
 }
 
-std::vector<std::string> TTableDocument::PreviewLines(TKeyGridView& grid) {
-    TakeGrid(grid);
-    return WrittenLines();
+std::vector<std::string> TableDocument::previewLines(KeyGridView& grid) {
+    takeGrid(grid);
+    return writtenLines();
 }
 
-bool TTableDocument::NeedsOverwriteQuestion() const {
-    if (!Untitled || WroteFile)
+bool TableDocument::needsOverwriteQuestion() const {
+    if (!untitled || wroteFile)
         return false;
     std::error_code ignored;
-    return std::filesystem::exists(FileName_, ignored);
+    return std::filesystem::exists(m_fileName, ignored);
 }
 
-bool TTableDocument::ConvertTo(TTavrixChip chip) {
-    if (!Loaded() || !ConvertTableType(Table_, chip, Reporter))
+bool TableDocument::convertTo(Chip chip) {
+    if (!loaded() || !convertTableType(m_table, chip, reporter))
         return false;
-    RewriteHeaderBlock(SourceLines_, Table_.TableType, Clock);
-    ScanTableSource(SourceLines_, Table_, false, Reporter, Clock);
-    Modified_ = true;
+    rewriteHeaderBlock(m_sourceLines, m_table.tableType, clock);
+    scanTableSource(m_sourceLines, m_table, false, reporter, clock);
+    m_modified = true;
     return true;
 }
 

@@ -1,7 +1,7 @@
-#include "TableSource.h"
+#include "document/TableSource.h"
 
-#include "HeaderBlock.h"
-#include "SourceScanner.h"
+#include "document/HeaderBlock.h"
+#include "document/SourceScanner.h"
 
 #include <charconv>
 #include <cstdint>
@@ -11,73 +11,73 @@ namespace tavrix {
 namespace {
 
 // How a number was written; the writer writes it back the same way.
-enum class TNotation { Binary, Dollar, ZeroX, SuffixH, Decimal };
+enum class Notation { Binary, Dollar, ZeroX, SuffixH, Decimal };
 
-constexpr char UpperHexDigits[] = "0123456789ABCDEF";
+constexpr char upperHexDigits[] = "0123456789ABCDEF";
 
 // The largest value a number of 1, 2 or 3 bytes holds; 4 bytes hold any.
-constexpr std::uint32_t SizeLimits[] = {0, 0xFFu, 0xFFFFu, 0xFFFFFFu, 0xFFFFFFFFu};
+constexpr std::uint32_t sizeLimits[] = {0, 0xFFu, 0xFFFFu, 0xFFFFFFu, 0xFFFFFFFFu};
 
 // Reads the number at pos in whichever notation its first characters show.
-int ReadNumber(std::string_view line, int& pos, TNotation& notation, std::uint32_t& value) {
-    const int c = CharAt(line, pos);
+int readNumber(std::string_view line, int& pos, Notation& notation, std::uint32_t& value) {
+    const int c = charAt(line, pos);
     if (c == '%') {
-        notation = TNotation::Binary;
+        notation = Notation::Binary;
         ++pos;
-        return ReadBinaryNumber(line, pos, value);
+        return readBinaryNumber(line, pos, value);
     }
     if (c == '$') {
-        notation = TNotation::Dollar;
+        notation = Notation::Dollar;
         ++pos;
-        return ReadHexNumber(line, pos, value);
+        return readHexNumber(line, pos, value);
     }
-    if (c == '0' && CharAt(line, pos + 1) == 'x') {
-        notation = TNotation::ZeroX;
+    if (c == '0' && charAt(line, pos + 1) == 'x') {
+        notation = Notation::ZeroX;
         pos += 2;
-        return ReadHexNumber(line, pos, value);
+        return readHexNumber(line, pos, value);
     }
     int behind = pos;
-    while (IsHexDigit(CharAt(line, behind)))
+    while (isHexDigit(charAt(line, behind)))
         ++behind;
-    const int suffix = CharAt(line, behind);
+    const int suffix = charAt(line, behind);
     if (suffix == 'h' || suffix == 'H') {
-        notation = TNotation::SuffixH;
-        return ReadHexNumber(line, pos, value);
+        notation = Notation::SuffixH;
+        return readHexNumber(line, pos, value);
     }
-    notation = TNotation::Decimal;
-    return ReadDecimalNumber(line, pos, value);
+    notation = Notation::Decimal;
+    return readDecimalNumber(line, pos, value);
 }
 
-void AppendHex(std::string& out, std::uint32_t value, int digits) {
+void appendHex(std::string& out, std::uint32_t value, int digits) {
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out += UpperHexDigits[(value >> shift) & 0xF];
+        out += upperHexDigits[(value >> shift) & 0xF];
 }
 
 // The text of a number of `size` bytes in its notation, at full width.
-void AppendNumberText(std::string& out, TNotation notation, std::uint32_t value, int size) {
+void appendNumberText(std::string& out, Notation notation, std::uint32_t value, int size) {
     switch (notation) {
-    case TNotation::Binary:
+    case Notation::Binary:
         out += '%';
         for (int bit = 8 * size - 1; bit >= 0; --bit)
             out += static_cast<char>('0' + ((value >> bit) & 1));
         break;
-    case TNotation::Dollar:
+    case Notation::Dollar:
         out += '$';
-        AppendHex(out, value, 2 * size);
+        appendHex(out, value, 2 * size);
         break;
-    case TNotation::ZeroX:
+    case Notation::ZeroX:
         out += "0x";
-        AppendHex(out, value, 2 * size);
+        appendHex(out, value, 2 * size);
         break;
-    case TNotation::SuffixH:
+    case Notation::SuffixH:
         // An assembler takes a word that starts with a letter for a symbol,
         // so a leading A..F gets a 0 in front.
         if (((value >> (8 * size - 4)) & 0xF) >= 10)
             out += '0';
-        AppendHex(out, value, 2 * size);
+        appendHex(out, value, 2 * size);
         out += 'H';
         break;
-    case TNotation::Decimal: {
+    case Notation::Decimal: {
         char digits[10];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
         out.append(digits, end);
@@ -86,170 +86,170 @@ void AppendNumberText(std::string& out, TNotation notation, std::uint32_t value,
     }
 }
 
-// One pass of ScanTableSource over the lines.
-class TSourceScan {
+// One pass of scanTableSource over the lines.
+class SourceScan {
 public:
-    TSourceScan(TKeyTable& table, bool readMode, TReporter& reporter)
-        : Table(table), ReadMode(readMode), Reporter(reporter), Overflow(!readMode) {}
+    SourceScan(KeyTable& table, bool readMode, Reporter& reporter)
+        : table(table), readMode(readMode), reporter(reporter), overflow(!readMode) {}
 
     // Scans one line; answers the result code (0 or an error).
-    int ScanLine(std::string& line, int lineNumber);
+    int scanLine(std::string& line, int lineNumber);
 
-    std::int64_t Offset = 0; // running offset of the byte stream
+    std::int64_t offset = 0; // running offset of the byte stream
 
 private:
-    void StoreNumber(std::uint32_t value, int size, std::string_view line, int lineNumber, int pos);
+    void storeNumber(std::uint32_t value, int size, std::string_view line, int lineNumber, int pos);
     // runsOn: the number follows a binary number with nothing between them.
-    void ReplaceNumber(std::string_view line, int start, int pos, TNotation notation, int size,
+    void replaceNumber(std::string_view line, int start, int pos, Notation notation, int size,
                        bool runsOn);
     // Puts the rewritten line in place; answers pos mapped into the new text.
-    int FinishLine(std::string& line, int pos);
+    int finishLine(std::string& line, int pos);
 
-    TKeyTable& Table;
-    const bool ReadMode;
-    TReporter& Reporter;
-    bool Overflow;
+    KeyTable& table;
+    const bool readMode;
+    Reporter& reporter;
+    bool overflow;
     // The rewritten line is built here piece by piece and swapped in once.
-    std::string NewLine;
-    std::size_t Copied = 0; // bytes of the old line already in NewLine
-    bool Replaced = false;
+    std::string newLine;
+    std::size_t copied = 0; // bytes of the old line already in newLine
+    bool replaced = false;
 };
 
-int TSourceScan::ScanLine(std::string& line, int lineNumber) {
+int SourceScan::scanLine(std::string& line, int lineNumber) {
     int pos = 1;
-    SkipBlanks(line, pos);
-    if (CharAt(line, pos) < 0 || IsCommentAt(line, pos))
-        return ScanOk;
-    SkipLabel(line, pos);
-    SkipBlanks(line, pos);
-    if (CharAt(line, pos) < 0 || IsCommentAt(line, pos))
-        return ScanOk;
-    const int size = ReadDataSize(line, pos);
+    skipBlanks(line, pos);
+    if (charAt(line, pos) < 0 || isCommentAt(line, pos))
+        return scanOk;
+    skipLabel(line, pos);
+    skipBlanks(line, pos);
+    if (charAt(line, pos) < 0 || isCommentAt(line, pos))
+        return scanOk;
+    const int size = readDataSize(line, pos);
     if (size == 0) {
-        ReportSourceMessage(Reporter, "ERROR", "unknown Size", lineNumber, line, pos);
-        return ScanUnknownSize;
+        reportSourceMessage(reporter, "ERROR", "unknown Size", lineNumber, line, pos);
+        return scanUnknownSize;
     }
-    Replaced = false;
-    SkipBlanks(line, pos);
+    replaced = false;
+    skipBlanks(line, pos);
     int previousEnd = 0;
-    TNotation previous = TNotation::Decimal;
-    while (CharAt(line, pos) >= 0 && !IsCommentAt(line, pos)) {
+    Notation previous = Notation::Decimal;
+    while (charAt(line, pos) >= 0 && !isCommentAt(line, pos)) {
         const int start = pos;
-        TNotation notation;
+        Notation notation;
         std::uint32_t value;
-        if (ReadNumber(line, pos, notation, value) != 0) {
-            const int column = FinishLine(line, pos);
-            ReportSourceMessage(Reporter, "ERROR", "wrong number", lineNumber, line, column);
-            return ScanWrongNumber;
+        if (readNumber(line, pos, notation, value) != 0) {
+            const int column = finishLine(line, pos);
+            reportSourceMessage(reporter, "ERROR", "wrong number", lineNumber, line, column);
+            return scanWrongNumber;
         }
-        if (ReadMode)
-            StoreNumber(value, size, line, lineNumber, pos);
+        if (readMode)
+            storeNumber(value, size, line, lineNumber, pos);
         else
-            ReplaceNumber(line, start, pos, notation, size,
-                          start == previousEnd && previous == TNotation::Binary);
+            replaceNumber(line, start, pos, notation, size,
+                          start == previousEnd && previous == Notation::Binary);
         previousEnd = pos;
         previous = notation;
-        Offset += size;
-        if (Offset > Table.Length && !Overflow) {
+        offset += size;
+        if (offset > table.length && !overflow) {
             const std::string message =
-                "more than " + std::to_string(Table.Length) + " bytes in table";
-            ReportSourceMessage(Reporter, "WARNING", message, lineNumber, line, pos);
-            Overflow = true;
+                "more than " + std::to_string(table.length) + " bytes in table";
+            reportSourceMessage(reporter, "WARNING", message, lineNumber, line, pos);
+            overflow = true;
         }
-        SkipBlanks(line, pos);
-        if (CharAt(line, pos) == ',')
+        skipBlanks(line, pos);
+        if (charAt(line, pos) == ',')
             ++pos;
-        SkipBlanks(line, pos);
+        skipBlanks(line, pos);
     }
-    FinishLine(line, pos);
-    return ScanOk;
+    finishLine(line, pos);
+    return scanOk;
 }
 
-void TSourceScan::StoreNumber(std::uint32_t value, int size, std::string_view line, int lineNumber,
+void SourceScan::storeNumber(std::uint32_t value, int size, std::string_view line, int lineNumber,
                               int pos) {
-    if (value > SizeLimits[size])
-        ReportSourceMessage(Reporter, "WARNING", "number too big", lineNumber, line, pos);
+    if (value > sizeLimits[size])
+        reportSourceMessage(reporter, "WARNING", "number too big", lineNumber, line, pos);
     for (int k = 0; k < size; ++k)
-        if (Offset + k < Table.Length)
-            Table.Bytes[static_cast<std::size_t>(Offset + k)] =
+        if (offset + k < table.length)
+            table.bytes[static_cast<std::size_t>(offset + k)] =
                 static_cast<std::uint8_t>(value >> (8 * k));
 }
 
-void TSourceScan::ReplaceNumber(std::string_view line, int start, int pos, TNotation notation,
+void SourceScan::replaceNumber(std::string_view line, int start, int pos, Notation notation,
                                 int size, bool runsOn) {
     // Bytes past the image have no value to write: such a number keeps its text.
-    if (Offset + size > ImageSize)
+    if (offset + size > imageSize)
         return;
     std::uint32_t value = 0;
     for (int k = 0; k < size; ++k)
-        value |= static_cast<std::uint32_t>(Table.Bytes[static_cast<std::size_t>(Offset + k)])
+        value |= static_cast<std::uint32_t>(table.bytes[static_cast<std::size_t>(offset + k)])
                  << (8 * k);
-    if (!Replaced) {
-        NewLine.clear();
-        Copied = 0;
-        Replaced = true;
+    if (!replaced) {
+        newLine.clear();
+        copied = 0;
+        replaced = true;
     }
     const std::size_t from = static_cast<std::size_t>(start) - 1;
-    NewLine.append(line.substr(Copied, from - Copied));
-    const std::size_t textStart = NewLine.size();
-    AppendNumberText(NewLine, notation, value, size);
+    newLine.append(line.substr(copied, from - copied));
+    const std::size_t textStart = newLine.size();
+    appendNumberText(newLine, notation, value, size);
     // New digits 0 or 1 right behind a binary number would become part of it:
     // a blank keeps the two apart.
-    if (runsOn && (NewLine[textStart] == '0' || NewLine[textStart] == '1'))
-        NewLine.insert(textStart, 1, ' ');
+    if (runsOn && (newLine[textStart] == '0' || newLine[textStart] == '1'))
+        newLine.insert(textStart, 1, ' ');
     // A "$" or "0x" number drops its "h", unless a digit follows directly: the
     // two numbers would then run together into one.
-    const int suffix = CharAt(line, pos - 1);
-    if ((notation == TNotation::Dollar || notation == TNotation::ZeroX) &&
-        (suffix == 'h' || suffix == 'H') && IsHexDigit(CharAt(line, pos)))
-        NewLine += static_cast<char>(suffix);
-    Copied = static_cast<std::size_t>(pos) - 1;
+    const int suffix = charAt(line, pos - 1);
+    if ((notation == Notation::Dollar || notation == Notation::ZeroX) &&
+        (suffix == 'h' || suffix == 'H') && isHexDigit(charAt(line, pos)))
+        newLine += static_cast<char>(suffix);
+    copied = static_cast<std::size_t>(pos) - 1;
 }
 
-int TSourceScan::FinishLine(std::string& line, int pos) {
-    if (!Replaced)
+int SourceScan::finishLine(std::string& line, int pos) {
+    if (!replaced)
         return pos;
     const auto shift =
-        static_cast<std::int64_t>(NewLine.size()) - static_cast<std::int64_t>(Copied);
-    NewLine.append(line, Copied);
-    line.swap(NewLine);
-    Replaced = false;
+        static_cast<std::int64_t>(newLine.size()) - static_cast<std::int64_t>(copied);
+    newLine.append(line, copied);
+    line.swap(newLine);
+    replaced = false;
     return static_cast<int>(pos + shift);
 }
 
 } // namespace
 
-int ScanTableSource(std::vector<std::string>& lines, TKeyTable& table, bool readMode,
-                    TReporter& reporter, const TClock& clock) {
-    TSourceScan scan(table, readMode, reporter);
-    int result = ScanOk;
-    for (std::size_t i = 0; i < lines.size() && result == ScanOk; ++i)
-        result = scan.ScanLine(lines[i], static_cast<int>(i + 1));
+int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readMode,
+                    Reporter& reporter, const Clock& clock) {
+    SourceScan scan(table, readMode, reporter);
+    int result = scanOk;
+    for (std::size_t i = 0; i < lines.size() && result == scanOk; ++i)
+        result = scan.scanLine(lines[i], static_cast<int>(i + 1));
 
     if (!readMode) {
-        if (scan.Offset < table.Length)
-            AppendDataLines(lines, table, static_cast<int>(scan.Offset),
-                            table.Length - static_cast<int>(scan.Offset));
+        if (scan.offset < table.length)
+            appendDataLines(lines, table, static_cast<int>(scan.offset),
+                            table.length - static_cast<int>(scan.offset));
         // A Modified line that is the very first line belongs to no block.
-        const int modified = FindLineStartingWith(lines, ModifiedPrefix);
+        const int modified = findLineStartingWith(lines, modifiedPrefix);
         if (modified > 0)
             lines[static_cast<std::size_t>(modified)] =
-                std::string(ModifiedPrefix) + FormatHeaderDate(clock.Now());
+                std::string(modifiedPrefix) + formatHeaderDate(clock.now());
         else
-            WriteHeaderBlock(lines, table.TableType, clock);
+            writeHeaderBlock(lines, table.tableType, clock);
     }
-    RecountMacrosInUse(table);
+    recountMacrosInUse(table);
     return result;
 }
 
-void AppendDataLines(std::vector<std::string>& lines, const TKeyTable& table, int start,
+void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start,
                      int count) {
     if (start < 0) {
         count += start;
         start = 0;
     }
-    if (count > ImageSize - start)
-        count = ImageSize - start;
+    if (count > imageSize - start)
+        count = imageSize - start;
     for (int first = start; first < start + count; first += 8) {
         const int end = first + 8 < start + count ? first + 8 : start + count;
         std::string line = "\tdb   ";
@@ -257,7 +257,7 @@ void AppendDataLines(std::vector<std::string>& lines, const TKeyTable& table, in
             if (i > first)
                 line += ", ";
             line += '$';
-            AppendHex(line, table.Bytes[static_cast<std::size_t>(i)], 2);
+            appendHex(line, table.bytes[static_cast<std::size_t>(i)], 2);
         }
         lines.push_back(std::move(line));
     }

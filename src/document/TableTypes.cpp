@@ -1,9 +1,9 @@
-#include "TableTypes.h"
+#include "document/TableTypes.h"
 
 namespace tavrix {
 namespace {
 
-constexpr int LevelCounts[ChipCount][MatrixCount] = {
+constexpr int levelCounts[chipCount][matrixCount] = {
     {3, 2, 1}, // Bevra
     {3, 2, 1}, // Sylvo
     {0, 3, 1}, // Pentra
@@ -11,85 +11,90 @@ constexpr int LevelCounts[ChipCount][MatrixCount] = {
     {3, 0, 0}, // Mirsk
 };
 
-constexpr int TableLengths[MatrixCount][ChipCount] = {
+constexpr int tableLengths[matrixCount][chipCount] = {
     {192, 1536, 0, 0, 1600},
     {256, 2048, 1920, 1888, 0},
     {240, 1920, 1920, 1888, 0},
 };
 
-constexpr int MacroCounts[ChipCount] = {0, 0, 48, 47, 0};
-
-// Mirsk keeps rows 1 to 6 on every level in a 512-byte stride and rows 7 and 8
-// of the FN1 level in a block of their own.
-constexpr int MirskLevelStride = 512;
-constexpr int MirskLowRowsBase = 1536;
+constexpr int macroCounts[chipCount] = {0, 0, 48, 47, 0};
 
 } // namespace
 
-int MatrixRows(TTavrixMatrix matrix) {
-    static constexpr int rows[MatrixCount] = {8, 16, 20};
+int matrixRows(Matrix matrix) {
+    static constexpr int rows[matrixCount] = {8, 16, 20};
     return rows[matrix];
 }
 
-int MatrixColumns(TTavrixMatrix matrix) {
-    static constexpr int columns[MatrixCount] = {8, 8, 12};
+int matrixColumns(Matrix matrix) {
+    static constexpr int columns[matrixCount] = {8, 8, 12};
     return columns[matrix];
 }
 
-int LevelCount(TTableType type) {
-    return LevelCounts[type.Chip][type.Matrix];
+int levelCount(TableType type) {
+    return levelCounts[type.chip][type.matrix];
 }
 
-int TableLength(TTableType type) {
-    return TableLengths[type.Matrix][type.Chip];
+int tableLength(TableType type) {
+    return tableLengths[type.matrix][type.chip];
 }
 
-int MacroCount(TTavrixChip chip) {
-    return MacroCounts[chip];
+int macroCount(Chip chip) {
+    return macroCounts[chip];
 }
 
-std::optional<int> KeyOffset(TTableType type, int level, int row, int column) {
-    const int rows = MatrixRows(type.Matrix);
-    const int columns = MatrixColumns(type.Matrix);
-    if (level < 0 || level >= LevelCount(type) || row < 1 || row > rows || column < 1 ||
+std::optional<int> keyOffset(TableType type, int level, int row, int column) {
+    const int rows = matrixRows(type.matrix);
+    const int columns = matrixColumns(type.matrix);
+    if (level < 0 || level >= levelCount(type) || row < 1 || row > rows || column < 1 ||
         column > columns)
         return std::nullopt;
     const int p = (level * rows + (row - 1)) * columns + (column - 1);
-    switch (type.Chip) {
-    case txcSylvo:
+    switch (type.chip) {
+    case Chip::Sylvo:
         return 8 * p;
-    case txcMirsk:
-        if (row <= 6)
-            return level * MirskLevelStride + ((row - 1) * 8 + (column - 1)) * 8;
+    case Chip::Mirsk:
+        if (row <= mirskWideRows)
+            return level * mirskLevelStride + ((row - 1) * 8 + (column - 1)) * 8;
         if (level != 1)
             return std::nullopt;
-        return MirskLowRowsBase + ((row - 7) * 8 + (column - 1)) * 4;
+        return mirskLowRowsBase + ((row - 7) * 8 + (column - 1)) * 4;
     default:
         return p;
     }
 }
 
-int KeyWidth(TTableType type, int /*level*/, int row) {
-    switch (type.Chip) {
-    case txcSylvo:
+int keyWidth(TableType type, int /*level*/, int row) {
+    switch (type.chip) {
+    case Chip::Sylvo:
         return 8;
-    case txcMirsk:
-        return row <= 6 ? 8 : 4;
+    case Chip::Mirsk:
+        return row <= mirskWideRows ? 8 : 4;
     default:
         return 1;
     }
 }
 
-void SetTableType(TKeyTable& table, TTableType type) {
-    table.TableType = type;
-    table.Length = TableLength(type);
+bool comboAllowed(TableType type) {
+    return type.chip != Chip::Mirsk && type.matrix != Matrix::M20x12;
 }
 
-void RecountMacrosInUse(TKeyTable& table) {
-    table.MacrosInUse.fill(false);
-    for (int i = 0; i < table.Length; ++i)
-        if (IsMacroCode(table.Bytes[i]))
-            table.MacrosInUse[table.Bytes[i] - 0xB0] = true;
+int keysPerPosition(Chip chip, int row) {
+    if (hasMacros(chip))
+        return maxMacroKeys;
+    return chip == Chip::Bevra ? 1 : keyWidth({chip, Matrix::M8x8, false}, 0, row);
+}
+
+void setTableType(KeyTable& table, TableType type) {
+    table.tableType = type;
+    table.length = tableLength(type);
+}
+
+void recountMacrosInUse(KeyTable& table) {
+    table.macrosInUse.fill(false);
+    for (int i = 0; i < table.length; ++i)
+        if (isMacroCode(table.bytes[i]))
+            table.macrosInUse[table.bytes[i] - 0xB0] = true;
 }
 
 } // namespace tavrix

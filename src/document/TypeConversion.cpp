@@ -1,4 +1,4 @@
-#include "TypeConversion.h"
+#include "document/TypeConversion.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,162 +6,155 @@
 namespace tavrix {
 namespace {
 
-constexpr int SylvoWidth = 8;
-constexpr int MirskStride = 512;     // one level of a Mirsk table
-constexpr int MirskLevelBytes = 384; // rows 1 to 6, eight bytes a position
-constexpr int MirskPositions = 48;   // rows 1 to 6 of an 8x8 level
-
-bool IsMacroChip(TTavrixChip chip) {
-    return chip == txcPentra || chip == txcQuesk;
-}
+constexpr int sylvoWidth = 8;
 
 // Bytes of one level of a table with one byte a position.
-int LevelSize(TTavrixMatrix matrix) {
-    return MatrixRows(matrix) * MatrixColumns(matrix);
+int levelSize(Matrix matrix) {
+    return matrixRows(matrix) * matrixColumns(matrix);
 }
 
-struct TConversion {
-    TImage Bytes{};
-    TTavrixMatrix Matrix;
+struct Conversion {
+    TableImage bytes{};
+    Matrix matrix;
 };
 
 // Keys from a Pentra or Quesk table leave their macros behind: a position
 // that called one starts empty.
-std::uint8_t KeyWithoutMacro(std::uint8_t code) {
-    return IsMacroCode(code) ? 0 : code;
+std::uint8_t keyWithoutMacro(std::uint8_t code) {
+    return isMacroCode(code) ? 0 : code;
 }
 
-TConversion FromBevra(const TKeyTable& table, TTavrixChip target) {
-    const TImage& old = table.Bytes;
-    const TTavrixMatrix matrix = table.TableType.Matrix;
-    const int length = TableLength({txcBevra, matrix, false});
-    TConversion result{{}, matrix};
-    TImage& out = result.Bytes;
-    if (target == txcSylvo) {
+Conversion fromBevra(const KeyTable& table, Chip target) {
+    const TableImage& old = table.bytes;
+    const Matrix matrix = table.tableType.matrix;
+    const int length = tableLength({Chip::Bevra, matrix, false});
+    Conversion result{{}, matrix};
+    TableImage& out = result.bytes;
+    if (target == Chip::Sylvo) {
         for (int i = 0; i < length; ++i)
-            out[SylvoWidth * i] = old[i];
-    } else if (target == txcMirsk) {
+            out[sylvoWidth * i] = old[i];
+    } else if (target == Chip::Mirsk) {
         for (int l = 0; l < 3; ++l)
-            for (int k = 0; k < MirskPositions; ++k)
-                out[MirskStride * l + SylvoWidth * k] = old[64 * l + k];
-    } else if (matrix == txm8x8) { // Pentra and Quesk have no 8x8: rows 1 to 8 of 16x8
+            for (int k = 0; k < mirskWidePositions; ++k)
+                out[mirskLevelStride * l + sylvoWidth * k] = old[64 * l + k];
+    } else if (matrix == Matrix::M8x8) { // Pentra and Quesk have no 8x8: rows 1 to 8 of 16x8
         for (int l = 0; l < 3; ++l)
             std::copy_n(old.begin() + 64 * l, 64, out.begin() + 128 * l);
-        result.Matrix = txm16x8;
+        result.matrix = Matrix::M16x8;
     } else {
         std::copy_n(old.begin(), length, out.begin());
     }
     return result;
 }
 
-TConversion FromSylvo(const TKeyTable& table, TTavrixChip target) {
-    const TImage& old = table.Bytes;
-    const TTavrixMatrix matrix = table.TableType.Matrix;
-    TConversion result{{}, matrix};
-    TImage& out = result.Bytes;
-    if (target == txcBevra) {
-        const int length = TableLength({txcBevra, matrix, false});
+Conversion fromSylvo(const KeyTable& table, Chip target) {
+    const TableImage& old = table.bytes;
+    const Matrix matrix = table.tableType.matrix;
+    Conversion result{{}, matrix};
+    TableImage& out = result.bytes;
+    if (target == Chip::Bevra) {
+        const int length = tableLength({Chip::Bevra, matrix, false});
         for (int i = 0; i < length; ++i)
-            out[i] = old[SylvoWidth * i];
-    } else if (target == txcMirsk) {
+            out[i] = old[sylvoWidth * i];
+    } else if (target == Chip::Mirsk) {
         for (int l = 0; l < 3; ++l)
-            std::copy_n(old.begin() + MirskStride * l, MirskLevelBytes,
-                        out.begin() + MirskStride * l);
+            std::copy_n(old.begin() + mirskLevelStride * l, mirskWideBytes,
+                        out.begin() + mirskLevelStride * l);
     } else {
         // Only the first key of each position survives on a one-byte chip.
-        const int levels = LevelCount({txcSylvo, matrix, false});
-        const int positions = LevelSize(matrix);
-        const int outLevel = matrix == txm8x8 ? 128 : positions;
+        const int levels = levelCount({Chip::Sylvo, matrix, false});
+        const int positions = levelSize(matrix);
+        const int outLevel = matrix == Matrix::M8x8 ? 128 : positions;
         for (int l = 0; l < levels; ++l)
             for (int k = 0; k < positions; ++k)
-                out[outLevel * l + k] = old[SylvoWidth * (positions * l + k)];
-        if (matrix == txm8x8)
-            result.Matrix = txm16x8;
+                out[outLevel * l + k] = old[sylvoWidth * (positions * l + k)];
+        if (matrix == Matrix::M8x8)
+            result.matrix = Matrix::M16x8;
     }
     return result;
 }
 
 // To Bevra and Sylvo, which have two levels at 16x8 and lose FN2.
-TConversion FromMacroChip(const TKeyTable& table, TTavrixChip target) {
-    const TImage& old = table.Bytes;
-    const TTavrixMatrix matrix = table.TableType.Matrix;
-    const int count = matrix == txm16x8 ? 2 * LevelSize(matrix) : LevelSize(matrix);
-    TConversion result{{}, matrix};
-    const int width = target == txcSylvo ? SylvoWidth : 1;
+Conversion fromMacroChip(const KeyTable& table, Chip target) {
+    const TableImage& old = table.bytes;
+    const Matrix matrix = table.tableType.matrix;
+    const int count = matrix == Matrix::M16x8 ? 2 * levelSize(matrix) : levelSize(matrix);
+    Conversion result{{}, matrix};
+    const int width = target == Chip::Sylvo ? sylvoWidth : 1;
     for (int i = 0; i < count; ++i)
-        result.Bytes[width * i] = KeyWithoutMacro(old[i]);
+        result.bytes[width * i] = keyWithoutMacro(old[i]);
     return result;
 }
 
 // Pentra and Quesk share their layout, so keys and macros carry over as they
 // stand. A Quesk table has no room for macro 48: its slot lies past the
 // table's end, so the macro is dropped and the keys that called it start empty.
-TConversion BetweenMacroChips(const TKeyTable& table, TTavrixChip target) {
-    const TImage& old = table.Bytes;
-    const TTavrixMatrix matrix = table.TableType.Matrix;
-    TConversion result{{}, matrix};
-    TImage& out = result.Bytes;
-    const int keys = LevelCount(table.TableType) * LevelSize(matrix);
-    const int macros = target == txcQuesk ? MacroCount(txcQuesk) : MaxMacros;
-    const std::uint8_t lastCode = MacroCode(macros);
+Conversion betweenMacroChips(const KeyTable& table, Chip target) {
+    const TableImage& old = table.bytes;
+    const Matrix matrix = table.tableType.matrix;
+    Conversion result{{}, matrix};
+    TableImage& out = result.bytes;
+    const int keys = levelCount(table.tableType) * levelSize(matrix);
+    const int macros = target == Chip::Quesk ? macroCount(Chip::Quesk) : maxMacros;
+    const std::uint8_t lastCode = macroCode(macros);
     for (int i = 0; i < keys; ++i)
-        out[i] = IsMacroCode(old[i]) && old[i] > lastCode ? 0 : old[i];
-    std::copy_n(old.begin() + MacroSlotBase, MacroSlotSize * macros, out.begin() + MacroSlotBase);
+        out[i] = isMacroCode(old[i]) && old[i] > lastCode ? 0 : old[i];
+    std::copy_n(old.begin() + macroSlotBase, macroSlotSize * macros, out.begin() + macroSlotBase);
     return result;
 }
 
-TConversion FromMirsk(const TKeyTable& table, TTavrixChip target) {
-    const TImage& old = table.Bytes;
-    TConversion result{{}, txm8x8};
-    TImage& out = result.Bytes;
-    if (target == txcSylvo) {
+Conversion fromMirsk(const KeyTable& table, Chip target) {
+    const TableImage& old = table.bytes;
+    Conversion result{{}, Matrix::M8x8};
+    TableImage& out = result.bytes;
+    if (target == Chip::Sylvo) {
         for (int l = 0; l < 3; ++l)
-            std::copy_n(old.begin() + MirskStride * l, MirskLevelBytes,
-                        out.begin() + MirskStride * l);
+            std::copy_n(old.begin() + mirskLevelStride * l, mirskWideBytes,
+                        out.begin() + mirskLevelStride * l);
         return result;
     }
-    const int outLevel = target == txcBevra ? 64 : 128;
+    const int outLevel = target == Chip::Bevra ? 64 : 128;
     for (int l = 0; l < 3; ++l)
-        for (int k = 0; k < MirskPositions; ++k)
-            out[outLevel * l + k] = old[MirskStride * l + SylvoWidth * k];
-    if (target != txcBevra)
-        result.Matrix = txm16x8;
+        for (int k = 0; k < mirskWidePositions; ++k)
+            out[outLevel * l + k] = old[mirskLevelStride * l + sylvoWidth * k];
+    if (target != Chip::Bevra)
+        result.matrix = Matrix::M16x8;
     return result;
 }
 
 // Empty when the combination is refused.
-std::optional<TConversion> Convert(const TKeyTable& table, TTavrixChip target) {
-    const TTableType type = table.TableType;
-    if (target == txcMirsk && (type.Matrix != txm8x8 || IsMacroChip(type.Chip)))
+std::optional<Conversion> Convert(const KeyTable& table, Chip target) {
+    const TableType type = table.tableType;
+    if (target == Chip::Mirsk && (type.matrix != Matrix::M8x8 || hasMacros(type.chip)))
         return std::nullopt;
-    switch (type.Chip) {
-    case txcBevra:
-        return FromBevra(table, target);
-    case txcSylvo:
-        return FromSylvo(table, target);
-    case txcMirsk:
-        return FromMirsk(table, target);
+    switch (type.chip) {
+    case Chip::Bevra:
+        return fromBevra(table, target);
+    case Chip::Sylvo:
+        return fromSylvo(table, target);
+    case Chip::Mirsk:
+        return fromMirsk(table, target);
     default:
-        return IsMacroChip(target) ? BetweenMacroChips(table, target)
-                                   : FromMacroChip(table, target);
+        return hasMacros(target) ? betweenMacroChips(table, target)
+                                   : fromMacroChip(table, target);
     }
 }
 
 } // namespace
 
-bool ConvertTableType(TKeyTable& table, TTavrixChip target, TReporter& reporter) {
-    const TTableType old = table.TableType;
-    if (target == old.Chip || table.Length == 0 || !TypeExists(old))
+bool convertTableType(KeyTable& table, Chip target, Reporter& reporter) {
+    const TableType old = table.tableType;
+    if (target == old.chip || table.length == 0 || !typeExists(old))
         return false;
-    const std::optional<TConversion> converted = Convert(table, target);
+    const std::optional<Conversion> converted = Convert(table, target);
     if (!converted) {
-        reporter.ShowMessage("Conversion from non-8x8 table to Mirsk not possible");
+        reporter.showMessage("Conversion from non-8x8 table to Mirsk not possible");
         return false;
     }
-    const bool combo = old.Combo && old.Chip != txcMirsk && target != txcMirsk;
-    SetTableType(table, {target, converted->Matrix, combo});
-    table.Bytes = converted->Bytes;
-    table.MacrosInUse.fill(false);
+    const bool combo = old.combo && old.chip != Chip::Mirsk && target != Chip::Mirsk;
+    setTableType(table, {target, converted->matrix, combo});
+    table.bytes = converted->bytes;
+    table.macrosInUse.fill(false);
     return true;
 }
 

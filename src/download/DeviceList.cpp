@@ -1,7 +1,7 @@
-#include "DeviceList.h"
+#include "download/DeviceList.h"
 
-#include "Download.h"
-#include "HourglassCursor.h"
+#include "download/Download.h"
+#include "download/HourglassCursor.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,66 +9,66 @@
 
 namespace tavrix {
 
-TDeviceList::TDeviceList(QMenu* download1, std::unique_ptr<THidController> hidCtl,
-                         TTableAccess table, TReporter& reporter, QObject* parent)
-    : QObject(parent), Download1(download1), HidCtl_(std::move(hidCtl)), Table(std::move(table)),
-      Reporter(reporter), Held(*HidCtl_) {
-    HidCtl_->SetOnDeviceChange([this] { HidCtlDeviceChange(); });
-    if (const int fd = HidCtl_->EventFd(); fd >= 0) {
-        Notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(Notifier, &QSocketNotifier::activated, this, [this] { HidCtl_->HandleEvents(); });
+DeviceList::DeviceList(QMenu* download1, std::unique_ptr<HidController> hidCtl,
+                         TableAccess table, Reporter& reporter, QObject* parent)
+    : QObject(parent), menuDownload(download1), m_hidController(std::move(hidCtl)), table(std::move(table)),
+      reporter(reporter), held(*m_hidController) {
+    m_hidController->setOnDeviceChange([this] { rebuildMenu(); });
+    if (const int fd = m_hidController->eventFd(); fd >= 0) {
+        notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] { m_hidController->handleEvents(); });
     }
     // The first listing waits until the event loop runs, so that the window
     // is up before any device is opened.
-    QMetaObject::invokeMethod(this, &TDeviceList::DeviceChange, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &DeviceList::refresh, Qt::QueuedConnection);
 }
 
-TDeviceList::~TDeviceList() {
+DeviceList::~DeviceList() {
     // The notifier stops watching before the controller closes its fd.
-    delete Notifier;
-    HidCtl_->SetOnDeviceChange(nullptr);
+    delete notifier;
+    m_hidController->setOnDeviceChange(nullptr);
 }
 
-void TDeviceList::DeviceChange() {
-    HidCtl_->DeviceChange();
+void DeviceList::refresh() {
+    m_hidController->refresh();
 }
 
-void TDeviceList::HidCtlDeviceChange() {
-    Held.ReleaseAll();
+void DeviceList::rebuildMenu() {
+    held.releaseAll();
     // The items go from the last to the first. One of them may be the item
     // whose download is just showing its result, so each is taken off the
     // menu now and deleted once control is back in the event loop.
-    for (auto it = Items.rbegin(); it != Items.rend(); ++it) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (QAction* item = *it) {
-            if (Download1)
-                Download1->removeAction(item);
+            if (menuDownload)
+                menuDownload->removeAction(item);
             item->deleteLater();
         }
     }
-    Items.clear();
-    if (!Download1)
+    items.clear();
+    if (!menuDownload)
         return;
-    while (Held.AcquireNext()) {
-        const int tag = static_cast<int>(Held.Count()) - 1;
-        auto* item = new QAction(QStringLiteral("Tavrix %1").arg(tag), Download1);
+    while (held.acquireNext()) {
+        const int tag = static_cast<int>(held.count()) - 1;
+        auto* item = new QAction(QStringLiteral("Tavrix %1").arg(tag), menuDownload);
         item->setObjectName(QStringLiteral("Tavrix%1").arg(tag));
         item->setData(tag); // the item's Tag: its chip's position
-        connect(item, &QAction::triggered, this, [this, item] { DownloadItemClick(item); });
-        Download1->addAction(item);
-        Items.append(item);
+        connect(item, &QAction::triggered, this, [this, item] { downloadTo(item); });
+        menuDownload->addAction(item);
+        items.append(item);
     }
-    Download1->menuAction()->setEnabled(!Items.isEmpty() && Table().Length > 0);
+    menuDownload->menuAction()->setEnabled(!items.isEmpty() && table().length > 0);
 }
 
-void TDeviceList::DownloadItemClick(QAction* item) {
+void DeviceList::downloadTo(QAction* item) {
     // A copy of the pointer: a rebuild while the result shows must not free
     // the chip under the download.
-    const THidDevicePtr device = Held.At(static_cast<std::size_t>(item->data().toInt()));
+    const HidDevicePtr device = held.at(static_cast<std::size_t>(item->data().toInt()));
     if (!device)
         return;
-    const TKeyTable& table = Table();
-    THourglassCursor cursor;
-    DownloadTable(*device, table.Bytes, table.Length, Reporter, cursor);
+    const KeyTable& current = table();
+    HourglassCursor cursor;
+    downloadTable(*device, current.bytes, current.length, reporter, cursor);
 }
 
 } // namespace tavrix

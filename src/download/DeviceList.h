@@ -4,10 +4,10 @@
 // rebuilt when the event loop first runs, whenever a device comes or goes,
 // and after every table is shown. Choosing an item downloads the table.
 
-#include "DownloadDevices.h"
-#include "HidController.h"
-#include "Reporter.h"
-#include "TableTypes.h"
+#include "download/HeldDevices.h"
+#include "platform/HidController.h"
+#include "document/Reporter.h"
+#include "document/TableTypes.h"
 
 #include <QList>
 #include <QObject>
@@ -22,39 +22,39 @@ class QSocketNotifier;
 
 namespace tavrix {
 
-class TDeviceList final : public QObject {
+class DeviceList final : public QObject {
     Q_OBJECT
 
 public:
-    using TTableAccess = std::function<const TKeyTable&()>;
+    using TableAccess = std::function<const KeyTable&()>;
 
     // `table` gives the window's key table as it stands; `reporter` shows
     // the download's result. The list owns `hidCtl` and watches its events.
-    TDeviceList(QMenu* download1, std::unique_ptr<THidController> hidCtl, TTableAccess table,
-                TReporter& reporter, QObject* parent = nullptr);
-    ~TDeviceList() override;
+    DeviceList(QMenu* download1, std::unique_ptr<HidController> hidCtl, TableAccess table,
+                Reporter& reporter, QObject* parent = nullptr);
+    ~DeviceList() override;
 
     // Lists the attached devices again and rebuilds the menu; the window
     // calls it each time a table has been shown.
-    void DeviceChange();
+    void refresh();
     // The rebuild: release every held chip, free the items, acquire the
     // chips anew with an item each, enable the menu when there is a chip and
     // a table.
-    void HidCtlDeviceChange();
+    void rebuildMenu();
 
-    THidController& HidCtl() { return *HidCtl_; }
-    const THeldDevices& HeldDevices() const { return Held; }
+    HidController& hidController() { return *m_hidController; }
+    const HeldDevices& heldDevices() const { return held; }
 
 private:
-    void DownloadItemClick(QAction* item);
+    void downloadTo(QAction* item);
 
-    QPointer<QMenu> Download1;
-    std::unique_ptr<THidController> HidCtl_;
-    TTableAccess Table;
-    TReporter& Reporter;
-    THeldDevices Held;
-    QList<QPointer<QAction>> Items;
-    QSocketNotifier* Notifier = nullptr;
+    QPointer<QMenu> menuDownload;
+    std::unique_ptr<HidController> m_hidController;
+    TableAccess table;
+    Reporter& reporter;
+    HeldDevices held;
+    QList<QPointer<QAction>> items;
+    QSocketNotifier* notifier = nullptr;
 };
 
 } // namespace tavrix

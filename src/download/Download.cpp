@@ -1,64 +1,64 @@
-#include "Download.h"
+#include "download/Download.h"
 
 namespace tavrix {
 namespace {
 
-class TBusyScope {
+class BusyScope {
 public:
-    explicit TBusyScope(TBusyCursor& cursor) : Cursor(cursor) { Cursor.Show(); }
-    ~TBusyScope() { Cursor.Restore(); }
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
+    explicit BusyScope(BusyCursor& cursor) : cursor(cursor) { cursor.show(); }
+    ~BusyScope() { cursor.restore(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    TBusyCursor& Cursor;
+    BusyCursor& cursor;
 };
 
 } // namespace
 
-TReportForm ReportFormFor(int tableLength) {
-    return tableLength <= ShortFormMaxLength ? TReportForm::Short : TReportForm::Long;
+ReportForm reportFormFor(int tableLength) {
+    return tableLength <= shortFormMaxLength ? ReportForm::Short : ReportForm::Long;
 }
 
-int ReportCount(int tableLength) {
-    return tableLength <= 0 ? 0 : (tableLength + BytesPerReport - 1) / BytesPerReport;
+int reportCount(int tableLength) {
+    return tableLength <= 0 ? 0 : (tableLength + bytesPerReport - 1) / bytesPerReport;
 }
 
-TDownloadReport::TDownloadReport(const TImage& image, int address, TReportForm form) {
+DownloadReport::DownloadReport(const TableImage& image, int address, ReportForm form) {
     std::size_t at = 0;
-    Buffer[at++] = 0; // report ID
-    Buffer[at++] = static_cast<std::uint8_t>(address & 0xFF);
-    if (form == TReportForm::Long)
-        Buffer[at++] = static_cast<std::uint8_t>((address >> 8) & 0xFF);
-    for (int i = 0; i < BytesPerReport; ++i)
-        Buffer[at++] = image[static_cast<std::size_t>(address + i)];
-    Size = at;
+    buffer[at++] = 0; // report ID
+    buffer[at++] = static_cast<std::uint8_t>(address & 0xFF);
+    if (form == ReportForm::Long)
+        buffer[at++] = static_cast<std::uint8_t>((address >> 8) & 0xFF);
+    for (int i = 0; i < bytesPerReport; ++i)
+        buffer[at++] = image[static_cast<std::size_t>(address + i)];
+    size = at;
 }
 
-bool SendTable(THidDevice& device, const TImage& image, int length) {
+bool sendTable(HidDevice& device, const TableImage& image, int length) {
     // A length the image cannot hold would read past it.
-    if (length < 0 || length > ImageSize)
+    if (length < 0 || length > imageSize)
         return false;
-    const TReportForm form = ReportFormFor(length);
+    const ReportForm form = reportFormFor(length);
     int address = 0;
     while (address < length) {
         // A length that is no multiple of 4 takes its last report's spare
         // bytes from the image beyond the table; the image always has them.
-        if (!device.SendFeatureReport(TDownloadReport(image, address, form).Bytes()))
+        if (!device.sendFeatureReport(DownloadReport(image, address, form).bytes()))
             break;
-        address += BytesPerReport;
+        address += bytesPerReport;
     }
     return address >= length;
 }
 
-bool DownloadTable(THidDevice& device, const TImage& image, int length, TReporter& reporter,
-                   TBusyCursor& cursor) {
+bool downloadTable(HidDevice& device, const TableImage& image, int length, Reporter& reporter,
+                   BusyCursor& cursor) {
     bool sent = false;
     {
-        TBusyScope busy(cursor);
-        sent = SendTable(device, image, length);
+        BusyScope busy(cursor);
+        sent = sendTable(device, image, length);
     }
-    reporter.ShowMessage(sent ? DownloadCompleteText : DownloadFailedText);
+    reporter.showMessage(sent ? downloadCompleteText : downloadFailedText);
     return sent;
 }
 

@@ -4,9 +4,9 @@
 // feature report, from address 0 up, stopping at the first report that does
 // not go out. Nothing is read back.
 
-#include "HidDevice.h"
-#include "Reporter.h"
-#include "TableTypes.h"
+#include "platform/HidDevice.h"
+#include "document/Reporter.h"
+#include "document/TableTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -14,46 +14,46 @@
 
 namespace tavrix {
 
-inline constexpr const char* DownloadCompleteText = "      Download complete      ";
-inline constexpr const char* DownloadFailedText = "      Download failed      ";
+inline constexpr const char* downloadCompleteText = "      Download complete      ";
+inline constexpr const char* downloadFailedText = "      Download failed      ";
 
 // Tables up to this length go out with one-byte addresses.
-inline constexpr int ShortFormMaxLength = 256;
-inline constexpr int BytesPerReport = 4;
+inline constexpr int shortFormMaxLength = 256;
+inline constexpr int bytesPerReport = 4;
 
-enum class TReportForm { Short, Long };
+enum class ReportForm { Short, Long };
 
-TReportForm ReportFormFor(int tableLength);
+ReportForm reportFormFor(int tableLength);
 // n bytes take n/4 reports, rounded up.
-int ReportCount(int tableLength);
+int reportCount(int tableLength);
 
 // One report: the report ID 0, the address (low byte first; one byte in the
 // short form, two in the long) and the four image bytes from the address on.
-class TDownloadReport {
+class DownloadReport {
 public:
-    TDownloadReport(const TImage& image, int address, TReportForm form);
-    std::span<const std::uint8_t> Bytes() const { return {Buffer.data(), Size}; }
+    DownloadReport(const TableImage& image, int address, ReportForm form);
+    std::span<const std::uint8_t> bytes() const { return {buffer.data(), size}; }
 
 private:
-    std::array<std::uint8_t, 7> Buffer{};
-    std::size_t Size;
+    std::array<std::uint8_t, 7> buffer{};
+    std::size_t size;
 };
 
 // The hourglass while the reports go out.
-class TBusyCursor {
+class BusyCursor {
 public:
-    virtual ~TBusyCursor() = default;
-    virtual void Show() = 0;
-    virtual void Restore() = 0;
+    virtual ~BusyCursor() = default;
+    virtual void show() = 0;
+    virtual void restore() = 0;
 };
 
 // Sends the first `length` bytes of `image`; answers whether every report
 // went out. A length outside 0..4096 sends nothing and fails.
-bool SendTable(THidDevice& device, const TImage& image, int length);
+bool sendTable(HidDevice& device, const TableImage& image, int length);
 
-// SendTable under the busy cursor, then "Download complete" or "Download
+// sendTable under the busy cursor, then "Download complete" or "Download
 // failed" through `reporter`.
-bool DownloadTable(THidDevice& device, const TImage& image, int length, TReporter& reporter,
-                   TBusyCursor& cursor);
+bool downloadTable(HidDevice& device, const TableImage& image, int length, Reporter& reporter,
+                   BusyCursor& cursor);
 
 } // namespace tavrix

@@ -1,15 +1,15 @@
-#include "HourglassCursor.h"
+#include "download/HourglassCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 
 namespace tavrix {
 
-void THourglassCursor::Show() {
+void HourglassCursor::show() {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-void THourglassCursor::Restore() {
+void HourglassCursor::restore() {
     QGuiApplication::restoreOverrideCursor();
 }
 

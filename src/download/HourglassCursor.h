@@ -2,14 +2,14 @@
 
 // The application-wide wait cursor while a download holds the main thread.
 
-#include "Download.h"
+#include "download/Download.h"
 
 namespace tavrix {
 
-class THourglassCursor final : public TBusyCursor {
+class HourglassCursor final : public BusyCursor {
 public:
-    void Show() override;
-    void Restore() override;
+    void show() override;
+    void restore() override;
 };
 
 } // namespace tavrix

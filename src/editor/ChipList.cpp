@@ -1,16 +1,16 @@
-#include "ChipList.h"
+#include "editor/ChipList.h"
 
-#include "HeaderBlock.h"
+#include "document/HeaderBlock.h"
 
 namespace tavrix {
 
-QComboBox* MakeChipList(QWidget* parent) {
+QComboBox* makeChipList(QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("TavrixSelection"));
     list->setEditable(false);
     list->setGeometry(24, 8, 201, 21);
     list->setToolTip(QStringLiteral("select controller type"));
-    for (std::string_view name : ChipNames)
+    for (std::string_view name : chipNames)
         list->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     list->setCurrentIndex(0);
     return list;

@@ -8,6 +8,6 @@ namespace tavrix {
 
 // A list without typing, at 24,8 and 201 x 21, holding the five chip names in
 // chip order with the first selected.
-QComboBox* MakeChipList(QWidget* parent);
+QComboBox* makeChipList(QWidget* parent);
 
 } // namespace tavrix

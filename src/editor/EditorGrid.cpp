@@ -1,6 +1,6 @@
-#include "KeyTableMain.h"
+#include "editor/MainWindow.h"
 
-#include "TavrixButton.h"
+#include "keys/KeyButton.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,230 +14,230 @@ namespace tavrix {
 
 namespace {
 
-bool IsMirskPage(int page) {
-    return PageChip(page) == txcMirsk;
+bool isMirskPage(int page) {
+    return pageChip(page) == Chip::Mirsk;
 }
 
-int ButtonTop(int row, int page) {
-    int top = KeyPitch * (row - 1) + GridTop;
-    if (IsMirskPage(page) && row >= 7)
-        top += MirskGap;
+int buttonTop(int row, int page) {
+    int top = keyPitch * (row - 1) + gridTop;
+    if (isMirskPage(page) && row >= 7)
+        top += mirskGap;
     return top;
 }
 
 // Mirsk Normal and FN2 have rows 1 to 6 only; FN1 has all eight.
-bool ButtonShown(TTableType type, int page, int row, int column) {
-    if (row > MatrixRows(type.Matrix) || column > MatrixColumns(type.Matrix))
+bool buttonShown(TableType type, int page, int row, int column) {
+    if (row > matrixRows(type.matrix) || column > matrixColumns(type.matrix))
         return false;
-    return !(IsMirskPage(page) && PageLevel(page) != 1 && row >= 7);
+    return !(isMirskPage(page) && pageLevel(page) != 1 && row >= 7);
 }
 
-int ScreenHeight(const QWidget* window) {
+int screenHeight(const QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() : MainWindowMaxHeight;
+    return screen ? screen->availableGeometry().height() : mainWindowMaxHeight;
 }
 
 } // namespace
 
-int TableViewHeight(TTableType type, int maxWindowHeight, int screenHeight) {
-    int height = maxWindowHeight - KeyPitch * (MaxRows - MatrixRows(type.Matrix));
+int tableViewHeight(TableType type, int maxWindowHeight, int screenHeight) {
+    int height = maxWindowHeight - keyPitch * (maxRows - matrixRows(type.matrix));
     height = std::min(height, screenHeight);
-    if (type.Chip == txcMirsk)
-        height += MirskGap;
+    if (type.chip == Chip::Mirsk)
+        height += mirskGap;
     return height;
 }
 
 // A chip's page control, its three level pages and their buttons and labels
 // are made the first time the chip is shown, so that starting the program
 // does not pay for 3600 buttons the user may never see.
-void TKeyMain::CreateChipPages(TTavrixChip chip) {
-    static constexpr std::array<const char*, ChipCount> ChipPageNames{"Bevra", "Sylvo", "Pentra",
+void MainWindow::createChipPages(Chip chip) {
+    static constexpr std::array<const char*, chipCount> chipPageNames{"Bevra", "Sylvo", "Pentra",
                                                                       "Quesk", "Mirsk"};
-    static constexpr std::array<const char*, MaxLevels> LevelNames{"Normal", "FN1", "FN2"};
+    static constexpr std::array<const char*, maxLevels> levelNames{"Normal", "FN1", "FN2"};
     auto* levels = new QTabWidget;
-    levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(ChipPageNames[chip])));
-    for (int level = 0; level < MaxLevels; ++level) {
+    levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(chipPageNames[chip])));
+    for (int level = 0; level < maxLevels; ++level) {
         auto* sheet = new QWidget;
-        sheet->setObjectName(QString::fromLatin1(ChipPageNames[chip]) +
-                             QString::fromLatin1(LevelNames[level]));
+        sheet->setObjectName(QString::fromLatin1(chipPageNames[chip]) +
+                             QString::fromLatin1(levelNames[level]));
         sheet->installEventFilter(this);
-        levels->addTab(sheet, QString::fromLatin1(LevelNames[level]));
-        LevelSheets[PageNumber(chip, level)] = sheet;
+        levels->addTab(sheet, QString::fromLatin1(levelNames[level]));
+        levelSheets[pageNumber(chip, level)] = sheet;
     }
-    ChipPages[chip] = levels;
+    chipPages[chip] = levels;
     // The pages stand in chip order, the Empty page last.
     int index = 0;
     for (int other = 0; other < chip; ++other)
-        index += GridBuilt[other] ? 1 : 0;
-    EditorPages_->insertWidget(index, levels);
+        index += gridBuilt[other] ? 1 : 0;
+    m_editorPages->insertWidget(index, levels);
 }
 
-void TKeyMain::BuildChipGrid(TTavrixChip chip) {
-    if (GridBuilt[chip])
+void MainWindow::buildChipGrid(Chip chip) {
+    if (gridBuilt[chip])
         return;
-    CreateChipPages(chip);
-    GridBuilt[chip] = true;
-    const int first = PageNumber(chip, 0);
+    createChipPages(chip);
+    gridBuilt[chip] = true;
+    const int first = pageNumber(chip, 0);
     // Column by column, each column top to bottom: the order in which the
     // buttons join the tab chain, so the focus runs down a column and then on
     // to the next.
-    for (int column = 1; column <= MaxColumns; ++column)
-        for (int row = 1; row <= MaxRows; ++row)
-            for (int page = first; page < first + MaxLevels; ++page) {
-                auto* button = new TTavrixButton(LevelSheets[page]);
-                button->move(KeyPitch * (column - 1), ButtonTop(row, page));
-                // Mirsk rows 1 to 6 hold eight keys, as Sylvo keys do.
-                button->SetChip(chip == txcMirsk && row <= 6 ? txcSylvo : chip);
-                button->SetTag(page);
-                connect(button, &TTavrixButton::keyClicked, this, &TKeyMain::KeyButtonClick);
-                KeyButtons[row][column][page] = button;
+    for (int column = 1; column <= maxColumns; ++column)
+        for (int row = 1; row <= maxRows; ++row)
+            for (int page = first; page < first + maxLevels; ++page) {
+                auto* button = new KeyButton(levelSheets[page]);
+                button->move(keyPitch * (column - 1), buttonTop(row, page));
+                button->setChip(chip);
+                button->setKeyLimit(keysPerPosition(chip, row));
+                button->setTag(page);
+                connect(button, &KeyButton::keyClicked, this, &MainWindow::commitKey);
+                keyButtons[row][column][page] = button;
             }
-    for (int column = 1; column <= MaxColumns; ++column)
-        for (int page = first; page < first + MaxLevels; ++page) {
-            auto* label = new QLabel(QString::number(column - 1), LevelSheets[page]);
+    for (int column = 1; column <= maxColumns; ++column)
+        for (int page = first; page < first + maxLevels; ++page) {
+            auto* label = new QLabel(QString::number(column - 1), levelSheets[page]);
             label->setAlignment(Qt::AlignCenter);
-            const TTavrixButton* top = KeyButtons[1][column][page];
-            label->setGeometry(top->x(), top->y() - 16, KeyButtonSize, label->sizeHint().height());
-            ColumnLabels[column][page] = label;
+            const KeyButton* top = keyButtons[1][column][page];
+            label->setGeometry(top->x(), top->y() - 16, keyButtonSize, label->sizeHint().height());
+            columnLabels[column][page] = label;
         }
-    for (int row = 1; row <= MaxRows; ++row)
-        for (int page = first; page < first + MaxLevels; ++page) {
-            auto* label = new QLabel(QString::number(row - 1), LevelSheets[page]);
+    for (int row = 1; row <= maxRows; ++row)
+        for (int page = first; page < first + maxLevels; ++page) {
+            auto* label = new QLabel(QString::number(row - 1), levelSheets[page]);
             label->resize(label->sizeHint());
-            const TTavrixButton* left = KeyButtons[row][1][page];
-            label->move(left->x() - 16, left->y() + (KeyButtonSize - label->height()) / 2);
-            RowLabels[row][page] = label;
+            const KeyButton* left = keyButtons[row][1][page];
+            label->move(left->x() - 16, left->y() + (keyButtonSize - label->height()) / 2);
+            rowLabels[row][page] = label;
         }
 }
 
-TTavrixButton* TKeyMain::KeyButton(int row, int column, int page) {
-    BuildChipGrid(PageChip(page));
-    return KeyButtons[row][column][page];
+KeyButton* MainWindow::keyButton(int row, int column, int page) {
+    buildChipGrid(pageChip(page));
+    return keyButtons[row][column][page];
 }
 
-QWidget* TKeyMain::LevelSheet(int page) {
-    BuildChipGrid(PageChip(page));
-    return LevelSheets[page];
+QWidget* MainWindow::levelSheet(int page) {
+    buildChipGrid(pageChip(page));
+    return levelSheets[page];
 }
 
-QTabWidget* TKeyMain::ChipPage(TTavrixChip chip) {
-    BuildChipGrid(chip);
-    return ChipPages[chip];
+QTabWidget* MainWindow::chipPage(Chip chip) {
+    buildChipGrid(chip);
+    return chipPages[chip];
 }
 
-QLabel* TKeyMain::ColumnLabel(int column, int page) {
-    BuildChipGrid(PageChip(page));
-    return ColumnLabels[column][page];
+QLabel* MainWindow::columnLabel(int column, int page) {
+    buildChipGrid(pageChip(page));
+    return columnLabels[column][page];
 }
 
-QLabel* TKeyMain::RowLabel(int row, int page) {
-    BuildChipGrid(PageChip(page));
-    return RowLabels[row][page];
+QLabel* MainWindow::rowLabel(int row, int page) {
+    buildChipGrid(pageChip(page));
+    return rowLabels[row][page];
 }
 
-TKeySlot& TKeyMain::Slot(int level, int row, int column) {
-    return *KeyButton(row, column, PageNumber(Document_.Table().TableType.Chip, level));
+KeySlot& MainWindow::slot(int level, int row, int column) {
+    return *keyButton(row, column, pageNumber(m_document.table().tableType.chip, level));
 }
 
-void TKeyMain::LayOutTableView() {
-    const TTableType type = Document_.Table().TableType;
-    const TTavrixChip chip = type.Chip;
-    BuildChipGrid(chip);
+void MainWindow::layOutTableView() {
+    const TableType type = m_document.table().tableType;
+    const Chip chip = type.chip;
+    buildChipGrid(chip);
 
-    EditorPages_->setCurrentWidget(Empty);
-    const int height = TableViewHeight(type, MaxWindowHeight, ScreenHeight(this));
-    resize(MainWindowWidth, height);
+    m_editorPages->setCurrentWidget(empty);
+    const int height = tableViewHeight(type, maxWindowHeight, screenHeight(this));
+    resize(mainWindowWidth, height);
     // The pages keep the height the window gave them; a lower window scrolls.
-    EditorPages_->setMinimumHeight(height - menuBar()->sizeHint().height());
+    m_editorPages->setMinimumHeight(height - menuBar()->sizeHint().height());
 
-    const int levels = LevelCount(type);
-    QTabWidget* levelTabs = ChipPages[chip];
-    for (int level = 0; level < MaxLevels; ++level) {
-        const int page = PageNumber(chip, level);
-        for (int row = 1; row <= MaxRows; ++row)
-            for (int column = 1; column <= MaxColumns; ++column) {
-                TTavrixButton* button = KeyButtons[row][column][page];
-                ClearKeyButton(*button);
-                button->setVisible(ButtonShown(type, page, row, column));
-                button->SetCombo(type.Combo);
-                button->SetMatrix(type.Matrix);
+    const int levels = levelCount(type);
+    QTabWidget* levelTabs = chipPages[chip];
+    for (int level = 0; level < maxLevels; ++level) {
+        const int page = pageNumber(chip, level);
+        for (int row = 1; row <= maxRows; ++row)
+            for (int column = 1; column <= maxColumns; ++column) {
+                KeyButton* button = keyButtons[row][column][page];
+                clearKeyButton(*button);
+                button->setVisible(buttonShown(type, page, row, column));
+                button->setCombo(type.combo);
+                button->setMatrix(type.matrix);
             }
         levelTabs->setTabVisible(level, level < levels);
-        for (int column = 1; column <= MaxColumns; ++column)
-            ColumnLabels[column][page]->setVisible(
-                KeyButtons[1][column][page]->isVisibleTo(LevelSheets[page]));
-        for (int row = 1; row <= MaxRows; ++row)
-            RowLabels[row][page]->setVisible(
-                KeyButtons[row][1][page]->isVisibleTo(LevelSheets[page]));
-        CentreColumns(page);
+        for (int column = 1; column <= maxColumns; ++column)
+            columnLabels[column][page]->setVisible(
+                keyButtons[1][column][page]->isVisibleTo(levelSheets[page]));
+        for (int row = 1; row <= maxRows; ++row)
+            rowLabels[row][page]->setVisible(
+                keyButtons[row][1][page]->isVisibleTo(levelSheets[page]));
+        centreColumns(page);
     }
 
     levelTabs->setCurrentIndex(0);
-    EditorPages_->setCurrentWidget(levelTabs);
-    KeyButtons[1][1][PageNumber(chip, 0)]->setFocus(Qt::OtherFocusReason);
+    m_editorPages->setCurrentWidget(levelTabs);
+    keyButtons[1][1][pageNumber(chip, 0)]->setFocus(Qt::OtherFocusReason);
 }
 
 // The used columns stand in the middle of the page. Run again whenever a page
 // of the current chip changes its width, since a page has its final width
 // only once the window has laid it out.
-void TKeyMain::CentreColumns(int page) {
-    const TTableType type = Document_.Table().TableType;
+void MainWindow::centreColumns(int page) {
+    const TableType type = m_document.table().tableType;
     // Nothing to centre before the page's last label exists.
-    if (Document_.Table().Length == 0 || PageChip(page) != type.Chip || !RowLabels[MaxRows][page])
+    if (m_document.table().length == 0 || pageChip(page) != type.chip || !rowLabels[maxRows][page])
         return;
-    const int offset = (LevelSheets[page]->width() - KeyPitch * MatrixColumns(type.Matrix)) / 2;
-    for (int column = 1; column <= MaxColumns; ++column) {
-        const int left = KeyPitch * (column - 1) + offset;
-        for (int row = 1; row <= MaxRows; ++row) {
-            TTavrixButton* button = KeyButtons[row][column][page];
+    const int offset = (levelSheets[page]->width() - keyPitch * matrixColumns(type.matrix)) / 2;
+    for (int column = 1; column <= maxColumns; ++column) {
+        const int left = keyPitch * (column - 1) + offset;
+        for (int row = 1; row <= maxRows; ++row) {
+            KeyButton* button = keyButtons[row][column][page];
             button->move(left, button->y());
         }
-        ColumnLabels[column][page]->move(left, ColumnLabels[column][page]->y());
+        columnLabels[column][page]->move(left, columnLabels[column][page]->y());
     }
-    for (int row = 1; row <= MaxRows; ++row)
-        RowLabels[row][page]->move(offset - 16, RowLabels[row][page]->y());
+    for (int row = 1; row <= maxRows; ++row)
+        rowLabels[row][page]->move(offset - 16, rowLabels[row][page]->y());
 }
 
-void TKeyMain::ImageToGrid() {
-    tavrix::ImageToGrid(Document_.Table(), *this);
+void MainWindow::imageToGrid() {
+    tavrix::imageToGrid(m_document.table(), *this);
 }
 
-void TKeyMain::GridToImage() {
-    Document_.TakeGrid(*this);
+void MainWindow::gridToImage() {
+    m_document.takeGrid(*this);
 }
 
-void TKeyMain::ClearKeyButton(TTavrixButton& button) {
-    tavrix::ClearKeyButton(Document_.Table(), button);
+void MainWindow::clearKeyButton(KeyButton& button) {
+    tavrix::clearKeyButton(m_document.table(), button);
 }
 
 // A press on the background of a page leaves no key button current.
-void TKeyMain::SheetMouseDown() {
+void MainWindow::clearCurrentKey() {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
 }
 
-TTavrixButton* TKeyMain::CurrentKeyButton() const {
-    auto* button = qobject_cast<TTavrixButton*>(focusWidget());
-    if (!button || button->Tag() < 1 || button->Tag() > LevelPageCount)
+KeyButton* MainWindow::currentKeyButton() const {
+    auto* button = qobject_cast<KeyButton*>(focusWidget());
+    if (!button || button->tag() < 1 || button->tag() > levelPageCount)
         return nullptr;
     // Only the grid's buttons count, not those of a dialog.
-    return button->parentWidget() == LevelSheets[button->Tag()] ? button : nullptr;
+    return button->parentWidget() == levelSheets[button->tag()] ? button : nullptr;
 }
 
-int TKeyMain::PageOf(const QObject* sheet) const {
-    for (int page = 1; page <= LevelPageCount; ++page)
-        if (LevelSheets[page] && LevelSheets[page] == sheet)
+int MainWindow::pageOf(const QObject* sheet) const {
+    for (int page = 1; page <= levelPageCount; ++page)
+        if (levelSheets[page] && levelSheets[page] == sheet)
             return page;
     return 0;
 }
 
-bool TKeyMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Resize) {
-        if (const int page = PageOf(watched)) {
+        if (const int page = pageOf(watched)) {
             if (event->type() == QEvent::MouseButtonPress)
-                SheetMouseDown();
+                clearCurrentKey();
             else
-                CentreColumns(page);
+                centreColumns(page);
         }
     }
     return QMainWindow::eventFilter(watched, event);

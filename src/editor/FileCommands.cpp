@@ -1,12 +1,12 @@
-#include "KeyTableMain.h"
+#include "editor/MainWindow.h"
 
-#include "DialogRunner.h"
-#include "DocumentsFolder.h"
-#include "FileDialogs.h"
-#include "HeaderBlock.h"
-#include "MessageBoxes.h"
-#include "NewDialog.h"
-#include "Preview.h"
+#include "platform/DialogRunner.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/FileDialogs.h"
+#include "document/HeaderBlock.h"
+#include "platform/MessageBoxes.h"
+#include "editor/NewTableDialog.h"
+#include "editor/PreviewDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +17,15 @@ namespace tavrix {
 
 namespace {
 
-std::string ToPath(const QString& path) {
+std::string toPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-QString FromPath(const std::string& path) {
+QString fromPath(const std::string& path) {
     return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
-Ui::TFileDialogRequest TableFileRequest(const QString& title, const QString& folder) {
+platform::FileDialogRequest tableFileRequest(const QString& title, const QString& folder) {
     // "*" rather than "*.*": here a file name need not have a dot.
     return {title,
             {QStringLiteral("Key Table Files (*.asm)"), QStringLiteral("All Files (*)")},
@@ -35,137 +35,133 @@ Ui::TFileDialogRequest TableFileRequest(const QString& title, const QString& fol
 
 } // namespace
 
-QString TKeyMain::FileName() const {
-    return FromPath(Document_.FileName());
+QString MainWindow::fileName() const {
+    return fromPath(m_document.fileName());
 }
 
-QString TKeyMain::Describe() const {
-    return Ui::FromCoreText(TableDescription(Document_.Table().TableType, Document_.FileName()));
+QString MainWindow::describe() const {
+    return platform::fromCoreText(tableDescription(m_document.table().tableType, m_document.fileName()));
 }
 
-void TKeyMain::UpdateCaption() {
-    setWindowTitle(QStringLiteral("Table Editor - ") + Describe());
+void MainWindow::updateCaption() {
+    setWindowTitle(QStringLiteral("Table Editor - ") + describe());
 }
 
-void TKeyMain::ShowFileError(const std::string& error) {
-    Ui::MessageBoxes().Information(this, Ui::ApplicationTitle(), Ui::FromCoreText(error),
-                                   Ui::TIcon::Critical);
+void MainWindow::showFileError(const std::string& error) {
+    platform::messageBoxes().information(this, platform::applicationTitle(), platform::fromCoreText(error),
+                                   platform::Icon::Critical);
 }
 
-void TKeyMain::New1Click() {
-    TNewDialogForm dialog(this);
+void MainWindow::newTable() {
+    NewTableDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("New Tavrix Table..."));
-    if (Ui::Dialogs().Exec(dialog) != QDialog::Accepted)
+    if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return;
-    if (!AskSaveChanges())
+    if (!askSaveChanges())
         return;
-    Document_.New(dialog.ChosenType(), ToPath(Ui::UntitledPath(UntitledCount_)));
-    ++UntitledCount_;
-    ShowLoadedTable();
+    m_document.newTable(dialog.chosenType(), toPath(platform::untitledPath(m_untitledCount)));
+    ++m_untitledCount;
+    showLoadedTable();
 }
 
-void TKeyMain::Open1Click() {
-    const QString path = Ui::FileDialogs().GetOpenFileName(
-        this, TableFileRequest(QStringLiteral("Open Key Table..."), QDir::currentPath()));
+void MainWindow::open() {
+    const QString path = platform::fileDialogs().getOpenFileName(
+        this, tableFileRequest(QStringLiteral("Open Key Table..."), QDir::currentPath()));
     if (path.isEmpty())
         return;
-    if (!AskSaveChanges())
+    if (!askSaveChanges())
         return;
-    OpenPath(path);
+    openPath(path);
 }
 
-void TKeyMain::OpenFile(const QString& path) {
-    if (AskSaveChanges())
-        OpenPath(QFileInfo(path).absoluteFilePath());
+void MainWindow::openFile(const QString& path) {
+    if (askSaveChanges())
+        openPath(QFileInfo(path).absoluteFilePath());
 }
 
-void TKeyMain::OpenPath(const QString& path) {
+void MainWindow::openPath(const QString& path) {
     // A header that names no type is answered by the user.
-    auto chooseType = [this]() -> std::optional<TTableType> {
-        TNewDialogForm dialog(this);
+    auto chooseType = [this]() -> std::optional<TableType> {
+        NewTableDialog dialog(this);
         dialog.setWindowTitle(QStringLiteral("Assign a Tavrix Table type..."));
-        if (Ui::Dialogs().Exec(dialog) != QDialog::Accepted)
+        if (platform::dialogs().exec(dialog) != QDialog::Accepted)
             return std::nullopt;
-        return dialog.ChosenType();
+        return dialog.chosenType();
     };
     std::string error;
-    switch (Document_.Open(ToPath(path), chooseType, error)) {
-    case TTableDocument::TOpenResult::Opened:
-        ShowLoadedTable();
+    switch (m_document.open(toPath(path), chooseType, error)) {
+    case TableDocument::OpenResult::Opened:
+        showLoadedTable();
         break;
-    case TTableDocument::TOpenResult::ReadFailed:
-        ShowFileError(error);
+    case TableDocument::OpenResult::ReadFailed:
+        showFileError(error);
         break;
-    case TTableDocument::TOpenResult::Cancelled:
-    case TTableDocument::TOpenResult::Rejected:
+    case TableDocument::OpenResult::Cancelled:
+    case TableDocument::OpenResult::Rejected:
         // The reader has told the user why; the open table stays as it was.
         break;
     }
 }
 
-bool TKeyMain::Save1Click() {
-    if (!Document_.Loaded())
+bool MainWindow::save() {
+    if (!m_document.loaded())
         return false;
     // The untitled name is reused in every run, so a file there may be an
     // earlier table of the user's.
-    if (Document_.NeedsOverwriteQuestion()) {
+    if (m_document.needsOverwriteQuestion()) {
         const QString text =
-            QStringLiteral("\"%1\" already exists.\r\nReplace it?").arg(FileName());
-        if (Ui::MessageBoxes().YesNo(this, tr("Warning"), text, Ui::TIcon::Warning,
-                                     Ui::TAnswer::No) != Ui::TAnswer::Yes)
+            QStringLiteral("\"%1\" already exists.\r\nReplace it?").arg(fileName());
+        if (platform::messageBoxes().yesNo(this, tr("Warning"), text, platform::Icon::Warning,
+                                     platform::Answer::No) != platform::Answer::Yes)
             return false;
     }
     std::string error;
-    if (!Document_.Save(*this, error)) {
-        ShowFileError(error);
+    if (!m_document.save(*this, error)) {
+        showFileError(error);
         return false;
     }
     return true;
 }
 
-void TKeyMain::SaveAs1Click() {
-    if (!Document_.Loaded())
+void MainWindow::saveAs() {
+    if (!m_document.loaded())
         return;
-    SaveFolder = QFileInfo(FileName()).absolutePath();
+    saveFolder = QFileInfo(fileName()).absolutePath();
     const QString path =
-        Ui::FileDialogs().GetSaveFileName(this, TableFileRequest(QString(), SaveFolder));
+        platform::fileDialogs().getSaveFileName(this, tableFileRequest(QString(), saveFolder));
     if (path.isEmpty())
         return;
     std::string error;
-    if (!Document_.SaveAs(ToPath(path), *this, error)) {
-        ShowFileError(error);
+    if (!m_document.saveAs(toPath(path), *this, error)) {
+        showFileError(error);
         return;
     }
-    UpdateCaption();
+    updateCaption();
 }
 
-void TKeyMain::Preview1Click() {
-    if (!Document_.Loaded())
+void MainWindow::preview() {
+    if (!m_document.loaded())
         return;
-    TPreviewForm preview(this);
-    preview.setWindowTitle(QStringLiteral("Preview - ") + Describe());
-    preview.SetLines(Document_.PreviewLines(*this));
-    Ui::Dialogs().Exec(preview);
+    PreviewDialog preview(this);
+    preview.setWindowTitle(QStringLiteral("Preview - ") + describe());
+    preview.setLines(m_document.previewLines(*this));
+    platform::dialogs().exec(preview);
 }
 
-void TKeyMain::Exit1Click() {
-    close();
-}
-
-void TKeyMain::ShowLoadedTable() {
-    const TTableType type = Document_.Table().TableType;
-    UpdateCaption();
-    Save1->setEnabled(true);
-    SaveAs1->setEnabled(true);
-    LayOutTableView();
-    Preview1->setEnabled(true);
-    SetMacro1->setEnabled(type.Chip == txcPentra || type.Chip == txcQuesk);
-    Keys1->menuAction()->setEnabled(true);
-    Options1->menuAction()->setEnabled(true);
-    SetFN11->setEnabled(LevelCount(type) >= 2);
-    SetFN21->setEnabled(LevelCount(type) >= 3);
-    ImageToGrid();
-    emit TableShown();
+void MainWindow::showLoadedTable() {
+    const TableType type = m_document.table().tableType;
+    updateCaption();
+    actionSave->setEnabled(true);
+    actionSaveAs->setEnabled(true);
+    layOutTableView();
+    actionPreview->setEnabled(true);
+    actionSetMacro->setEnabled(hasMacros(type.chip));
+    menuKeys->menuAction()->setEnabled(true);
+    menuOptions->menuAction()->setEnabled(true);
+    actionSetFn1->setEnabled(hasLevel(type, 1));
+    actionSetFn2->setEnabled(hasLevel(type, 2));
+    imageToGrid();
+    emit tableShown();
 }
 
 } // namespace tavrix

@@ -1,9 +1,9 @@
-#include "KeyTableMain.h"
+#include "editor/MainWindow.h"
 
-#include "MacroSelect.h"
-#include "MessageBoxes.h"
-#include "SelKeyDialog.h"
-#include "TavrixButton.h"
+#include "keys/MacroSelectDialog.h"
+#include "platform/MessageBoxes.h"
+#include "keys/KeySelectDialog.h"
+#include "keys/KeyButton.h"
 
 #include <QTabWidget>
 
@@ -13,42 +13,38 @@ namespace tavrix {
 
 namespace {
 
-constexpr std::uint16_t FN1Code = 0xFF;
-constexpr std::uint16_t FN2Code = 0xFE;
+constexpr std::uint16_t fn1Code = 0xFF;
+constexpr std::uint16_t fn2Code = 0xFE;
 
-bool IsFnCode(std::uint16_t usage) {
-    return usage == FN1Code || usage == FN2Code;
+bool isFnCode(std::uint16_t usage) {
+    return usage == fn1Code || usage == fn2Code;
 }
 
-bool HasMacros(TTavrixChip chip) {
-    return chip == txcPentra || chip == txcQuesk;
+int firstPageOfChip(int page) {
+    return page - pageLevel(page);
 }
 
-int FirstPageOfChip(int page) {
-    return page - PageLevel(page);
-}
-
-struct TPosition {
-    int Row = 0;
-    int Column = 0;
+struct Position {
+    int row = 0;
+    int column = 0;
 };
 
 // The row and column of `button` on its own page, searched within `rows` x
 // `columns`, rows first; empty when the button is not there.
-std::optional<TPosition> FindPosition(TKeyMain& main, const TTavrixButton& button, int rows,
+std::optional<Position> findPosition(MainWindow& main, const KeyButton& button, int rows,
                                       int columns) {
     for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= columns; ++column)
-            if (main.KeyButton(row, column, button.Tag()) == &button)
-                return TPosition{row, column};
+            if (main.keyButton(row, column, button.tag()) == &button)
+                return Position{row, column};
     return std::nullopt;
 }
 
 // The Normal, FN1 and FN2 buttons at one matrix position of the chip of `page`.
-std::array<TTavrixButton*, MaxLevels> PositionButtons(TKeyMain& main, int page, TPosition at) {
-    const int first = FirstPageOfChip(page);
-    return {main.KeyButton(at.Row, at.Column, first), main.KeyButton(at.Row, at.Column, first + 1),
-            main.KeyButton(at.Row, at.Column, first + 2)};
+std::array<KeyButton*, maxLevels> positionButtons(MainWindow& main, int page, Position at) {
+    const int first = firstPageOfChip(page);
+    return {main.keyButton(at.row, at.column, first), main.keyButton(at.row, at.column, first + 1),
+            main.keyButton(at.row, at.column, first + 2)};
 }
 
 // Writes the button's macro reference into the image and, when `force` is set
@@ -56,176 +52,171 @@ std::array<TTavrixButton*, MaxLevels> PositionButtons(TKeyMain& main, int page, 
 // reloads the grid, so every key that calls the macro shows its keys. A change
 // of the image marks the table modified here, since the transfer that follows
 // finds the macro bytes already in place and would not notice it.
-void StoreMacroKey(TKeyMain& main, TTavrixButton& button, bool force) {
-    TTableDocument& document = main.Document();
-    TKeyTable& table = document.Table();
-    const TTableType type = table.TableType;
-    const int n = button.Macro();
-    if (n < 1 || n > MaxMacros)
+void storeMacroKey(MainWindow& main, KeyButton& button, bool force) {
+    TableDocument& document = main.document();
+    KeyTable& table = document.table();
+    const TableType type = table.tableType;
+    const int n = button.macro();
+    if (n < 1 || n > maxMacros)
         return;
-    const auto at = FindPosition(main, button, MatrixRows(type.Matrix), MatrixColumns(type.Matrix));
+    const auto at = findPosition(main, button, matrixRows(type.matrix), matrixColumns(type.matrix));
     if (!at)
         return;
-    const auto offset = KeyOffset(type, PageLevel(button.Tag()), at->Row, at->Column);
+    const auto offset = keyOffset(type, pageLevel(button.tag()), at->row, at->column);
     if (!offset)
         return;
 
-    const TImage before = table.Bytes;
-    table.Bytes[*offset] = MacroCode(n);
-    if (force || !table.MacrosInUse[n - 1]) {
-        table.MacrosInUse[n - 1] = true;
-        const auto slot = table.Bytes.begin() + MacroSlotOffset(n);
-        std::fill_n(slot, MacroSlotSize, std::uint8_t{0});
-        slot[0] = button.Stable() ? 0 : 1;
-        const int count = std::min(button.KeyCount(), MaxMacroKeys);
-        for (int i = 0; i < count; ++i)
-            slot[1 + i] = static_cast<std::uint8_t>(button.GetKey(i).Usage & 0xFF);
+    const TableImage before = table.bytes;
+    table.bytes[*offset] = macroCode(n);
+    if (force || !table.macrosInUse[n - 1]) {
+        table.macrosInUse[n - 1] = true;
+        writeMacroSlot(table.bytes, n, button);
     }
-    const int length = std::clamp(table.Length, 0, ImageSize);
-    if (!std::equal(before.begin(), before.begin() + length, table.Bytes.begin()))
-        document.SetModified(true);
-    main.ImageToGrid();
+    const int length = std::clamp(table.length, 0, imageSize);
+    if (!std::equal(before.begin(), before.begin() + length, table.bytes.begin()))
+        document.setModified(true);
+    main.imageToGrid();
 }
 
 // Puts the FN key `code` on all three levels of the current key's matrix
 // position; asks first when another level there holds a key.
-void AssignFnKey(TKeyMain& main, std::uint16_t code) {
-    TTavrixButton* current = main.CurrentKeyButton();
+void assignFnKey(MainWindow& main, std::uint16_t code) {
+    KeyButton* current = main.currentKeyButton();
     if (!current)
         return;
-    const auto at = FindPosition(main, *current, MaxRows, MaxColumns);
+    const auto at = findPosition(main, *current, maxRows, maxColumns);
     if (!at)
         return;
-    TKeyEntry entry;
-    FindKeyByUsage(code, entry);
-    const auto position = PositionButtons(main, current->Tag(), *at);
-    const bool taken = std::any_of(position.begin(), position.end(), [&](TTavrixButton* b) {
-        return b != current && b->KeyCount() > 0;
+    KeyEntry entry;
+    findKeyByUsage(code, entry);
+    const auto position = positionButtons(main, current->tag(), *at);
+    const bool taken = std::any_of(position.begin(), position.end(), [&](KeyButton* b) {
+        return b != current && b->keyCount() > 0;
     });
-    if (taken && Ui::MessageBoxes().YesNo(
+    if (taken && platform::messageBoxes().yesNo(
                      &main, QStringLiteral("Warning"),
                      QStringLiteral("Matrix position already assigned on other FN level\r\n"
                                     "Overwrite?"),
-                     Ui::TIcon::Warning, Ui::TAnswer::No) != Ui::TAnswer::Yes)
+                     platform::Icon::Warning, platform::Answer::No) != platform::Answer::Yes)
         return;
-    for (TTavrixButton* button : position) {
-        main.ClearKeyButton(*button);
-        button->AddKey(entry);
+    for (KeyButton* button : position) {
+        main.clearKeyButton(*button);
+        button->addKey(entry);
     }
-    current->FocusNext();
-    main.GridToImage();
+    current->focusNext();
+    main.gridToImage();
 }
 
 } // namespace
 
-void TKeyMain::SetFN11Click() {
-    AssignFnKey(*this, FN1Code);
+void MainWindow::setFn1() {
+    assignFnKey(*this, fn1Code);
 }
 
-void TKeyMain::SetFN21Click() {
-    AssignFnKey(*this, FN2Code);
+void MainWindow::setFn2() {
+    assignFnKey(*this, fn2Code);
 }
 
-void TKeyMain::Selectiondialog1Click() {
-    TTavrixButton* current = CurrentKeyButton();
+void MainWindow::openKeySelection() {
+    KeyButton* current = currentKeyButton();
     if (!current)
         return;
-    const TTableType type = Document_.Table().TableType;
-    TKeyEntry entry;
-    if (!ExecuteKeyDialog(*current, type.Chip, type.Matrix, entry))
+    const TableType type = m_document.table().tableType;
+    KeyEntry entry;
+    if (!executeKeyDialog(*current, type.chip, type.matrix, entry))
         return;
-    if (IsFnCode(entry.Usage))
-        AssignFnKey(*this, entry.Usage);
+    if (isFnCode(entry.usage))
+        assignFnKey(*this, entry.usage);
     else
-        current->AddKey(entry);
-    KeyButtonClick(CurrentKeyButton());
-    current->FocusNext();
+        current->addKey(entry);
+    commitKey(currentKeyButton());
+    current->focusNext();
 }
 
-void TKeyMain::SetMacro1Click() {
-    TTavrixButton* current = CurrentKeyButton();
+void MainWindow::setMacro() {
+    KeyButton* current = currentKeyButton();
     if (!current)
         return;
-    const TKeyTable& table = Document_.Table();
-    const int count = MacroCount(table.TableType.Chip);
-    TMacroSelectDialog dialog(this);
-    if (dialog.Execute(table.Bytes, count, table.MacrosInUse) != 1)
+    const KeyTable& table = m_document.table();
+    const int count = macroCount(table.tableType.chip);
+    MacroSelectDialog dialog(this);
+    if (dialog.execute(table.bytes, count, table.macrosInUse) != 1)
         return;
     // OK with no line chosen changes nothing.
-    const int n = dialog.SelectedMacro();
+    const int n = dialog.selectedMacro();
     if (n < 1 || n > count)
         return;
-    current->SetMacro(n);
-    StoreMacroKey(*this, *current, false);
+    current->setMacro(n);
+    storeMacroKey(*this, *current, false);
 }
 
-void TKeyMain::Clear1Click() {
-    TTavrixButton* current = CurrentKeyButton();
+void MainWindow::clearKey() {
+    KeyButton* current = currentKeyButton();
     if (!current)
         return;
     // An FN key stands on all three levels of its position; it goes from all.
-    if (IsFnCode(current->GetKey(0).Usage)) {
-        if (const auto at = FindPosition(*this, *current, MaxRows, MaxColumns))
-            for (TTavrixButton* button : PositionButtons(*this, current->Tag(), *at))
-                ClearKeyButton(*button);
+    if (isFnCode(current->getKey(0).usage)) {
+        if (const auto at = findPosition(*this, *current, maxRows, maxColumns))
+            for (KeyButton* button : positionButtons(*this, current->tag(), *at))
+                clearKeyButton(*button);
     } else {
-        ClearKeyButton(*current);
+        clearKeyButton(*current);
     }
-    GridToImage();
+    gridToImage();
 }
 
-void TKeyMain::ClearLevel1Click() {
-    const TTavrixChip chip = Document_.Table().TableType.Chip;
-    const int page = PageNumber(chip, std::max(0, ChipPages[chip]->currentIndex()));
-    for (int row = 1; row <= MaxRows; ++row)
-        for (int column = 1; column <= MaxColumns; ++column)
-            ClearKeyButton(*KeyButton(row, column, page));
-    KeyButton(1, 1, page)->setFocus(Qt::OtherFocusReason);
-    GridToImage();
+void MainWindow::clearLevel() {
+    const Chip chip = m_document.table().tableType.chip;
+    const int page = pageNumber(chip, std::max(0, chipPages[chip]->currentIndex()));
+    for (int row = 1; row <= maxRows; ++row)
+        for (int column = 1; column <= maxColumns; ++column)
+            clearKeyButton(*keyButton(row, column, page));
+    keyButton(1, 1, page)->setFocus(Qt::OtherFocusReason);
+    gridToImage();
 }
 
-void TKeyMain::ClearAll1Click() {
-    for (int chip = 0; chip < ChipCount; ++chip) {
+void MainWindow::clearAll() {
+    for (int chip = 0; chip < chipCount; ++chip) {
         // A chip whose buttons were never made has nothing to clear.
-        if (!GridBuilt[chip])
+        if (!gridBuilt[chip])
             continue;
-        for (int level = 0; level < MaxLevels; ++level)
-            for (int row = 1; row <= MaxRows; ++row)
-                for (int column = 1; column <= MaxColumns; ++column)
-                    ClearKeyButton(*KeyButtons[row][column][PageNumber(TTavrixChip(chip), level)]);
+        for (int level = 0; level < maxLevels; ++level)
+            for (int row = 1; row <= maxRows; ++row)
+                for (int column = 1; column <= maxColumns; ++column)
+                    clearKeyButton(*keyButtons[row][column][pageNumber(Chip(chip), level)]);
     }
-    const TTavrixChip chip = Document_.Table().TableType.Chip;
-    ChipPages[chip]->setCurrentIndex(0);
-    KeyButton(1, 1, PageNumber(chip, 0))->setFocus(Qt::OtherFocusReason);
-    GridToImage();
+    const Chip chip = m_document.table().tableType.chip;
+    chipPages[chip]->setCurrentIndex(0);
+    keyButton(1, 1, pageNumber(chip, 0))->setFocus(Qt::OtherFocusReason);
+    gridToImage();
 }
 
 // Every grid button's click event, after a key, a macro dialog's OK or a
 // click. In Pentra and Quesk tables a key of several codes becomes a macro:
 // it takes the lowest free macro and stays a macro until it is cleared.
-void TKeyMain::KeyButtonClick(TTavrixButton* sender) {
+void MainWindow::commitKey(KeyButton* sender) {
     Q_UNUSED(sender); // the commands act on the current key button
-    TTavrixButton* current = CurrentKeyButton();
+    KeyButton* current = currentKeyButton();
     if (!current)
         return;
-    TKeyTable& table = Document_.Table();
-    const TTavrixChip chip = table.TableType.Chip;
-    if (HasMacros(chip)) {
-        if (current->KeyCount() > 1 && current->Macro() == 0) {
-            const auto begin = table.MacrosInUse.begin();
-            const auto free = std::find(begin, begin + MacroCount(chip), false);
-            if (free != begin + MacroCount(chip)) {
-                current->SetMacro(static_cast<int>(free - begin) + 1);
+    KeyTable& table = m_document.table();
+    const Chip chip = table.tableType.chip;
+    if (hasMacros(chip)) {
+        if (current->keyCount() > 1 && current->macro() == 0) {
+            const auto begin = table.macrosInUse.begin();
+            const auto free = std::find(begin, begin + macroCount(chip), false);
+            if (free != begin + macroCount(chip)) {
+                current->setMacro(static_cast<int>(free - begin) + 1);
             } else {
-                current->ClearKeys();
-                Ui::MessageBoxes().Information(this, Ui::ApplicationTitle(),
-                                               QStringLiteral("Out of Macros!"), Ui::TIcon::None);
+                current->clearKeys();
+                platform::messageBoxes().information(this, platform::applicationTitle(),
+                                               QStringLiteral("Out of Macros!"), platform::Icon::None);
             }
         }
-        if (current->Macro() > 0)
-            StoreMacroKey(*this, *current, true);
+        if (current->macro() > 0)
+            storeMacroKey(*this, *current, true);
     }
-    GridToImage();
+    gridToImage();
 }
 
 } // namespace tavrix

@@ -1,22 +1,22 @@
-#include "KeyTableMain.h"
+#include "editor/MainWindow.h"
 
-#include "ConvDialog.h"
-#include "DialogRunner.h"
+#include "editor/TableTypeDialog.h"
+#include "platform/DialogRunner.h"
 
 namespace tavrix {
 
 // Options, Change table type: OK with the current chip, Cancel and a refused
 // conversion leave the table as it is.
-void TKeyMain::ChangeTableType1Click() {
-    if (!Document_.Loaded())
+void MainWindow::changeTableType() {
+    if (!m_document.loaded())
         return;
-    const TTavrixChip current = Document_.Table().TableType.Chip;
-    TConvDialogForm dialog(this);
-    dialog.SelectChip(current);
-    if (Ui::Dialogs().Exec(dialog) != QDialog::Accepted || dialog.ChosenChip() == current)
+    const Chip current = m_document.table().tableType.chip;
+    TableTypeDialog dialog(this);
+    dialog.selectChip(current);
+    if (platform::dialogs().exec(dialog) != QDialog::Accepted || dialog.chosenChip() == current)
         return;
-    if (Document_.ConvertTo(dialog.ChosenChip()))
-        ShowLoadedTable();
+    if (m_document.convertTo(dialog.chosenChip()))
+        showLoadedTable();
 }
 
 } // namespace tavrix

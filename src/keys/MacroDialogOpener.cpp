@@ -1,4 +1,4 @@
-#include "MacroDialogOpener.h"
+#include "keys/MacroDialogOpener.h"
 
 #include <utility>
 
@@ -6,20 +6,20 @@ namespace tavrix {
 
 namespace {
 
-TMacroDialogOpener& Opener() {
-    static TMacroDialogOpener opener;
+MacroDialogOpener& installedOpener() {
+    static MacroDialogOpener opener;
     return opener;
 }
 
 } // namespace
 
-void SetMacroDialogOpener(TMacroDialogOpener opener) {
-    Opener() = std::move(opener);
+void setMacroDialogOpener(MacroDialogOpener opener) {
+    installedOpener() = std::move(opener);
 }
 
-void OpenMacroDialog(TTavrixButton& button) {
+void openMacroDialog(KeyButton& button) {
     // A copy, so an opener that installs another one while it runs stays alive.
-    const TMacroDialogOpener opener = Opener();
+    const MacroDialogOpener opener = installedOpener();
     if (opener)
         opener(button);
 }

@@ -8,16 +8,16 @@
 
 namespace tavrix {
 
-class TTavrixButton;
+class KeyButton;
 
 // Called with the clicked key button of a Sylvo, Pentra, Quesk or Mirsk table
 // (never Bevra). The opener picks the dialog by button.Chip(): the 8-key dialog
 // for Sylvo, the 32-key dialog for Pentra and Quesk, the 4-key dialog for
 // Mirsk; it creates the dialog for this one use with the button as its owner,
 // runs its Execute with the button, and frees it. Its result is not used.
-using TMacroDialogOpener = std::function<void(TTavrixButton& button)>;
+using MacroDialogOpener = std::function<void(KeyButton& button)>;
 
-void SetMacroDialogOpener(TMacroDialogOpener opener);
-void OpenMacroDialog(TTavrixButton& button);
+void setMacroDialogOpener(MacroDialogOpener opener);
+void openMacroDialog(KeyButton& button);
 
 } // namespace tavrix

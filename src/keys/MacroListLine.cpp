@@ -1,13 +1,13 @@
-#include "MacroListLine.h"
+#include "keys/MacroListLine.h"
 
-#include "TavrixTable.h"
+#include "keys/KeyVocabulary.h"
 
 #include <cstdio>
 
 namespace tavrix {
 namespace {
 
-std::string Numbered(int number, const char* rest) {
+std::string numbered(int number, const char* rest) {
     char head[16];
     std::snprintf(head, sizeof head, "%2d:  ", number);
     return std::string(head) + rest;
@@ -15,16 +15,16 @@ std::string Numbered(int number, const char* rest) {
 
 } // namespace
 
-std::string MacroListLine(const TImage& image, int number, bool inUse) {
+std::string macroListLine(const TableImage& image, int number, bool inUse) {
     if (!inUse)
-        return Numbered(number, "(unused)");
+        return numbered(number, "(unused)");
     std::string names;
-    const int slot = MacroSlotOffset(number);
-    for (int i = 1; i < MacroSlotSize; ++i) {
+    const int slot = macroSlotOffset(number);
+    for (int i = 1; i < macroSlotSize; ++i) {
         const std::uint8_t code = image[slot + i];
-        TKeyEntry entry;
-        if (FindKeyByUsage(code, entry)) {
-            names += entry.Caption;
+        KeyEntry entry;
+        if (findKeyByUsage(code, entry)) {
+            names += entry.caption;
             names += ' ';
         } else if (code != 0) {
             char hex[8];
@@ -32,7 +32,7 @@ std::string MacroListLine(const TImage& image, int number, bool inUse) {
             names += hex;
         }
     }
-    return Numbered(number, names.empty() ? "(empty)" : names.c_str());
+    return numbered(number, names.empty() ? "(empty)" : names.c_str());
 }
 
 } // namespace tavrix

@@ -3,7 +3,7 @@
 // The text of one macro as the macro selection dialog lists it; plain C++ so
 // the command-line tool prints the very same lines.
 
-#include "TableTypes.h"
+#include "document/TableTypes.h"
 
 #include <string>
 
@@ -12,6 +12,6 @@ namespace tavrix {
 // The list line of macro `number` (from 1): "%2d:  " and the captions of its
 // keys, each followed by a blank; "(empty)" for a macro in use without keys,
 // "(unused)" for a macro not in use, whose slot is not read.
-std::string MacroListLine(const TImage& image, int number, bool inUse);
+std::string macroListLine(const TableImage& image, int number, bool inUse);
 
 } // namespace tavrix

@@ -1,25 +1,25 @@
-#include "DialogRunner.h"
+#include "platform/DialogRunner.h"
 
-#include "Seam.h"
+#include "platform/Seam.h"
 
 #include <QDialog>
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
 namespace {
-TSeam<TDialogRunner, TQtDialogRunner> Seam;
+Seam<DialogRunner, QtDialogRunner> seam;
 }
 
-int TQtDialogRunner::Exec(QDialog& dialog) {
+int QtDialogRunner::exec(QDialog& dialog) {
     return dialog.exec();
 }
 
-TDialogRunner& Dialogs() {
-    return Seam.Get();
+DialogRunner& dialogs() {
+    return seam.get();
 }
 
-TDialogRunner* SetDialogs(TDialogRunner* runner) {
-    return Seam.Set(runner);
+DialogRunner* setDialogs(DialogRunner* runner) {
+    return seam.set(runner);
 }
 
 } // namespace tavrix::Ui

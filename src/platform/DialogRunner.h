@@ -3,30 +3,30 @@
 // Every modal dialog the program opens (new table, table type, key selection,
 // macro dialogs, preview) is shown through Ui::Dialogs().Exec(dialog), so a
 // test can set the dialog's controls and close it without a modal loop
-// (see ScriptedDialogs.h).
+// (see scriptedDialogs.h).
 
 class QDialog;
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
-class TDialogRunner {
+class DialogRunner {
 public:
-    virtual ~TDialogRunner() = default;
+    virtual ~DialogRunner() = default;
     // Shows `dialog` modally and returns its result (QDialog::Accepted or
     // QDialog::Rejected).
-    virtual int Exec(QDialog& dialog) = 0;
+    virtual int exec(QDialog& dialog) = 0;
 };
 
 // Runs QDialog::exec().
-class TQtDialogRunner final : public TDialogRunner {
+class QtDialogRunner final : public DialogRunner {
 public:
-    int Exec(QDialog& dialog) override;
+    int exec(QDialog& dialog) override;
 };
 
-// The implementation in force. Without SetDialogs, the real modal loop.
-TDialogRunner& Dialogs();
+// The implementation in force. Without setDialogs, the real modal loop.
+DialogRunner& dialogs();
 // Installs `runner` (not owned; nullptr brings back the real one) and
 // returns the one it replaces.
-TDialogRunner* SetDialogs(TDialogRunner* runner);
+DialogRunner* setDialogs(DialogRunner* runner);
 
 } // namespace tavrix::Ui

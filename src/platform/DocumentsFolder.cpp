@@ -1,34 +1,34 @@
-#include "DocumentsFolder.h"
+#include "platform/DocumentsFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
 namespace {
-QString& Override() {
+QString& overrideType() {
     static QString folder;
     return folder;
 }
 } // namespace
 
-QString DocumentsFolder() {
-    if (!Override().isEmpty())
-        return Override();
+QString documentsFolder() {
+    if (!overrideType().isEmpty())
+        return overrideType();
     // The system may name a documents folder that was never made; an untitled
     // table saved there would fail, so the home folder stands in for it.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
 }
 
-void SetDocumentsFolder(const QString& folder) {
-    Override() = folder;
+void setDocumentsFolder(const QString& folder) {
+    overrideType() = folder;
 }
 
-QString UntitledPath(int number) {
+QString untitledPath(int number) {
     // QDir::filePath adds no second separator to a folder that ends in one.
     const QString name = QStringLiteral("Untitled%1.asm").arg(number);
-    return QDir::toNativeSeparators(QDir(DocumentsFolder()).filePath(name));
+    return QDir::toNativeSeparators(QDir(documentsFolder()).filePath(name));
 }
 
 } // namespace tavrix::Ui

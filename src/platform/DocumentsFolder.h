@@ -4,17 +4,17 @@
 
 #include <QString>
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
 // The documents folder; the home folder when the system names none or the
 // folder it names does not exist. A test may point it elsewhere with
-// SetDocumentsFolder.
-QString DocumentsFolder();
+// setDocumentsFolder.
+QString documentsFolder();
 // Overrides the documents folder; an empty string brings back the system's.
-void SetDocumentsFolder(const QString& folder);
+void setDocumentsFolder(const QString& folder);
 
 // The path of untitled table `number`: the documents folder, the platform's
 // separator, then "Untitled<number>.asm".
-QString UntitledPath(int number);
+QString untitledPath(int number);
 
 } // namespace tavrix::Ui

@@ -1,22 +1,22 @@
-#include "FileDialogs.h"
+#include "platform/FileDialogs.h"
 
-#include "Seam.h"
+#include "platform/Seam.h"
 
 #include <QFileDialog>
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
 namespace {
 
-TSeam<TFileDialogs, TQtFileDialogs> Seam;
+Seam<FileDialogs, QtFileDialogs> seam;
 
-QString Run(QWidget* parent, const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, request.Title, request.Directory);
+QString run(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, request.title, request.directory);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setNameFilters(request.Filters);
-    dialog.setDefaultSuffix(request.DefaultSuffix);
+    dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -24,21 +24,21 @@ QString Run(QWidget* parent, const TFileDialogRequest& request, QFileDialog::Acc
 
 } // namespace
 
-QString TQtFileDialogs::GetOpenFileName(QWidget* parent, const TFileDialogRequest& request) {
-    return Run(parent, request, QFileDialog::AcceptOpen);
+QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogRequest& request) {
+    return run(parent, request, QFileDialog::AcceptOpen);
 }
 
-QString TQtFileDialogs::GetSaveFileName(QWidget* parent, const TFileDialogRequest& request) {
+QString QtFileDialogs::getSaveFileName(QWidget* parent, const FileDialogRequest& request) {
     // A save dialog asks before an existing file is replaced unless told not to.
-    return Run(parent, request, QFileDialog::AcceptSave);
+    return run(parent, request, QFileDialog::AcceptSave);
 }
 
-TFileDialogs& FileDialogs() {
-    return Seam.Get();
+FileDialogs& fileDialogs() {
+    return seam.get();
 }
 
-TFileDialogs* SetFileDialogs(TFileDialogs* dialogs) {
-    return Seam.Set(dialogs);
+FileDialogs* setFileDialogs(FileDialogs* dialogs) {
+    return seam.set(dialogs);
 }
 
 } // namespace tavrix::Ui

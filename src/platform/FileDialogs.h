@@ -1,43 +1,43 @@
 #pragma once
 
 // The open and save file dialogs, behind one interface so that tests can
-// answer them from a queue (see ScriptedFileDialogs.h).
+// answer them from a queue (see scriptedFileDialogs.h).
 
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
-struct TFileDialogRequest {
-    QString Title;         // empty: the platform's default title
-    QStringList Filters;   // Qt name filters, the first is the default
-    QString DefaultSuffix; // added to a typed name without one, e.g. "asm"
-    QString Directory;     // initial folder
+struct FileDialogRequest {
+    QString title;         // empty: the platform's default title
+    QStringList filters;   // Qt name filters, the first is the default
+    QString defaultSuffix; // added to a typed name without one, e.g. "asm"
+    QString directory;     // initial folder
 };
 
-class TFileDialogs {
+class FileDialogs {
 public:
-    virtual ~TFileDialogs() = default;
+    virtual ~FileDialogs() = default;
     // The chosen existing file, or an empty string when cancelled.
-    virtual QString GetOpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
+    virtual QString getOpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     // The chosen path, or an empty string when cancelled. Choosing a file
     // that exists asks before it is replaced.
-    virtual QString GetSaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
+    virtual QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
 // Shows QFileDialogs.
-class TQtFileDialogs final : public TFileDialogs {
+class QtFileDialogs final : public FileDialogs {
 public:
-    QString GetOpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
-    QString GetSaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
+    QString getOpenFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) override;
 };
 
-// The implementation in force. Without SetFileDialogs, the real dialogs.
-TFileDialogs& FileDialogs();
+// The implementation in force. Without setFileDialogs, the real dialogs.
+FileDialogs& fileDialogs();
 // Installs `dialogs` (not owned; nullptr brings back the real ones) and
 // returns the one it replaces.
-TFileDialogs* SetFileDialogs(TFileDialogs* dialogs);
+FileDialogs* setFileDialogs(FileDialogs* dialogs);
 
 } // namespace tavrix::Ui

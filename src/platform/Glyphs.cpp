@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "platform/Glyphs.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -18,62 +18,62 @@ namespace {
 
 // Coordinates are in glyph pixels; a 1-pixel stroke runs along pixel centres
 // (x.5) so it covers whole pixels at 1x and at 2x.
-const QColor Ink(0, 0, 0);
-const QColor PressRed(204, 0, 0);
-const QColor ReleaseGreen(0, 140, 0);
-const QColor Fn1Green(0, 150, 40);
-const QColor Fn2Red(200, 20, 20);
-const QColor MouseBody(240, 240, 240);
+const QColor ink(0, 0, 0);
+const QColor pressRed(204, 0, 0);
+const QColor releaseGreen(0, 140, 0);
+const QColor fn1Green(0, 150, 40);
+const QColor fn2Red(200, 20, 20);
+const QColor mouseBody(240, 240, 240);
 
-enum class TDirection { Left, Right, Up, Down };
-enum class TCorner { Left, Right };
+enum class Direction { Left, Right, Up, Down };
+enum class Corner { Left, Right };
 
-void FillRect(QPainter& p, qreal x, qreal y, qreal w, qreal h, const QColor& color) {
+void fillRect(QPainter& p, qreal x, qreal y, qreal w, qreal h, const QColor& color) {
     p.fillRect(QRectF(x, y, w, h), color);
 }
 
 // Device pixels per glyph pixel: 1 at 100 %, 2 at 200 %.
-int Scale(const QPainter& p) {
+int deviceScale(const QPainter& p) {
     return std::max(1, qRound(p.device()->devicePixelRatioF()));
 }
 
 // A filled head drawn in device pixels, one step a device pixel, so its edges
 // are crisp stairs at every scale. The tip is at glyph line `tip`; the head
 // widens from the one-pixel shaft row `row` by `half` pixels either side.
-void ArrowHead(QPainter& p, TDirection dir, int tip, int row, int half, const QColor& color) {
-    const int scale = Scale(p);
+void arrowHead(QPainter& p, Direction dir, int tip, int row, int half, const QColor& color) {
+    const int scale = deviceScale(p);
     const qreal step = 1.0 / scale;
     for (int j = 0; j <= half * scale; ++j) {
-        const qreal near = (dir == TDirection::Left || dir == TDirection::Up)
+        const qreal near = (dir == Direction::Left || dir == Direction::Up)
                                ? tip + j * step
                                : tip - (j + 1) * step;
         const qreal from = row - j * step;
         const qreal width = 1 + 2 * j * step;
-        if (dir == TDirection::Left || dir == TDirection::Right)
-            FillRect(p, near, from, step, width, color);
+        if (dir == Direction::Left || dir == Direction::Right)
+            fillRect(p, near, from, step, width, color);
         else
-            FillRect(p, from, near, width, step, color);
+            fillRect(p, from, near, width, step, color);
     }
 }
 
 // A one-pixel shaft with a head as wide as the glyph, filling its length.
-void Arrow(QPainter& p, TDirection dir, QSize size, const QColor& color = Ink) {
-    const bool horizontal = dir == TDirection::Left || dir == TDirection::Right;
+void arrow(QPainter& p, Direction dir, QSize size, const QColor& color = ink) {
+    const bool horizontal = dir == Direction::Left || dir == Direction::Right;
     const int length = horizontal ? size.width() : size.height();
     const int row = (horizontal ? size.height() : size.width()) / 2;
-    const bool forward = dir == TDirection::Right || dir == TDirection::Down;
+    const bool forward = dir == Direction::Right || dir == Direction::Down;
     const int tip = forward ? length : 0;
     // The shaft runs under the head up to its widest column.
     const int from = forward ? 0 : row;
     const int to = forward ? length - row : length;
     if (horizontal)
-        FillRect(p, from, row, to - from, 1, color);
+        fillRect(p, from, row, to - from, 1, color);
     else
-        FillRect(p, row, from, 1, to - from, color);
-    ArrowHead(p, dir, tip, row, row, color);
+        fillRect(p, row, from, 1, to - from, color);
+    arrowHead(p, dir, tip, row, row, color);
 }
 
-QFont GlyphFont(int pixelSize, bool bold) {
+QFont glyphFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
@@ -84,15 +84,15 @@ QFont GlyphFont(int pixelSize, bool bold) {
 
 // Text made smaller, down to 7 pixels, and then narrower until it fits the box.
 // At 100 % it is drawn without smoothing, which keeps such small letters sharp.
-void Text(QPainter& p, const QRectF& box, const QString& text, int pixelSize, bool bold,
-          const QColor& color = Ink, Qt::Alignment align = Qt::AlignCenter) {
-    QFont font = GlyphFont(pixelSize, bold);
+void text(QPainter& p, const QRectF& box, const QString& text, int pixelSize, bool bold,
+          const QColor& color = ink, Qt::Alignment align = Qt::AlignCenter) {
+    QFont font = glyphFont(pixelSize, bold);
     while (pixelSize > 7 && QFontMetricsF(font).horizontalAdvance(text) > box.width())
         font.setPixelSize(--pixelSize);
     const qreal width = QFontMetricsF(font).horizontalAdvance(text);
     if (width > box.width())
         font.setStretch(std::max(50, static_cast<int>(100 * box.width() / width)));
-    if (Scale(p) == 1)
+    if (deviceScale(p) == 1)
         font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
     p.setPen(color);
@@ -102,7 +102,7 @@ void Text(QPainter& p, const QRectF& box, const QString& text, int pixelSize, bo
 // A block arrow pointing down, drawn as a one-pixel outline: the lock keys'
 // sign. Its corners sit on pixel centres and its slopes are 45 degrees, so the
 // outline is drawn unsmoothed and stays sharp.
-void HollowArrowDown(QPainter& p, int left, int top, int width, int height) {
+void hollowArrowDown(QPainter& p, int left, int top, int width, int height) {
     const int half = width / 2; // width is odd: the point is a pixel of its own
     const qreal cx = left + half + 0.5;
     const qreal shaft = std::max(1, half / 2);
@@ -114,45 +114,45 @@ void HollowArrowDown(QPainter& p, int left, int top, int width, int height) {
             << QPointF(cx - half, neck) << QPointF(cx - shaft, neck);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Ink, 1));
+    p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(outline);
     p.restore();
 }
 
-void LockGlyph(QPainter& p, QSize size, const QString& word) {
-    Text(p, QRectF(0, 0, size.width(), 10), word, 9, false);
-    HollowArrowDown(p, (size.width() - 11) / 2, 11, 11, 11);
+void lockGlyph(QPainter& p, QSize size, const QString& word) {
+    text(p, QRectF(0, 0, size.width(), 10), word, 9, false);
+    hollowArrowDown(p, (size.width() - 11) / 2, 11, 11, 11);
 }
 
-void PageGlyph(QPainter& p, QSize size, TDirection dir) {
-    Text(p, QRectF(0, 0, size.width(), 10), QStringLiteral("Pg"), 10, false);
+void pageGlyph(QPainter& p, QSize size, Direction dir) {
+    text(p, QRectF(0, 0, size.width(), 10), QStringLiteral("Pg"), 10, false);
     p.save();
     p.translate((size.width() - 7) / 2, 11);
-    Arrow(p, dir, QSize(7, 11));
+    arrow(p, dir, QSize(7, 11));
     p.restore();
 }
 
 // The modifier glyphs: the key's name below a small arrow in one top corner,
 // red pointing down for a press, green pointing up for a release.
-void ModifierGlyph(QPainter& p, QSize size, const QString& word, TCorner corner, bool press) {
-    const QColor color = press ? PressRed : ReleaseGreen;
-    const qreal x = corner == TCorner::Left ? 0 : size.width() - 7;
+void modifierGlyph(QPainter& p, QSize size, const QString& word, Corner corner, bool press) {
+    const QColor color = press ? pressRed : releaseGreen;
+    const qreal x = corner == Corner::Left ? 0 : size.width() - 7;
     p.save();
     p.translate(x, 0);
-    Arrow(p, press ? TDirection::Down : TDirection::Up, QSize(7, 7), color);
+    arrow(p, press ? Direction::Down : Direction::Up, QSize(7, 7), color);
     p.restore();
-    Text(p, QRectF(0, 7, size.width(), 10), word, 10, true);
+    text(p, QRectF(0, 7, size.width(), 10), word, 10, true);
 }
 
 // A mouse from above: a rounded body, three buttons across its top third, the
 // pressed one dark.
-void MouseGlyph(QPainter& p, QSize size, int darkButton) {
+void mouseGlyph(QPainter& p, QSize size, int darkButton) {
     const QRectF body(4.5, 0.5, size.width() - 9, size.height() - 1);
     QPainterPath outline;
     outline.addRoundedRect(body, 10, 10);
-    p.setPen(QPen(Ink, 1));
-    p.setBrush(MouseBody);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(mouseBody);
     p.drawPath(outline);
     const qreal split = 12.5;
     const qreal thirds[4] = {body.left(), 12.5, 18.5, body.right()};
@@ -164,89 +164,89 @@ void MouseGlyph(QPainter& p, QSize size, int darkButton) {
                        QColor(40, 40, 40));
     }
     p.restore();
-    p.setPen(QPen(Ink, 1));
+    p.setPen(QPen(ink, 1));
     p.drawLine(QPointF(body.left(), split), QPointF(body.right(), split));
     p.drawLine(QPointF(thirds[1], body.top()), QPointF(thirds[1], split));
     p.drawLine(QPointF(thirds[2], body.top()), QPointF(thirds[2], split));
 }
 
-void FnGlyph(QPainter& p, QSize size, const QString& word, const QColor& fill) {
+void fnGlyph(QPainter& p, QSize size, const QString& word, const QColor& fill) {
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 4, 4);
-    Text(p, QRectF(0, 0, size.width(), size.height()), word, 10, true, Qt::white);
+    text(p, QRectF(0, 0, size.width(), size.height()), word, 10, true, Qt::white);
 }
 
-void ReturnGlyph(QPainter& p, QSize size) {
+void returnGlyph(QPainter& p, QSize size) {
     // The line comes down the right side and turns left into the arrow.
     const int right = size.width() - 3;
     const int row = size.height() - 5;
-    FillRect(p, right, 1, 1, row, Ink);
-    FillRect(p, 4, row, right - 4, 1, Ink);
-    ArrowHead(p, TDirection::Left, 0, row, 4, Ink);
+    fillRect(p, right, 1, 1, row, ink);
+    fillRect(p, 4, row, right - 4, 1, ink);
+    arrowHead(p, Direction::Left, 0, row, 4, ink);
 }
 
-void BackGlyph(QPainter& p, QSize size) {
-    FillRect(p, size.width() - 1, 0, 1, size.height(), Ink);
-    Arrow(p, TDirection::Left, QSize(size.width() - 2, size.height()));
+void backGlyph(QPainter& p, QSize size) {
+    fillRect(p, size.width() - 1, 0, 1, size.height(), ink);
+    arrow(p, Direction::Left, QSize(size.width() - 2, size.height()));
 }
 
-void TabGlyph(QPainter& p, QSize size) {
-    FillRect(p, size.width() - 1, 0, 1, size.height(), Ink);
-    Arrow(p, TDirection::Right, QSize(size.width() - 1, size.height()));
+void tabGlyph(QPainter& p, QSize size) {
+    fillRect(p, size.width() - 1, 0, 1, size.height(), ink);
+    arrow(p, Direction::Right, QSize(size.width() - 1, size.height()));
 }
 
-struct TGlyph {
-    QString Name;
-    QSize Size;
-    std::function<void(QPainter&, QSize)> Draw;
+struct Glyph {
+    QString name;
+    QSize size;
+    std::function<void(QPainter&, QSize)> draw;
 };
 
-std::function<void(QPainter&, QSize)> Modifier(const char* word, TCorner corner, bool press) {
+std::function<void(QPainter&, QSize)> modifier(const char* word, Corner corner, bool press) {
     return [word, corner, press](QPainter& p, QSize size) {
-        ModifierGlyph(p, size, QString::fromLatin1(word), corner, press);
+        modifierGlyph(p, size, QString::fromLatin1(word), corner, press);
     };
 }
 
-std::function<void(QPainter&, QSize)> Straight(TDirection dir) {
-    return [dir](QPainter& p, QSize size) { Arrow(p, dir, size); };
+std::function<void(QPainter&, QSize)> straight(Direction dir) {
+    return [dir](QPainter& p, QSize size) { arrow(p, dir, size); };
 }
 
-const std::vector<TGlyph>& Glyphs() {
-    static const std::vector<TGlyph> glyphs = [] {
-        std::vector<TGlyph> g = {
-            {"RsEnter", {13, 17}, ReturnGlyph},
-            {"RsBack", {17, 7}, BackGlyph},
-            {"RsTab", {17, 9}, TabGlyph},
-            {"RsShiftLock", {23, 22}, [](QPainter& p, QSize s) { LockGlyph(p, s, "Caps"); }},
-            {"RsScrollLock", {24, 22}, [](QPainter& p, QSize s) { LockGlyph(p, s, "Scroll"); }},
-            {"RsNumLock", {21, 22}, [](QPainter& p, QSize s) { LockGlyph(p, s, "Num"); }},
-            {"RsPgUp", {14, 22}, [](QPainter& p, QSize s) { PageGlyph(p, s, TDirection::Up); }},
-            {"RsPgDn", {14, 22}, [](QPainter& p, QSize s) { PageGlyph(p, s, TDirection::Down); }},
-            {"RsRight", {16, 7}, Straight(TDirection::Right)},
-            {"RsLeft", {16, 7}, Straight(TDirection::Left)},
-            {"RsDown", {7, 16}, Straight(TDirection::Down)},
-            {"RsUp", {7, 16}, Straight(TDirection::Up)},
-            {"RsMouseL", {31, 31}, [](QPainter& p, QSize s) { MouseGlyph(p, s, 0); }},
-            {"RsMouseM", {31, 31}, [](QPainter& p, QSize s) { MouseGlyph(p, s, 1); }},
-            {"RsMouseR", {31, 31}, [](QPainter& p, QSize s) { MouseGlyph(p, s, 2); }},
-            {"RsFN1", {21, 17}, [](QPainter& p, QSize s) { FnGlyph(p, s, "FN1", Fn1Green); }},
-            {"RsFN2", {21, 17}, [](QPainter& p, QSize s) { FnGlyph(p, s, "FN2", Fn2Red); }},
+const std::vector<Glyph>& allGlyphs() {
+    static const std::vector<Glyph> glyphs = [] {
+        std::vector<Glyph> g = {
+            {"RsEnter", {13, 17}, returnGlyph},
+            {"RsBack", {17, 7}, backGlyph},
+            {"RsTab", {17, 9}, tabGlyph},
+            {"RsShiftLock", {23, 22}, [](QPainter& p, QSize s) { lockGlyph(p, s, "Caps"); }},
+            {"RsScrollLock", {24, 22}, [](QPainter& p, QSize s) { lockGlyph(p, s, "Scroll"); }},
+            {"RsNumLock", {21, 22}, [](QPainter& p, QSize s) { lockGlyph(p, s, "Num"); }},
+            {"RsPgUp", {14, 22}, [](QPainter& p, QSize s) { pageGlyph(p, s, Direction::Up); }},
+            {"RsPgDn", {14, 22}, [](QPainter& p, QSize s) { pageGlyph(p, s, Direction::Down); }},
+            {"RsRight", {16, 7}, straight(Direction::Right)},
+            {"RsLeft", {16, 7}, straight(Direction::Left)},
+            {"RsDown", {7, 16}, straight(Direction::Down)},
+            {"RsUp", {7, 16}, straight(Direction::Up)},
+            {"RsMouseL", {31, 31}, [](QPainter& p, QSize s) { mouseGlyph(p, s, 0); }},
+            {"RsMouseM", {31, 31}, [](QPainter& p, QSize s) { mouseGlyph(p, s, 1); }},
+            {"RsMouseR", {31, 31}, [](QPainter& p, QSize s) { mouseGlyph(p, s, 2); }},
+            {"RsFN1", {21, 17}, [](QPainter& p, QSize s) { fnGlyph(p, s, "FN1", fn1Green); }},
+            {"RsFN2", {21, 17}, [](QPainter& p, QSize s) { fnGlyph(p, s, "FN2", fn2Red); }},
         };
-        struct TModifier {
-            const char* Key;
-            const char* Word;
-            int Width;
+        struct Modifier {
+            const char* key;
+            const char* word;
+            int width;
         };
-        const TModifier modifiers[] = {
+        const Modifier modifiers[] = {
             {"Ctrl", "Ctrl", 26}, {"Shift", "Shift", 29}, {"Alt", "Alt", 21}, {"Win", "Win", 21}};
         for (const bool press : {true, false}) {
-            for (const TCorner corner : {TCorner::Left, TCorner::Right}) {
+            for (const Corner corner : {Corner::Left, Corner::Right}) {
                 for (const auto& m : modifiers) {
                     const QString name =
                         QStringLiteral("Rs%1%2%3")
-                            .arg(corner == TCorner::Left ? "L" : "R", m.Key, press ? "Dn" : "Up");
-                    g.push_back({name, {m.Width, 17}, Modifier(m.Word, corner, press)});
+                            .arg(corner == Corner::Left ? "L" : "R", m.key, press ? "Dn" : "Up");
+                    g.push_back({name, {m.width, 17}, modifier(m.word, corner, press)});
                 }
             }
         }
@@ -255,44 +255,44 @@ const std::vector<TGlyph>& Glyphs() {
     return glyphs;
 }
 
-const TGlyph* FindGlyph(const QString& name) {
-    const auto& glyphs = Glyphs();
+const Glyph* findGlyph(const QString& name) {
+    const auto& glyphs = allGlyphs();
     const auto it = std::find_if(glyphs.begin(), glyphs.end(),
-                                 [&name](const TGlyph& g) { return g.Name == name; });
+                                 [&name](const Glyph& g) { return g.name == name; });
     return it == glyphs.end() ? nullptr : &*it;
 }
 
 } // namespace
 
-QStringList GlyphNames() {
+QStringList glyphNames() {
     QStringList names;
-    for (const auto& g : Glyphs())
-        names << g.Name;
+    for (const auto& g : allGlyphs())
+        names << g.name;
     return names;
 }
 
-QSize GlyphSize(const QString& name) {
-    const TGlyph* glyph = FindGlyph(name);
-    return glyph ? glyph->Size : QSize();
+QSize glyphSize(const QString& name) {
+    const Glyph* glyph = findGlyph(name);
+    return glyph ? glyph->size : QSize();
 }
 
-QPixmap LoadGlyph(const QString& name, qreal devicePixelRatio) {
-    const TGlyph* glyph = FindGlyph(name);
+QPixmap loadGlyph(const QString& name, qreal devicePixelRatio) {
+    const Glyph* glyph = findGlyph(name);
     if (!glyph)
         return {};
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QPixmap pixmap(QSize(qCeil(glyph->Size.width() * ratio), qCeil(glyph->Size.height() * ratio)));
+    QPixmap pixmap(QSize(qCeil(glyph->size.width() * ratio), qCeil(glyph->size.height() * ratio)));
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    glyph->Draw(painter, glyph->Size);
+    glyph->draw(painter, glyph->size);
     return pixmap;
 }
 
-QIcon GlyphIcon(const QString& name) {
-    if (!FindGlyph(name))
+QIcon glyphIcon(const QString& name) {
+    if (!findGlyph(name))
         return {};
     // A grid shows thousands of glyphs, so each is drawn once. The pixmaps go
     // with the application, before the static they sit in is destroyed.
@@ -302,8 +302,8 @@ QIcon GlyphIcon(const QString& name) {
     auto it = cache.find(name);
     if (it == cache.end()) {
         QIcon icon;
-        icon.addPixmap(LoadGlyph(name, 1.0));
-        icon.addPixmap(LoadGlyph(name, 2.0));
+        icon.addPixmap(loadGlyph(name, 1.0));
+        icon.addPixmap(loadGlyph(name, 2.0));
         it = cache.insert(name, icon);
     }
     return *it;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The key glyphs (RsBack ... RsUp): small pictures that a key button shows
+// The key glyphs (rsBack ... rsUp): small pictures that a key button shows
 // instead of a caption. They are drawn in code at the scale asked for, so they
 // stay sharp on every screen, and are transparent around the picture.
 
@@ -13,12 +13,12 @@
 namespace tavrix {
 
 // Every glyph name, in no particular order.
-QStringList GlyphNames();
+QStringList glyphNames();
 // The glyph's size in device-independent pixels; invalid for an unknown name.
-QSize GlyphSize(const QString& name);
+QSize glyphSize(const QString& name);
 // The glyph drawn for the given device pixel ratio; null for an unknown name.
-QPixmap LoadGlyph(const QString& name, qreal devicePixelRatio);
+QPixmap loadGlyph(const QString& name, qreal devicePixelRatio);
 // The glyph at 1x and 2x, for buttons that draw icons; null for an unknown name.
-QIcon GlyphIcon(const QString& name);
+QIcon glyphIcon(const QString& name);
 
 } // namespace tavrix

@@ -1,37 +1,37 @@
-#include "HidController.h"
+#include "platform/HidController.h"
 
 namespace tavrix {
 
-void THidController::DeviceChange() {
-    Enumerate();
-    RaiseDeviceChange();
+void HidController::refresh() {
+    enumerate();
+    raiseDeviceChange();
 }
 
-void THidController::RaiseDeviceChange() {
-    if (OnDeviceChange)
-        OnDeviceChange();
+void HidController::raiseDeviceChange() {
+    if (onDeviceChange)
+        onDeviceChange();
 }
 
-THidDevicePtr THidController::AcquireDevice(const TDeviceFilter& filter) {
+HidDevicePtr HidController::acquireDevice(const DeviceFilter& filter) {
     // The filter may look at devices that will never be acquired; a copy of
     // the list keeps each one alive while it is being looked at.
-    const std::vector<THidDevicePtr> listed = Devices_;
-    for (const THidDevicePtr& device : listed) {
-        if (device->Acquired_)
+    const std::vector<HidDevicePtr> listed = m_devices;
+    for (const HidDevicePtr& device : listed) {
+        if (device->m_acquired)
             continue;
         if (filter(*device)) {
-            device->Acquired_ = true;
+            device->m_acquired = true;
             return device;
         }
-        device->Close();
+        device->close();
     }
     return nullptr;
 }
 
-void THidController::ReleaseDevice(THidDevicePtr& device) {
-    if (device && device->Acquired_) {
-        device->Acquired_ = false;
-        device->Close();
+void HidController::releaseDevice(HidDevicePtr& device) {
+    if (device && device->m_acquired) {
+        device->m_acquired = false;
+        device->close();
     }
     device.reset();
 }

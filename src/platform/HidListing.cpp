@@ -1,4 +1,4 @@
-#include "HidListing.h"
+#include "platform/HidListing.h"
 
 #include <algorithm>
 #include <set>
@@ -6,28 +6,28 @@
 namespace tavrix {
 namespace {
 
-bool SameDevice(const THidDevice& device, const THidListing& entry) {
-    return device.Path() == entry.Path && device.VendorID() == entry.VendorID &&
-           device.ProductID() == entry.ProductID;
+bool sameDevice(const HidDevice& device, const HidListing& entry) {
+    return device.path() == entry.path && device.vendorID() == entry.vendorID &&
+           device.productID() == entry.productID;
 }
 
 } // namespace
 
-std::vector<THidDevicePtr>
-MergeListing(const std::vector<THidDevicePtr>& listed, const std::vector<THidListing>& attached,
-             const std::function<THidDevicePtr(const THidListing&)>& make) {
-    std::vector<THidDevicePtr> merged;
-    for (const THidDevicePtr& device : listed) {
+std::vector<HidDevicePtr>
+mergeListing(const std::vector<HidDevicePtr>& listed, const std::vector<HidListing>& attached,
+             const std::function<HidDevicePtr(const HidListing&)>& make) {
+    std::vector<HidDevicePtr> merged;
+    for (const HidDevicePtr& device : listed) {
         const bool stillThere = std::any_of(attached.begin(), attached.end(),
-                                            [&](const auto& e) { return SameDevice(*device, e); });
+                                            [&](const auto& e) { return sameDevice(*device, e); });
         if (stillThere)
             merged.push_back(device);
     }
     std::set<std::string> seen;
-    for (const THidDevicePtr& device : merged)
-        seen.insert(device->Path());
-    for (const THidListing& entry : attached) {
-        if (seen.insert(entry.Path).second)
+    for (const HidDevicePtr& device : merged)
+        seen.insert(device->path());
+    for (const HidListing& entry : attached) {
+        if (seen.insert(entry.path).second)
             merged.push_back(make(entry));
     }
     return merged;

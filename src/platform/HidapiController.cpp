@@ -1,8 +1,8 @@
-#include "HidapiController.h"
+#include "platform/HidapiController.h"
 
-#include "HidListing.h"
-#include "HidapiDevice.h"
-#include "UdevMonitor.h"
+#include "platform/HidListing.h"
+#include "platform/HidapiDevice.h"
+#include "platform/UdevMonitor.h"
 
 #include <hidapi/hidapi.h>
 
@@ -11,8 +11,8 @@
 namespace tavrix {
 namespace {
 
-std::vector<THidListing> ListAttached() {
-    std::vector<THidListing> attached;
+std::vector<HidListing> listAttached() {
+    std::vector<HidListing> attached;
     hid_device_info* first = hid_enumerate(0, 0);
     for (const hid_device_info* info = first; info; info = info->next) {
         if (info->path)
@@ -24,37 +24,37 @@ std::vector<THidListing> ListAttached() {
 
 } // namespace
 
-THidapiController::THidapiController(TWatch watch) : Library(std::make_shared<THidapiLibrary>()) {
-    if (watch == TWatch::Arrivals)
-        Monitor = std::make_unique<TUdevMonitor>();
+HidapiController::HidapiController(Watch watch) : library(std::make_shared<HidapiLibrary>()) {
+    if (watch == Watch::Arrivals)
+        monitor = std::make_unique<UdevMonitor>();
 }
 
-THidapiController::~THidapiController() = default;
+HidapiController::~HidapiController() = default;
 
-int THidapiController::EventFd() const {
-    return Monitor ? Monitor->Fd() : -1;
+int HidapiController::eventFd() const {
+    return monitor ? monitor->fd() : -1;
 }
 
-void THidapiController::HandleEvents() {
-    if (!Monitor)
+void HidapiController::handleEvents() {
+    if (!monitor)
         return;
-    const std::vector<TUdevEvent> events = Monitor->Drain();
+    const std::vector<UdevEvent> events = monitor->drain();
     if (events.empty())
         return;
     // A node named in a removal is dropped before the new listing, so that a
     // chip plugged into the same node meanwhile counts as a new arrival.
-    for (const TUdevEvent& event : events) {
-        if (event.Action != "remove" || event.DevNode.empty())
+    for (const UdevEvent& event : events) {
+        if (event.action != "remove" || event.devNode.empty())
             continue;
-        std::erase_if(Devices_, [&](const THidDevicePtr& d) { return d->Path() == event.DevNode; });
+        std::erase_if(m_devices, [&](const HidDevicePtr& d) { return d->path() == event.devNode; });
     }
-    DeviceChange();
+    refresh();
 }
 
-void THidapiController::Enumerate() {
-    Devices_ = MergeListing(Devices_, ListAttached(), [this](const THidListing& entry) {
-        return std::make_shared<THidapiDevice>(Library, entry.Path, entry.VendorID,
-                                               entry.ProductID);
+void HidapiController::enumerate() {
+    m_devices = mergeListing(m_devices, listAttached(), [this](const HidListing& entry) {
+        return std::make_shared<HidapiDevice>(library, entry.path, entry.vendorID,
+                                               entry.productID);
     });
 }
 

@@ -3,31 +3,31 @@
 // The device controller over the system's HID devices: hidapi lists and
 // opens them, a udev monitor tells when they come and go.
 
-#include "HidController.h"
+#include "platform/HidController.h"
 
 #include <memory>
 
 namespace tavrix {
 
-class THidapiLibrary;
-class TUdevMonitor;
+class HidapiLibrary;
+class UdevMonitor;
 
-class THidapiController final : public THidController {
+class HidapiController final : public HidController {
 public:
-    enum class TWatch { Arrivals, None };
-    // TWatch::None for a one-off listing that needs no arrival notices.
-    explicit THidapiController(TWatch watch = TWatch::Arrivals);
-    ~THidapiController() override;
+    enum class Watch { Arrivals, None };
+    // Watch::None for a one-off listing that needs no arrival notices.
+    explicit HidapiController(Watch watch = Watch::Arrivals);
+    ~HidapiController() override;
 
-    int EventFd() const override;
-    void HandleEvents() override;
+    int eventFd() const override;
+    void handleEvents() override;
 
 protected:
-    void Enumerate() override;
+    void enumerate() override;
 
 private:
-    std::shared_ptr<THidapiLibrary> Library;
-    std::unique_ptr<TUdevMonitor> Monitor;
+    std::shared_ptr<HidapiLibrary> library;
+    std::unique_ptr<UdevMonitor> monitor;
 };
 
 } // namespace tavrix

@@ -1,6 +1,6 @@
-#include "HidapiDevice.h"
+#include "platform/HidapiDevice.h"
 
-#include "ReportDescriptor.h"
+#include "platform/ReportDescriptor.h"
 
 #include <hidapi/hidapi.h>
 
@@ -13,13 +13,13 @@ namespace tavrix {
 namespace {
 
 // The kernel's own limit on a report descriptor.
-constexpr std::size_t MaxDescriptorSize = 4096;
+constexpr std::size_t maxDescriptorSize = 4096;
 
-std::mutex LibraryMutex;
-int LibraryUsers = 0;
+std::mutex libraryMutex;
+int libraryUsers = 0;
 
 // hidapi's texts are wide strings (UTF-32 here); the program's are UTF-8.
-std::string ToUtf8(const wchar_t* text) {
+std::string toUtf8(const wchar_t* text) {
     std::string out;
     if (!text)
         return out;
@@ -46,87 +46,87 @@ std::string ToUtf8(const wchar_t* text) {
     return out;
 }
 
-std::optional<std::uint16_t> ReadFeatureLength(const std::string& devNode) {
-    std::ifstream file(ReportDescriptorPath(devNode), std::ios::binary);
+std::optional<std::uint16_t> readFeatureLength(const std::string& devNode) {
+    std::ifstream file(reportDescriptorPath(devNode), std::ios::binary);
     if (!file)
         return std::nullopt;
     std::vector<std::uint8_t> descriptor;
-    descriptor.reserve(MaxDescriptorSize);
+    descriptor.reserve(maxDescriptorSize);
     std::istreambuf_iterator<char> it(file), end;
-    for (; it != end && descriptor.size() <= MaxDescriptorSize; ++it)
+    for (; it != end && descriptor.size() <= maxDescriptorSize; ++it)
         descriptor.push_back(static_cast<std::uint8_t>(*it));
-    if (descriptor.size() > MaxDescriptorSize)
+    if (descriptor.size() > maxDescriptorSize)
         return std::nullopt;
-    return FeatureReportByteLength(descriptor);
+    return featureReportByteLength(descriptor);
 }
 
 } // namespace
 
-THidapiLibrary::THidapiLibrary() {
-    std::lock_guard lock(LibraryMutex);
-    if (LibraryUsers++ == 0)
+HidapiLibrary::HidapiLibrary() {
+    std::lock_guard lock(libraryMutex);
+    if (libraryUsers++ == 0)
         hid_init();
 }
 
-THidapiLibrary::~THidapiLibrary() {
-    std::lock_guard lock(LibraryMutex);
-    if (--LibraryUsers == 0)
+HidapiLibrary::~HidapiLibrary() {
+    std::lock_guard lock(libraryMutex);
+    if (--libraryUsers == 0)
         hid_exit();
 }
 
-void THidapiDevice::THandleClose::operator()(hid_device_* handle) const {
+void HidapiDevice::HandleClose::operator()(hid_device_* handle) const {
     hid_close(handle);
 }
 
-THidapiDevice::THidapiDevice(std::shared_ptr<THidapiLibrary> library, std::string path,
+HidapiDevice::HidapiDevice(std::shared_ptr<HidapiLibrary> library, std::string path,
                              std::uint16_t vendorId, std::uint16_t productId)
-    : Library(std::move(library)), Path_(std::move(path)), VendorId_(vendorId),
-      ProductId_(productId) {}
+    : library(std::move(library)), m_path(std::move(path)), m_vendorId(vendorId),
+      m_productId(productId) {}
 
 // Declared here so that the handle is closed before the library lets go.
-THidapiDevice::~THidapiDevice() {
-    Handle.reset();
+HidapiDevice::~HidapiDevice() {
+    handle.reset();
 }
 
-bool THidapiDevice::Open() {
-    if (Handle)
+bool HidapiDevice::open() {
+    if (handle)
         return true;
-    Handle.reset(hid_open_path(Path_.c_str()));
-    if (!Handle) {
-        LastError_ = ToUtf8(hid_error(nullptr));
-        if (LastError_.empty())
-            LastError_ = "cannot open " + Path_;
+    handle.reset(hid_open_path(m_path.c_str()));
+    if (!handle) {
+        m_lastError = toUtf8(hid_error(nullptr));
+        if (m_lastError.empty())
+            m_lastError = "cannot open " + m_path;
         return false;
     }
     return true;
 }
 
-void THidapiDevice::Close() {
-    Handle.reset();
+void HidapiDevice::close() {
+    handle.reset();
 }
 
-std::uint16_t THidapiDevice::FeatureReportByteLength() {
-    if (!Open())
+std::uint16_t HidapiDevice::featureReportByteLength() {
+    if (!open())
         return 0;
     // A descriptor that cannot be read or parsed gives no usable report.
-    if (!FeatureLength)
-        FeatureLength = ReadFeatureLength(Path_).value_or(0);
-    return *FeatureLength;
+    if (!featureLength)
+        featureLength = readFeatureLength(m_path).value_or(0);
+    return *featureLength;
 }
 
-bool THidapiDevice::SendFeatureReport(std::span<const std::uint8_t> report) {
-    if (report.empty() || !Open())
+bool HidapiDevice::sendFeatureReport(std::span<const std::uint8_t> report) {
+    if (report.empty() || !open())
         return false;
-    const int sent = hid_send_feature_report(Handle.get(), report.data(), report.size());
+    const int sent = hid_send_feature_report(handle.get(), report.data(), report.size());
     // A report only partly taken was not delivered.
     if (sent != static_cast<int>(report.size())) {
-        LastError_ = ToUtf8(hid_error(Handle.get()));
+        m_lastError = toUtf8(hid_error(handle.get()));
         return false;
     }
     return true;
 }
 
-std::string ReportDescriptorPath(const std::string& devNode) {
+std::string reportDescriptorPath(const std::string& devNode) {
     const std::size_t slash = devNode.rfind('/');
     const std::string node = slash == std::string::npos ? devNode : devNode.substr(slash + 1);
     return "/sys/class/hidraw/" + node + "/device/report_descriptor";

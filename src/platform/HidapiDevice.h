@@ -4,7 +4,7 @@
 // stays inside: it is opened on first use and closed by Close() or with the
 // object.
 
-#include "HidDevice.h"
+#include "platform/HidDevice.h"
 
 #include <memory>
 #include <optional>
@@ -14,49 +14,49 @@ struct hid_device_;
 namespace tavrix {
 
 // Keeps hidapi initialised while any controller or device still uses it.
-class THidapiLibrary {
+class HidapiLibrary {
 public:
-    THidapiLibrary();
-    ~THidapiLibrary();
-    THidapiLibrary(const THidapiLibrary&) = delete;
-    THidapiLibrary& operator=(const THidapiLibrary&) = delete;
+    HidapiLibrary();
+    ~HidapiLibrary();
+    HidapiLibrary(const HidapiLibrary&) = delete;
+    HidapiLibrary& operator=(const HidapiLibrary&) = delete;
 };
 
-class THidapiDevice final : public THidDevice {
+class HidapiDevice final : public HidDevice {
 public:
-    THidapiDevice(std::shared_ptr<THidapiLibrary> library, std::string path, std::uint16_t vendorId,
+    HidapiDevice(std::shared_ptr<HidapiLibrary> library, std::string path, std::uint16_t vendorId,
                   std::uint16_t productId);
-    ~THidapiDevice() override;
+    ~HidapiDevice() override;
 
-    std::uint16_t VendorID() const override { return VendorId_; }
-    std::uint16_t ProductID() const override { return ProductId_; }
-    std::uint16_t FeatureReportByteLength() override;
-    bool SendFeatureReport(std::span<const std::uint8_t> report) override;
-    std::string Path() const override { return Path_; }
-    std::string LastError() const override { return LastError_; }
+    std::uint16_t vendorID() const override { return m_vendorId; }
+    std::uint16_t productID() const override { return m_productId; }
+    std::uint16_t featureReportByteLength() override;
+    bool sendFeatureReport(std::span<const std::uint8_t> report) override;
+    std::string path() const override { return m_path; }
+    std::string lastError() const override { return m_lastError; }
 
 protected:
-    void Close() override;
+    void close() override;
 
 private:
-    bool Open();
+    bool open();
 
-    struct THandleClose {
+    struct HandleClose {
         void operator()(hid_device_* handle) const;
     };
 
-    std::shared_ptr<THidapiLibrary> Library;
-    std::string Path_;
-    std::uint16_t VendorId_;
-    std::uint16_t ProductId_;
-    std::unique_ptr<hid_device_, THandleClose> Handle;
+    std::shared_ptr<HidapiLibrary> library;
+    std::string m_path;
+    std::uint16_t m_vendorId;
+    std::uint16_t m_productId;
+    std::unique_ptr<hid_device_, HandleClose> handle;
     // Read from the descriptor the first time the device opens.
-    std::optional<std::uint16_t> FeatureLength;
-    std::string LastError_;
+    std::optional<std::uint16_t> featureLength;
+    std::string m_lastError;
 };
 
 // Where sysfs keeps the report descriptor of a hidraw node such as
 // /dev/hidraw3.
-std::string ReportDescriptorPath(const std::string& devNode);
+std::string reportDescriptorPath(const std::string& devNode);
 
 } // namespace tavrix

@@ -1,4 +1,4 @@
-#include "KeyData.h"
+#include "platform/KeyData.h"
 
 #include <QKeyEvent>
 
@@ -9,31 +9,31 @@ namespace tavrix {
 
 namespace {
 
-struct TEvdevScanCode {
-    std::uint32_t Evdev;
-    std::uint16_t ScanCode;
+struct EvdevScanCode {
+    std::uint32_t evdev;
+    std::uint16_t scanCode;
 };
 
 // The keys whose evdev code is not their set-1 scan code. Extended (E0) keys
 // carry 0x100.
-constexpr std::array<TEvdevScanCode, 27> EvdevScanCodes{{
-    {69, 0x145},  // NumLock comes flagged extended; the plain 0x45 is Pause
+constexpr std::array<EvdevScanCode, 27> evdevScanCodes{{
+    {69, 0x145},  // numLock comes flagged extended; the plain 0x45 is Pause
     {92, 0x079},  // Henkan (Convert)
     {93, 0x070},  // Katakana/Hiragana
     {94, 0x07B},  // Muhenkan (Nonconvert)
     {96, 0x11C},  // keypad Enter
     {97, 0x11D},  // right Ctrl
     {98, 0x135},  // keypad /
-    {99, 0x054},  // SysRq / PrtScr
+    {99, 0x054},  // sysRq / prtScr
     {100, 0x138}, // right Alt
     {102, 0x147}, // Home
     {103, 0x148}, // Up
-    {104, 0x149}, // PgUp
+    {104, 0x149}, // pgUp
     {105, 0x14B}, // Left
     {106, 0x14D}, // Right
     {107, 0x14F}, // End
     {108, 0x150}, // Down
-    {109, 0x151}, // PgDn
+    {109, 0x151}, // pgDn
     {110, 0x152}, // Insert
     {111, 0x153}, // Delete
     {116, 0x15E}, // Power
@@ -42,29 +42,29 @@ constexpr std::array<TEvdevScanCode, 27> EvdevScanCodes{{
     {126, 0x15C}, // right Meta
     {127, 0x15D}, // Menu
     {142, 0x15F}, // Sleep
-    {143, 0x163}, // WakeUp
+    {143, 0x163}, // wakeUp
     {156, 0x166}, // Bookmarks, which set 1 sends as E0 66
 }};
 
 // The keys of the main block, the keypad and F1-F12 send their set-1 code as
 // their evdev code.
-constexpr std::uint32_t LastPlainEvdev = 88;
+constexpr std::uint32_t lastPlainEvdev = 88;
 
-// Linux leaves 84 unassigned; taken as it stands it would double SysRq's 0x54.
-constexpr std::uint32_t UnusedEvdev = 84;
+// Linux leaves 84 unassigned; taken as it stands it would double sysRq's 0x54.
+constexpr std::uint32_t unusedEvdev = 84;
 
 // xcb and Wayland report the evdev code shifted by the X server's offset.
-constexpr std::uint32_t XKeycodeOffset = 8;
+constexpr std::uint32_t xKeycodeOffset = 8;
 
-std::uint16_t ScanCodeOf(const QKeyEvent& event) {
+std::uint16_t scanCodeOf(const QKeyEvent& event) {
 #ifdef Q_OS_WIN
     // Windows hands over the scan code with the extended flag in bit 8.
     return static_cast<std::uint16_t>(event.nativeScanCode() & 0x1FF);
 #else
     const std::uint32_t native = event.nativeScanCode();
-    if (native < XKeycodeOffset)
+    if (native < xKeycodeOffset)
         return 0;
-    return ScanCodeFromEvdev(native - XKeycodeOffset);
+    return scanCodeFromEvdev(native - xKeycodeOffset);
 #endif
 }
 
@@ -72,51 +72,51 @@ std::uint16_t ScanCodeOf(const QKeyEvent& event) {
 // a press with the same time stamp; Qt marks such pairs as auto-repeat only
 // when it finds the press already queued behind the release, which a busy
 // program misses. The time stamp still gives the repeat away.
-struct TLastRelease {
-    quint32 NativeScanCode = 0;
-    quint64 Timestamp = 0;
+struct LastRelease {
+    quint32 nativeScanCode = 0;
+    quint64 timestamp = 0;
 };
 
-TLastRelease& LastRelease() {
-    static TLastRelease last; // key events arrive on the one UI thread
+LastRelease& lastRelease() {
+    static LastRelease last; // key events arrive on the one UI thread
     return last;
 }
 
-bool IsRepeat(const QKeyEvent& event) {
+bool isRepeat(const QKeyEvent& event) {
     if (event.isAutoRepeat())
         return true;
-    const TLastRelease& last = LastRelease();
+    const LastRelease& last = lastRelease();
     // Events made by the program itself carry no time stamp.
-    return event.timestamp() != 0 && event.timestamp() == last.Timestamp &&
-           event.nativeScanCode() == last.NativeScanCode;
+    return event.timestamp() != 0 && event.timestamp() == last.timestamp &&
+           event.nativeScanCode() == last.nativeScanCode;
 }
 
 } // namespace
 
-std::uint16_t ScanCodeFromEvdev(std::uint32_t evdev) {
-    const auto it = std::find_if(EvdevScanCodes.begin(), EvdevScanCodes.end(),
-                                 [evdev](const TEvdevScanCode& e) { return e.Evdev == evdev; });
-    if (it != EvdevScanCodes.end())
-        return it->ScanCode;
-    if (evdev >= 1 && evdev <= LastPlainEvdev && evdev != UnusedEvdev)
+std::uint16_t scanCodeFromEvdev(std::uint32_t evdev) {
+    const auto it = std::find_if(evdevScanCodes.begin(), evdevScanCodes.end(),
+                                 [evdev](const EvdevScanCode& e) { return e.evdev == evdev; });
+    if (it != evdevScanCodes.end())
+        return it->scanCode;
+    if (evdev >= 1 && evdev <= lastPlainEvdev && evdev != unusedEvdev)
         return static_cast<std::uint16_t>(evdev);
     return 0;
 }
 
-std::optional<std::uint32_t> KeyDataFromEvent(const QKeyEvent& event) {
+std::optional<std::uint32_t> keyDataFromEvent(const QKeyEvent& event) {
     const bool release = event.type() == QEvent::KeyRelease;
     // A held key comes as release/press pairs marked auto-repeat; only the
     // presses stand for the repeats, and only an unmarked release is real.
     if (release && event.isAutoRepeat())
         return std::nullopt;
-    std::uint32_t data = std::uint32_t{ScanCodeOf(event)} << 16;
+    std::uint32_t data = std::uint32_t{scanCodeOf(event)} << 16;
     if (event.modifiers() & Qt::AltModifier)
-        data |= KeyDataAltFlag;
+        data |= keyDataAltFlag;
     if (release) {
-        LastRelease() = {event.nativeScanCode(), event.timestamp()};
-        data |= KeyDataWasDownFlag | KeyDataReleaseFlag;
-    } else if (IsRepeat(event)) {
-        data |= KeyDataWasDownFlag;
+        lastRelease() = {event.nativeScanCode(), event.timestamp()};
+        data |= keyDataWasDownFlag | keyDataReleaseFlag;
+    } else if (isRepeat(event)) {
+        data |= keyDataWasDownFlag;
     }
     return data;
 }

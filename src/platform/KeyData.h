@@ -12,23 +12,23 @@ class QKeyEvent;
 
 namespace tavrix {
 
-inline constexpr std::uint32_t KeyDataAltFlag = 1u << 29;
-inline constexpr std::uint32_t KeyDataWasDownFlag = 1u << 30;
-inline constexpr std::uint32_t KeyDataReleaseFlag = 1u << 31;
+inline constexpr std::uint32_t keyDataAltFlag = 1u << 29;
+inline constexpr std::uint32_t keyDataWasDownFlag = 1u << 30;
+inline constexpr std::uint32_t keyDataReleaseFlag = 1u << 31;
 
 // The set-1 scan code (+0x100 when extended) of a Linux evdev key code; 0 for
 // a key that has none.
-std::uint16_t ScanCodeFromEvdev(std::uint32_t evdev);
+std::uint16_t scanCodeFromEvdev(std::uint32_t evdev);
 
 // Empty for an event that is no key message of its own: the release half of an
 // auto-repeat (a held key repeats as presses with the was-down flag only). A
 // press with the time stamp of the release just before it is a repeat too,
 // even when the window system did not mark it; so the last release is kept.
-std::optional<std::uint32_t> KeyDataFromEvent(const QKeyEvent& event);
+std::optional<std::uint32_t> keyDataFromEvent(const QKeyEvent& event);
 
 // The upper half of a word, as the vocabulary lookups take it (they keep its
 // low 9 bits, the scan code and the extended flag).
-constexpr std::uint16_t KeyDataCode(std::uint32_t keyData) {
+constexpr std::uint16_t keyDataCode(std::uint32_t keyData) {
     return static_cast<std::uint16_t>(keyData >> 16);
 }
 

@@ -1,27 +1,27 @@
-#include "KeyboardLayout.h"
+#include "platform/KeyboardLayout.h"
 
-#include "Seam.h"
+#include "platform/Seam.h"
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
 namespace {
-TSeam<TKeyboardLayout, TSystemKeyboardLayout> Seam;
+Seam<KeyboardLayout, SystemKeyboardLayout> seam;
 }
 
 // Key buttons capture keys by their physical scan code, which gives every
 // press the same key code whatever layout is active. On X11 and Wayland a
 // layout cannot be switched for one program without switching the whole
 // desktop, so the user's layout is left as it is.
-void TSystemKeyboardLayout::SaveCurrent() {}
-void TSystemKeyboardLayout::ActivateUsEnglish() {}
-void TSystemKeyboardLayout::RestoreSaved() {}
+void SystemKeyboardLayout::saveCurrent() {}
+void SystemKeyboardLayout::activateUsEnglish() {}
+void SystemKeyboardLayout::restoreSaved() {}
 
-TKeyboardLayout& KeyboardLayout() {
-    return Seam.Get();
+KeyboardLayout& keyboardLayout() {
+    return seam.get();
 }
 
-TKeyboardLayout* SetKeyboardLayout(TKeyboardLayout* layout) {
-    return Seam.Set(layout);
+KeyboardLayout* setKeyboardLayout(KeyboardLayout* layout) {
+    return seam.set(layout);
 }
 
 } // namespace tavrix::Ui

@@ -4,28 +4,28 @@
 // English activated when the main window is created, and the saved layout is
 // restored when it is destroyed.
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
-class TKeyboardLayout {
+class KeyboardLayout {
 public:
-    virtual ~TKeyboardLayout() = default;
-    virtual void SaveCurrent() = 0;
-    virtual void ActivateUsEnglish() = 0;
-    virtual void RestoreSaved() = 0;
+    virtual ~KeyboardLayout() = default;
+    virtual void saveCurrent() = 0;
+    virtual void activateUsEnglish() = 0;
+    virtual void restoreSaved() = 0;
 };
 
-// Linux: leaves the user's layout alone (see KeyboardLayout.cpp).
-class TSystemKeyboardLayout final : public TKeyboardLayout {
+// Linux: leaves the user's layout alone (see keyboardLayout.cpp).
+class SystemKeyboardLayout final : public KeyboardLayout {
 public:
-    void SaveCurrent() override;
-    void ActivateUsEnglish() override;
-    void RestoreSaved() override;
+    void saveCurrent() override;
+    void activateUsEnglish() override;
+    void restoreSaved() override;
 };
 
-// The implementation in force. Without SetKeyboardLayout, the system one.
-TKeyboardLayout& KeyboardLayout();
+// The implementation in force. Without setKeyboardLayout, the system one.
+KeyboardLayout& keyboardLayout();
 // Installs `layout` (not owned; nullptr brings back the system one) and
 // returns the one it replaces.
-TKeyboardLayout* SetKeyboardLayout(TKeyboardLayout* layout);
+KeyboardLayout* setKeyboardLayout(KeyboardLayout* layout);
 
 } // namespace tavrix::Ui

@@ -1,12 +1,12 @@
-#include "MessageBoxReporter.h"
+#include "platform/MessageBoxReporter.h"
 
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QStringDecoder>
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
-QString FromCoreText(const std::string& text) {
+QString fromCoreText(const std::string& text) {
     const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString decoded = utf8(bytes);
@@ -15,8 +15,8 @@ QString FromCoreText(const std::string& text) {
     return QString::fromLatin1(bytes);
 }
 
-void TMessageBoxReporter::ShowMessage(const std::string& text) {
-    MessageBoxes().Information(Parent, ApplicationTitle(), FromCoreText(text), TIcon::None);
+void MessageBoxReporter::showMessage(const std::string& text) {
+    messageBoxes().information(m_parent, applicationTitle(), fromCoreText(text), Icon::None);
 }
 
 } // namespace tavrix::Ui

@@ -1,101 +1,101 @@
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
-#include "Seam.h"
+#include "platform/Seam.h"
 
 #include <QMessageBox>
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
 namespace {
 
-TSeam<TMessageBoxes, TQtMessageBoxes> Seam;
+Seam<MessageBoxes, QtMessageBoxes> seam;
 
-QMessageBox::Icon ToQt(TIcon icon) {
+QMessageBox::Icon toQt(Icon icon) {
     switch (icon) {
-    case TIcon::Information:
+    case Icon::Information:
         return QMessageBox::Information;
-    case TIcon::Warning:
+    case Icon::Warning:
         return QMessageBox::Warning;
-    case TIcon::Critical:
+    case Icon::Critical:
         return QMessageBox::Critical;
-    case TIcon::Question:
+    case Icon::Question:
         return QMessageBox::Question;
-    case TIcon::None:
+    case Icon::None:
         break;
     }
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButton ToQt(TAnswer answer) {
+QMessageBox::StandardButton toQt(Answer answer) {
     switch (answer) {
-    case TAnswer::Yes:
+    case Answer::Yes:
         return QMessageBox::Yes;
-    case TAnswer::No:
+    case Answer::No:
         return QMessageBox::No;
-    case TAnswer::Cancel:
+    case Answer::Cancel:
         return QMessageBox::Cancel;
-    case TAnswer::Ok:
+    case Answer::Ok:
         break;
     }
     return QMessageBox::Ok;
 }
 
-TAnswer FromQt(int button) {
+Answer fromQt(int button) {
     switch (button) {
     case QMessageBox::Yes:
-        return TAnswer::Yes;
+        return Answer::Yes;
     case QMessageBox::No:
-        return TAnswer::No;
+        return Answer::No;
     case QMessageBox::Cancel:
-        return TAnswer::Cancel;
+        return Answer::Cancel;
     default:
-        return TAnswer::Ok;
+        return Answer::Ok;
     }
 }
 
 // The program's texts break lines with CR LF; a label wants a bare LF.
-QString ForLabel(const QString& text) {
+QString forLabel(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
 }
 
-TAnswer Run(QWidget* parent, const QString& caption, const QString& text, TIcon icon,
-            QMessageBox::StandardButtons buttons, TAnswer defaultAnswer, TAnswer escapeAnswer) {
-    QMessageBox box(ToQt(icon), caption, ForLabel(text), buttons, parent);
-    box.setDefaultButton(ToQt(defaultAnswer));
-    box.setEscapeButton(ToQt(escapeAnswer));
+Answer run(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+            QMessageBox::StandardButtons buttons, Answer defaultAnswer, Answer escapeAnswer) {
+    QMessageBox box(toQt(icon), caption, forLabel(text), buttons, parent);
+    box.setDefaultButton(toQt(defaultAnswer));
+    box.setEscapeButton(toQt(escapeAnswer));
     box.raise();
     box.activateWindow();
-    return FromQt(box.exec());
+    return fromQt(box.exec());
 }
 
 } // namespace
 
-void TQtMessageBoxes::Information(QWidget* parent, const QString& caption, const QString& text,
-                                  TIcon icon) {
-    Run(parent, caption, text, icon, QMessageBox::Ok, TAnswer::Ok, TAnswer::Ok);
+void QtMessageBoxes::information(QWidget* parent, const QString& caption, const QString& text,
+                                  Icon icon) {
+    run(parent, caption, text, icon, QMessageBox::Ok, Answer::Ok, Answer::Ok);
 }
 
-TAnswer TQtMessageBoxes::YesNoCancel(QWidget* parent, const QString& caption, const QString& text,
-                                     TIcon icon, TAnswer defaultAnswer) {
-    return Run(parent, caption, text, icon,
+Answer QtMessageBoxes::yesNoCancel(QWidget* parent, const QString& caption, const QString& text,
+                                     Icon icon, Answer defaultAnswer) {
+    return run(parent, caption, text, icon,
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, defaultAnswer,
-               TAnswer::Cancel);
+               Answer::Cancel);
 }
 
-TAnswer TQtMessageBoxes::YesNo(QWidget* parent, const QString& caption, const QString& text,
-                               TIcon icon, TAnswer defaultAnswer) {
-    return Run(parent, caption, text, icon, QMessageBox::Yes | QMessageBox::No, defaultAnswer,
-               TAnswer::No);
+Answer QtMessageBoxes::yesNo(QWidget* parent, const QString& caption, const QString& text,
+                               Icon icon, Answer defaultAnswer) {
+    return run(parent, caption, text, icon, QMessageBox::Yes | QMessageBox::No, defaultAnswer,
+               Answer::No);
 }
 
-TMessageBoxes& MessageBoxes() {
-    return Seam.Get();
+MessageBoxes& messageBoxes() {
+    return seam.get();
 }
 
-TMessageBoxes* SetMessageBoxes(TMessageBoxes* boxes) {
-    return Seam.Set(boxes);
+MessageBoxes* setMessageBoxes(MessageBoxes* boxes) {
+    return seam.set(boxes);
 }
 
 } // namespace tavrix::Ui

@@ -13,6 +13,6 @@ namespace tavrix {
 // plus one byte for the report ID (sent as 0 when the device uses no report
 // IDs); 0 when it declares none. Empty when the descriptor is malformed: an
 // item cut off, a Pop without a Push, or Push nested too deep.
-std::optional<std::uint16_t> FeatureReportByteLength(std::span<const std::uint8_t> descriptor);
+std::optional<std::uint16_t> featureReportByteLength(std::span<const std::uint8_t> descriptor);
 
 } // namespace tavrix

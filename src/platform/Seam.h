@@ -1,25 +1,25 @@
 #pragma once
 
-namespace tavrix::Ui {
+namespace tavrix::platform {
 
 // One replaceable platform layer: the program's own implementation until a
 // test installs another, and back to the previous one when it is removed.
-template <typename Interface, typename Real> class TSeam {
+template <typename Interface, typename Real> class Seam {
 public:
-    Interface& Get() {
+    Interface& get() {
         static Real real;
-        return Installed ? *Installed : real;
+        return installed ? *installed : real;
     }
 
     // Returns the implementation that was installed before.
-    Interface* Set(Interface* replacement) {
-        Interface* previous = Installed;
-        Installed = replacement;
+    Interface* set(Interface* replacement) {
+        Interface* previous = installed;
+        installed = replacement;
         return previous;
     }
 
 private:
-    Interface* Installed = nullptr;
+    Interface* installed = nullptr;
 };
 
 } // namespace tavrix::Ui

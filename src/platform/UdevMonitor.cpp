@@ -1,4 +1,4 @@
-#include "UdevMonitor.h"
+#include "platform/UdevMonitor.h"
 
 #include <libudev.h>
 
@@ -7,50 +7,50 @@ namespace {
 
 // A burst of events is read in one go; more than this waits for the next
 // call, so a flood cannot hold the main thread.
-constexpr int MaxEventsPerDrain = 256;
+constexpr int maxEventsPerDrain = 256;
 
-std::string Text(const char* text) {
+std::string text(const char* text) {
     return text ? text : "";
 }
 
 } // namespace
 
-void TUdevMonitor::TUdevUnref::operator()(udev* u) const {
+void UdevMonitor::UdevUnref::operator()(udev* u) const {
     udev_unref(u);
 }
-void TUdevMonitor::TMonitorUnref::operator()(udev_monitor* m) const {
+void UdevMonitor::MonitorUnref::operator()(udev_monitor* m) const {
     udev_monitor_unref(m);
 }
 
-TUdevMonitor::TUdevMonitor() : Udev(udev_new()) {
-    if (!Udev)
+UdevMonitor::UdevMonitor() : m_udev(udev_new()) {
+    if (!m_udev)
         return;
-    Monitor.reset(udev_monitor_new_from_netlink(Udev.get(), "udev"));
-    if (!Monitor)
+    m_monitor.reset(udev_monitor_new_from_netlink(m_udev.get(), "udev"));
+    if (!m_monitor)
         return;
-    if (udev_monitor_filter_add_match_subsystem_devtype(Monitor.get(), "hidraw", nullptr) < 0 ||
-        udev_monitor_enable_receiving(Monitor.get()) < 0)
-        Monitor.reset();
+    if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), "hidraw", nullptr) < 0 ||
+        udev_monitor_enable_receiving(m_monitor.get()) < 0)
+        m_monitor.reset();
 }
 
 // Out of line: the deleters need libudev.h.
-TUdevMonitor::~TUdevMonitor() = default;
+UdevMonitor::~UdevMonitor() = default;
 
-int TUdevMonitor::Fd() const {
-    return Monitor ? udev_monitor_get_fd(Monitor.get()) : -1;
+int UdevMonitor::fd() const {
+    return m_monitor ? udev_monitor_get_fd(m_monitor.get()) : -1;
 }
 
-std::vector<TUdevEvent> TUdevMonitor::Drain() {
-    std::vector<TUdevEvent> events;
-    if (!Monitor)
+std::vector<UdevEvent> UdevMonitor::drain() {
+    std::vector<UdevEvent> events;
+    if (!m_monitor)
         return events;
     // The monitor's socket does not block: receiving stops when it is empty.
-    for (int i = 0; i < MaxEventsPerDrain; ++i) {
-        udev_device* device = udev_monitor_receive_device(Monitor.get());
+    for (int i = 0; i < maxEventsPerDrain; ++i) {
+        udev_device* device = udev_monitor_receive_device(m_monitor.get());
         if (!device)
             break;
         events.push_back(
-            {Text(udev_device_get_action(device)), Text(udev_device_get_devnode(device))});
+            {text(udev_device_get_action(device)), text(udev_device_get_devnode(device))});
         udev_device_unref(device);
     }
     return events;

@@ -12,33 +12,33 @@ struct udev_monitor;
 
 namespace tavrix {
 
-struct TUdevEvent {
-    std::string Action;  // "add", "remove", "change", ...
-    std::string DevNode; // e.g. /dev/hidraw3; may be empty on "remove"
+struct UdevEvent {
+    std::string action;  // "add", "remove", "change", ...
+    std::string devNode; // e.g. /dev/hidraw3; may be empty on "remove"
 };
 
-class TUdevMonitor {
+class UdevMonitor {
 public:
     // Without a udev connection (no netlink in a sandbox) the monitor stays
     // quiet: Fd() is -1 and Drain() finds nothing.
-    TUdevMonitor();
-    ~TUdevMonitor();
-    TUdevMonitor(const TUdevMonitor&) = delete;
-    TUdevMonitor& operator=(const TUdevMonitor&) = delete;
+    UdevMonitor();
+    ~UdevMonitor();
+    UdevMonitor(const UdevMonitor&) = delete;
+    UdevMonitor& operator=(const UdevMonitor&) = delete;
 
-    int Fd() const;
+    int fd() const;
     // Everything received since the last call; never blocks.
-    std::vector<TUdevEvent> Drain();
+    std::vector<UdevEvent> drain();
 
 private:
-    struct TUdevUnref {
+    struct UdevUnref {
         void operator()(udev* u) const;
     };
-    struct TMonitorUnref {
+    struct MonitorUnref {
         void operator()(udev_monitor* m) const;
     };
-    std::unique_ptr<udev, TUdevUnref> Udev;
-    std::unique_ptr<udev_monitor, TMonitorUnref> Monitor;
+    std::unique_ptr<udev, UdevUnref> m_udev;
+    std::unique_ptr<udev_monitor, MonitorUnref> m_monitor;
 };
 
 } // namespace tavrix

@@ -1,8 +1,8 @@
-#include "VendorId.h"
+#include "platform/VendorId.h"
 
 namespace tavrix {
 
-std::uint16_t TavrixVendorId() {
+std::uint16_t tavrixVendorId() {
     return static_cast<std::uint16_t>(TAVRIX_VENDOR_ID);
 }
 

@@ -5,6 +5,6 @@
 namespace tavrix {
 
 // The USB vendor ID that marks a Tavrix chip; set when the program is built.
-std::uint16_t TavrixVendorId();
+std::uint16_t tavrixVendorId();
 
 } // namespace tavrix

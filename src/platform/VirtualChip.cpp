@@ -1,50 +1,50 @@
-#include "VirtualChip.h"
+#include "platform/VirtualChip.h"
 
 namespace tavrix {
 namespace {
 
-constexpr const char* GoneText = "No such device";
-constexpr const char* RefusedText = "Broken pipe";
+constexpr const char* goneText = "No such device";
+constexpr const char* refusedText = "Broken pipe";
 
 } // namespace
 
-TVirtualChip::TVirtualChip(TVirtualChipIds ids, std::string path)
-    : Ids(ids), Path_(std::move(path)) {}
+VirtualChip::VirtualChip(VirtualChipIds ids, std::string path)
+    : ids(ids), m_path(std::move(path)) {}
 
-std::uint16_t TVirtualChip::FeatureReportByteLength() {
-    if (!Plugged_) {
-        LastError_ = GoneText;
+std::uint16_t VirtualChip::featureReportByteLength() {
+    if (!m_plugged) {
+        m_lastError = goneText;
         return 0;
     }
-    Open = true;
-    return Ids.FeatureReportByteLength;
+    open = true;
+    return ids.featureReportByteLength;
 }
 
-bool TVirtualChip::SendFeatureReport(std::span<const std::uint8_t> report) {
-    const int index = Attempts++;
+bool VirtualChip::sendFeatureReport(std::span<const std::uint8_t> report) {
+    const int index = attempts++;
     // Pulled out mid-send, the chip may lose the controller's last pointer
     // to it: it keeps itself alive until this send is over, and the callback
     // alive while it runs.
     const auto self = weak_from_this().lock();
-    if (index == UnplugAt && Plugged_ && OnPulled) {
-        const auto pulled = std::move(OnPulled);
+    if (index == unplugAt && m_plugged && onPulled) {
+        const auto pulled = std::move(onPulled);
         pulled();
     }
-    if (!Plugged_) {
-        LastError_ = GoneText;
+    if (!m_plugged) {
+        m_lastError = goneText;
         return false;
     }
-    if (index == FailAt || report.empty()) {
-        LastError_ = RefusedText;
+    if (index == failAt || report.empty()) {
+        m_lastError = refusedText;
         return false;
     }
-    Open = true;
-    Reports_.emplace_back(report.begin(), report.end());
-    Store(report);
+    open = true;
+    m_reports.emplace_back(report.begin(), report.end());
+    store(report);
     return true;
 }
 
-void TVirtualChip::Store(std::span<const std::uint8_t> report) {
+void VirtualChip::store(std::span<const std::uint8_t> report) {
     if (report[0] != 0)
         return;
     std::size_t address = 0;
@@ -58,8 +58,8 @@ void TVirtualChip::Store(std::span<const std::uint8_t> report) {
     } else {
         return;
     }
-    for (std::size_t i = 0; i < data.size() && address + i < MemorySize; ++i)
-        Memory_[address + i] = data[i];
+    for (std::size_t i = 0; i < data.size() && address + i < memorySize; ++i)
+        m_memory[address + i] = data[i];
 }
 
 } // namespace tavrix

@@ -4,7 +4,7 @@
 // run: it keeps every feature report it takes and the table they carry, and
 // can be told to refuse a report or to be pulled out in the middle.
 
-#include "HidDevice.h"
+#include "platform/HidDevice.h"
 
 #include <array>
 #include <functional>
@@ -13,66 +13,66 @@
 
 namespace tavrix {
 
-struct TVirtualChipIds {
-    std::uint16_t VendorID = 0;
-    std::uint16_t ProductID = 0;
-    std::uint16_t FeatureReportByteLength = 0;
+struct VirtualChipIds {
+    std::uint16_t vendorID = 0;
+    std::uint16_t productID = 0;
+    std::uint16_t featureReportByteLength = 0;
 };
 
-class TVirtualChip final : public THidDevice, public std::enable_shared_from_this<TVirtualChip> {
+class VirtualChip final : public HidDevice, public std::enable_shared_from_this<VirtualChip> {
 public:
     // The chip's table memory; reports addressed beyond it are kept but
     // change nothing.
-    static constexpr std::size_t MemorySize = 4096;
-    static constexpr int Never = -1;
+    static constexpr std::size_t memorySize = 4096;
+    static constexpr int never = -1;
 
-    // A chip made alone counts as plugged in; TVirtualHidController::Plug
+    // A chip made alone counts as plugged in; VirtualHidController::Plug
     // makes one that its controller lists.
-    TVirtualChip(TVirtualChipIds ids, std::string path);
+    VirtualChip(VirtualChipIds ids, std::string path);
 
-    std::uint16_t VendorID() const override { return Ids.VendorID; }
-    std::uint16_t ProductID() const override { return Ids.ProductID; }
-    std::uint16_t FeatureReportByteLength() override;
-    bool SendFeatureReport(std::span<const std::uint8_t> report) override;
-    std::string Path() const override { return Path_; }
-    std::string LastError() const override { return LastError_; }
+    std::uint16_t vendorID() const override { return ids.vendorID; }
+    std::uint16_t productID() const override { return ids.productID; }
+    std::uint16_t featureReportByteLength() override;
+    bool sendFeatureReport(std::span<const std::uint8_t> report) override;
+    std::string path() const override { return m_path; }
+    std::string lastError() const override { return m_lastError; }
 
     // The send with this index (from 0, counted over the chip's life) is
     // refused; the ones after it go through.
-    void FailAtReport(int index) { FailAt = index; }
+    void failAtReport(int index) { failAt = index; }
     // The chip is pulled out just before the send with this index.
-    void UnplugAtReport(int index) { UnplugAt = index; }
+    void unplugAtReport(int index) { unplugAt = index; }
 
     // Every report delivered, in order; a refused one is not among them.
-    const std::vector<std::vector<std::uint8_t>>& Reports() const { return Reports_; }
+    const std::vector<std::vector<std::uint8_t>>& reports() const { return m_reports; }
     // Sends tried, delivered or not.
-    int SendAttempts() const { return Attempts; }
+    int sendAttempts() const { return attempts; }
     // The table as the reports have written it: a 6-byte report writes four
     // bytes at its one-byte address, a 7-byte one at its two-byte address.
-    const std::array<std::uint8_t, MemorySize>& Memory() const { return Memory_; }
+    const std::array<std::uint8_t, memorySize>& memory() const { return m_memory; }
 
-    bool Plugged() const { return Plugged_; }
-    bool IsOpen() const { return Open; }
+    bool plugged() const { return m_plugged; }
+    bool isOpen() const { return open; }
 
 protected:
-    void Close() override { Open = false; }
+    void close() override { open = false; }
 
 private:
-    friend class TVirtualHidController;
-    void Store(std::span<const std::uint8_t> report);
+    friend class VirtualHidController;
+    void store(std::span<const std::uint8_t> report);
 
-    TVirtualChipIds Ids;
-    std::string Path_;
-    std::string LastError_;
-    bool Plugged_ = true;
-    bool Open = false;
-    int FailAt = Never;
-    int UnplugAt = Never;
-    int Attempts = 0;
-    std::vector<std::vector<std::uint8_t>> Reports_;
-    std::array<std::uint8_t, MemorySize> Memory_{};
+    VirtualChipIds ids;
+    std::string m_path;
+    std::string m_lastError;
+    bool m_plugged = true;
+    bool open = false;
+    int failAt = never;
+    int unplugAt = never;
+    int attempts = 0;
+    std::vector<std::vector<std::uint8_t>> m_reports;
+    std::array<std::uint8_t, memorySize> m_memory{};
     // Set by the controller the chip is plugged into.
-    std::function<void()> OnPulled;
+    std::function<void()> onPulled;
 };
 
 } // namespace tavrix

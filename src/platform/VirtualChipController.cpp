@@ -1,4 +1,4 @@
-#include "VirtualChipController.h"
+#include "platform/VirtualChipController.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -8,65 +8,65 @@
 
 namespace tavrix {
 
-TVirtualHidController::TVirtualHidController() : NoticeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+VirtualHidController::VirtualHidController() : noticeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
-TVirtualHidController::~TVirtualHidController() {
+VirtualHidController::~VirtualHidController() {
     // Chips a holder keeps beyond this controller must not call back into it.
-    for (const THidDevicePtr& device : Devices_)
-        static_cast<TVirtualChip&>(*device).OnPulled = nullptr;
-    if (NoticeFd >= 0)
-        close(NoticeFd);
+    for (const HidDevicePtr& device : m_devices)
+        static_cast<VirtualChip&>(*device).onPulled = nullptr;
+    if (noticeFd >= 0)
+        close(noticeFd);
 }
 
-std::shared_ptr<TVirtualChip> TVirtualHidController::Plug(TVirtualChipIds ids) {
-    auto chip = std::make_shared<TVirtualChip>(ids, "virtual:" + std::to_string(NextNumber++));
-    Attach(chip);
+std::shared_ptr<VirtualChip> VirtualHidController::plug(VirtualChipIds ids) {
+    auto chip = std::make_shared<VirtualChip>(ids, "virtual:" + std::to_string(nextNumber++));
+    attach(chip);
     return chip;
 }
 
-void TVirtualHidController::Replug(const std::shared_ptr<TVirtualChip>& chip) {
-    if (chip && !chip->Plugged_)
-        Attach(chip);
+void VirtualHidController::replug(const std::shared_ptr<VirtualChip>& chip) {
+    if (chip && !chip->m_plugged)
+        attach(chip);
 }
 
-void TVirtualHidController::Unplug(const std::shared_ptr<TVirtualChip>& chip) {
-    if (chip && chip->Plugged_)
-        Detach(*chip);
+void VirtualHidController::unplug(const std::shared_ptr<VirtualChip>& chip) {
+    if (chip && chip->m_plugged)
+        detach(*chip);
 }
 
-void TVirtualHidController::Attach(const std::shared_ptr<TVirtualChip>& chip) {
-    chip->Plugged_ = true;
-    TVirtualChip* raw = chip.get();
-    chip->OnPulled = [this, raw] { Detach(*raw); };
-    Devices_.push_back(chip);
-    Notify();
+void VirtualHidController::attach(const std::shared_ptr<VirtualChip>& chip) {
+    chip->m_plugged = true;
+    VirtualChip* raw = chip.get();
+    chip->onPulled = [this, raw] { detach(*raw); };
+    m_devices.push_back(chip);
+    notify();
 }
 
-void TVirtualHidController::Detach(TVirtualChip& chip) {
-    chip.Plugged_ = false;
-    chip.Open = false;
-    chip.OnPulled = nullptr;
-    std::erase_if(Devices_, [&](const THidDevicePtr& d) { return d.get() == &chip; });
-    Notify();
+void VirtualHidController::detach(VirtualChip& chip) {
+    chip.m_plugged = false;
+    chip.open = false;
+    chip.onPulled = nullptr;
+    std::erase_if(m_devices, [&](const HidDevicePtr& d) { return d.get() == &chip; });
+    notify();
 }
 
-void TVirtualHidController::Notify() {
-    NoticePending = true;
-    if (NoticeFd >= 0) {
+void VirtualHidController::notify() {
+    noticePending = true;
+    if (noticeFd >= 0) {
         const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(NoticeFd, &one, sizeof one);
+        [[maybe_unused]] const ssize_t written = write(noticeFd, &one, sizeof one);
     }
 }
 
-void TVirtualHidController::HandleEvents() {
-    if (NoticeFd >= 0) {
+void VirtualHidController::handleEvents() {
+    if (noticeFd >= 0) {
         std::uint64_t count = 0;
-        [[maybe_unused]] const ssize_t got = read(NoticeFd, &count, sizeof count);
+        [[maybe_unused]] const ssize_t got = read(noticeFd, &count, sizeof count);
     }
-    if (!NoticePending)
+    if (!noticePending)
         return;
-    NoticePending = false;
-    RaiseDeviceChange();
+    noticePending = false;
+    raiseDeviceChange();
 }
 
 } // namespace tavrix

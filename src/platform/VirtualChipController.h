@@ -2,39 +2,39 @@
 
 // A device controller whose devices are virtual chips plugged in and pulled
 // out by the caller. Like the system's controller it tells of arrivals and
-// removals through EventFd(), so they reach the editor on its next loop.
+// removals through eventFd(), so they reach the editor on its next loop.
 
-#include "HidController.h"
-#include "VirtualChip.h"
+#include "platform/HidController.h"
+#include "platform/VirtualChip.h"
 
 namespace tavrix {
 
-class TVirtualHidController final : public THidController {
+class VirtualHidController final : public HidController {
 public:
-    TVirtualHidController();
-    ~TVirtualHidController() override;
+    VirtualHidController();
+    ~VirtualHidController() override;
 
     // A new chip, listed after those already there.
-    std::shared_ptr<TVirtualChip> Plug(TVirtualChipIds ids);
+    std::shared_ptr<VirtualChip> plug(VirtualChipIds ids);
     // Plugs a pulled-out chip in again; it is listed last.
-    void Replug(const std::shared_ptr<TVirtualChip>& chip);
-    void Unplug(const std::shared_ptr<TVirtualChip>& chip);
+    void replug(const std::shared_ptr<VirtualChip>& chip);
+    void unplug(const std::shared_ptr<VirtualChip>& chip);
 
-    int EventFd() const override { return NoticeFd; }
-    void HandleEvents() override;
+    int eventFd() const override { return noticeFd; }
+    void handleEvents() override;
 
 protected:
     // The list is the set of plugged chips, always up to date.
-    void Enumerate() override {}
+    void enumerate() override {}
 
 private:
-    void Attach(const std::shared_ptr<TVirtualChip>& chip);
-    void Detach(TVirtualChip& chip);
-    void Notify();
+    void attach(const std::shared_ptr<VirtualChip>& chip);
+    void detach(VirtualChip& chip);
+    void notify();
 
-    int NoticeFd = -1;
-    bool NoticePending = false;
-    int NextNumber = 0;
+    int noticeFd = -1;
+    bool noticePending = false;
+    int nextNumber = 0;
 };
 
 } // namespace tavrix

@@ -7,10 +7,10 @@
 namespace tavrix::test {
 namespace {
 
-class TableToolTable : public TToolTest {};
+class TableToolTable : public ToolTest {};
 
 // A file that names the type and holds `bytes` as decimal numbers.
-std::string TableFile(const std::string& chipLine, const std::string& matrixLine,
+std::string tableFile(const std::string& chipLine, const std::string& matrixLine,
                       const std::vector<std::uint8_t>& bytes) {
     std::vector<std::string> lines = {chipLine, matrixLine};
     for (std::size_t i = 0; i < bytes.size(); i += 16) {
@@ -19,7 +19,7 @@ std::string TableFile(const std::string& chipLine, const std::string& matrixLine
             line += (k == i ? "" : ",") + std::to_string(bytes[k]);
         lines.push_back(line);
     }
-    return Crlf(lines);
+    return crlf(lines);
 }
 
 TEST_F(TableToolTable, DumpListsPositionsAndTheMacroDialogsLines) {
@@ -32,11 +32,11 @@ TEST_F(TableToolTable, DumpListsPositionsAndTheMacroDialogsLines) {
     const std::uint8_t macro1[] = {1, 0xE1, 0x00, 0x04, 0x58};
     std::copy(std::begin(macro1), std::end(macro1), bytes.begin() + 384);
     bytes[384 + 32 * 4 + 1] = 0x05; // macro 5: bytes, but no key calls it
-    Write("macros.asm", TableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
+    write("macros.asm", tableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
 
-    const TToolRun run = Run({"dump", "macros.asm"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_TRUE(run.Err.empty()) << run.Err;
+    const ToolRun run = runTool({"dump", "macros.asm"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty()) << run.err;
     std::string expected = "Tavrix Pentra 16x8 Matrix - macros.asm\n"
                            "Normal row 0 col 0: macro 1 (typing): L-Shift | A | Num- Enter\n"
                            "Normal row 0 col 1: A\n"
@@ -48,7 +48,7 @@ TEST_F(TableToolTable, DumpListsPositionsAndTheMacroDialogsLines) {
                            " 2:  (empty)\n";
     for (int n = 3; n <= 48; ++n)
         expected += (n < 10 ? " " : "") + std::to_string(n) + ":  (unused)\n";
-    EXPECT_EQ(run.Out, expected);
+    EXPECT_EQ(run.out, expected);
 }
 
 TEST_F(TableToolTable, DumpShowsMirskRowsSevenAndEightOnTheFn1LevelOnly) {
@@ -56,41 +56,41 @@ TEST_F(TableToolTable, DumpShowsMirskRowsSevenAndEightOnTheFn1LevelOnly) {
     const std::uint8_t sequence[] = {0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B};
     std::copy(std::begin(sequence), std::end(sequence), bytes.begin());
     bytes[1536 + 4 * 9] = 0x29; // FN1, row 8, column 2
-    Write("mirsk.asm", TableFile("; Tavrix Mirsk", "; 8x8 Matrix", bytes));
-    const TToolRun run = Run({"dump", "mirsk.asm"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "Tavrix Mirsk 8x8 Matrix - mirsk.asm\n"
+    write("mirsk.asm", tableFile("; Tavrix Mirsk", "; 8x8 Matrix", bytes));
+    const ToolRun run = runTool({"dump", "mirsk.asm"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Tavrix Mirsk 8x8 Matrix - mirsk.asm\n"
                        "Normal row 0 col 0: A | B | C | D | E | F | G | H\n"
                        "FN1 row 7 col 1: Esc\n");
 }
 
-const std::vector<std::string> BevraFile = {
-    Separator,
+const std::vector<std::string> bevraFile = {
+    separator,
     "; Tavrix Bevra",
     "; 8x8 Matrix",
     "; Created: 1 Jan 2001 10:00:00",
     "; Modified: 2 Jan 2001 11:00:00",
-    Separator,
+    separator,
     "",
     "keys:   db 4, 5 ; A B",
     "        db 0x29 ; Esc",
 };
 
 TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
-    Write("keys.asm", Crlf(BevraFile));
-    const TToolRun run = Run({"convert", "keys.asm", "--to", "pentra"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_TRUE(run.Err.empty()) << run.Err;
-    EXPECT_EQ(run.Out, "Tavrix Pentra 16x8 Matrix - keys.asm\n");
+    write("keys.asm", crlf(bevraFile));
+    const ToolRun run = runTool({"convert", "keys.asm", "--to", "pentra"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_EQ(run.out, "Tavrix Pentra 16x8 Matrix - keys.asm\n");
 
-    const std::string written = Read("keys.asm");
+    const std::string written = read("keys.asm");
     const std::string header =
-        Crlf({Separator, "; Tavrix Pentra", "; 16x8 Matrix", "; Created: 1 Jan 2001 10:00:00",
-              std::string("; Modified: ") + ToolDate, Separator, "", "keys:   db 4, 5 ; A B",
+        crlf({separator, "; Tavrix Pentra", "; 16x8 Matrix", "; Created: 1 Jan 2001 10:00:00",
+              std::string("; Modified: ") + toolDate, separator, "", "keys:   db 4, 5 ; A B",
               "        db 0x29 ; Esc"});
     EXPECT_EQ(written.substr(0, header.size()), header);
     EXPECT_EQ(
-        Run({"dump", "keys.asm"}).Out, "Tavrix Pentra 16x8 Matrix - keys.asm\n"
+        runTool({"dump", "keys.asm"}).out, "Tavrix Pentra 16x8 Matrix - keys.asm\n"
                                        "Normal row 0 col 0: A\n"
                                        "Normal row 0 col 1: B\n"
                                        "Normal row 0 col 2: Esc\n"
@@ -105,27 +105,27 @@ TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
 }
 
 TEST_F(TableToolTable, ConvertWritesNothingWhenThereIsNothingToDo) {
-    const std::string wide = Crlf({"; Tavrix Bevra", "; 16x8 Matrix", "\tdb 4"});
-    Write("wide.asm", wide);
-    const TToolRun refused = Run({"convert", "wide.asm", "--to", "mirsk", "-o", "out.asm"});
-    EXPECT_EQ(refused.Status, 1);
-    EXPECT_EQ(refused.Err, "Conversion from non-8x8 table to Mirsk not possible\n");
-    EXPECT_TRUE(refused.Out.empty());
+    const std::string wide = crlf({"; Tavrix Bevra", "; 16x8 Matrix", "\tdb 4"});
+    write("wide.asm", wide);
+    const ToolRun refused = runTool({"convert", "wide.asm", "--to", "mirsk", "-o", "out.asm"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "Conversion from non-8x8 table to Mirsk not possible\n");
+    EXPECT_TRUE(refused.out.empty());
 
-    const TToolRun same = Run({"convert", "wide.asm", "--to", "bevra", "-o", "out.asm"});
-    EXPECT_EQ(same.Status, 0);
-    EXPECT_EQ(same.Err, "tavrix-table: the table already is a Tavrix Bevra table; nothing "
+    const ToolRun same = runTool({"convert", "wide.asm", "--to", "bevra", "-o", "out.asm"});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.err, "tavrix-table: the table already is a Tavrix Bevra table; nothing "
                         "converted, nothing written\n");
-    EXPECT_EQ(Read("wide.asm"), wide);
-    EXPECT_FALSE(Exists("out.asm"));
+    EXPECT_EQ(read("wide.asm"), wide);
+    EXPECT_FALSE(exists("out.asm"));
 }
 
 TEST_F(TableToolTable, ConvertToAnotherFileAndBack) {
-    Write("keys.asm", Crlf(BevraFile));
-    ASSERT_EQ(Run({"convert", "keys.asm", "--to", "sylvo", "-o", "sylvo.asm"}).Status, 0);
-    EXPECT_EQ(Read("keys.asm"), Crlf(BevraFile));
-    ASSERT_EQ(Run({"convert", "sylvo.asm", "--to", "bevra"}).Status, 0);
-    EXPECT_EQ(Run({"dump", "sylvo.asm"}).Out, "Tavrix Bevra 8x8 Matrix - sylvo.asm\n"
+    write("keys.asm", crlf(bevraFile));
+    ASSERT_EQ(runTool({"convert", "keys.asm", "--to", "sylvo", "-o", "sylvo.asm"}).status, 0);
+    EXPECT_EQ(read("keys.asm"), crlf(bevraFile));
+    ASSERT_EQ(runTool({"convert", "sylvo.asm", "--to", "bevra"}).status, 0);
+    EXPECT_EQ(runTool({"dump", "sylvo.asm"}).out, "Tavrix Bevra 8x8 Matrix - sylvo.asm\n"
                                               "Normal row 0 col 0: A\n"
                                               "Normal row 0 col 1: B\n"
                                               "Normal row 0 col 2: Esc\n");

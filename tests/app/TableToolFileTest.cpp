@@ -5,25 +5,25 @@
 namespace tavrix::test {
 namespace {
 
-class TableToolFile : public TToolTest {};
+class TableToolFile : public ToolTest {};
 
-const std::vector<std::string> SylvoHeader = {
-    Separator,
+const std::vector<std::string> sylvoHeader = {
+    separator,
     "; Tavrix Sylvo Combo",
     "; 8x8 Matrix",
     "; Created: 1 Jan 2001 10:00:00",
     "; Modified: 2 Jan 2001 11:00:00",
-    Separator,
+    separator,
     "",
 };
 
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // Appended data lines for `count` zero bytes.
-std::vector<std::string> ZeroLines(int count) {
+std::vector<std::string> zeroLines(int count) {
     std::vector<std::string> lines;
     for (; count > 0; count -= 8) {
         std::string line = "\tdb   $00";
@@ -34,22 +34,22 @@ std::vector<std::string> ZeroLines(int count) {
     return lines;
 }
 
-const std::vector<std::string> SylvoData = {
+const std::vector<std::string> sylvoData = {
     "keys:   db 4, 0, 5, 0, 0, 0, 0, 0 ; A, B",
     "        dw 1234h",
     "        db %101, $1, 10h",
 };
 
 TEST_F(TableToolFile, HelpAndUsageErrors) {
-    const TToolRun help = Run({"--help"});
-    EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Out.rfind("Usage: tavrix-table COMMAND", 0), 0u);
+    const ToolRun help = runTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: tavrix-table COMMAND", 0), 0u);
 
-    struct TCase {
+    struct Case {
         std::vector<std::string> Args;
-        const char* Says;
+        const char* says;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         {{}, "no command given"},
         {{"show", "a.asm"}, "unknown command 'show'"},
         {{"check", "a.asm", "--verbose"}, "unknown option '--verbose'"},
@@ -78,145 +78,145 @@ TEST_F(TableToolFile, HelpAndUsageErrors) {
          "unknown chip 'qwerty' (bevra, sylvo, pentra, quesk, mirsk)"},
         {{"save", "a.asm", "-o"}, "option '-o' needs a value"},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Says);
-        const TToolRun run = Run(c.Args);
-        EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err,
-                  "tavrix-table: " + std::string(c.Says) + "\nTry 'tavrix-table --help'.\n");
-        EXPECT_TRUE(run.Out.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const ToolRun run = runTool(c.Args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  "tavrix-table: " + std::string(c.says) + "\nTry 'tavrix-table --help'.\n");
+        EXPECT_TRUE(run.out.empty());
     }
-    EXPECT_FALSE(Exists("n.asm"));
+    EXPECT_FALSE(exists("n.asm"));
 }
 
 TEST_F(TableToolFile, CheckPrintsTheTypeAndTheReadersMessages) {
-    Write("keys.asm", Crlf(Concat(SylvoHeader, {"t:  db 4, 5 ; A B", "    db %101, 0x0203"})));
-    const TToolRun run = Run({"check", "keys.asm"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "Tavrix Sylvo Combo 8x8 Matrix - keys.asm\n"
+    write("keys.asm", crlf(concat(sylvoHeader, {"t:  db 4, 5 ; A B", "    db %101, 0x0203"})));
+    const ToolRun run = runTool({"check", "keys.asm"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Tavrix Sylvo Combo 8x8 Matrix - keys.asm\n"
                        "length 1536, levels 3, positions in use 1\n");
-    EXPECT_EQ(run.Err, "WARNING: number too big at 9:20 [    db %101, 0x0203]\n");
+    EXPECT_EQ(run.err, "WARNING: number too big at 9:20 [    db %101, 0x0203]\n");
 }
 
 TEST_F(TableToolFile, CheckOfAFileTheReaderRejects) {
-    Write("bad.asm", Crlf({"; Tavrix Bevra", "\tdb 1", "org 0", "\tdb 2"}));
-    const TToolRun run = Run({"check", "bad.asm"});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "ERROR: unknown Size at 3:1 [org 0]\n");
-    EXPECT_EQ(run.Out, "Tavrix Bevra 8x8 Matrix - bad.asm\n");
+    write("bad.asm", crlf({"; Tavrix Bevra", "\tdb 1", "org 0", "\tdb 2"}));
+    const ToolRun run = runTool({"check", "bad.asm"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "ERROR: unknown Size at 3:1 [org 0]\n");
+    EXPECT_EQ(run.out, "Tavrix Bevra 8x8 Matrix - bad.asm\n");
 }
 
 TEST_F(TableToolFile, AFileWithoutATypeNeedsTheTypeOptions) {
-    Write("plain.asm", Crlf({"\tdb 4, 5"}));
-    const TToolRun bare = Run({"check", "plain.asm"});
-    EXPECT_EQ(bare.Status, 2);
-    EXPECT_EQ(bare.Err, "tavrix-table: plain.asm names no table type; give one with --chip C "
+    write("plain.asm", crlf({"\tdb 4, 5"}));
+    const ToolRun bare = runTool({"check", "plain.asm"});
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_EQ(bare.err, "tavrix-table: plain.asm names no table type; give one with --chip C "
                         "--matrix M [--combo]\n");
 
-    const TToolRun typed = Run({"check", "plain.asm", "--chip", "bevra", "--matrix", "20x12"});
-    EXPECT_EQ(typed.Status, 0);
-    EXPECT_EQ(typed.Out.substr(0, typed.Out.find('\n')), "Tavrix Bevra 20x12 Matrix - plain.asm");
-    EXPECT_TRUE(typed.Err.empty());
+    const ToolRun typed = runTool({"check", "plain.asm", "--chip", "bevra", "--matrix", "20x12"});
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_EQ(typed.out.substr(0, typed.out.find('\n')), "Tavrix Bevra 20x12 Matrix - plain.asm");
+    EXPECT_TRUE(typed.err.empty());
 
-    const TToolRun missing = Run({"check", "missing.asm"});
-    EXPECT_EQ(missing.Status, 2);
-    EXPECT_EQ(missing.Err.rfind("tavrix-table: Cannot read \"missing.asm\": ", 0), 0u)
-        << missing.Err;
+    const ToolRun missing = runTool({"check", "missing.asm"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err.rfind("tavrix-table: Cannot read \"missing.asm\": ", 0), 0u)
+        << missing.err;
 }
 
 TEST_F(TableToolFile, SaveWritesTheNumbersInPlaceAndAppendsTheRest) {
-    Write("keys.asm", Crlf(Concat(SylvoHeader, SylvoData)));
-    const TToolRun run = Run({"save", "keys.asm"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_TRUE(run.Err.empty()) << run.Err;
-    EXPECT_EQ(run.Out, "Tavrix Sylvo Combo 8x8 Matrix - keys.asm\n");
+    write("keys.asm", crlf(concat(sylvoHeader, sylvoData)));
+    const ToolRun run = runTool({"save", "keys.asm"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_EQ(run.out, "Tavrix Sylvo Combo 8x8 Matrix - keys.asm\n");
 
-    std::vector<std::string> header = SylvoHeader;
-    header[4] = std::string("; Modified: ") + ToolDate;
+    std::vector<std::string> header = sylvoHeader;
+    header[4] = std::string("; Modified: ") + toolDate;
     const std::vector<std::string> data = {
         "keys:   db 4, 5, 0, 0, 0, 0, 0, 0 ; A, B", // the grid closes up the gap
         "        dw 1234H",
         "        db %00000101, $01, 10H",
     };
-    EXPECT_EQ(Read("keys.asm"), Crlf(Concat(Concat(header, data), ZeroLines(1536 - 13))));
+    EXPECT_EQ(read("keys.asm"), crlf(concat(concat(header, data), zeroLines(1536 - 13))));
 }
 
 TEST_F(TableToolFile, SaveToAnotherFileLeavesTheSourceAlone) {
-    const std::string source = Crlf(Concat(SylvoHeader, SylvoData));
-    Write("keys.asm", source);
-    const TToolRun run = Run({"save", "keys.asm", "-o", "copy.asm"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "Tavrix Sylvo Combo 8x8 Matrix - copy.asm\n");
-    EXPECT_EQ(Read("keys.asm"), source);
-    EXPECT_NE(Read("copy.asm").find("        dw 1234H\r\n"), std::string::npos);
+    const std::string source = crlf(concat(sylvoHeader, sylvoData));
+    write("keys.asm", source);
+    const ToolRun run = runTool({"save", "keys.asm", "-o", "copy.asm"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Tavrix Sylvo Combo 8x8 Matrix - copy.asm\n");
+    EXPECT_EQ(read("keys.asm"), source);
+    EXPECT_NE(read("copy.asm").find("        dw 1234H\r\n"), std::string::npos);
 }
 
 TEST_F(TableToolFile, SaveWritesNothingWhenItCannot) {
-    const std::string rejected = Crlf({"; Tavrix Bevra", "\tdb 1,,2"});
-    Write("bad.asm", rejected);
-    const TToolRun bad = Run({"save", "bad.asm", "-o", "out.asm"});
-    EXPECT_EQ(bad.Status, 1);
-    EXPECT_EQ(bad.Err, "ERROR: wrong number at 2:7 [\tdb 1,,2]\n");
-    EXPECT_EQ(Read("bad.asm"), rejected);
-    EXPECT_FALSE(Exists("out.asm"));
+    const std::string rejected = crlf({"; Tavrix Bevra", "\tdb 1,,2"});
+    write("bad.asm", rejected);
+    const ToolRun bad = runTool({"save", "bad.asm", "-o", "out.asm"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "ERROR: wrong number at 2:7 [\tdb 1,,2]\n");
+    EXPECT_EQ(read("bad.asm"), rejected);
+    EXPECT_FALSE(exists("out.asm"));
 
-    Write("keys.asm", Crlf(Concat(SylvoHeader, SylvoData)));
-    const TToolRun nowhere = Run({"save", "keys.asm", "-o", "no/such/folder/out.asm"});
-    EXPECT_EQ(nowhere.Status, 2);
-    EXPECT_EQ(nowhere.Err.rfind("tavrix-table: Cannot write \"no/such/folder/out.asm\": ", 0), 0u)
-        << nowhere.Err;
-    EXPECT_TRUE(nowhere.Out.empty());
+    write("keys.asm", crlf(concat(sylvoHeader, sylvoData)));
+    const ToolRun nowhere = runTool({"save", "keys.asm", "-o", "no/such/folder/out.asm"});
+    EXPECT_EQ(nowhere.status, 2);
+    EXPECT_EQ(nowhere.err.rfind("tavrix-table: Cannot write \"no/such/folder/out.asm\": ", 0), 0u)
+        << nowhere.err;
+    EXPECT_TRUE(nowhere.out.empty());
 }
 
 TEST_F(TableToolFile, SaveWithTheTypeOptionsPutsTheTypeIntoTheHeader) {
-    Write("plain.asm", Crlf({"; my keys", "\tdb 4"}));
-    const TToolRun run = Run({"save", "plain.asm", "--chip", "bevra", "--matrix", "20x12"});
-    EXPECT_EQ(run.Status, 0);
+    write("plain.asm", crlf({"; my keys", "\tdb 4"}));
+    const ToolRun run = runTool({"save", "plain.asm", "--chip", "bevra", "--matrix", "20x12"});
+    EXPECT_EQ(run.status, 0);
     const std::vector<std::string> header = {
-        Separator,
+        separator,
         "; Tavrix Bevra",
         "; 20x12 Matrix",
-        std::string("; Created: ") + ToolDate,
-        std::string("; Modified: ") + ToolDate,
-        Separator,
+        std::string("; Created: ") + toolDate,
+        std::string("; Modified: ") + toolDate,
+        separator,
         "",
         "; my keys",
         "\tdb 4",
     };
-    EXPECT_EQ(Read("plain.asm"), Crlf(Concat(header, ZeroLines(239))));
+    EXPECT_EQ(read("plain.asm"), crlf(concat(header, zeroLines(239))));
     // From now on the file names its type itself.
-    EXPECT_EQ(Run({"check", "plain.asm"}).Status, 0);
+    EXPECT_EQ(runTool({"check", "plain.asm"}).status, 0);
 }
 
 TEST_F(TableToolFile, NewWritesAnEmptyTable) {
-    const TToolRun run =
-        Run({"new", "--chip", "bevra", "--matrix", "8x8", "--combo", "-o", "n.asm"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "Tavrix Bevra Combo 8x8 Matrix - n.asm\n");
+    const ToolRun run =
+        runTool({"new", "--chip", "bevra", "--matrix", "8x8", "--combo", "-o", "n.asm"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Tavrix Bevra Combo 8x8 Matrix - n.asm\n");
     const std::vector<std::string> header = {
-        Separator,
+        separator,
         "; Tavrix Bevra Combo",
         "; 8x8 Matrix",
-        std::string("; Created: ") + ToolDate,
-        std::string("; Modified: ") + ToolDate,
-        Separator,
+        std::string("; Created: ") + toolDate,
+        std::string("; Modified: ") + toolDate,
+        separator,
         "",
     };
-    EXPECT_EQ(Read("n.asm"), Crlf(Concat(header, ZeroLines(192))));
+    EXPECT_EQ(read("n.asm"), crlf(concat(header, zeroLines(192))));
 }
 
 TEST_F(TableToolFile, TheExampleTableReadsCleanly) {
     const std::string example =
         std::string(TAVRIX_TEST_DATA) + "/../../resources/examples/keypad.asm";
-    const TToolRun check = Run({"check", example});
-    EXPECT_EQ(check.Status, 0);
-    EXPECT_TRUE(check.Err.empty()) << check.Err;
-    EXPECT_EQ(check.Out.substr(0, check.Out.find('\n')), "Tavrix Bevra 8x8 Matrix - keypad.asm");
-    const TToolRun dump = Run({"dump", example});
-    EXPECT_EQ(dump.Status, 0);
-    EXPECT_TRUE(dump.Err.empty()) << dump.Err;
-    EXPECT_NE(dump.Out.find("\nNormal row 3 col 3: Num- Enter\n"), std::string::npos);
-    EXPECT_NE(dump.Out.find("\nFN2 row 4 col 3: FN1\n"), std::string::npos);
+    const ToolRun check = runTool({"check", example});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_TRUE(check.err.empty()) << check.err;
+    EXPECT_EQ(check.out.substr(0, check.out.find('\n')), "Tavrix Bevra 8x8 Matrix - keypad.asm");
+    const ToolRun dump = runTool({"dump", example});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_TRUE(dump.err.empty()) << dump.err;
+    EXPECT_NE(dump.out.find("\nNormal row 3 col 3: Num- Enter\n"), std::string::npos);
+    EXPECT_NE(dump.out.find("\nFN2 row 4 col 3: FN1\n"), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "HeaderBlock.h"
+#include "document/HeaderBlock.h"
 #include "SourceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +13,22 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(HeaderBlock, DateFormat) {
-    EXPECT_EQ(FormatHeaderDate({2007, 3, 5, 14, 3, 9}), "5 Mar 2007 14:03:09");
-    EXPECT_EQ(FormatHeaderDate({2024, 12, 31, 0, 0, 0}), "31 Dec 2024 00:00:00");
-    EXPECT_EQ(FormatHeaderDate({2000, 1, 1, 23, 59, 59}), "1 Jan 2000 23:59:59");
+    EXPECT_EQ(formatHeaderDate({2007, 3, 5, 14, 3, 9}), "5 Mar 2007 14:03:09");
+    EXPECT_EQ(formatHeaderDate({2024, 12, 31, 0, 0, 0}), "31 Dec 2024 00:00:00");
+    EXPECT_EQ(formatHeaderDate({2000, 1, 1, 23, 59, 59}), "1 Jan 2000 23:59:59");
 }
 
 TEST(HeaderBlock, SystemClockReadsAPlausibleLocalTime) {
-    const TDateTime now = SystemClock().Now();
-    EXPECT_GE(now.Year, 2020);
-    EXPECT_GE(now.Month, 1);
-    EXPECT_LE(now.Month, 12);
-    EXPECT_LE(now.Second, 59);
+    const DateTime now = systemClock().now();
+    EXPECT_GE(now.year, 2020);
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+    EXPECT_LE(now.second, 59);
 }
 
 TEST(HeaderBlock, WriteOnEmptyAndExistingText) {
     Lines lines;
-    WriteHeaderBlock(lines, {txcSylvo, txm16x8, true}, test::TFixedClock());
+    writeHeaderBlock(lines, {Chip::Sylvo, Matrix::M16x8, true}, test::FixedClock());
     const Lines block = {
         ";=================================================",
         "; Tavrix Sylvo Combo",
@@ -39,10 +39,10 @@ TEST(HeaderBlock, WriteOnEmptyAndExistingText) {
         "",
     };
     EXPECT_EQ(lines, block);
-    EXPECT_EQ(HeaderSeparator.size(), 50u);
+    EXPECT_EQ(headerSeparator.size(), 50u);
 
     Lines text = {"\tdb 1", "; Tavrix Bevra"};
-    WriteHeaderBlock(text, {txcMirsk, txm8x8}, test::TFixedClock());
+    writeHeaderBlock(text, {Chip::Mirsk, Matrix::M8x8}, test::FixedClock());
     ASSERT_EQ(text.size(), 9u);
     EXPECT_EQ(text[1], "; Tavrix Mirsk");
     EXPECT_EQ(text[2], "; 8x8 Matrix");
@@ -52,37 +52,37 @@ TEST(HeaderBlock, WriteOnEmptyAndExistingText) {
 
 TEST(HeaderBlock, FindLineStartingWith) {
     const Lines lines = {" ; Modified: x", "; modified: x", "; Modified: a", "; Modified: b"};
-    EXPECT_EQ(FindLineStartingWith(lines, "; Modified: "), 2);
-    EXPECT_EQ(FindLineStartingWith(lines, ""), 0);
-    EXPECT_EQ(FindLineStartingWith(lines, "; Created: "), -1);
-    EXPECT_EQ(FindLineStartingWith({}, ";"), -1);
+    EXPECT_EQ(findLineStartingWith(lines, "; Modified: "), 2);
+    EXPECT_EQ(findLineStartingWith(lines, ""), 0);
+    EXPECT_EQ(findLineStartingWith(lines, "; Created: "), -1);
+    EXPECT_EQ(findLineStartingWith({}, ";"), -1);
 }
 
 TEST(HeaderBlock, Detection) {
     struct Row {
         const char* what;
         Lines lines;
-        std::optional<TTableType> type; // empty: nothing named
+        std::optional<TableType> type; // empty: nothing named
     };
     const Row rows[] = {
-        {"chip and matrix", {"; Tavrix Pentra", "; 16x8 Matrix"}, TTableType{txcPentra, txm16x8}},
+        {"chip and matrix", {"; Tavrix Pentra", "; 16x8 Matrix"}, TableType{Chip::Pentra, Matrix::M16x8}},
         {"Combo in the chip line",
          {"; Tavrix Quesk Combo", "; 20x12 Matrix"},
-         TTableType{txcQuesk, txm20x12, true}},
+         TableType{Chip::Quesk, Matrix::M20x12, true}},
         {"Combo elsewhere",
          {"; Tavrix Bevra", "; Combo", "; 16x8 Matrix"},
-         TTableType{txcBevra, txm16x8}},
+         TableType{Chip::Bevra, Matrix::M16x8}},
         {"first chip in order wins",
          {"; Tavrix Mirsk", "; Tavrix Sylvo", "; 8x8 Matrix"},
-         TTableType{txcSylvo, txm8x8}},
+         TableType{Chip::Sylvo, Matrix::M8x8}},
         {"first matrix in order wins",
          {"; 20x12 Matrix", "; 16x8 Matrix"},
-         TTableType{txcBevra, txm16x8}},
-        {"matrix only", {"; 20x12 Matrix"}, TTableType{txcBevra, txm20x12}},
-        {"chip only", {"; Tavrix Sylvo Combo"}, TTableType{txcSylvo, txm8x8, true}},
+         TableType{Chip::Bevra, Matrix::M16x8}},
+        {"matrix only", {"; 20x12 Matrix"}, TableType{Chip::Bevra, Matrix::M20x12}},
+        {"chip only", {"; Tavrix Sylvo Combo"}, TableType{Chip::Sylvo, Matrix::M8x8, true}},
         {"anywhere in the file",
          {"\tdb 1", "", "\tdb 2", "; Tavrix Mirsk"},
-         TTableType{txcMirsk, txm8x8}},
+         TableType{Chip::Mirsk, Matrix::M8x8}},
         {"indented or other case",
          {" ; Tavrix Bevra", "; tavrix bevra", ";Tavrix Bevra"},
          std::nullopt},
@@ -96,31 +96,31 @@ TEST(HeaderBlock, Detection) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        TKeyTable table;
-        SetTableType(table, {txcSylvo, txm20x12, true});
-        table.Bytes[5] = 9;
-        const TKeyTable before = table;
-        EXPECT_EQ(DetectTableType(row.lines, table), row.type.has_value());
-        const TTableType expected = row.type.value_or(before.TableType);
-        EXPECT_EQ(table.TableType, expected);
-        EXPECT_EQ(table.Length, TableLength(expected));
-        EXPECT_EQ(table.Bytes, before.Bytes);
+        KeyTable table;
+        setTableType(table, {Chip::Sylvo, Matrix::M20x12, true});
+        table.bytes[5] = 9;
+        const KeyTable before = table;
+        EXPECT_EQ(detectTableType(row.lines, table), row.type.has_value());
+        const TableType expected = row.type.value_or(before.tableType);
+        EXPECT_EQ(table.tableType, expected);
+        EXPECT_EQ(table.length, tableLength(expected));
+        EXPECT_EQ(table.bytes, before.bytes);
     }
 }
 
 TEST(HeaderBlock, RewriteKeepsCreatedAndEverythingBehindTheBlock) {
     Lines lines;
-    WriteHeaderBlock(lines, {txcBevra, txm8x8}, test::TFixedClock({2001, 2, 3, 4, 5, 6}));
+    writeHeaderBlock(lines, {Chip::Bevra, Matrix::M8x8}, test::FixedClock({2001, 2, 3, 4, 5, 6}));
     const Lines body = {"; my notes", "", "\tdb 1, 2", "; Tavrix Mirsk is next"};
     lines.insert(lines.end(), body.begin(), body.end());
-    RewriteHeaderBlock(lines, {txcSylvo, txm16x8, true}, test::TFixedClock());
+    rewriteHeaderBlock(lines, {Chip::Sylvo, Matrix::M16x8, true}, test::FixedClock());
     Lines expected = {
-        std::string(HeaderSeparator),
+        std::string(headerSeparator),
         "; Tavrix Sylvo Combo",
         "; 16x8 Matrix",
         "; Created: 3 Feb 2001 04:05:06",
         "; Modified: 5 Mar 2007 14:03:09",
-        std::string(HeaderSeparator),
+        std::string(headerSeparator),
         "",
     };
     expected.insert(expected.end(), body.begin(), body.end());
@@ -130,13 +130,13 @@ TEST(HeaderBlock, RewriteKeepsCreatedAndEverythingBehindTheBlock) {
 TEST(HeaderBlock, RewriteAtTheOldPlaceBelowLeadingText) {
     Lines lines = {"; title of the project"};
     Lines block;
-    WriteHeaderBlock(block, {txcPentra, txm16x8}, test::TFixedClock({2001, 2, 3, 4, 5, 6}));
+    writeHeaderBlock(block, {Chip::Pentra, Matrix::M16x8}, test::FixedClock({2001, 2, 3, 4, 5, 6}));
     lines.insert(lines.end(), block.begin(), block.end());
     lines.push_back("\tdb 1");
-    RewriteHeaderBlock(lines, {txcBevra, txm16x8}, test::TFixedClock());
+    rewriteHeaderBlock(lines, {Chip::Bevra, Matrix::M16x8}, test::FixedClock());
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], "; title of the project");
-    EXPECT_EQ(lines[1], HeaderSeparator);
+    EXPECT_EQ(lines[1], headerSeparator);
     EXPECT_EQ(lines[2], "; Tavrix Bevra");
     EXPECT_EQ(lines[4], "; Created: 3 Feb 2001 04:05:06");
     EXPECT_EQ(lines[7], "");
@@ -154,36 +154,36 @@ TEST(HeaderBlock, RewriteWithoutAWholeBlockWritesANewOneAndDropsStaleTypeLines) 
          {"; Tavrix Bevra Combo", "; 8x8 Matrix", "\tdb 1"},
          {"\tdb 1"}},
         {"one separator, no Created line",
-         {std::string(HeaderSeparator), "; Tavrix Bevra", "; 16x8 Matrix", "; Modified: x",
+         {std::string(headerSeparator), "; Tavrix Bevra", "; 16x8 Matrix", "; Modified: x",
           "; note", "\tdb 1", "; Tavrix Bevra again"},
-         {std::string(HeaderSeparator), "; note", "\tdb 1"}},
+         {std::string(headerSeparator), "; note", "\tdb 1"}},
         {"two separators, no Created line",
-         {std::string(HeaderSeparator), "; Tavrix Mirsk", std::string(HeaderSeparator)},
-         {std::string(HeaderSeparator), std::string(HeaderSeparator)}},
+         {std::string(headerSeparator), "; Tavrix Mirsk", std::string(headerSeparator)},
+         {std::string(headerSeparator), std::string(headerSeparator)}},
         {"no header at all", {"\tdb 1", "\tdb 2"}, {"\tdb 1", "\tdb 2"}},
         {"empty text", {}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Lines lines = row.lines;
-        const TTableType type{txcSylvo, txm20x12};
-        RewriteHeaderBlock(lines, type, test::TFixedClock());
+        const TableType type{Chip::Sylvo, Matrix::M20x12};
+        rewriteHeaderBlock(lines, type, test::FixedClock());
         Lines expected;
-        WriteHeaderBlock(expected, type, test::TFixedClock());
+        writeHeaderBlock(expected, type, test::FixedClock());
         expected.insert(expected.end(), row.kept.begin(), row.kept.end());
         EXPECT_EQ(lines, expected);
-        TKeyTable table;
-        ASSERT_TRUE(DetectTableType(lines, table));
-        EXPECT_EQ(table.TableType, type);
+        KeyTable table;
+        ASSERT_TRUE(detectTableType(lines, table));
+        EXPECT_EQ(table.tableType, type);
     }
 }
 
 TEST(HeaderBlock, Description) {
-    EXPECT_EQ(TableDescription({txcSylvo, txm16x8, true}, "/home/u/keys.asm"),
+    EXPECT_EQ(tableDescription({Chip::Sylvo, Matrix::M16x8, true}, "/home/u/keys.asm"),
               "Tavrix Sylvo Combo 16x8 Matrix - keys.asm");
-    EXPECT_EQ(TableDescription({txcMirsk, txm8x8}, "Untitled1.asm"),
+    EXPECT_EQ(tableDescription({Chip::Mirsk, Matrix::M8x8}, "Untitled1.asm"),
               "Tavrix Mirsk 8x8 Matrix - Untitled1.asm");
-    EXPECT_EQ(TableDescription({txcQuesk, txm20x12}, "/a/b/"), "Tavrix Quesk 20x12 Matrix - ");
+    EXPECT_EQ(tableDescription({Chip::Quesk, Matrix::M20x12}, "/a/b/"), "Tavrix Quesk 20x12 Matrix - ");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "SourceFile.h"
+#include "document/SourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,13 @@ namespace tavrix {
 namespace {
 
 namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
+using LineList = std::vector<std::string>;
 using namespace std::string_literals;
 
 TEST(SourceFile, SplitLineEnds) {
     struct Row {
         std::string bytes;
-        Lines lines;
+        LineList lines;
     };
     const Row rows[] = {
         {"", {}},
@@ -42,15 +42,15 @@ TEST(SourceFile, SplitLineEnds) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::PrintToString(row.bytes));
-        EXPECT_EQ(SplitSourceText(row.bytes), row.lines);
+        EXPECT_EQ(splitSourceText(row.bytes), row.lines);
     }
 }
 
 TEST(SourceFile, JoinEndsEveryLineWithCrLfAndSplitsBackTheSame) {
-    EXPECT_EQ(JoinSourceLines({}), "");
-    EXPECT_EQ(JoinSourceLines({"a", ""}), "a\r\n\r\n");
-    const Lines lines = {"", "\t; \xfc\xb0", "  db 1", "", ""};
-    EXPECT_EQ(SplitSourceText(JoinSourceLines(lines)), lines);
+    EXPECT_EQ(joinSourceLines({}), "");
+    EXPECT_EQ(joinSourceLines({"a", ""}), "a\r\n\r\n");
+    const LineList lines = {"", "\t; \xfc\xb0", "  db 1", "", ""};
+    EXPECT_EQ(splitSourceText(joinSourceLines(lines)), lines);
 }
 
 class SourceFileOnDisk : public testing::Test {
@@ -58,39 +58,39 @@ protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tavrix-source-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
+        folder = pattern;
     }
     void TearDown() override {
-        fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(Folder);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
     }
 
-    static std::string ReadBytes(const fs::path& path) {
+    static std::string readBytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    static void WriteBytes(const fs::path& path, const std::string& bytes) {
+    static void writeBytes(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
     // The names in the folder, so that a left-over temporary shows.
-    std::vector<std::string> Names() const {
+    std::vector<std::string> names() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Folder))
+        for (const auto& entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path Folder;
+    fs::path folder;
 };
 
 TEST_F(SourceFileOnDisk, SaveWritesCrLfAndLoadReadsItBack) {
-    const std::string path = (Folder / "keys.asm").string();
-    const Lines lines = {"; \xe9t\xe9", "\tdb 1", ""};
+    const std::string path = (folder / "keys.asm").string();
+    const LineList lines = {"; \xe9t\xe9", "\tdb 1", ""};
     std::string error;
-    ASSERT_TRUE(SaveSourceLines(path, lines, error)) << error;
-    EXPECT_EQ(ReadBytes(path), "; \xe9t\xe9\r\n\tdb 1\r\n\r\n");
-    EXPECT_EQ(Names(), std::vector<std::string>{"keys.asm"});
+    ASSERT_TRUE(saveSourceLines(path, lines, error)) << error;
+    EXPECT_EQ(readBytes(path), "; \xe9t\xe9\r\n\tdb 1\r\n\r\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"keys.asm"});
 
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -98,24 +98,24 @@ TEST_F(SourceFileOnDisk, SaveWritesCrLfAndLoadReadsItBack) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 
-    Lines loaded = {"old"};
-    ASSERT_TRUE(LoadSourceLines(path, loaded, error)) << error;
+    LineList loaded = {"old"};
+    ASSERT_TRUE(loadSourceLines(path, loaded, error)) << error;
     EXPECT_EQ(loaded, lines);
 }
 
 TEST_F(SourceFileOnDisk, ReplacingKeepsPermissionsAndFollowsALink) {
-    const fs::path real = Folder / "real.asm";
-    const fs::path link = Folder / "link.asm";
-    WriteBytes(real, "old\r\n");
+    const fs::path real = folder / "real.asm";
+    const fs::path link = folder / "link.asm";
+    writeBytes(real, "old\r\n");
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
     fs::create_symlink(real, link);
     std::string error;
-    ASSERT_TRUE(SaveSourceLines(link.string(), {"new"}, error)) << error;
+    ASSERT_TRUE(saveSourceLines(link.string(), {"new"}, error)) << error;
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadBytes(real), "new\r\n");
+    EXPECT_EQ(readBytes(real), "new\r\n");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"link.asm", "real.asm"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"link.asm", "real.asm"}));
 }
 
 TEST_F(SourceFileOnDisk, LoadFailuresNameTheFileAndTheReason) {
@@ -123,38 +123,38 @@ TEST_F(SourceFileOnDisk, LoadFailuresNameTheFileAndTheReason) {
         fs::path path;
         std::string reason;
     };
-    const Row rows[] = {{Folder / "missing.asm", "No such file or directory"},
-                        {Folder, "Is a directory"}};
+    const Row rows[] = {{folder / "missing.asm", "No such file or directory"},
+                        {folder, "Is a directory"}};
     for (const Row& row : rows) {
-        Lines lines = {"kept"};
+        LineList lines = {"kept"};
         std::string error;
-        EXPECT_FALSE(LoadSourceLines(row.path.string(), lines, error));
+        EXPECT_FALSE(loadSourceLines(row.path.string(), lines, error));
         EXPECT_EQ(error, "Cannot read \"" + row.path.string() + "\": " + row.reason);
-        EXPECT_EQ(lines, Lines{"kept"});
+        EXPECT_EQ(lines, LineList{"kept"});
     }
 }
 
 TEST_F(SourceFileOnDisk, SaveFailuresLeaveTheOldFileAndNoTemporary) {
-    fs::create_directory(Folder / "taken.asm");
-    WriteBytes(Folder / "taken.asm" / "inside", "x");
+    fs::create_directory(folder / "taken.asm");
+    writeBytes(folder / "taken.asm" / "inside", "x");
     struct Row {
         fs::path path;
         std::string reason;
     };
-    const Row rows[] = {{Folder / "no-such-folder" / "x.asm", "No such file or directory"},
-                        {Folder / "taken.asm", "Is a directory"}};
+    const Row rows[] = {{folder / "no-such-folder" / "x.asm", "No such file or directory"},
+                        {folder / "taken.asm", "Is a directory"}};
     for (const Row& row : rows) {
         std::string error;
-        EXPECT_FALSE(SaveSourceLines(row.path.string(), {"\tdb 1"}, error));
+        EXPECT_FALSE(saveSourceLines(row.path.string(), {"\tdb 1"}, error));
         EXPECT_EQ(error, "Cannot write \"" + row.path.string() + "\": " + row.reason);
     }
-    EXPECT_EQ(Names(), std::vector<std::string>{"taken.asm"});
-    EXPECT_EQ(ReadBytes(Folder / "taken.asm" / "inside"), "x");
+    EXPECT_EQ(names(), std::vector<std::string>{"taken.asm"});
+    EXPECT_EQ(readBytes(folder / "taken.asm" / "inside"), "x");
 }
 
 // Runs `check` without the superuser's rights (which ignore a read-only
 // folder): in a child that has become "nobody" when the tests run as root.
-bool RunUnprivileged(const std::function<bool()>& check) {
+bool runUnprivileged(const std::function<bool()>& check) {
     if (::geteuid() != 0)
         return check();
     const pid_t child = ::fork();
@@ -169,33 +169,33 @@ bool RunUnprivileged(const std::function<bool()>& check) {
 }
 
 TEST_F(SourceFileOnDisk, SaveIntoAReadOnlyFolderFails) {
-    const fs::path path = Folder / "keys.asm";
+    const fs::path path = folder / "keys.asm";
     const std::string old = "; old\r\n\tdb 1\r\n";
-    WriteBytes(path, old);
+    writeBytes(path, old);
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(Folder.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     const std::string expected = "Cannot write \"" + path.string() + "\": Permission denied";
-    EXPECT_TRUE(RunUnprivileged([&] {
+    EXPECT_TRUE(runUnprivileged([&] {
         std::string error;
-        return !SaveSourceLines(path.string(), {"; new"}, error) && error == expected;
+        return !saveSourceLines(path.string(), {"; new"}, error) && error == expected;
     }));
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(Names(), std::vector<std::string>{"keys.asm"});
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(names(), std::vector<std::string>{"keys.asm"});
 }
 
 TEST_F(SourceFileOnDisk, ReadOnlyFileInAWritableFolderIsNotReplaced) {
-    const fs::path path = Folder / "keys.asm";
+    const fs::path path = folder / "keys.asm";
     const std::string old = "; protected\r\n";
-    WriteBytes(path, old);
+    writeBytes(path, old);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    ASSERT_EQ(::chmod(Folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     const std::string expected = "Cannot write \"" + path.string() + "\": Permission denied";
-    EXPECT_TRUE(RunUnprivileged([&] {
+    EXPECT_TRUE(runUnprivileged([&] {
         std::string error;
-        return !SaveSourceLines(path.string(), {"; new"}, error) && error == expected;
+        return !saveSourceLines(path.string(), {"; new"}, error) && error == expected;
     }));
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(Names(), std::vector<std::string>{"keys.asm"});
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(names(), std::vector<std::string>{"keys.asm"});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "HeaderBlock.h"
-#include "SourceFile.h"
+#include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
 #include "SourceTestSupport.h"
-#include "TableSource.h"
+#include "document/TableSource.h"
 
 #include <gtest/gtest.h>
 
@@ -13,72 +13,72 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct TFixture {
+struct Fixture {
     const char* name;
-    TTableType type;
+    TableType type;
     int bytesInFile;
 };
 
-const TFixture Fixtures[] = {
-    {"bevra_8x8.asm", {txcBevra, txm8x8}, 192},
-    {"sylvo_16x8_combo.asm", {txcSylvo, txm16x8, true}, 2048},
-    {"pentra_16x8_macros.asm", {txcPentra, txm16x8}, 1920},
-    {"mirsk_8x8.asm", {txcMirsk, txm8x8}, 1600},
+const Fixture fixtures[] = {
+    {"bevra_8x8.asm", {Chip::Bevra, Matrix::M8x8}, 192},
+    {"sylvo_16x8_combo.asm", {Chip::Sylvo, Matrix::M16x8, true}, 2048},
+    {"pentra_16x8_macros.asm", {Chip::Pentra, Matrix::M16x8}, 1920},
+    {"mirsk_8x8.asm", {Chip::Mirsk, Matrix::M8x8}, 1600},
 };
 
-Lines LoadFixture(const std::string& name) {
+Lines loadFixture(const std::string& name) {
     Lines lines;
     std::string error;
-    EXPECT_TRUE(LoadSourceLines(std::string(TAVRIX_TEST_DATA) + "/" + name, lines, error)) << error;
+    EXPECT_TRUE(loadSourceLines(std::string(TAVRIX_TEST_DATA) + "/" + name, lines, error)) << error;
     return lines;
 }
 
 // Detects and reads a fixture as Open does.
-TKeyTable ReadFixture(const Lines& original, test::TRecordingReporter& reporter) {
-    TKeyTable table;
-    EXPECT_TRUE(DetectTableType(original, table));
+KeyTable readFixture(const Lines& original, test::RecordingReporter& reporter) {
+    KeyTable table;
+    EXPECT_TRUE(detectTableType(original, table));
     Lines lines = original;
-    EXPECT_EQ(ScanTableSource(lines, table, true, reporter, test::TFixedClock()), 0);
+    EXPECT_EQ(scanTableSource(lines, table, true, reporter, test::FixedClock()), 0);
     return table;
 }
 
 TEST(SourceRoundTrip, FixturesComeBackByteForByteApartFromTheModifiedLine) {
-    for (const TFixture& fixture : Fixtures) {
+    for (const Fixture& fixture : fixtures) {
         SCOPED_TRACE(fixture.name);
-        const Lines original = LoadFixture(fixture.name);
-        test::TRecordingReporter reporter;
-        TKeyTable table = ReadFixture(original, reporter);
-        EXPECT_TRUE(reporter.Messages.empty());
-        EXPECT_EQ(table.TableType, fixture.type);
+        const Lines original = loadFixture(fixture.name);
+        test::RecordingReporter reporter;
+        KeyTable table = readFixture(original, reporter);
+        EXPECT_TRUE(reporter.messages.empty());
+        EXPECT_EQ(table.tableType, fixture.type);
 
         // The fixtures write every number at the width the writer uses.
         Lines written = original;
-        ScanTableSource(written, table, false, reporter, test::TFixedClock());
+        scanTableSource(written, table, false, reporter, test::FixedClock());
         Lines expected = original;
-        expected[4] = std::string("; Modified: ") + test::FixedDate;
-        EXPECT_EQ(JoinSourceLines(written), JoinSourceLines(expected));
-        EXPECT_TRUE(reporter.Messages.empty());
+        expected[4] = std::string("; Modified: ") + test::fixedDate;
+        EXPECT_EQ(joinSourceLines(written), joinSourceLines(expected));
+        EXPECT_TRUE(reporter.messages.empty());
     }
 }
 
 TEST(SourceRoundTrip, ChangedBytesReachOnlyTheirNumbers) {
-    const Lines original = LoadFixture("bevra_8x8.asm");
-    test::TRecordingReporter reporter;
-    TKeyTable table = ReadFixture(original, reporter);
-    EXPECT_EQ(table.Bytes[0], 0x29);
-    EXPECT_EQ(table.Bytes[102], 0xFF); // FN1 row 5, column 7
-    EXPECT_EQ(table.Bytes[128], 0x40);
-    table.Bytes[0] = 0x3A;   // "$29" in the first row
-    table.Bytes[128] = 0x07; // low byte of the first word of FN2
+    const Lines original = loadFixture("bevra_8x8.asm");
+    test::RecordingReporter reporter;
+    KeyTable table = readFixture(original, reporter);
+    EXPECT_EQ(table.bytes[0], 0x29);
+    EXPECT_EQ(table.bytes[102], 0xFF); // FN1 row 5, column 7
+    EXPECT_EQ(table.bytes[128], 0x40);
+    table.bytes[0] = 0x3A;   // "$29" in the first row
+    table.bytes[128] = 0x07; // low byte of the first word of FN2
     Lines written = original;
-    ScanTableSource(written, table, false, reporter, test::TFixedClock());
+    scanTableSource(written, table, false, reporter, test::FixedClock());
     ASSERT_EQ(written.size(), original.size());
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < written.size(); ++i)
         if (written[i] != original[i])
             changed.push_back(i);
-    const int row0 = FindLineStartingWith(original, "\tdb\t$29");
-    const int fn2 = FindLineStartingWith(original, "\tdw $4140");
+    const int row0 = findLineStartingWith(original, "\tdb\t$29");
+    const int fn2 = findLineStartingWith(original, "\tdw $4140");
     ASSERT_GE(row0, 0);
     ASSERT_GE(fn2, 0);
     EXPECT_EQ(changed, (std::vector<std::size_t>{4, std::size_t(row0), std::size_t(fn2)}));
@@ -87,36 +87,36 @@ TEST(SourceRoundTrip, ChangedBytesReachOnlyTheirNumbers) {
 }
 
 TEST(SourceRoundTrip, MacroTableFlagsAndSlots) {
-    test::TRecordingReporter reporter;
-    const TKeyTable table = ReadFixture(LoadFixture("pentra_16x8_macros.asm"), reporter);
-    EXPECT_TRUE(table.MacrosInUse[0]);
-    EXPECT_TRUE(table.MacrosInUse[1]);
-    EXPECT_TRUE(table.MacrosInUse[2]);
-    EXPECT_FALSE(table.MacrosInUse[3]);
-    EXPECT_EQ(table.Bytes[MacroSlotOffset(2)], 1); // typing macro
-    EXPECT_EQ(table.Bytes[MacroSlotOffset(2) + 1], 0x17);
+    test::RecordingReporter reporter;
+    const KeyTable table = readFixture(loadFixture("pentra_16x8_macros.asm"), reporter);
+    EXPECT_TRUE(table.macrosInUse[0]);
+    EXPECT_TRUE(table.macrosInUse[1]);
+    EXPECT_TRUE(table.macrosInUse[2]);
+    EXPECT_FALSE(table.macrosInUse[3]);
+    EXPECT_EQ(table.bytes[macroSlotOffset(2)], 1); // typing macro
+    EXPECT_EQ(table.bytes[macroSlotOffset(2) + 1], 0x17);
 }
 
 TEST(SourceRoundTrip, FileWithoutHeaderGainsOneAndTheMissingBytes) {
-    const Lines original = LoadFixture("no_header.asm");
-    TKeyTable table;
-    EXPECT_FALSE(DetectTableType(original, table));
-    SetTableType(table, {txcBevra, txm16x8}); // as chosen in the type dialog
+    const Lines original = loadFixture("no_header.asm");
+    KeyTable table;
+    EXPECT_FALSE(detectTableType(original, table));
+    setTableType(table, {Chip::Bevra, Matrix::M16x8}); // as chosen in the type dialog
     Lines lines = original;
-    WriteHeaderBlock(lines, table.TableType, test::TFixedClock());
-    test::TRecordingReporter reporter;
-    ASSERT_EQ(ScanTableSource(lines, table, true, reporter, test::TFixedClock()), 0);
-    ScanTableSource(lines, table, false, reporter, test::TFixedClock());
+    writeHeaderBlock(lines, table.tableType, test::FixedClock());
+    test::RecordingReporter reporter;
+    ASSERT_EQ(scanTableSource(lines, table, true, reporter, test::FixedClock()), 0);
+    scanTableSource(lines, table, false, reporter, test::FixedClock());
     ASSERT_EQ(lines.size(), 7u + original.size() + (256u - 64u) / 8u);
     EXPECT_EQ(lines[7 + 2], "\tdb 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B");
     EXPECT_EQ(lines.back(), "\tdb   $00, $00, $00, $00, $00, $00, $00, $00");
 
-    TKeyTable again;
-    ASSERT_TRUE(DetectTableType(lines, again));
-    EXPECT_EQ(again.TableType, table.TableType);
-    EXPECT_EQ(ScanTableSource(lines, again, true, reporter, test::TFixedClock()), 0);
-    EXPECT_EQ(again.Bytes, table.Bytes);
-    EXPECT_TRUE(reporter.Messages.empty());
+    KeyTable again;
+    ASSERT_TRUE(detectTableType(lines, again));
+    EXPECT_EQ(again.tableType, table.tableType);
+    EXPECT_EQ(scanTableSource(lines, again, true, reporter, test::FixedClock()), 0);
+    EXPECT_EQ(again.bytes, table.bytes);
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST(SourceRoundTrip, RejectedFixtures) {
@@ -131,12 +131,12 @@ TEST(SourceRoundTrip, RejectedFixtures) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Lines lines = LoadFixture(row.name);
-        TKeyTable table;
-        ASSERT_TRUE(DetectTableType(lines, table));
-        test::TRecordingReporter reporter;
-        EXPECT_EQ(ScanTableSource(lines, table, true, reporter, test::TFixedClock()), row.result);
-        EXPECT_EQ(reporter.Messages, std::vector<std::string>{row.message});
+        Lines lines = loadFixture(row.name);
+        KeyTable table;
+        ASSERT_TRUE(detectTableType(lines, table));
+        test::RecordingReporter reporter;
+        EXPECT_EQ(scanTableSource(lines, table, true, reporter, test::FixedClock()), row.result);
+        EXPECT_EQ(reporter.messages, std::vector<std::string>{row.message});
     }
 }
 

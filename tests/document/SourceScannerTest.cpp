@@ -1,4 +1,4 @@
-#include "SourceScanner.h"
+#include "document/SourceScanner.h"
 #include "SourceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@ namespace {
 TEST(SourceScanner, BlanksCommentsAndLabels) {
     struct Row {
         const char* line;
-        int labelEnd; // position after SkipBlanks, SkipLabel, SkipBlanks from 1
-        bool comment; // IsCommentAt there
+        int labelEnd; // position after skipBlanks, skipLabel, skipBlanks from 1
+        bool comment; // isCommentAt there
     };
     const Row rows[] = {
         {"", 1, false},           {" \t ", 4, false},         {"\t; note", 2, true},
@@ -25,25 +25,25 @@ TEST(SourceScanner, BlanksCommentsAndLabels) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         int pos = 1;
-        SkipBlanks(row.line, pos);
-        SkipLabel(row.line, pos);
-        SkipBlanks(row.line, pos);
+        skipBlanks(row.line, pos);
+        skipLabel(row.line, pos);
+        skipBlanks(row.line, pos);
         EXPECT_EQ(pos, row.labelEnd);
-        EXPECT_EQ(IsCommentAt(row.line, pos), row.comment);
+        EXPECT_EQ(isCommentAt(row.line, pos), row.comment);
     }
 }
 
 TEST(SourceScanner, PositionsPastTheEndStay) {
     int pos = 5;
-    SkipBlanks("ab", pos);
+    skipBlanks("ab", pos);
     EXPECT_EQ(pos, 5);
-    SkipLabel("ab", pos);
+    skipLabel("ab", pos);
     EXPECT_EQ(pos, 5);
-    EXPECT_FALSE(IsCommentAt("ab", 5));
-    EXPECT_FALSE(IsCommentAt("a/", 2)); // a single "/" at the end
-    EXPECT_EQ(ReadDataSize("ab", pos), 0);
+    EXPECT_FALSE(isCommentAt("ab", 5));
+    EXPECT_FALSE(isCommentAt("a/", 2)); // a single "/" at the end
+    EXPECT_EQ(readDataSize("ab", pos), 0);
     std::uint32_t value = 7;
-    EXPECT_EQ(ReadHexNumber("ab", pos, value), -1);
+    EXPECT_EQ(readHexNumber("ab", pos, value), -1);
     EXPECT_EQ(pos, 5);
 }
 
@@ -61,7 +61,7 @@ TEST(SourceScanner, DataSizeKeywords) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         int pos = 1;
-        EXPECT_EQ(ReadDataSize(row.text, pos), row.size);
+        EXPECT_EQ(readDataSize(row.text, pos), row.size);
         EXPECT_EQ(pos, row.posAfter);
     }
 }
@@ -102,13 +102,13 @@ TEST(SourceScanner, Numbers) {
         int error = 0;
         switch (row.reader) {
         case Hex:
-            error = ReadHexNumber(row.text, pos, value);
+            error = readHexNumber(row.text, pos, value);
             break;
         case Dec:
-            error = ReadDecimalNumber(row.text, pos, value);
+            error = readDecimalNumber(row.text, pos, value);
             break;
         case Bin:
-            error = ReadBinaryNumber(row.text, pos, value);
+            error = readBinaryNumber(row.text, pos, value);
             break;
         }
         EXPECT_EQ(error, row.error);
@@ -120,12 +120,12 @@ TEST(SourceScanner, Numbers) {
 }
 
 TEST(SourceScanner, MessageTextAndReport) {
-    EXPECT_EQ(SourceMessageText("ERROR", "wrong number", 12, "\tdb   $, 1", 8),
+    EXPECT_EQ(sourceMessageText("ERROR", "wrong number", 12, "\tdb   $, 1", 8),
               "ERROR: wrong number at 12:8 [\tdb   $, 1]");
-    test::TRecordingReporter reporter;
-    ReportSourceMessage(reporter, "WARNING", "number too big", 3, "db \xE9 256", 10);
-    ASSERT_EQ(reporter.Messages.size(), 1u);
-    EXPECT_EQ(reporter.Messages[0], "WARNING: number too big at 3:10 [db \xE9 256]");
+    test::RecordingReporter reporter;
+    reportSourceMessage(reporter, "WARNING", "number too big", 3, "db \xE9 256", 10);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0], "WARNING: number too big at 3:10 [db \xE9 256]");
 }
 
 } // namespace

@@ -3,27 +3,27 @@
 // Stand-ins for the user and the wall clock in the source tests: every
 // message is kept in order, and the clock always reads the same time.
 
-#include "Clock.h"
-#include "Reporter.h"
+#include "document/Clock.h"
+#include "document/Reporter.h"
 
 #include <string>
 #include <vector>
 
 namespace tavrix::test {
 
-class TRecordingReporter final : public TReporter {
+class RecordingReporter final : public Reporter {
 public:
-    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
-    std::vector<std::string> Messages;
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
 };
 
-class TFixedClock final : public TClock {
+class FixedClock final : public Clock {
 public:
-    explicit TFixedClock(TDateTime when = {2007, 3, 5, 14, 3, 9}) : When(when) {}
-    TDateTime Now() const override { return When; }
-    TDateTime When;
+    explicit FixedClock(DateTime when = {2007, 3, 5, 14, 3, 9}) : when(when) {}
+    DateTime now() const override { return when; }
+    DateTime when;
 };
 
-inline const char* FixedDate = "5 Mar 2007 14:03:09";
+inline const char* fixedDate = "5 Mar 2007 14:03:09";
 
 } // namespace tavrix::test

@@ -1,6 +1,6 @@
-#include "HeaderBlock.h"
+#include "document/HeaderBlock.h"
 #include "SourceTestSupport.h"
-#include "TableSource.h"
+#include "document/TableSource.h"
 
 #include <gtest/gtest.h>
 
@@ -10,36 +10,36 @@
 namespace tavrix {
 namespace {
 
-constexpr TTableType Bevra8x8{txcBevra, txm8x8};
+constexpr TableType bevra8x8{Chip::Bevra, Matrix::M8x8};
 
 // A block whose Modified line the writer updates in place, so that a case
 // shows only what happened to its data lines.
-std::vector<std::string> WithBlock(std::vector<std::string> data) {
+std::vector<std::string> withBlock(std::vector<std::string> data) {
     std::vector<std::string> lines;
-    WriteHeaderBlock(lines, Bevra8x8, test::TFixedClock({1999, 12, 31, 23, 59, 59}));
+    writeHeaderBlock(lines, bevra8x8, test::FixedClock({1999, 12, 31, 23, 59, 59}));
     lines.insert(lines.end(), data.begin(), data.end());
     return lines;
 }
 
-struct TWriteRun {
+struct WriteRun {
     int result;
     std::vector<std::string> lines;
     std::vector<std::string> messages;
 };
 
-TWriteRun Write(std::vector<std::string> lines, const TKeyTable& table) {
-    TKeyTable copy = table;
-    test::TRecordingReporter reporter;
-    const int result = ScanTableSource(lines, copy, false, reporter, test::TFixedClock());
-    EXPECT_EQ(copy.Bytes, table.Bytes) << "write mode changed the image";
-    return {result, lines, reporter.Messages};
+WriteRun write(std::vector<std::string> lines, const KeyTable& table) {
+    KeyTable copy = table;
+    test::RecordingReporter reporter;
+    const int result = scanTableSource(lines, copy, false, reporter, test::FixedClock());
+    EXPECT_EQ(copy.bytes, table.bytes) << "write mode changed the image";
+    return {result, lines, reporter.messages};
 }
 
-TKeyTable TableWith(std::vector<int> bytes, TTableType type = Bevra8x8) {
-    TKeyTable table;
-    SetTableType(table, type);
+KeyTable tableWith(std::vector<int> bytes, TableType type = bevra8x8) {
+    KeyTable table;
+    setTableType(table, type);
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        table.Bytes[i] = static_cast<std::uint8_t>(bytes[i]);
+        table.bytes[i] = static_cast<std::uint8_t>(bytes[i]);
     return table;
 }
 
@@ -81,7 +81,7 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.before);
-        const TWriteRun run = Write(WithBlock({row.before}), TableWith(row.bytes));
+        const WriteRun run = write(withBlock({row.before}), tableWith(row.bytes));
         EXPECT_EQ(run.result, 0);
         ASSERT_GE(run.lines.size(), 8u);
         EXPECT_EQ(run.lines[7], row.after);
@@ -93,7 +93,7 @@ TEST(TableSourceWrite, OffsetsRunOnAcrossLinesAndScanningGoesOnBehindTheNewText)
     const std::vector<std::string> data = {
         "\tdb 1, 2", "; comment $00", "", "lbl: db 3 ; four", "\tdw 5", "other:", "\tdb 6,7",
     };
-    const TWriteRun run = Write(WithBlock(data), TableWith({100, 101, 102, 103, 104, 105, 106}));
+    const WriteRun run = write(withBlock(data), tableWith({100, 101, 102, 103, 104, 105, 106}));
     const std::vector<std::string> expected = {
         "\tdb 100, 101", "; comment $00", "", "lbl: db 102 ; four", "\tdw 26727",
         "other:",        "\tdb 105,106",
@@ -102,12 +102,12 @@ TEST(TableSourceWrite, OffsetsRunOnAcrossLinesAndScanningGoesOnBehindTheNewText)
 }
 
 TEST(TableSourceWrite, NewTableGetsDataLinesAndAHeader) {
-    const TWriteRun run = Write({}, TableWith({}));
+    const WriteRun run = write({}, tableWith({}));
     ASSERT_EQ(run.lines.size(), 7u + 24u);
-    EXPECT_EQ(run.lines[0], HeaderSeparator);
+    EXPECT_EQ(run.lines[0], headerSeparator);
     EXPECT_EQ(run.lines[1], "; Tavrix Bevra");
-    EXPECT_EQ(run.lines[3], std::string("; Created: ") + test::FixedDate);
-    EXPECT_EQ(run.lines[4], std::string("; Modified: ") + test::FixedDate);
+    EXPECT_EQ(run.lines[3], std::string("; Created: ") + test::fixedDate);
+    EXPECT_EQ(run.lines[4], std::string("; Modified: ") + test::fixedDate);
     EXPECT_EQ(run.lines[6], "");
     for (std::size_t i = 7; i < run.lines.size(); ++i)
         EXPECT_EQ(run.lines[i], "\tdb   $00, $00, $00, $00, $00, $00, $00, $00");
@@ -117,11 +117,11 @@ TEST(TableSourceWrite, MissingBytesAreAppendedBehindEverything) {
     std::vector<std::string> data(23, "\tdb 0, 0, 0, 0, 0, 0, 0, 0");
     data.push_back("\tdb 0, 0, 0"); // 187 bytes: five short
     data.push_back("; trailing comment");
-    TKeyTable table = TableWith({});
+    KeyTable table = tableWith({});
     for (int i = 187; i < 192; ++i)
-        table.Bytes[i] = static_cast<std::uint8_t>(0xAA + i - 187);
-    table.Bytes[192] = 0x77; // not part of the table
-    const TWriteRun run = Write(WithBlock(data), table);
+        table.bytes[i] = static_cast<std::uint8_t>(0xAA + i - 187);
+    table.bytes[192] = 0x77; // not part of the table
+    const WriteRun run = write(withBlock(data), table);
     ASSERT_EQ(run.lines.size(), 7u + 25u + 1u);
     EXPECT_EQ(run.lines[31], "; trailing comment");
     EXPECT_EQ(run.lines[32], "\tdb   $AA, $AB, $AC, $AD, $AE");
@@ -129,9 +129,9 @@ TEST(TableSourceWrite, MissingBytesAreAppendedBehindEverything) {
 
 TEST(TableSourceWrite, NothingIsAppendedWhenTheNumbersCoverTheTableOrMore) {
     std::vector<std::string> data(25, "\tdb 0, 0, 0, 0, 0, 0, 0, 0"); // 200 bytes
-    TKeyTable table = TableWith({});
-    table.Bytes[199] = 0x42; // past the table, still in the image
-    const TWriteRun run = Write(WithBlock(data), table);
+    KeyTable table = tableWith({});
+    table.bytes[199] = 0x42; // past the table, still in the image
+    const WriteRun run = write(withBlock(data), table);
     EXPECT_EQ(run.lines.size(), 7u + 25u);
     EXPECT_EQ(run.lines.back(), "\tdb 0, 0, 0, 0, 0, 0, 0, 66");
     EXPECT_TRUE(run.messages.empty()) << "only a read reports an overlong table";
@@ -142,9 +142,9 @@ TEST(TableSourceWrite, NumbersPastTheImageKeepTheirText) {
     data.push_back("\tdb 1, 2, 3");                // 4092 .. 4094
     data.push_back("\tdw 5, 6");                   // 4095 .. 4098: straddles the end
     data.push_back("\tdb 0x7, $8h");               // 4099, 4100
-    TKeyTable table = TableWith({});
-    table.Bytes.fill(0x33);
-    const TWriteRun run = Write(WithBlock(data), table);
+    KeyTable table = tableWith({});
+    table.bytes.fill(0x33);
+    const WriteRun run = write(withBlock(data), table);
     ASSERT_EQ(run.lines.size(), 7u + 1026u);
     EXPECT_EQ(run.lines[7 + 1023], "\tdb 51, 51, 51");
     EXPECT_EQ(run.lines[7 + 1024], "\tdw 5, 6");
@@ -152,37 +152,37 @@ TEST(TableSourceWrite, NumbersPastTheImageKeepTheirText) {
 }
 
 TEST(TableSourceWrite, ModifiedLineRules) {
-    const std::string now = std::string("; Modified: ") + test::FixedDate;
+    const std::string now = std::string("; Modified: ") + test::fixedDate;
     {
         SCOPED_TRACE("a Modified line further down is updated in place");
-        const TWriteRun run = Write({"; x", "; Modified: long ago", "\tdb 1"}, TableWith({}));
+        const WriteRun run = write({"; x", "; Modified: long ago", "\tdb 1"}, tableWith({}));
         EXPECT_EQ(run.lines[0], "; x");
         EXPECT_EQ(run.lines[1], now);
         EXPECT_EQ(run.lines[2], "\tdb 0");
     }
     {
         SCOPED_TRACE("a Modified line on the first line counts as missing");
-        const TWriteRun run = Write({"; Modified: long ago", "\tdb 1"}, TableWith({}));
+        const WriteRun run = write({"; Modified: long ago", "\tdb 1"}, tableWith({}));
         ASSERT_GE(run.lines.size(), 9u);
         EXPECT_EQ(run.lines[4], now);
         EXPECT_EQ(run.lines[7], "; Modified: long ago");
     }
     {
         SCOPED_TRACE("only the first of two Modified lines is updated");
-        const TWriteRun run = Write({"", "; Modified: a", "; Modified: b"}, TableWith({}));
+        const WriteRun run = write({"", "; Modified: a", "; Modified: b"}, tableWith({}));
         EXPECT_EQ(run.lines[1], now);
         EXPECT_EQ(run.lines[2], "; Modified: b");
     }
     {
         SCOPED_TRACE("'; modified: ' in other case is no Modified line");
-        const TWriteRun run = Write({"", "; modified: a"}, TableWith({}));
-        EXPECT_EQ(run.lines[0], HeaderSeparator);
+        const WriteRun run = write({"", "; modified: a"}, tableWith({}));
+        EXPECT_EQ(run.lines[0], headerSeparator);
         EXPECT_EQ(run.lines[8], "; modified: a");
     }
 }
 
 TEST(TableSourceWrite, ErrorKeepsWhatWasWrittenAndStillFinishesTheText) {
-    const TWriteRun run = Write({"\tdb 1, 2, $", "\tdb 9"}, TableWith({10, 20}));
+    const WriteRun run = write({"\tdb 1, 2, $", "\tdb 9"}, tableWith({10, 20}));
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(run.messages,
               std::vector<std::string>{"ERROR: wrong number at 1:14 [\tdb 10, 20, $]"});
@@ -191,38 +191,38 @@ TEST(TableSourceWrite, ErrorKeepsWhatWasWrittenAndStillFinishesTheText) {
     EXPECT_EQ(run.lines[8], "\tdb 9");                                        // not reached
     EXPECT_EQ(run.lines[9], "\tdb   $00, $00, $00, $00, $00, $00, $00, $00"); // from byte 2
 
-    const TWriteRun unknown = Write({"; Modified: -", "\tdb 1", "\tnop"}, TableWith({4}));
+    const WriteRun unknown = write({"; Modified: -", "\tdb 1", "\tnop"}, tableWith({4}));
     EXPECT_EQ(unknown.result, -5);
     EXPECT_EQ(unknown.messages, std::vector<std::string>{"ERROR: unknown Size at 3:2 [\tnop]"});
     EXPECT_EQ(unknown.lines[8], "\tdb 4");
 }
 
 TEST(TableSourceWrite, MacroFlagsFollowTheImage) {
-    TKeyTable table = TableWith({0xB0, 0xB2}, {txcPentra, txm16x8});
-    table.Bytes[1919] = 0xDF;
-    table.Bytes[1920] = 0xB9; // past the table
-    table.MacrosInUse[30] = true;
+    KeyTable table = tableWith({0xB0, 0xB2}, {Chip::Pentra, Matrix::M16x8});
+    table.bytes[1919] = 0xDF;
+    table.bytes[1920] = 0xB9; // past the table
+    table.macrosInUse[30] = true;
     std::vector<std::string> lines;
-    test::TRecordingReporter reporter;
-    ScanTableSource(lines, table, false, reporter, test::TFixedClock());
-    for (int n = 0; n < MaxMacros; ++n)
-        EXPECT_EQ(table.MacrosInUse[n], n == 0 || n == 2 || n == 47) << "flag " << n;
+    test::RecordingReporter reporter;
+    scanTableSource(lines, table, false, reporter, test::FixedClock());
+    for (int n = 0; n < maxMacros; ++n)
+        EXPECT_EQ(table.macrosInUse[n], n == 0 || n == 2 || n == 47) << "flag " << n;
 }
 
 TEST(TableSourceWrite, AppendDataLinesGroupsOfEight) {
-    TKeyTable table = TableWith({});
+    KeyTable table = tableWith({});
     for (int i = 0; i < 20; ++i)
-        table.Bytes[100 + i] = static_cast<std::uint8_t>(0xF0 + i);
+        table.bytes[100 + i] = static_cast<std::uint8_t>(0xF0 + i);
     std::vector<std::string> lines = {"keep"};
-    AppendDataLines(lines, table, 100, 0);
-    AppendDataLines(lines, table, 100, -3);
+    appendDataLines(lines, table, 100, 0);
+    appendDataLines(lines, table, 100, -3);
     EXPECT_EQ(lines.size(), 1u);
-    AppendDataLines(lines, table, 100, 10);
+    appendDataLines(lines, table, 100, 10);
     EXPECT_EQ(lines,
               (std::vector<std::string>{"keep", "\tdb   $F0, $F1, $F2, $F3, $F4, $F5, $F6, $F7",
                                         "\tdb   $F8, $F9"}));
     lines.clear();
-    AppendDataLines(lines, table, ImageSize - 3, 8); // only what the image holds
+    appendDataLines(lines, table, imageSize - 3, 8); // only what the image holds
     EXPECT_EQ(lines, std::vector<std::string>{"\tdb   $00, $00, $00"});
 }
 

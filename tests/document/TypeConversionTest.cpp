@@ -1,5 +1,5 @@
-#include "TypeConversion.h"
-#include "KeyGrid.h"
+#include "document/TypeConversion.h"
+#include "document/KeyGrid.h"
 #include "SourceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +10,24 @@
 namespace tavrix {
 namespace {
 
-using test::TRecordingReporter;
+using test::RecordingReporter;
 
-std::string Name(TTableType type) {
+std::string typeName(TableType type) {
     static const char* chips[] = {"Bevra", "Sylvo", "Pentra", "Quesk", "Mirsk"};
     static const char* matrices[] = {"8x8", "16x8", "20x12"};
-    return std::string(chips[type.Chip]) + " " + matrices[type.Matrix];
+    return std::string(chips[type.chip]) + " " + matrices[type.matrix];
 }
 
 // Marker keys at a few positions of every table, each where a conversion rule
 // can lose it: the levels, row 7, row 9, the second key of a sequence, an FN
 // key (high codes move like any key) and a macro.
-enum TMarker { mNormal, mSecond, mFn1, mFn2, mRow7, mRow9, mFnKey, mMacro, MarkerCount };
+enum Marker { mNormal, mSecond, mFn1, mFn2, mRow7, mRow9, mFnKey, mMacro, MarkerCount };
 
-struct TPlace {
-    int Level, Row, Column;
+struct Place {
+    int level, row, column;
 };
 
-TPlace PlaceOf(TMarker marker, TTableType type) {
+Place placeOf(Marker marker, TableType type) {
     switch (marker) {
     case mNormal:
     case mSecond:
@@ -37,7 +37,7 @@ TPlace PlaceOf(TMarker marker, TTableType type) {
     case mFn2:
         return {2, 6, 8};
     case mRow7: // FN1, or Normal in a table of one level
-        return {LevelCount(type) > 1 ? 1 : 0, 7, 1};
+        return {levelCount(type) > 1 ? 1 : 0, 7, 1};
     case mRow9:
         return {0, 9, 1};
     case mFnKey:
@@ -47,63 +47,63 @@ TPlace PlaceOf(TMarker marker, TTableType type) {
     }
 }
 
-constexpr std::uint16_t MarkerKey[MarkerCount] = {0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0xFF, 0x0A};
+constexpr std::uint16_t markerKey[MarkerCount] = {0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0xFF, 0x0A};
 
-bool HasPlace(TTableType type, TPlace place) {
-    return KeyOffset(type, place.Level, place.Row, place.Column).has_value();
+bool hasPlace(TableType type, Place place) {
+    return keyOffset(type, place.level, place.row, place.column).has_value();
 }
 
 // The markers that the type can hold, put in through the grid as the editor
 // would.
-TKeyTable MarkedTable(TTableType type, unsigned& placed) {
-    TKeyTable table;
-    SetTableType(table, type);
-    TPlainGrid grid(type);
-    const bool sequences = type.Chip == txcSylvo || type.Chip == txcMirsk;
-    const bool macros = type.Chip == txcPentra || type.Chip == txcQuesk;
+KeyTable markedTable(TableType type, unsigned& placed) {
+    KeyTable table;
+    setTableType(table, type);
+    PlainGrid grid(type);
+    const bool sequences = type.chip == Chip::Sylvo || type.chip == Chip::Mirsk;
+    const bool macros = type.chip == Chip::Pentra || type.chip == Chip::Quesk;
     placed = 0;
     for (int m = 0; m < MarkerCount; ++m) {
-        const TPlace place = PlaceOf(TMarker(m), type);
-        if (!HasPlace(type, place) || (m == mSecond && !sequences) || (m == mMacro && !macros))
+        const Place place = placeOf(Marker(m), type);
+        if (!hasPlace(type, place) || (m == mSecond && !sequences) || (m == mMacro && !macros))
             continue;
-        TPlainSlot& slot = grid.At(place.Level, place.Row, place.Column);
-        slot.AddKeyCode(MarkerKey[m]);
+        PlainSlot& slot = grid.at(place.level, place.row, place.column);
+        slot.addKeyCode(markerKey[m]);
         if (m == mMacro)
-            slot.SetMacro(1);
+            slot.setMacro(1);
         placed |= 1u << m;
     }
-    GridToImage(table, grid);
+    gridToImage(table, grid);
     return table;
 }
 
 // The markers found in the table, read through the grid.
-unsigned FoundMarkers(TKeyTable table, int& positionsInUse) {
-    const TTableType type = table.TableType;
-    TPlainGrid grid(type);
-    ImageToGrid(table, grid);
+unsigned foundMarkers(KeyTable table, int& positionsInUse) {
+    const TableType type = table.tableType;
+    PlainGrid grid(type);
+    imageToGrid(table, grid);
     unsigned found = 0;
     for (int m = 0; m < MarkerCount; ++m) {
-        const TPlace place = PlaceOf(TMarker(m), type);
-        if (!HasPlace(type, place))
+        const Place place = placeOf(Marker(m), type);
+        if (!hasPlace(type, place))
             continue;
-        const TPlainSlot& slot = grid.At(place.Level, place.Row, place.Column);
+        const PlainSlot& slot = grid.at(place.level, place.row, place.column);
         const int index = m == mSecond ? 1 : 0;
-        if (slot.KeyCode(index) == MarkerKey[m] && (m == mMacro) == (slot.Macro() == 1))
+        if (slot.keyCode(index) == markerKey[m] && (m == mMacro) == (slot.macro() == 1))
             found |= 1u << m;
     }
     positionsInUse = 0;
-    for (int level = 0; level < LevelCount(type); ++level)
-        for (int row = 1; row <= MatrixRows(type.Matrix); ++row)
-            for (int column = 1; column <= MatrixColumns(type.Matrix); ++column) {
-                const TPlainSlot& slot = grid.At(level, row, column);
-                if (HasPlace(type, {level, row, column}) &&
-                    (slot.KeyCount() > 0 || slot.Macro() > 0))
+    for (int level = 0; level < levelCount(type); ++level)
+        for (int row = 1; row <= matrixRows(type.matrix); ++row)
+            for (int column = 1; column <= matrixColumns(type.matrix); ++column) {
+                const PlainSlot& slot = grid.at(level, row, column);
+                if (hasPlace(type, {level, row, column}) &&
+                    (slot.keyCount() > 0 || slot.macro() > 0))
                     ++positionsInUse;
             }
     return found;
 }
 
-int PositionCount(unsigned markers) {
+int positionCount(unsigned markers) {
     int count = 0;
     for (int m = 0; m < MarkerCount; ++m)
         if (m != mSecond && (markers & (1u << m)))
@@ -111,194 +111,194 @@ int PositionCount(unsigned markers) {
     return count;
 }
 
-constexpr unsigned Bit(TMarker m) {
+constexpr unsigned bit(Marker m) {
     return 1u << m;
 }
-constexpr unsigned All = (1u << MarkerCount) - 1;
-constexpr unsigned NoSequence = All & ~Bit(mSecond);
-constexpr unsigned Keys = NoSequence & ~Bit(mMacro);             // what a one-byte chip keeps
-constexpr unsigned KeysNoFn2 = Keys & ~Bit(mFn2);                // to a 16x8 chip of two levels
-constexpr unsigned MirskKeeps = All & ~Bit(mRow7) & ~Bit(mRow9); // rows 1 to 6 only
+constexpr unsigned all = (1u << MarkerCount) - 1;
+constexpr unsigned noSequence = all & ~bit(mSecond);
+constexpr unsigned keys = noSequence & ~bit(mMacro);             // what a one-byte chip keeps
+constexpr unsigned keysNoFn2 = keys & ~bit(mFn2);                // to a 16x8 chip of two levels
+constexpr unsigned mirskKeeps = all & ~bit(mRow7) & ~bit(mRow9); // rows 1 to 6 only
 
-struct TConversionCase {
-    TTableType From;
-    TTavrixChip To;
-    TTableType Expected;
-    unsigned Survivors; // of the markers the source holds
+struct ConversionCase {
+    TableType from;
+    Chip to;
+    TableType expected;
+    unsigned survivors; // of the markers the source holds
 };
 
-const TConversionCase ConversionCases[] = {
-    {{txcBevra, txm8x8}, txcSylvo, {txcSylvo, txm8x8}, All},
-    {{txcBevra, txm8x8}, txcPentra, {txcPentra, txm16x8}, All},
-    {{txcBevra, txm8x8}, txcQuesk, {txcQuesk, txm16x8}, All},
-    {{txcBevra, txm8x8}, txcMirsk, {txcMirsk, txm8x8}, MirskKeeps},
-    {{txcBevra, txm16x8}, txcSylvo, {txcSylvo, txm16x8}, All},
-    {{txcBevra, txm16x8}, txcPentra, {txcPentra, txm16x8}, All},
-    {{txcBevra, txm16x8}, txcQuesk, {txcQuesk, txm16x8}, All},
-    {{txcBevra, txm20x12}, txcSylvo, {txcSylvo, txm20x12}, All},
-    {{txcBevra, txm20x12}, txcPentra, {txcPentra, txm20x12}, All},
-    {{txcBevra, txm20x12}, txcQuesk, {txcQuesk, txm20x12}, All},
-    {{txcSylvo, txm8x8}, txcBevra, {txcBevra, txm8x8}, NoSequence},
-    {{txcSylvo, txm8x8}, txcPentra, {txcPentra, txm16x8}, NoSequence},
-    {{txcSylvo, txm8x8}, txcQuesk, {txcQuesk, txm16x8}, NoSequence},
-    {{txcSylvo, txm8x8}, txcMirsk, {txcMirsk, txm8x8}, MirskKeeps},
-    {{txcSylvo, txm16x8}, txcBevra, {txcBevra, txm16x8}, NoSequence},
-    {{txcSylvo, txm16x8}, txcPentra, {txcPentra, txm16x8}, NoSequence},
-    {{txcSylvo, txm16x8}, txcQuesk, {txcQuesk, txm16x8}, NoSequence},
-    {{txcSylvo, txm20x12}, txcBevra, {txcBevra, txm20x12}, NoSequence},
-    {{txcSylvo, txm20x12}, txcPentra, {txcPentra, txm20x12}, NoSequence},
-    {{txcSylvo, txm20x12}, txcQuesk, {txcQuesk, txm20x12}, NoSequence},
-    {{txcPentra, txm16x8}, txcBevra, {txcBevra, txm16x8}, KeysNoFn2},
-    {{txcPentra, txm16x8}, txcSylvo, {txcSylvo, txm16x8}, KeysNoFn2},
-    {{txcPentra, txm16x8}, txcQuesk, {txcQuesk, txm16x8}, All},
-    {{txcPentra, txm20x12}, txcBevra, {txcBevra, txm20x12}, Keys},
-    {{txcPentra, txm20x12}, txcSylvo, {txcSylvo, txm20x12}, Keys},
-    {{txcPentra, txm20x12}, txcQuesk, {txcQuesk, txm20x12}, All},
-    {{txcQuesk, txm16x8}, txcBevra, {txcBevra, txm16x8}, KeysNoFn2},
-    {{txcQuesk, txm16x8}, txcSylvo, {txcSylvo, txm16x8}, KeysNoFn2},
-    {{txcQuesk, txm16x8}, txcPentra, {txcPentra, txm16x8}, All},
-    {{txcQuesk, txm20x12}, txcBevra, {txcBevra, txm20x12}, Keys},
-    {{txcQuesk, txm20x12}, txcSylvo, {txcSylvo, txm20x12}, Keys},
-    {{txcQuesk, txm20x12}, txcPentra, {txcPentra, txm20x12}, All},
-    {{txcMirsk, txm8x8}, txcBevra, {txcBevra, txm8x8}, Keys & ~Bit(mRow7)},
-    {{txcMirsk, txm8x8}, txcSylvo, {txcSylvo, txm8x8}, All & ~Bit(mRow7)},
-    {{txcMirsk, txm8x8}, txcPentra, {txcPentra, txm16x8}, Keys & ~Bit(mRow7)},
-    {{txcMirsk, txm8x8}, txcQuesk, {txcQuesk, txm16x8}, Keys & ~Bit(mRow7)},
+const ConversionCase conversionCases[] = {
+    {{Chip::Bevra, Matrix::M8x8}, Chip::Sylvo, {Chip::Sylvo, Matrix::M8x8}, all},
+    {{Chip::Bevra, Matrix::M8x8}, Chip::Pentra, {Chip::Pentra, Matrix::M16x8}, all},
+    {{Chip::Bevra, Matrix::M8x8}, Chip::Quesk, {Chip::Quesk, Matrix::M16x8}, all},
+    {{Chip::Bevra, Matrix::M8x8}, Chip::Mirsk, {Chip::Mirsk, Matrix::M8x8}, mirskKeeps},
+    {{Chip::Bevra, Matrix::M16x8}, Chip::Sylvo, {Chip::Sylvo, Matrix::M16x8}, all},
+    {{Chip::Bevra, Matrix::M16x8}, Chip::Pentra, {Chip::Pentra, Matrix::M16x8}, all},
+    {{Chip::Bevra, Matrix::M16x8}, Chip::Quesk, {Chip::Quesk, Matrix::M16x8}, all},
+    {{Chip::Bevra, Matrix::M20x12}, Chip::Sylvo, {Chip::Sylvo, Matrix::M20x12}, all},
+    {{Chip::Bevra, Matrix::M20x12}, Chip::Pentra, {Chip::Pentra, Matrix::M20x12}, all},
+    {{Chip::Bevra, Matrix::M20x12}, Chip::Quesk, {Chip::Quesk, Matrix::M20x12}, all},
+    {{Chip::Sylvo, Matrix::M8x8}, Chip::Bevra, {Chip::Bevra, Matrix::M8x8}, noSequence},
+    {{Chip::Sylvo, Matrix::M8x8}, Chip::Pentra, {Chip::Pentra, Matrix::M16x8}, noSequence},
+    {{Chip::Sylvo, Matrix::M8x8}, Chip::Quesk, {Chip::Quesk, Matrix::M16x8}, noSequence},
+    {{Chip::Sylvo, Matrix::M8x8}, Chip::Mirsk, {Chip::Mirsk, Matrix::M8x8}, mirskKeeps},
+    {{Chip::Sylvo, Matrix::M16x8}, Chip::Bevra, {Chip::Bevra, Matrix::M16x8}, noSequence},
+    {{Chip::Sylvo, Matrix::M16x8}, Chip::Pentra, {Chip::Pentra, Matrix::M16x8}, noSequence},
+    {{Chip::Sylvo, Matrix::M16x8}, Chip::Quesk, {Chip::Quesk, Matrix::M16x8}, noSequence},
+    {{Chip::Sylvo, Matrix::M20x12}, Chip::Bevra, {Chip::Bevra, Matrix::M20x12}, noSequence},
+    {{Chip::Sylvo, Matrix::M20x12}, Chip::Pentra, {Chip::Pentra, Matrix::M20x12}, noSequence},
+    {{Chip::Sylvo, Matrix::M20x12}, Chip::Quesk, {Chip::Quesk, Matrix::M20x12}, noSequence},
+    {{Chip::Pentra, Matrix::M16x8}, Chip::Bevra, {Chip::Bevra, Matrix::M16x8}, keysNoFn2},
+    {{Chip::Pentra, Matrix::M16x8}, Chip::Sylvo, {Chip::Sylvo, Matrix::M16x8}, keysNoFn2},
+    {{Chip::Pentra, Matrix::M16x8}, Chip::Quesk, {Chip::Quesk, Matrix::M16x8}, all},
+    {{Chip::Pentra, Matrix::M20x12}, Chip::Bevra, {Chip::Bevra, Matrix::M20x12}, keys},
+    {{Chip::Pentra, Matrix::M20x12}, Chip::Sylvo, {Chip::Sylvo, Matrix::M20x12}, keys},
+    {{Chip::Pentra, Matrix::M20x12}, Chip::Quesk, {Chip::Quesk, Matrix::M20x12}, all},
+    {{Chip::Quesk, Matrix::M16x8}, Chip::Bevra, {Chip::Bevra, Matrix::M16x8}, keysNoFn2},
+    {{Chip::Quesk, Matrix::M16x8}, Chip::Sylvo, {Chip::Sylvo, Matrix::M16x8}, keysNoFn2},
+    {{Chip::Quesk, Matrix::M16x8}, Chip::Pentra, {Chip::Pentra, Matrix::M16x8}, all},
+    {{Chip::Quesk, Matrix::M20x12}, Chip::Bevra, {Chip::Bevra, Matrix::M20x12}, keys},
+    {{Chip::Quesk, Matrix::M20x12}, Chip::Sylvo, {Chip::Sylvo, Matrix::M20x12}, keys},
+    {{Chip::Quesk, Matrix::M20x12}, Chip::Pentra, {Chip::Pentra, Matrix::M20x12}, all},
+    {{Chip::Mirsk, Matrix::M8x8}, Chip::Bevra, {Chip::Bevra, Matrix::M8x8}, keys & ~bit(mRow7)},
+    {{Chip::Mirsk, Matrix::M8x8}, Chip::Sylvo, {Chip::Sylvo, Matrix::M8x8}, all & ~bit(mRow7)},
+    {{Chip::Mirsk, Matrix::M8x8}, Chip::Pentra, {Chip::Pentra, Matrix::M16x8}, keys & ~bit(mRow7)},
+    {{Chip::Mirsk, Matrix::M8x8}, Chip::Quesk, {Chip::Quesk, Matrix::M16x8}, keys & ~bit(mRow7)},
 };
 
 TEST(TypeConversion, EachChipToEachOtherKeepsWhatTheNewLayoutHolds) {
-    for (const TConversionCase& c : ConversionCases) {
-        SCOPED_TRACE(Name(c.From) + " to " + Name(c.Expected));
+    for (const ConversionCase& c : conversionCases) {
+        SCOPED_TRACE(typeName(c.from) + " to " + typeName(c.expected));
         unsigned placed = 0;
-        TKeyTable table = MarkedTable(c.From, placed);
-        table.MacrosInUse.fill(true);
-        TRecordingReporter reporter;
-        ASSERT_TRUE(ConvertTableType(table, c.To, reporter));
-        EXPECT_TRUE(reporter.Messages.empty());
-        EXPECT_EQ(table.TableType, c.Expected);
-        EXPECT_EQ(table.Length, TableLength(c.Expected));
-        for (bool inUse : table.MacrosInUse)
+        KeyTable table = markedTable(c.from, placed);
+        table.macrosInUse.fill(true);
+        RecordingReporter reporter;
+        ASSERT_TRUE(convertTableType(table, c.to, reporter));
+        EXPECT_TRUE(reporter.messages.empty());
+        EXPECT_EQ(table.tableType, c.expected);
+        EXPECT_EQ(table.length, tableLength(c.expected));
+        for (bool inUse : table.macrosInUse)
             ASSERT_FALSE(inUse);
 
-        const unsigned expected = placed & c.Survivors;
+        const unsigned expected = placed & c.survivors;
         int positionsInUse = 0;
-        EXPECT_EQ(FoundMarkers(table, positionsInUse), expected);
-        EXPECT_EQ(positionsInUse, PositionCount(expected)) << "keys where no marker was";
+        EXPECT_EQ(foundMarkers(table, positionsInUse), expected);
+        EXPECT_EQ(positionsInUse, positionCount(expected)) << "keys where no marker was";
     }
 }
 
 TEST(TypeConversion, ConversionsToMirskFromTablesOtherThan8x8AreRefusedAndChangeNothing) {
-    const TTableType refused[] = {{txcBevra, txm16x8, true}, {txcBevra, txm20x12},
-                                  {txcSylvo, txm16x8},       {txcSylvo, txm20x12},
-                                  {txcPentra, txm16x8},      {txcPentra, txm20x12},
-                                  {txcQuesk, txm16x8},       {txcQuesk, txm20x12}};
-    for (TTableType type : refused) {
-        SCOPED_TRACE(Name(type));
+    const TableType refused[] = {{Chip::Bevra, Matrix::M16x8, true}, {Chip::Bevra, Matrix::M20x12},
+                                  {Chip::Sylvo, Matrix::M16x8},       {Chip::Sylvo, Matrix::M20x12},
+                                  {Chip::Pentra, Matrix::M16x8},      {Chip::Pentra, Matrix::M20x12},
+                                  {Chip::Quesk, Matrix::M16x8},       {Chip::Quesk, Matrix::M20x12}};
+    for (TableType type : refused) {
+        SCOPED_TRACE(typeName(type));
         unsigned placed = 0;
-        TKeyTable table = MarkedTable(type, placed);
-        table.MacrosInUse[0] = true;
-        const TKeyTable before = table;
-        TRecordingReporter reporter;
-        EXPECT_FALSE(ConvertTableType(table, txcMirsk, reporter));
-        EXPECT_EQ(reporter.Messages,
+        KeyTable table = markedTable(type, placed);
+        table.macrosInUse[0] = true;
+        const KeyTable before = table;
+        RecordingReporter reporter;
+        EXPECT_FALSE(convertTableType(table, Chip::Mirsk, reporter));
+        EXPECT_EQ(reporter.messages,
                   std::vector<std::string>{"Conversion from non-8x8 table to Mirsk not possible"});
-        EXPECT_EQ(table.TableType, before.TableType);
-        EXPECT_EQ(table.Length, before.Length);
-        EXPECT_EQ(table.Bytes, before.Bytes);
-        EXPECT_EQ(table.MacrosInUse, before.MacrosInUse);
+        EXPECT_EQ(table.tableType, before.tableType);
+        EXPECT_EQ(table.length, before.length);
+        EXPECT_EQ(table.bytes, before.bytes);
+        EXPECT_EQ(table.macrosInUse, before.macrosInUse);
     }
 }
 
 TEST(TypeConversion, TheCurrentChipOrNoTableIsNoConversion) {
     unsigned placed = 0;
-    TKeyTable table = MarkedTable({txcSylvo, txm16x8}, placed);
-    const TImage before = table.Bytes;
-    TRecordingReporter reporter;
-    EXPECT_FALSE(ConvertTableType(table, txcSylvo, reporter));
-    EXPECT_EQ(table.Bytes, before);
+    KeyTable table = markedTable({Chip::Sylvo, Matrix::M16x8}, placed);
+    const TableImage before = table.bytes;
+    RecordingReporter reporter;
+    EXPECT_FALSE(convertTableType(table, Chip::Sylvo, reporter));
+    EXPECT_EQ(table.bytes, before);
 
-    TKeyTable none; // as the editor starts: no table loaded
-    EXPECT_FALSE(ConvertTableType(none, txcPentra, reporter));
-    EXPECT_EQ(none.Length, 0);
-    EXPECT_TRUE(reporter.Messages.empty());
+    KeyTable none; // as the editor starts: no table loaded
+    EXPECT_FALSE(convertTableType(none, Chip::Pentra, reporter));
+    EXPECT_EQ(none.length, 0);
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST(TypeConversion, ComboStaysUnlessMirskIsOnEitherSide) {
-    struct TCase {
-        TTableType From;
-        TTavrixChip To;
-        bool Combo;
+    struct Case {
+        TableType from;
+        Chip to;
+        bool combo;
     };
-    const TCase cases[] = {
-        {{txcBevra, txm8x8, true}, txcPentra, true},
-        {{txcSylvo, txm16x8, true}, txcBevra, true},
-        {{txcSylvo, txm8x8, true}, txcMirsk, false},
-        {{txcMirsk, txm8x8, true}, txcBevra, false},
+    const Case cases[] = {
+        {{Chip::Bevra, Matrix::M8x8, true}, Chip::Pentra, true},
+        {{Chip::Sylvo, Matrix::M16x8, true}, Chip::Bevra, true},
+        {{Chip::Sylvo, Matrix::M8x8, true}, Chip::Mirsk, false},
+        {{Chip::Mirsk, Matrix::M8x8, true}, Chip::Bevra, false},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(Name(c.From));
-        TKeyTable table;
-        SetTableType(table, c.From);
-        TRecordingReporter reporter;
-        ASSERT_TRUE(ConvertTableType(table, c.To, reporter));
-        EXPECT_EQ(table.TableType.Combo, c.Combo);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(typeName(c.from));
+        KeyTable table;
+        setTableType(table, c.from);
+        RecordingReporter reporter;
+        ASSERT_TRUE(convertTableType(table, c.to, reporter));
+        EXPECT_EQ(table.tableType.combo, c.combo);
     }
 }
 
 TEST(TypeConversion, BevraToSylvoAndBackGivesTheSameTable) {
-    for (TTavrixMatrix matrix : {txm8x8, txm16x8, txm20x12}) {
-        TKeyTable table;
-        SetTableType(table, {txcBevra, matrix});
-        for (int i = 0; i < table.Length; ++i)
-            table.Bytes[i] = static_cast<std::uint8_t>(0x04 + i % 0xA0);
-        const TKeyTable original = table;
-        TRecordingReporter reporter;
-        ASSERT_TRUE(ConvertTableType(table, txcSylvo, reporter));
-        ASSERT_TRUE(ConvertTableType(table, txcBevra, reporter));
-        EXPECT_EQ(table.TableType, original.TableType);
-        EXPECT_EQ(table.Bytes, original.Bytes);
+    for (Matrix matrix : {Matrix::M8x8, Matrix::M16x8, Matrix::M20x12}) {
+        KeyTable table;
+        setTableType(table, {Chip::Bevra, matrix});
+        for (int i = 0; i < table.length; ++i)
+            table.bytes[i] = static_cast<std::uint8_t>(0x04 + i % 0xA0);
+        const KeyTable original = table;
+        RecordingReporter reporter;
+        ASSERT_TRUE(convertTableType(table, Chip::Sylvo, reporter));
+        ASSERT_TRUE(convertTableType(table, Chip::Bevra, reporter));
+        EXPECT_EQ(table.tableType, original.tableType);
+        EXPECT_EQ(table.bytes, original.bytes);
     }
 }
 
 TEST(TypeConversion, SylvoToMirskAndBackKeepsRowsOneToSixWithAllTheirKeys) {
-    TKeyTable table;
-    SetTableType(table, {txcSylvo, txm8x8});
-    for (int i = 0; i < table.Length; ++i)
-        table.Bytes[i] = static_cast<std::uint8_t>(0x04 + i % 0xA0);
-    const TImage original = table.Bytes;
-    TRecordingReporter reporter;
+    KeyTable table;
+    setTableType(table, {Chip::Sylvo, Matrix::M8x8});
+    for (int i = 0; i < table.length; ++i)
+        table.bytes[i] = static_cast<std::uint8_t>(0x04 + i % 0xA0);
+    const TableImage original = table.bytes;
+    RecordingReporter reporter;
 
-    ASSERT_TRUE(ConvertTableType(table, txcMirsk, reporter));
-    for (int i = 0; i < ImageSize; ++i) {
+    ASSERT_TRUE(convertTableType(table, Chip::Mirsk, reporter));
+    for (int i = 0; i < imageSize; ++i) {
         const bool rowsOneToSix = i < 1536 && i % 512 < 384;
-        ASSERT_EQ(table.Bytes[i], rowsOneToSix ? original[i] : 0) << "offset " << i;
+        ASSERT_EQ(table.bytes[i], rowsOneToSix ? original[i] : 0) << "offset " << i;
     }
 
-    ASSERT_TRUE(ConvertTableType(table, txcSylvo, reporter));
+    ASSERT_TRUE(convertTableType(table, Chip::Sylvo, reporter));
     for (int i = 0; i < 1536; ++i) // rows 7 and 8 come back empty
-        ASSERT_EQ(table.Bytes[i], i % 512 < 384 ? original[i] : 0) << "offset " << i;
+        ASSERT_EQ(table.bytes[i], i % 512 < 384 ? original[i] : 0) << "offset " << i;
 }
 
 TEST(TypeConversion, PentraAndQueskCarryTheirMacrosButQueskHasNoMacro48) {
-    TKeyTable table;
-    SetTableType(table, {txcPentra, txm16x8});
-    table.Bytes[0] = 0xDE;   // macro 47
-    table.Bytes[1] = 0xDF;   // macro 48
-    table.Bytes[300] = 0x04; // FN2 level
-    table.Bytes[MacroSlotOffset(47)] = 1;
-    table.Bytes[MacroSlotOffset(47) + 1] = 0x05;
-    table.Bytes[MacroSlotOffset(48) + 1] = 0x06;
-    TImage expected = table.Bytes;
+    KeyTable table;
+    setTableType(table, {Chip::Pentra, Matrix::M16x8});
+    table.bytes[0] = 0xDE;   // macro 47
+    table.bytes[1] = 0xDF;   // macro 48
+    table.bytes[300] = 0x04; // FN2 level
+    table.bytes[macroSlotOffset(47)] = 1;
+    table.bytes[macroSlotOffset(47) + 1] = 0x05;
+    table.bytes[macroSlotOffset(48) + 1] = 0x06;
+    TableImage expected = table.bytes;
     expected[1] = 0;
-    std::fill(expected.begin() + MacroSlotOffset(48), expected.end(), 0);
-    TRecordingReporter reporter;
+    std::fill(expected.begin() + macroSlotOffset(48), expected.end(), 0);
+    RecordingReporter reporter;
 
-    ASSERT_TRUE(ConvertTableType(table, txcQuesk, reporter));
-    EXPECT_EQ(table.TableType, (TTableType{txcQuesk, txm16x8}));
-    EXPECT_EQ(table.Bytes, expected);
+    ASSERT_TRUE(convertTableType(table, Chip::Quesk, reporter));
+    EXPECT_EQ(table.tableType, (TableType{Chip::Quesk, Matrix::M16x8}));
+    EXPECT_EQ(table.bytes, expected);
 
-    ASSERT_TRUE(ConvertTableType(table, txcPentra, reporter));
-    EXPECT_EQ(table.Bytes, expected);
+    ASSERT_TRUE(convertTableType(table, Chip::Pentra, reporter));
+    EXPECT_EQ(table.bytes, expected);
 }
 
 } // namespace

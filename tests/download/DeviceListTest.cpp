@@ -1,10 +1,10 @@
-#include "DeviceList.h"
-#include "Download.h"
-#include "MessageBoxReporter.h"
-#include "MessageBoxes.h"
+#include "download/DeviceList.h"
+#include "download/Download.h"
+#include "platform/MessageBoxReporter.h"
+#include "platform/MessageBoxes.h"
 #include "ScriptedMessageBoxes.h"
-#include "VendorId.h"
-#include "VirtualChipController.h"
+#include "platform/VendorId.h"
+#include "platform/VirtualChipController.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,170 +19,170 @@ namespace {
 class DeviceListTest : public ::testing::Test {
 protected:
     DeviceListTest() {
-        Download1.menuAction()->setEnabled(false);
-        auto hidCtl = std::make_unique<TVirtualHidController>();
-        HidCtl = hidCtl.get();
-        List = std::make_unique<TDeviceList>(
-            &Download1, std::move(hidCtl), [this]() -> const TKeyTable& { return Table; },
-            Reporter);
+        menuDownload.menuAction()->setEnabled(false);
+        auto hidCtl = std::make_unique<VirtualHidController>();
+        hidController = hidCtl.get();
+        list = std::make_unique<DeviceList>(
+            &menuDownload, std::move(hidCtl), [this]() -> const KeyTable& { return table; },
+            reporter);
     }
 
-    std::shared_ptr<TVirtualChip> PlugChip(std::uint16_t productId = 0x0100) {
-        return HidCtl->Plug({TavrixVendorId(), productId, 8});
+    std::shared_ptr<VirtualChip> plugChip(std::uint16_t productId = 0x0100) {
+        return hidController->plug({tavrixVendorId(), productId, 8});
     }
-    void LoadTable(TTableType type) {
-        SetTableType(Table, type);
-        for (int i = 0; i < ImageSize; ++i)
-            Table.Bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 13);
-        List->DeviceChange(); // what the window does when it shows a table
+    void loadTable(TableType type) {
+        setTableType(table, type);
+        for (int i = 0; i < imageSize; ++i)
+            table.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 13);
+        list->refresh(); // what the window does when it shows a table
     }
     // Runs what is queued: the first listing, arrival and removal notices.
-    static void RunEventLoopOnce() { QCoreApplication::processEvents(); }
+    static void runEventLoopOnce() { QCoreApplication::processEvents(); }
 
-    QStringList Captions() const {
+    QStringList captions() const {
         QStringList captions;
-        for (const QAction* item : Download1.actions())
+        for (const QAction* item : menuDownload.actions())
             captions << item->text();
         return captions;
     }
-    bool Enabled() const { return Download1.menuAction()->isEnabled(); }
-    QAction* Item(int tag) const { return Download1.actions().at(tag); }
+    bool enabled() const { return menuDownload.menuAction()->isEnabled(); }
+    QAction* item(int tag) const { return menuDownload.actions().at(tag); }
 
-    QMenu Download1{QStringLiteral("Download")};
-    Ui::TScriptedMessageBoxes Boxes;
-    Ui::TMessageBoxReporter Reporter;
-    TKeyTable Table;
-    TVirtualHidController* HidCtl = nullptr;
-    std::unique_ptr<TDeviceList> List;
+    QMenu menuDownload{QStringLiteral("Download")};
+    platform::ScriptedMessageBoxes boxes;
+    platform::MessageBoxReporter reporter;
+    KeyTable table;
+    VirtualHidController* hidController = nullptr;
+    std::unique_ptr<DeviceList> list;
 };
 
 TEST_F(DeviceListTest, FirstListingWaitsForTheLoopAndStaysDisabledWithoutATable) {
-    PlugChip();
-    HidCtl->Plug({static_cast<std::uint16_t>(TavrixVendorId() ^ 1), 0x0100, 8}); // not a chip
-    PlugChip(0x01FF);
-    EXPECT_TRUE(Captions().isEmpty());
+    plugChip();
+    hidController->plug({static_cast<std::uint16_t>(tavrixVendorId() ^ 1), 0x0100, 8}); // not a chip
+    plugChip(0x01FF);
+    EXPECT_TRUE(captions().isEmpty());
 
-    RunEventLoopOnce();
-    EXPECT_EQ(Captions(), (QStringList{"Tavrix 0", "Tavrix 1"}));
-    EXPECT_EQ(Item(1)->data().toInt(), 1);
-    EXPECT_FALSE(Enabled()); // no table loaded
+    runEventLoopOnce();
+    EXPECT_EQ(captions(), (QStringList{"Tavrix 0", "Tavrix 1"}));
+    EXPECT_EQ(item(1)->data().toInt(), 1);
+    EXPECT_FALSE(enabled()); // no table loaded
 
-    LoadTable({txcBevra, txm8x8, false});
-    EXPECT_EQ(Captions(), (QStringList{"Tavrix 0", "Tavrix 1"}));
-    EXPECT_TRUE(Enabled());
+    loadTable({Chip::Bevra, Matrix::M8x8, false});
+    EXPECT_EQ(captions(), (QStringList{"Tavrix 0", "Tavrix 1"}));
+    EXPECT_TRUE(enabled());
 }
 
 TEST_F(DeviceListTest, NoChipLeavesTheMenuEmptyAndDisabledWithATable) {
-    RunEventLoopOnce();
-    LoadTable({txcSylvo, txm16x8, false});
-    EXPECT_TRUE(Captions().isEmpty());
-    EXPECT_FALSE(Enabled());
+    runEventLoopOnce();
+    loadTable({Chip::Sylvo, Matrix::M16x8, false});
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_FALSE(enabled());
 }
 
 TEST_F(DeviceListTest, NumbersFollowTheListOrderWhenChipsComeAndGo) {
-    auto first = PlugChip();
-    auto second = PlugChip();
-    RunEventLoopOnce();
-    LoadTable({txcBevra, txm16x8, false});
-    ASSERT_EQ(List->HeldDevices().At(0), first);
+    auto first = plugChip();
+    auto second = plugChip();
+    runEventLoopOnce();
+    loadTable({Chip::Bevra, Matrix::M16x8, false});
+    ASSERT_EQ(list->heldDevices().at(0), first);
 
-    HidCtl->Unplug(first);
-    RunEventLoopOnce();
-    EXPECT_EQ(Captions(), QStringList{"Tavrix 0"});
-    EXPECT_EQ(List->HeldDevices().At(0), second);
-    EXPECT_FALSE(first->Acquired());
+    hidController->unplug(first);
+    runEventLoopOnce();
+    EXPECT_EQ(captions(), QStringList{"Tavrix 0"});
+    EXPECT_EQ(list->heldDevices().at(0), second);
+    EXPECT_FALSE(first->acquired());
 
-    HidCtl->Replug(first);
-    RunEventLoopOnce();
-    EXPECT_EQ(Captions(), (QStringList{"Tavrix 0", "Tavrix 1"}));
-    EXPECT_EQ(List->HeldDevices().At(1), first);
+    hidController->replug(first);
+    runEventLoopOnce();
+    EXPECT_EQ(captions(), (QStringList{"Tavrix 0", "Tavrix 1"}));
+    EXPECT_EQ(list->heldDevices().at(1), first);
 
-    HidCtl->Unplug(first);
-    HidCtl->Unplug(second);
-    RunEventLoopOnce();
-    EXPECT_TRUE(Captions().isEmpty());
-    EXPECT_FALSE(Enabled());
+    hidController->unplug(first);
+    hidController->unplug(second);
+    runEventLoopOnce();
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_FALSE(enabled());
 }
 
 TEST_F(DeviceListTest, EveryRebuildReleasesFirstSoEachChipIsHeldOnce) {
-    auto a = PlugChip();
-    auto b = PlugChip();
-    RunEventLoopOnce();
+    auto a = plugChip();
+    auto b = plugChip();
+    runEventLoopOnce();
     for (int i = 0; i < 3; ++i)
-        List->DeviceChange();
-    EXPECT_EQ(List->HeldDevices().Count(), 2u);
-    EXPECT_EQ(Captions().size(), 2);
-    EXPECT_TRUE(a->Acquired() && b->Acquired());
+        list->refresh();
+    EXPECT_EQ(list->heldDevices().count(), 2u);
+    EXPECT_EQ(captions().size(), 2);
+    EXPECT_TRUE(a->acquired() && b->acquired());
 }
 
 TEST_F(DeviceListTest, ChoosingAnItemDownloadsTheTableToThatChip) {
-    auto first = PlugChip();
-    auto second = PlugChip();
-    RunEventLoopOnce();
-    LoadTable({txcSylvo, txm16x8, false});
+    auto first = plugChip();
+    auto second = plugChip();
+    runEventLoopOnce();
+    loadTable({Chip::Sylvo, Matrix::M16x8, false});
 
-    Item(1)->trigger();
-    EXPECT_TRUE(first->Reports().empty());
-    ASSERT_EQ(second->Reports().size(), 512u);
+    item(1)->trigger();
+    EXPECT_TRUE(first->reports().empty());
+    ASSERT_EQ(second->reports().size(), 512u);
     EXPECT_TRUE(
-        std::equal(Table.Bytes.begin(), Table.Bytes.begin() + 2048, second->Memory().begin()));
-    ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_EQ(Boxes.Shown[0].Text, QStringLiteral("      Download complete      "));
-    EXPECT_EQ(Boxes.Shown[0].Caption, QStringLiteral("Tavrix Table Editor"));
+        std::equal(table.bytes.begin(), table.bytes.begin() + 2048, second->memory().begin()));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("      Download complete      "));
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tavrix Table Editor"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The result box runs its own event loop: a removal noticed there rebuilds
 // the menu while the item that started the download is still on the stack.
-class TPumpingBoxes final : public Ui::TMessageBoxes {
+class PumpingBoxes final : public platform::MessageBoxes {
 public:
-    TPumpingBoxes() : Previous(Ui::SetMessageBoxes(this)) {}
-    ~TPumpingBoxes() override { Ui::SetMessageBoxes(Previous); }
-    void Information(QWidget*, const QString&, const QString& text, Ui::TIcon) override {
-        Texts << text;
+    PumpingBoxes() : previous(platform::setMessageBoxes(this)) {}
+    ~PumpingBoxes() override { platform::setMessageBoxes(previous); }
+    void information(QWidget*, const QString&, const QString& text, platform::Icon) override {
+        texts << text;
         QCoreApplication::processEvents();
     }
-    Ui::TAnswer YesNoCancel(QWidget*, const QString&, const QString&, Ui::TIcon,
-                            Ui::TAnswer answer) override {
+    platform::Answer yesNoCancel(QWidget*, const QString&, const QString&, platform::Icon,
+                            platform::Answer answer) override {
         return answer;
     }
-    Ui::TAnswer YesNo(QWidget*, const QString&, const QString&, Ui::TIcon,
-                      Ui::TAnswer answer) override {
+    platform::Answer yesNo(QWidget*, const QString&, const QString&, platform::Icon,
+                      platform::Answer answer) override {
         return answer;
     }
-    QStringList Texts;
+    QStringList texts;
 
 private:
-    Ui::TMessageBoxes* Previous;
+    platform::MessageBoxes* previous;
 };
 
 TEST_F(DeviceListTest, ChipPulledOutMidDownloadFailsAndDropsOutOfTheMenu) {
-    auto chip = PlugChip();
-    auto other = PlugChip();
-    RunEventLoopOnce();
-    LoadTable({txcSylvo, txm16x8, false});
-    chip->UnplugAtReport(100);
+    auto chip = plugChip();
+    auto other = plugChip();
+    runEventLoopOnce();
+    loadTable({Chip::Sylvo, Matrix::M16x8, false});
+    chip->unplugAtReport(100);
 
-    TPumpingBoxes boxes;
-    Item(0)->trigger();
-    EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("      Download failed      ")});
-    EXPECT_EQ(chip->SendAttempts(), 101);
+    PumpingBoxes boxes;
+    item(0)->trigger();
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("      Download failed      ")});
+    EXPECT_EQ(chip->sendAttempts(), 101);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // Rebuilt while the result showed: only the other chip is left.
-    EXPECT_EQ(Captions(), QStringList{"Tavrix 0"});
-    EXPECT_EQ(List->HeldDevices().At(0), other);
-    EXPECT_TRUE(Enabled());
+    EXPECT_EQ(captions(), QStringList{"Tavrix 0"});
+    EXPECT_EQ(list->heldDevices().at(0), other);
+    EXPECT_TRUE(enabled());
 }
 
 TEST_F(DeviceListTest, FailedFirstReportSendsNothingMore) {
-    auto chip = PlugChip();
-    RunEventLoopOnce();
-    LoadTable({txcBevra, txm8x8, false});
-    chip->FailAtReport(0);
-    Item(0)->trigger();
-    EXPECT_EQ(chip->SendAttempts(), 1);
-    EXPECT_TRUE(chip->Reports().empty());
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("      Download failed      ")});
+    auto chip = plugChip();
+    runEventLoopOnce();
+    loadTable({Chip::Bevra, Matrix::M8x8, false});
+    chip->failAtReport(0);
+    item(0)->trigger();
+    EXPECT_EQ(chip->sendAttempts(), 1);
+    EXPECT_TRUE(chip->reports().empty());
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download failed      ")});
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "DeviceList.h"
-#include "KeyTableMain.h"
+#include "download/DeviceList.h"
+#include "editor/MainWindow.h"
 #include "ScriptedMessageBoxes.h"
-#include "VendorId.h"
-#include "VirtualChipController.h"
+#include "platform/VendorId.h"
+#include "platform/VirtualChipController.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,37 +13,37 @@
 namespace tavrix {
 namespace {
 
-class TFixedClock final : public TClock {
+class FixedClock final : public Clock {
 public:
-    TDateTime Now() const override { return {2024, 5, 6, 7, 8, 9}; }
+    DateTime now() const override { return {2024, 5, 6, 7, 8, 9}; }
 };
 
 // The window's Download menu, driven by a virtual controller.
 TEST(MainWindowDownload, ShowingATableEnablesTheMenuAndItsItemDownloadsTheImage) {
-    TFixedClock clock;
-    Ui::TScriptedMessageBoxes boxes;
-    auto hidCtl = std::make_unique<TVirtualHidController>();
-    TVirtualHidController& chips = *hidCtl;
-    TKeyMain window(clock, nullptr, std::move(hidCtl));
-    auto chip = chips.Plug({TavrixVendorId(), 0x0100, 8});
-    QMenu* download1 = window.DownloadMenu();
+    FixedClock clock;
+    platform::ScriptedMessageBoxes boxes;
+    auto hidCtl = std::make_unique<VirtualHidController>();
+    VirtualHidController& chips = *hidCtl;
+    MainWindow window(clock, nullptr, std::move(hidCtl));
+    auto chip = chips.plug({tavrixVendorId(), 0x0100, 8});
+    QMenu* download1 = window.downloadMenu();
 
     QCoreApplication::processEvents(); // the first listing
     ASSERT_EQ(download1->actions().size(), 1);
     EXPECT_EQ(download1->actions().at(0)->text(), QStringLiteral("Tavrix 0"));
     EXPECT_FALSE(download1->menuAction()->isEnabled());
 
-    window.Document().New({txcBevra, txm8x8, false}, "/nonexistent/Untitled1.asm");
-    window.Document().Table().Bytes[191] = 0x29; // what the editor last wrote to the image
-    window.ShowLoadedTable();
+    window.document().newTable({Chip::Bevra, Matrix::M8x8, false}, "/nonexistent/Untitled1.asm");
+    window.document().table().bytes[191] = 0x29; // what the editor last wrote to the image
+    window.showLoadedTable();
     ASSERT_TRUE(download1->menuAction()->isEnabled());
 
     download1->actions().at(0)->trigger();
-    EXPECT_EQ(chip->Reports().size(), 48u);
-    EXPECT_EQ(chip->Memory()[191], 0x29);
-    EXPECT_EQ(boxes.Texts(), std::vector<QString>{QStringLiteral("      Download complete      ")});
+    EXPECT_EQ(chip->reports().size(), 48u);
+    EXPECT_EQ(chip->memory()[191], 0x29);
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download complete      ")});
 
-    chips.Unplug(chip);
+    chips.unplug(chip);
     QCoreApplication::processEvents();
     EXPECT_TRUE(download1->actions().isEmpty());
     EXPECT_FALSE(download1->menuAction()->isEnabled());

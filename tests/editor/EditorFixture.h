@@ -4,12 +4,12 @@
 // file dialogs answer from queues, the documents folder is a fresh temporary
 // folder and the clock stands still.
 
-#include "KeyTableMain.h"
-#include "KeyboardLayout.h"
+#include "editor/MainWindow.h"
+#include "platform/KeyboardLayout.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedMessageBoxes.h"
-#include "TavrixButton.h"
+#include "keys/KeyButton.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,30 +23,30 @@
 
 namespace tavrix::test {
 
-class TFixedClock final : public TClock {
+class FixedClock final : public Clock {
 public:
-    TDateTime Now() const override { return {2024, 3, 5, 14, 3, 9}; }
+    DateTime now() const override { return {2024, 3, 5, 14, 3, 9}; }
 };
 
 // Counts what the window asks of the keyboard layout.
-class TRecordingLayout final : public Ui::TKeyboardLayout {
+class RecordingLayout final : public platform::KeyboardLayout {
 public:
-    void SaveCurrent() override { Calls += "save "; }
-    void ActivateUsEnglish() override { Calls += "us "; }
-    void RestoreSaved() override { Calls += "restore "; }
-    std::string Calls;
+    void saveCurrent() override { calls += "save "; }
+    void activateUsEnglish() override { calls += "us "; }
+    void restoreSaved() override { calls += "restore "; }
+    std::string calls;
 };
 
 // Drives the new-table dialog as a user would: picks the chip, clicks the
 // matrix, ticks Combo, clicks OK. A control the rules disabled stays as it is.
-Ui::TScriptedDialogs::THandler ChooseType(TTableType type);
+platform::ScriptedDialogs::Handler chooseType(TableType type);
 // Picks `chip` in the table-type dialog and clicks OK.
-Ui::TScriptedDialogs::THandler ChooseChip(TTavrixChip chip);
+platform::ScriptedDialogs::Handler chooseChip(Chip chip);
 
 // Evdev key codes as a Linux keyboard reports them.
-inline constexpr int EvdevA = 30;
-inline constexpr int EvdevB = 48;
-inline constexpr int EvdevC = 46;
+inline constexpr int evdevA = 30;
+inline constexpr int evdevB = 48;
+inline constexpr int evdevC = 46;
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -54,28 +54,28 @@ protected:
     void TearDown() override;
 
     // New, with the type dialog answered.
-    void NewTable(TTableType type);
+    void newTable(TableType type);
     // Presses and releases a key on `button`, as xcb reports it.
-    static void TypeKey(QWidget* button, int evdev);
+    static void typeKey(QWidget* button, int evdev);
     // Types into whatever key button has the focus.
-    void TypeKeys(std::initializer_list<int> evdevs);
+    void typeKeys(std::initializer_list<int> evdevs);
 
-    QAction* Item(const char* name) const;
-    TTavrixButton* Button(int row, int column, int level);
-    QString PathIn(const QString& name) const { return Folder.filePath(name); }
-    static void WriteFile(const QString& path, const std::string& bytes);
-    static std::string ReadFile(const QString& path);
+    QAction* item(const char* name) const;
+    KeyButton* button(int row, int column, int level);
+    QString pathIn(const QString& name) const { return folder.filePath(name); }
+    static void writeFile(const QString& path, const std::string& bytes);
+    static std::string readFile(const QString& path);
 
-    TFixedClock Clock;
-    QTemporaryDir Folder;
-    Ui::TScriptedMessageBoxes Boxes;
-    Ui::TScriptedDialogs Dialogs;
-    Ui::TScriptedFileDialogs Files;
-    TRecordingLayout Layout;
-    std::unique_ptr<TKeyMain> Window;
+    FixedClock clock;
+    QTemporaryDir folder;
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFileDialogs files;
+    RecordingLayout layout;
+    std::unique_ptr<MainWindow> window;
 };
 
 // The seven header lines a table of this fixture's clock starts with.
-std::string HeaderText(const std::string& chipLine, const std::string& matrixLine);
+std::string headerText(const std::string& chipLine, const std::string& matrixLine);
 
 } // namespace tavrix::test

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "DocumentsFolder.h"
+#include "platform/DocumentsFolder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,9 +10,9 @@
 namespace tavrix::test {
 namespace {
 
-using Ui::TAnswer;
+using platform::Answer;
 
-std::string DataLine(const std::vector<int>& bytes) {
+std::string dataLine(const std::vector<int>& bytes) {
     std::string line = "\tdb   ";
     char text[8];
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -22,282 +22,282 @@ std::string DataLine(const std::vector<int>& bytes) {
     return line + "\r\n";
 }
 
-std::string ZeroLines(int count) {
+std::string zeroLines(int count) {
     std::string lines;
     for (int i = 0; i < count; ++i)
-        lines += DataLine({0, 0, 0, 0, 0, 0, 0, 0});
+        lines += dataLine({0, 0, 0, 0, 0, 0, 0, 0});
     return lines;
 }
 
 // What the window shows of its table, to prove a failed command left it whole.
-struct TSnapshot {
-    std::string FileName;
-    TKeyTable Table;
-    std::vector<std::string> Lines;
-    bool Modified;
-    QString Caption;
-    int FirstKey;
+struct Snapshot {
+    std::string fileName;
+    KeyTable table;
+    std::vector<std::string> lines;
+    bool modified;
+    QString caption;
+    int firstKey;
 
-    static TSnapshot Of(TKeyMain& window) {
-        const TTableDocument& document = window.Document();
-        TTavrixButton* first =
-            window.KeyButton(1, 1, PageNumber(document.Table().TableType.Chip, 0));
-        return {document.FileName(), document.Table(),     document.SourceLines(),
-                document.Modified(), window.windowTitle(), first->GetKey(0).Usage};
+    static Snapshot of(MainWindow& window) {
+        const TableDocument& document = window.document();
+        KeyButton* first =
+            window.keyButton(1, 1, pageNumber(document.table().tableType.chip, 0));
+        return {document.fileName(), document.table(),     document.sourceLines(),
+                document.modified(), window.windowTitle(), first->getKey(0).usage};
     }
-    void ExpectSame(const TSnapshot& other) const {
-        EXPECT_EQ(FileName, other.FileName);
-        EXPECT_EQ(Table.TableType, other.TableType());
-        EXPECT_EQ(Table.Length, other.Table.Length);
-        EXPECT_TRUE(Table.Bytes == other.Table.Bytes);
-        EXPECT_EQ(Lines, other.Lines);
-        EXPECT_EQ(Modified, other.Modified);
-        EXPECT_EQ(Caption, other.Caption);
-        EXPECT_EQ(FirstKey, other.FirstKey);
+    void expectSame(const Snapshot& other) const {
+        EXPECT_EQ(fileName, other.fileName);
+        EXPECT_EQ(table.tableType, other.tableType());
+        EXPECT_EQ(table.length, other.table.length);
+        EXPECT_TRUE(table.bytes == other.table.bytes);
+        EXPECT_EQ(lines, other.lines);
+        EXPECT_EQ(modified, other.modified);
+        EXPECT_EQ(caption, other.caption);
+        EXPECT_EQ(firstKey, other.firstKey);
     }
-    TTableType TableType() const { return Table.TableType; }
+    TableType tableType() const { return table.tableType; }
 };
 
 TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
-    NewTable({txcBevra, txm8x8, false});
-    EXPECT_EQ(Window->windowTitle().toStdString(),
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
-    EXPECT_FALSE(QFile::exists(PathIn("Untitled1.asm"))); // New writes nothing
-    TypeKeys({EvdevA, EvdevB});
-    Item("Save1")->trigger();
+    EXPECT_FALSE(QFile::exists(pathIn("Untitled1.asm"))); // New writes nothing
+    typeKeys({evdevA, evdevB});
+    item("Save1")->trigger();
 
-    EXPECT_TRUE(Boxes.Shown.empty());
-    EXPECT_FALSE(Window->Modified());
-    const std::string expected = HeaderText("; Tavrix Bevra", "; 8x8 Matrix") +
-                                 DataLine({0x04, 0, 0, 0, 0, 0, 0, 0}) +
-                                 DataLine({0x05, 0, 0, 0, 0, 0, 0, 0}) + ZeroLines(22);
-    EXPECT_EQ(ReadFile(PathIn("Untitled1.asm")), expected);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(window->modified());
+    const std::string expected = headerText("; Tavrix Bevra", "; 8x8 Matrix") +
+                                 dataLine({0x04, 0, 0, 0, 0, 0, 0, 0}) +
+                                 dataLine({0x05, 0, 0, 0, 0, 0, 0, 0}) + zeroLines(22);
+    EXPECT_EQ(readFile(pathIn("Untitled1.asm")), expected);
 }
 
 TEST_F(EditorTest, NewCountsUntitledTablesAndCancelChangesNothing) {
-    Window->New1Click(); // the type dialog is cancelled
-    EXPECT_EQ(Window->Document().Table().Length, 0);
-    EXPECT_EQ(Window->UntitledCount(), 1);
+    window->newTable(); // the type dialog is cancelled
+    EXPECT_EQ(window->document().table().length, 0);
+    EXPECT_EQ(window->untitledCount(), 1);
 
-    NewTable({txcSylvo, txm16x8, true});
-    NewTable({txcMirsk, txm8x8, false});
-    EXPECT_TRUE(Boxes.Shown.empty()); // nothing changed, nothing asked
-    EXPECT_EQ(Window->FileName(), Ui::UntitledPath(2));
-    EXPECT_EQ(Window->windowTitle().toStdString(),
+    newTable({Chip::Sylvo, Matrix::M16x8, true});
+    newTable({Chip::Mirsk, Matrix::M8x8, false});
+    EXPECT_TRUE(boxes.shown.empty()); // nothing changed, nothing asked
+    EXPECT_EQ(window->fileName(), platform::untitledPath(2));
+    EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Mirsk 8x8 Matrix - Untitled2.asm");
-    ASSERT_EQ(Dialogs.Shown.size(), 3u);
-    EXPECT_EQ(Dialogs.Shown[1].Title.toStdString(), "New Tavrix Table...");
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[1].title.toStdString(), "New Tavrix Table...");
 
     // With changes, the question comes after the type dialog; Cancel keeps all.
-    TypeKeys({EvdevA});
-    const TSnapshot before = TSnapshot::Of(*Window);
-    Boxes.Answers = {TAnswer::Cancel};
-    NewTable({txcBevra, txm8x8, false});
-    EXPECT_EQ(Boxes.Shown.size(), 1u);
-    before.ExpectSame(TSnapshot::Of(*Window));
+    typeKeys({evdevA});
+    const Snapshot before = Snapshot::of(*window);
+    boxes.answers = {Answer::Cancel};
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    before.expectSame(Snapshot::of(*window));
 }
 
 TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
-    const QString path = PathIn("keys.asm");
-    WriteFile(path, "; Tavrix Pentra\r\n; 20x12 Matrix\r\nkeys:\tdb 4, 5 ; first two\r\n");
-    Files.Paths = {path};
-    Item("Open1")->trigger();
+    const QString path = pathIn("keys.asm");
+    writeFile(path, "; Tavrix Pentra\r\n; 20x12 Matrix\r\nkeys:\tdb 4, 5 ; first two\r\n");
+    files.paths = {path};
+    item("Open1")->trigger();
 
-    ASSERT_EQ(Files.Shown.size(), 1u);
-    const Ui::TFileDialogRequest& request = Files.Shown[0].Request;
-    EXPECT_EQ(request.Title.toStdString(), "Open Key Table...");
-    EXPECT_EQ(request.DefaultSuffix.toStdString(), "asm");
-    EXPECT_EQ(request.Filters.value(0).toStdString(), "Key Table Files (*.asm)");
-    EXPECT_EQ(Window->Document().Table().TableType, (TTableType{txcPentra, txm20x12, false}));
-    EXPECT_EQ(Window->windowTitle().toStdString(),
+    ASSERT_EQ(files.shown.size(), 1u);
+    const platform::FileDialogRequest& request = files.shown[0].request;
+    EXPECT_EQ(request.title.toStdString(), "Open Key Table...");
+    EXPECT_EQ(request.defaultSuffix.toStdString(), "asm");
+    EXPECT_EQ(request.filters.value(0).toStdString(), "Key Table Files (*.asm)");
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Pentra, Matrix::M20x12, false}));
+    EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Pentra 20x12 Matrix - keys.asm");
-    EXPECT_EQ(Button(1, 1, 0)->GetKey(0).Usage, 0x04);
-    EXPECT_EQ(Button(1, 2, 0)->GetKey(0).Usage, 0x05);
-    EXPECT_FALSE(Window->Modified());
-    EXPECT_TRUE(Item("SetMacro1")->isEnabled());
+    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
+    EXPECT_EQ(button(1, 2, 0)->getKey(0).usage, 0x05);
+    EXPECT_FALSE(window->modified());
+    EXPECT_TRUE(item("SetMacro1")->isEnabled());
 }
 
 TEST_F(EditorTest, OpenOfAFileWithoutTypeAsksForOne) {
-    const QString path = PathIn("bare.asm");
-    WriteFile(path, "\tdb $04\r\n");
+    const QString path = pathIn("bare.asm");
+    writeFile(path, "\tdb $04\r\n");
 
-    Files.Paths = {path};
-    Item("Open1")->trigger(); // the type dialog is cancelled
-    ASSERT_EQ(Dialogs.Shown.size(), 1u);
-    EXPECT_EQ(Dialogs.Shown[0].Title.toStdString(), "Assign a Tavrix Table type...");
-    EXPECT_EQ(Window->Document().Table().Length, 0);
-    EXPECT_FALSE(Item("Save1")->isEnabled());
+    files.paths = {path};
+    item("Open1")->trigger(); // the type dialog is cancelled
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Assign a Tavrix Table type...");
+    EXPECT_EQ(window->document().table().length, 0);
+    EXPECT_FALSE(item("Save1")->isEnabled());
 
-    Files.Paths = {path};
-    Dialogs.Handlers.push_back(ChooseType({txcSylvo, txm8x8, false}));
-    Item("Open1")->trigger();
-    EXPECT_EQ(Window->Document().Table().TableType, (TTableType{txcSylvo, txm8x8, false}));
-    EXPECT_EQ(Window->Document().Table().Length, 1536);
-    EXPECT_EQ(Button(1, 1, 0)->GetKey(0).Usage, 0x04);
+    files.paths = {path};
+    dialogs.handlers.push_back(chooseType({Chip::Sylvo, Matrix::M8x8, false}));
+    item("Open1")->trigger();
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
+    EXPECT_EQ(window->document().table().length, 1536);
+    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
     // The header stands in the lines; the file gets it with the next save.
-    const std::vector<std::string>& lines = Window->Document().SourceLines();
+    const std::vector<std::string>& lines = window->document().sourceLines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], "; Tavrix Sylvo");
-    EXPECT_EQ(ReadFile(path), "\tdb $04\r\n");
+    EXPECT_EQ(readFile(path), "\tdb $04\r\n");
 }
 
 TEST_F(EditorTest, RejectedFileLeavesThePreviousTableWhole) {
-    NewTable({txcBevra, txm8x8, false});
-    TypeKeys({EvdevA});
-    const TSnapshot before = TSnapshot::Of(*Window);
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    const Snapshot before = Snapshot::of(*window);
 
-    const QString path = PathIn("bad.asm");
-    WriteFile(path, "; Tavrix Sylvo\r\n; 16x8 Matrix\r\n\tdb 7\r\nstart db 1\r\n");
-    Files.Paths = {path};
-    Boxes.Answers = {TAnswer::No}; // drop the changes
-    Item("Open1")->trigger();
+    const QString path = pathIn("bad.asm");
+    writeFile(path, "; Tavrix Sylvo\r\n; 16x8 Matrix\r\n\tdb 7\r\nstart db 1\r\n");
+    files.paths = {path};
+    boxes.answers = {Answer::No}; // drop the changes
+    item("Open1")->trigger();
 
-    ASSERT_EQ(Boxes.Shown.size(), 2u);
-    EXPECT_TRUE(Boxes.Shown[1].Text.contains(QStringLiteral("unknown Size")));
-    EXPECT_EQ(Boxes.Shown[1].Caption.toStdString(), "Tavrix Table Editor");
-    before.ExpectSame(TSnapshot::Of(*Window));
-    EXPECT_TRUE(Window->ChipPage(txcBevra)->isVisibleTo(Window.get()));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("unknown Size")));
+    EXPECT_EQ(boxes.shown[1].caption.toStdString(), "Tavrix Table Editor");
+    before.expectSame(Snapshot::of(*window));
+    EXPECT_TRUE(window->chipPage(Chip::Bevra)->isVisibleTo(window.get()));
 }
 
 TEST_F(EditorTest, OpenCancelledByTheQuestionKeepsTheTable) {
-    NewTable({txcBevra, txm8x8, false});
-    TypeKeys({EvdevA});
-    const TSnapshot before = TSnapshot::Of(*Window);
-    const QString path = PathIn("other.asm");
-    WriteFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 9\r\n");
-    Files.Paths = {path};
-    Boxes.Answers = {TAnswer::Cancel};
-    Item("Open1")->trigger();
-    before.ExpectSame(TSnapshot::Of(*Window));
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    const Snapshot before = Snapshot::of(*window);
+    const QString path = pathIn("other.asm");
+    writeFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 9\r\n");
+    files.paths = {path};
+    boxes.answers = {Answer::Cancel};
+    item("Open1")->trigger();
+    before.expectSame(Snapshot::of(*window));
 }
 
 TEST_F(EditorTest, ShortFileShowsNoKeysOfTheTableBefore) {
-    const QString full = PathIn("full.asm");
+    const QString full = pathIn("full.asm");
     std::string text = "; Tavrix Bevra\r\n; 8x8 Matrix\r\n";
     for (int i = 0; i < 24; ++i)
         text += "\tdb 4,4,4,4,4,4,4,4\r\n";
-    WriteFile(full, text);
-    const QString shortFile = PathIn("short.asm");
-    WriteFile(shortFile, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 5\r\n");
+    writeFile(full, text);
+    const QString shortFile = pathIn("short.asm");
+    writeFile(shortFile, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 5\r\n");
 
-    Files.Paths = {full, shortFile};
-    Item("Open1")->trigger();
-    ASSERT_EQ(Button(8, 8, 2)->GetKey(0).Usage, 0x04);
-    Item("Open1")->trigger();
+    files.paths = {full, shortFile};
+    item("Open1")->trigger();
+    ASSERT_EQ(button(8, 8, 2)->getKey(0).usage, 0x04);
+    item("Open1")->trigger();
 
-    const TKeyTable& table = Window->Document().Table();
-    EXPECT_EQ(table.Bytes[0], 0x05);
-    for (int offset = 1; offset < table.Length; ++offset)
-        ASSERT_EQ(table.Bytes[offset], 0) << offset;
-    EXPECT_EQ(Button(1, 2, 0)->KeyCount(), 0);
-    EXPECT_EQ(Button(8, 8, 2)->KeyCount(), 0);
+    const KeyTable& table = window->document().table();
+    EXPECT_EQ(table.bytes[0], 0x05);
+    for (int offset = 1; offset < table.length; ++offset)
+        ASSERT_EQ(table.bytes[offset], 0) << offset;
+    EXPECT_EQ(button(1, 2, 0)->keyCount(), 0);
+    EXPECT_EQ(button(8, 8, 2)->keyCount(), 0);
 }
 
 TEST_F(EditorTest, UnreadableFileShowsTheSystemsErrorText) {
-    Files.Paths = {PathIn("missing.asm")};
-    Item("Open1")->trigger();
-    ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_TRUE(Boxes.Shown[0].Text.contains(QStringLiteral("No such file")));
-    EXPECT_EQ(Boxes.Shown[0].Icon, Ui::TIcon::Critical);
-    EXPECT_EQ(Window->Document().Table().Length, 0);
+    files.paths = {pathIn("missing.asm")};
+    item("Open1")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("No such file")));
+    EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(window->document().table().length, 0);
 }
 
 // The untitled name comes round again in every run: a file already there is
 // replaced only when the user says so, and asked about only once.
 TEST_F(EditorTest, SaveAsksBeforeReplacingAnEarlierUntitledFile) {
-    const QString path = PathIn("Untitled1.asm");
-    WriteFile(path, "earlier table\r\n");
-    NewTable({txcBevra, txm8x8, false});
-    TypeKeys({EvdevA});
+    const QString path = pathIn("Untitled1.asm");
+    writeFile(path, "earlier table\r\n");
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
 
-    Boxes.Answers = {TAnswer::No};
-    EXPECT_FALSE(Window->Save1Click());
-    ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_EQ(Boxes.Shown[0].Kind, Ui::TScriptedMessageBoxes::TKind::YesNo);
-    EXPECT_EQ(Boxes.Shown[0].Default, TAnswer::No);
-    EXPECT_TRUE(Boxes.Shown[0].Text.contains(Window->FileName()));
-    EXPECT_EQ(ReadFile(path), "earlier table\r\n");
-    EXPECT_TRUE(Window->Modified());
+    boxes.answers = {Answer::No};
+    EXPECT_FALSE(window->save());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNo);
+    EXPECT_EQ(boxes.shown[0].defaultAnswer, Answer::No);
+    EXPECT_TRUE(boxes.shown[0].text.contains(window->fileName()));
+    EXPECT_EQ(readFile(path), "earlier table\r\n");
+    EXPECT_TRUE(window->modified());
 
     // Closing: Yes to save, No to replacing: the window stays.
-    Boxes.Answers = {TAnswer::Yes, TAnswer::No};
-    EXPECT_FALSE(Window->close());
-    EXPECT_EQ(ReadFile(path), "earlier table\r\n");
+    boxes.answers = {Answer::Yes, Answer::No};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(readFile(path), "earlier table\r\n");
 
-    Boxes.Answers = {TAnswer::Yes};
-    EXPECT_TRUE(Window->Save1Click());
-    EXPECT_NE(ReadFile(path).find("\tdb   $04"), std::string::npos);
-    const std::size_t asked = Boxes.Shown.size();
-    TypeKeys({EvdevB});
-    EXPECT_TRUE(Window->Save1Click());
-    EXPECT_EQ(Boxes.Shown.size(), asked);
+    boxes.answers = {Answer::Yes};
+    EXPECT_TRUE(window->save());
+    EXPECT_NE(readFile(path).find("\tdb   $04"), std::string::npos);
+    const std::size_t asked = boxes.shown.size();
+    typeKeys({evdevB});
+    EXPECT_TRUE(window->save());
+    EXPECT_EQ(boxes.shown.size(), asked);
 }
 
 TEST_F(EditorTest, FailedSaveKeepsModifiedAndTheFile) {
-    Ui::SetDocumentsFolder(PathIn("gone"));
-    NewTable({txcBevra, txm8x8, false});
-    TypeKeys({EvdevA});
-    EXPECT_FALSE(Window->Save1Click());
-    ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_TRUE(Boxes.Shown[0].Text.contains(QStringLiteral("No such file")));
-    EXPECT_EQ(Boxes.Shown[0].Icon, Ui::TIcon::Critical);
-    EXPECT_TRUE(Window->Modified());
+    platform::setDocumentsFolder(pathIn("gone"));
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    EXPECT_FALSE(window->save());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("No such file")));
+    EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(window->modified());
 
     // The question on closing: Yes, but the save fails, so the window stays.
-    Boxes.Answers = {TAnswer::Yes};
-    EXPECT_FALSE(Window->close());
-    EXPECT_TRUE(Window->Modified());
+    boxes.answers = {Answer::Yes};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->modified());
 }
 
 TEST_F(EditorTest, SaveAsRenamesOnlyOnceTheFileIsWritten) {
-    NewTable({txcBevra, txm8x8, false});
-    TypeKeys({EvdevA});
-    const TSnapshot before = TSnapshot::Of(*Window);
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    const Snapshot before = Snapshot::of(*window);
 
-    Item("SaveAs1")->trigger(); // cancelled
-    before.ExpectSame(TSnapshot::Of(*Window));
-    ASSERT_EQ(Files.Shown.size(), 1u);
-    EXPECT_TRUE(Files.Shown[0].Save);
-    EXPECT_EQ(QFileInfo(Files.Shown[0].Request.Directory).canonicalFilePath(),
-              QFileInfo(Folder.path()).canonicalFilePath());
+    item("SaveAs1")->trigger(); // cancelled
+    before.expectSame(Snapshot::of(*window));
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_TRUE(files.shown[0].save);
+    EXPECT_EQ(QFileInfo(files.shown[0].request.directory).canonicalFilePath(),
+              QFileInfo(folder.path()).canonicalFilePath());
 
-    Files.Paths = {PathIn("gone/keys.asm")};
-    Item("SaveAs1")->trigger();
-    ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_EQ(Window->FileName(), QString::fromStdString(before.FileName));
-    EXPECT_EQ(Window->windowTitle(), before.Caption);
-    EXPECT_TRUE(Window->Modified());
+    files.paths = {pathIn("gone/keys.asm")};
+    item("SaveAs1")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(window->fileName(), QString::fromStdString(before.fileName));
+    EXPECT_EQ(window->windowTitle(), before.caption);
+    EXPECT_TRUE(window->modified());
 
-    const QString path = PathIn("keys.asm");
-    Files.Paths = {path};
-    Item("SaveAs1")->trigger();
-    EXPECT_EQ(Window->FileName(), path);
-    EXPECT_EQ(Window->windowTitle().toStdString(),
+    const QString path = pathIn("keys.asm");
+    files.paths = {path};
+    item("SaveAs1")->trigger();
+    EXPECT_EQ(window->fileName(), path);
+    EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Bevra 8x8 Matrix - keys.asm");
-    EXPECT_FALSE(Window->Modified());
-    EXPECT_NE(ReadFile(path).find("\tdb   $04"), std::string::npos);
+    EXPECT_FALSE(window->modified());
+    EXPECT_NE(readFile(path).find("\tdb   $04"), std::string::npos);
 }
 
 TEST_F(EditorTest, PreviewShowsWhatSaveWritesAndChangesNothing) {
-    NewTable({txcBevra, txm8x8, false});
-    TypeKeys({EvdevA});
-    const std::vector<std::string> lines = Window->Document().SourceLines();
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    const std::vector<std::string> lines = window->document().sourceLines();
 
     QString shown;
     QString title;
-    Dialogs.Handlers.push_back([&](QDialog& dialog) {
+    dialogs.handlers.push_back([&](QDialog& dialog) {
         shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
         title = dialog.windowTitle();
         EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isReadOnly());
         return static_cast<int>(QDialog::Rejected);
     });
-    Item("Preview1")->trigger();
+    item("Preview1")->trigger();
     EXPECT_EQ(title.toStdString(), "Preview - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
-    EXPECT_EQ(Window->Document().SourceLines(), lines);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(window->document().sourceLines(), lines);
+    EXPECT_TRUE(window->modified());
 
-    Item("Save1")->trigger();
-    std::string saved = ReadFile(PathIn("Untitled1.asm"));
+    item("Save1")->trigger();
+    std::string saved = readFile(pathIn("Untitled1.asm"));
     std::string previewed = shown.toStdString();
     std::size_t at = 0;
     while ((at = previewed.find('\n', at)) != std::string::npos) {
@@ -308,73 +308,73 @@ TEST_F(EditorTest, PreviewShowsWhatSaveWritesAndChangesNothing) {
 }
 
 TEST_F(EditorTest, PreviewShowsBytesAsLatin1) {
-    const QString path = PathIn("latin.asm");
-    WriteFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n; Gr\xfc\xdf"
+    const QString path = pathIn("latin.asm");
+    writeFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n; Gr\xfc\xdf"
                     "e\r\n\tdb 4\r\n");
-    Files.Paths = {path};
-    Item("Open1")->trigger();
+    files.paths = {path};
+    item("Open1")->trigger();
     QString shown;
-    Dialogs.Handlers.push_back([&](QDialog& dialog) {
+    dialogs.handlers.push_back([&](QDialog& dialog) {
         shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
         return static_cast<int>(QDialog::Rejected);
     });
-    Item("Preview1")->trigger();
+    item("Preview1")->trigger();
     EXPECT_TRUE(shown.contains(QStringLiteral("; Gr\u00fc\u00dfe")));
 }
 
 TEST_F(EditorTest, CommandLineFileOpensLikeOpen) {
-    const QString path = PathIn("cli.asm");
-    WriteFile(path, "; Tavrix Quesk\r\n; 16x8 Matrix\r\n\tdb 6\r\n");
-    Window->OpenFile(path);
-    EXPECT_TRUE(Files.Shown.empty());
-    EXPECT_EQ(Window->Document().Table().TableType, (TTableType{txcQuesk, txm16x8, false}));
-    EXPECT_EQ(Button(1, 1, 0)->GetKey(0).Usage, 0x06);
+    const QString path = pathIn("cli.asm");
+    writeFile(path, "; Tavrix Quesk\r\n; 16x8 Matrix\r\n\tdb 6\r\n");
+    window->openFile(path);
+    EXPECT_TRUE(files.shown.empty());
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Quesk, Matrix::M16x8, false}));
+    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x06);
 }
 
 TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
-    NewTable({txcBevra, txm8x8, false});
-    TypeKeys({EvdevA});
-    Item("Save1")->trigger();
-    const TSnapshot saved = TSnapshot::Of(*Window);
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    item("Save1")->trigger();
+    const Snapshot saved = Snapshot::of(*window);
 
-    Item("ChangeTableType1")->trigger(); // cancelled
-    Dialogs.Handlers.push_back(ChooseChip(txcBevra));
-    Item("ChangeTableType1")->trigger();
-    saved.ExpectSame(TSnapshot::Of(*Window));
-    ASSERT_EQ(Dialogs.Shown.size(), 3u);
+    item("ChangeTableType1")->trigger(); // cancelled
+    dialogs.handlers.push_back(chooseChip(Chip::Bevra));
+    item("ChangeTableType1")->trigger();
+    saved.expectSame(Snapshot::of(*window));
+    ASSERT_EQ(dialogs.shown.size(), 3u);
 
-    Dialogs.Handlers.push_back([](QDialog& dialog) {
+    dialogs.handlers.push_back([](QDialog& dialog) {
         // The list opens on the table's chip.
         EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("TavrixSelection"))->currentIndex(),
-                  txcBevra);
-        return ChooseChip(txcSylvo)(dialog);
+                  Chip::Bevra);
+        return chooseChip(Chip::Sylvo)(dialog);
     });
-    Item("ChangeTableType1")->trigger();
-    EXPECT_EQ(Window->Document().Table().TableType, (TTableType{txcSylvo, txm8x8, false}));
-    EXPECT_TRUE(Window->Modified());
-    EXPECT_EQ(Button(1, 1, 0)->GetKey(0).Usage, 0x04);
-    EXPECT_TRUE(Window->ChipPage(txcSylvo)->isVisibleTo(Window.get()));
-    EXPECT_EQ(Window->windowTitle().toStdString(),
+    item("ChangeTableType1")->trigger();
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
+    EXPECT_TRUE(window->modified());
+    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
+    EXPECT_TRUE(window->chipPage(Chip::Sylvo)->isVisibleTo(window.get()));
+    EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Sylvo 8x8 Matrix - Untitled1.asm");
 }
 
 TEST_F(EditorTest, RefusedConversionChangesNothing) {
-    NewTable({txcBevra, txm16x8, false});
-    const TSnapshot before = TSnapshot::Of(*Window);
-    Dialogs.Handlers.push_back(ChooseChip(txcMirsk));
-    Item("ChangeTableType1")->trigger();
-    ASSERT_EQ(Boxes.Shown.size(), 1u);
-    EXPECT_EQ(Boxes.Shown[0].Text.toStdString(),
+    newTable({Chip::Bevra, Matrix::M16x8, false});
+    const Snapshot before = Snapshot::of(*window);
+    dialogs.handlers.push_back(chooseChip(Chip::Mirsk));
+    item("ChangeTableType1")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
               "Conversion from non-8x8 table to Mirsk not possible");
-    before.ExpectSame(TSnapshot::Of(*Window));
+    before.expectSame(Snapshot::of(*window));
 }
 
 TEST_F(EditorTest, TableShownIsSignalledForEveryTable) {
     int shown = 0;
-    QObject::connect(Window.get(), &TKeyMain::TableShown, [&] { ++shown; });
-    NewTable({txcBevra, txm8x8, false});
-    Dialogs.Handlers.push_back(ChooseChip(txcSylvo));
-    Item("ChangeTableType1")->trigger();
+    QObject::connect(window.get(), &MainWindow::tableShown, [&] { ++shown; });
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    dialogs.handlers.push_back(chooseChip(Chip::Sylvo));
+    item("ChangeTableType1")->trigger();
     EXPECT_EQ(shown, 2);
 }
 

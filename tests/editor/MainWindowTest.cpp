@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
-#include "DocumentsFolder.h"
-#include "HeaderBlock.h"
+#include "platform/DocumentsFolder.h"
+#include "document/HeaderBlock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,197 +15,199 @@
 namespace tavrix::test {
 namespace {
 
-using Ui::TAnswer;
+using platform::Answer;
 
 TEST_F(EditorTest, BeforeATableOnlyNewOpenAndExitCanBeChosen) {
     for (const char* name : {"New1", "Open1", "Exit1"})
-        EXPECT_TRUE(Item(name)->isEnabled()) << name;
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
     for (const char* name : {"Save1", "SaveAs1", "Preview1", "Keys1", "Options1", "Download1"})
-        EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    EXPECT_EQ(Window->windowTitle().toStdString(), "Tavrix Table Editor");
-    EXPECT_EQ(Window->EditorPages()->currentWidget()->objectName().toStdString(), "Empty");
-    for (QAction* item : Window->menuBar()->findChildren<QAction*>())
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tavrix Table Editor");
+    EXPECT_EQ(window->editorPages()->currentWidget()->objectName().toStdString(), "Empty");
+    for (QAction* item : window->menuBar()->findChildren<QAction*>())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
-    EXPECT_EQ(Layout.Calls, "save us ");
+    EXPECT_EQ(layout.calls, "save us ");
 }
 
 TEST_F(EditorTest, WidthIsFixedAndHeightBounded) {
-    EXPECT_EQ(Window->minimumWidth(), 575);
-    EXPECT_EQ(Window->maximumWidth(), 575);
-    EXPECT_EQ(Window->minimumHeight(), 250);
-    EXPECT_EQ(Window->maximumHeight(), 952);
-    Window->resize(900, 2000);
-    EXPECT_EQ(Window->width(), 575);
-    EXPECT_LE(Window->height(), 952);
+    EXPECT_EQ(window->minimumWidth(), 575);
+    EXPECT_EQ(window->maximumWidth(), 575);
+    EXPECT_EQ(window->minimumHeight(), 250);
+    EXPECT_EQ(window->maximumHeight(), 952);
+    window->resize(900, 2000);
+    EXPECT_EQ(window->width(), 575);
+    EXPECT_LE(window->height(), 952);
 }
 
 TEST_F(EditorTest, UsersKeyboardLayoutComesBackAtTheEnd) {
-    Window.reset();
-    EXPECT_EQ(Layout.Calls, "save us restore ");
+    window.reset();
+    EXPECT_EQ(layout.calls, "save us restore ");
 }
 
 // Closing: nothing to ask without changes; with changes Cancel stays, No
 // drops them, Yes writes the untitled file without a file dialog.
 TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
-    EXPECT_TRUE(Window->close());
-    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(boxes.shown.empty());
 
     struct {
-        TAnswer Answer;
-        bool Closes;
-        bool Written;
+        Answer answer;
+        bool closes;
+        bool written;
     } const cases[] = {
-        {TAnswer::Cancel, false, false}, {TAnswer::No, true, false}, {TAnswer::Yes, true, true}};
+        {Answer::Cancel, false, false}, {Answer::No, true, false}, {Answer::Yes, true, true}};
     for (const auto& row : cases) {
-        SCOPED_TRACE(static_cast<int>(row.Answer));
-        Window = std::make_unique<TKeyMain>(Clock);
-        Window->show();
-        Boxes.Shown.clear();
-        NewTable({txcBevra, txm8x8, false});
-        TypeKeys({EvdevA});
-        const QString path = Window->FileName();
-        ASSERT_TRUE(Window->Modified());
+        SCOPED_TRACE(static_cast<int>(row.answer));
+        window = std::make_unique<MainWindow>(clock);
+        window->show();
+        boxes.shown.clear();
+        newTable({Chip::Bevra, Matrix::M8x8, false});
+        typeKeys({evdevA});
+        const QString path = window->fileName();
+        ASSERT_TRUE(window->modified());
 
-        Boxes.Answers = {row.Answer};
-        EXPECT_EQ(Window->close(), row.Closes);
-        ASSERT_EQ(Boxes.Shown.size(), 1u);
-        EXPECT_EQ(Boxes.Shown[0].Text,
+        boxes.answers = {row.answer};
+        EXPECT_EQ(window->close(), row.closes);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
                   QStringLiteral("\"%1\" has not been saved yet.\r\nSave?").arg(path));
-        EXPECT_EQ(Boxes.Shown[0].Caption.toStdString(), "Warning");
-        EXPECT_EQ(Boxes.Shown[0].Icon, Ui::TIcon::Warning);
-        EXPECT_EQ(Boxes.Shown[0].Kind, Ui::TScriptedMessageBoxes::TKind::YesNoCancel);
-        EXPECT_EQ(Boxes.Shown[0].Default, TAnswer::Yes);
-        EXPECT_EQ(QFile::exists(path), row.Written);
-        EXPECT_TRUE(Files.Shown.empty());
-        EXPECT_EQ(Window->Modified(), !row.Written);
+        EXPECT_EQ(boxes.shown[0].caption.toStdString(), "Warning");
+        EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Warning);
+        EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNoCancel);
+        EXPECT_EQ(boxes.shown[0].defaultAnswer, Answer::Yes);
+        EXPECT_EQ(QFile::exists(path), row.written);
+        EXPECT_TRUE(files.shown.empty());
+        EXPECT_EQ(window->modified(), !row.written);
         QFile::remove(path);
     }
 }
 
-struct TLayoutCase {
-    TTableType Type;
-    int ShownPerLevel[MaxLevels]; // buttons shown on Normal, FN1, FN2; 0: no tab
-    bool SetFn1, SetFn2, SetMacro;
+struct LayoutCase {
+    TableType type;
+    int shownPerLevel[maxLevels]; // buttons shown on Normal, FN1, FN2; 0: no tab
+    bool setFn1, setFn2, setMacro;
 };
 
-const TLayoutCase LayoutCases[] = {
-    {{txcBevra, txm8x8, false}, {64, 64, 64}, true, true, false},
-    {{txcBevra, txm16x8, true}, {128, 128, 0}, true, false, false},
-    {{txcBevra, txm20x12, false}, {240, 0, 0}, false, false, false},
-    {{txcSylvo, txm8x8, true}, {64, 64, 64}, true, true, false},
-    {{txcSylvo, txm16x8, false}, {128, 128, 0}, true, false, false},
-    {{txcSylvo, txm20x12, false}, {240, 0, 0}, false, false, false},
-    {{txcPentra, txm16x8, false}, {128, 128, 128}, true, true, true},
-    {{txcPentra, txm20x12, false}, {240, 0, 0}, false, false, true},
-    {{txcQuesk, txm16x8, true}, {128, 128, 128}, true, true, true},
-    {{txcQuesk, txm20x12, false}, {240, 0, 0}, false, false, true},
-    {{txcMirsk, txm8x8, false}, {48, 64, 48}, true, true, false},
+const LayoutCase layoutCases[] = {
+    {{Chip::Bevra, Matrix::M8x8, false}, {64, 64, 64}, true, true, false},
+    {{Chip::Bevra, Matrix::M16x8, true}, {128, 128, 0}, true, false, false},
+    {{Chip::Bevra, Matrix::M20x12, false}, {240, 0, 0}, false, false, false},
+    {{Chip::Sylvo, Matrix::M8x8, true}, {64, 64, 64}, true, true, false},
+    {{Chip::Sylvo, Matrix::M16x8, false}, {128, 128, 0}, true, false, false},
+    {{Chip::Sylvo, Matrix::M20x12, false}, {240, 0, 0}, false, false, false},
+    {{Chip::Pentra, Matrix::M16x8, false}, {128, 128, 128}, true, true, true},
+    {{Chip::Pentra, Matrix::M20x12, false}, {240, 0, 0}, false, false, true},
+    {{Chip::Quesk, Matrix::M16x8, true}, {128, 128, 128}, true, true, true},
+    {{Chip::Quesk, Matrix::M20x12, false}, {240, 0, 0}, false, false, true},
+    {{Chip::Mirsk, Matrix::M8x8, false}, {48, 64, 48}, true, true, false},
 };
 
-int ShownButtons(TKeyMain& window, int page) {
+int shownButtons(MainWindow& window, int page) {
     int shown = 0;
-    for (int row = 1; row <= MaxRows; ++row)
-        for (int column = 1; column <= MaxColumns; ++column)
-            shown += window.KeyButton(row, column, page)->isVisibleTo(window.LevelSheet(page));
+    for (int row = 1; row <= maxRows; ++row)
+        for (int column = 1; column <= maxColumns; ++column)
+            shown += window.keyButton(row, column, page)->isVisibleTo(window.levelSheet(page));
     return shown;
 }
 
 // Each table type in turn, in one window, as a user moves from table to table.
 TEST_F(EditorTest, LaysOutEachTableType) {
-    const int screenHeight = Window->screen()->availableGeometry().height();
-    for (const TLayoutCase& row : LayoutCases) {
-        const TTableType type = row.Type;
-        SCOPED_TRACE(TableDescription(type, "x.asm"));
-        NewTable(type);
-        ASSERT_EQ(Window->Document().Table().TableType, type);
+    const int screenHeight = window->screen()->availableGeometry().height();
+    for (const LayoutCase& row : layoutCases) {
+        const TableType type = row.type;
+        SCOPED_TRACE(tableDescription(type, "x.asm"));
+        newTable(type);
+        ASSERT_EQ(window->document().table().tableType, type);
 
-        EXPECT_EQ(Window->height(), TableViewHeight(type, 952, screenHeight));
-        QTabWidget* levels = Window->ChipPage(type.Chip);
-        EXPECT_EQ(Window->EditorPages()->currentWidget(), levels);
+        EXPECT_EQ(window->height(), tableViewHeight(type, 952, screenHeight));
+        QTabWidget* levels = window->chipPage(type.chip);
+        EXPECT_EQ(window->editorPages()->currentWidget(), levels);
         EXPECT_EQ(levels->currentIndex(), 0);
-        for (int level = 0; level < MaxLevels; ++level) {
-            const int page = PageNumber(type.Chip, level);
-            EXPECT_EQ(levels->isTabVisible(level), row.ShownPerLevel[level] > 0) << level;
-            if (row.ShownPerLevel[level] > 0) {
-                EXPECT_EQ(ShownButtons(*Window, page), row.ShownPerLevel[level]) << level;
+        for (int level = 0; level < maxLevels; ++level) {
+            const int page = pageNumber(type.chip, level);
+            EXPECT_EQ(levels->isTabVisible(level), row.shownPerLevel[level] > 0) << level;
+            if (row.shownPerLevel[level] > 0) {
+                EXPECT_EQ(shownButtons(*window, page), row.shownPerLevel[level]) << level;
             }
         }
-        EXPECT_EQ(Window->CurrentKeyButton(), Button(1, 1, 0));
-        EXPECT_TRUE(Item("Save1")->isEnabled());
-        EXPECT_TRUE(Item("Preview1")->isEnabled());
-        EXPECT_TRUE(Item("Keys1")->isEnabled());
-        EXPECT_TRUE(Item("Options1")->isEnabled());
-        EXPECT_EQ(Item("SetFN11")->isEnabled(), row.SetFn1);
-        EXPECT_EQ(Item("SetFN21")->isEnabled(), row.SetFn2);
-        EXPECT_EQ(Item("SetMacro1")->isEnabled(), row.SetMacro);
-        EXPECT_EQ(Button(1, 1, 0)->Combo(), type.Combo);
-        EXPECT_EQ(Button(1, 1, 0)->Matrix(), type.Matrix);
+        EXPECT_EQ(window->currentKeyButton(), button(1, 1, 0));
+        EXPECT_TRUE(item("Save1")->isEnabled());
+        EXPECT_TRUE(item("Preview1")->isEnabled());
+        EXPECT_TRUE(item("Keys1")->isEnabled());
+        EXPECT_TRUE(item("Options1")->isEnabled());
+        EXPECT_EQ(item("SetFN11")->isEnabled(), row.setFn1);
+        EXPECT_EQ(item("SetFN21")->isEnabled(), row.setFn2);
+        EXPECT_EQ(item("SetMacro1")->isEnabled(), row.setMacro);
+        EXPECT_EQ(button(1, 1, 0)->combo(), type.combo);
+        EXPECT_EQ(button(1, 1, 0)->matrix(), type.matrix);
 
         // The used columns stand in the middle of the page, labelled from 0.
-        const int page = PageNumber(type.Chip, 0);
-        const int columns = MatrixColumns(type.Matrix);
-        const int pageWidth = Window->LevelSheet(page)->width();
-        EXPECT_EQ(Button(1, 1, 0)->x(), (pageWidth - 42 * columns) / 2);
-        EXPECT_EQ(Window->ColumnLabel(columns, page)->text(), QString::number(columns - 1));
-        EXPECT_EQ(Window->ColumnLabel(columns, page)->x(), Button(1, columns, 0)->x());
-        EXPECT_EQ(Window->RowLabel(1, page)->x(), Button(1, 1, 0)->x() - 16);
+        const int page = pageNumber(type.chip, 0);
+        const int columns = matrixColumns(type.matrix);
+        const int pageWidth = window->levelSheet(page)->width();
+        EXPECT_EQ(button(1, 1, 0)->x(), (pageWidth - 42 * columns) / 2);
+        EXPECT_EQ(window->columnLabel(columns, page)->text(), QString::number(columns - 1));
+        EXPECT_EQ(window->columnLabel(columns, page)->x(), button(1, columns, 0)->x());
+        EXPECT_EQ(window->rowLabel(1, page)->x(), button(1, 1, 0)->x() - 16);
     }
 }
 
 TEST(TableViewHeightTest, FollowsRowsScreenAndMirskGap) {
     struct {
-        TTableType Type;
-        int Screen, Height;
+        TableType type;
+        int screen, height;
     } const cases[] = {
-        {{txcBevra, txm8x8, false}, 1200, 448},   {{txcSylvo, txm16x8, false}, 1200, 784},
-        {{txcBevra, txm20x12, false}, 1200, 952}, {{txcBevra, txm20x12, false}, 700, 700},
-        {{txcMirsk, txm8x8, false}, 1200, 456},   {{txcMirsk, txm8x8, false}, 400, 408},
+        {{Chip::Bevra, Matrix::M8x8, false}, 1200, 448},   {{Chip::Sylvo, Matrix::M16x8, false}, 1200, 784},
+        {{Chip::Bevra, Matrix::M20x12, false}, 1200, 952}, {{Chip::Bevra, Matrix::M20x12, false}, 700, 700},
+        {{Chip::Mirsk, Matrix::M8x8, false}, 1200, 456},   {{Chip::Mirsk, Matrix::M8x8, false}, 400, 408},
     };
     for (const auto& row : cases)
-        EXPECT_EQ(TableViewHeight(row.Type, 952, row.Screen), row.Height)
-            << TableDescription(row.Type, "") << " on " << row.Screen;
+        EXPECT_EQ(tableViewHeight(row.type, 952, row.screen), row.height)
+            << tableDescription(row.type, "") << " on " << row.screen;
 }
 
 TEST_F(EditorTest, MirskRowsSevenAndEightStandLowerAndTakeFourKeys) {
-    NewTable({txcMirsk, txm8x8, false});
-    TTavrixButton* row6 = Button(6, 1, 1);
-    TTavrixButton* row7 = Button(7, 1, 1);
+    newTable({Chip::Mirsk, Matrix::M8x8, false});
+    KeyButton* row6 = button(6, 1, 1);
+    KeyButton* row7 = button(7, 1, 1);
     EXPECT_EQ(row7->y() - (row6->y() + row6->height()), 10);
-    EXPECT_EQ(Button(3, 1, 0)->Chip(), txcSylvo);
-    EXPECT_EQ(row7->Chip(), txcMirsk);
-    for (int evdev : {EvdevA, EvdevB, EvdevC, EvdevA, EvdevB})
-        TypeKey(row7, evdev);
-    EXPECT_EQ(row7->KeyCount(), 1); // the fifth key started the position again
-    for (int evdev : {EvdevA, EvdevB, EvdevC, EvdevA, EvdevB})
-        TypeKey(Button(3, 1, 0), evdev);
-    EXPECT_EQ(Button(3, 1, 0)->KeyCount(), 5);
+    EXPECT_EQ(button(3, 1, 0)->keyLimit(), 8);
+    EXPECT_EQ(row7->keyLimit(), 4);
+    for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB})
+        typeKey(row7, evdev);
+    EXPECT_EQ(row7->keyCount(), 1); // the fifth key started the position again
+    for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB})
+        typeKey(button(3, 1, 0), evdev);
+    EXPECT_EQ(button(3, 1, 0)->keyCount(), 5);
+    // Rows 1 to 6 hold sequences as Sylvo keys do.
+    EXPECT_EQ(button(3, 1, 0)->faceCaption(), QStringLiteral("Seq\r\n5"));
 }
 
 // After a key the focus goes down the column, and from its last row to the
 // top of the next column.
 TEST_F(EditorTest, FocusRunsDownEachColumn) {
-    NewTable({txcBevra, txm8x8, false});
-    Button(7, 1, 0)->setFocus();
-    TypeKeys({EvdevA});
-    EXPECT_EQ(Window->CurrentKeyButton(), Button(8, 1, 0));
-    TypeKeys({EvdevB});
-    EXPECT_EQ(Window->CurrentKeyButton(), Button(1, 2, 0));
-    EXPECT_EQ(Button(7, 1, 0)->GetKey(0).Usage, 0x04);
-    EXPECT_EQ(Button(8, 1, 0)->GetKey(0).Usage, 0x05);
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    button(7, 1, 0)->setFocus();
+    typeKeys({evdevA});
+    EXPECT_EQ(window->currentKeyButton(), button(8, 1, 0));
+    typeKeys({evdevB});
+    EXPECT_EQ(window->currentKeyButton(), button(1, 2, 0));
+    EXPECT_EQ(button(7, 1, 0)->getKey(0).usage, 0x04);
+    EXPECT_EQ(button(8, 1, 0)->getKey(0).usage, 0x05);
     // The image follows every key.
-    EXPECT_EQ(Window->Document().Table().Bytes[6 * 8], 0x04);
-    EXPECT_EQ(Window->Document().Table().Bytes[7 * 8], 0x05);
-    EXPECT_TRUE(Window->Modified());
+    EXPECT_EQ(window->document().table().bytes[6 * 8], 0x04);
+    EXPECT_EQ(window->document().table().bytes[7 * 8], 0x05);
+    EXPECT_TRUE(window->modified());
 }
 
 TEST_F(EditorTest, PressOnPageBackgroundLeavesNoCurrentKey) {
-    NewTable({txcBevra, txm8x8, false});
-    ASSERT_NE(Window->CurrentKeyButton(), nullptr);
-    QWidget* sheet = Window->LevelSheet(PageNumber(txcBevra, 0));
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    ASSERT_NE(window->currentKeyButton(), nullptr);
+    QWidget* sheet = window->levelSheet(pageNumber(Chip::Bevra, 0));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), sheet->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(sheet, &press);
-    EXPECT_EQ(Window->CurrentKeyButton(), nullptr);
+    EXPECT_EQ(window->currentKeyButton(), nullptr);
 }
 
 } // namespace

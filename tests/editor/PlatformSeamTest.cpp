@@ -1,5 +1,5 @@
-#include "DocumentsFolder.h"
-#include "MessageBoxReporter.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/MessageBoxReporter.h"
 #include "ScriptedMessageBoxes.h"
 
 #include <QDir>
@@ -11,12 +11,12 @@ namespace tavrix::test {
 namespace {
 
 TEST(DocumentsFolderTest, UntitledPathJoinsWithOneSeparator) {
-    Ui::SetDocumentsFolder(QStringLiteral("/home/user/Documents"));
-    EXPECT_EQ(Ui::UntitledPath(3).toStdString(), "/home/user/Documents/Untitled3.asm");
-    Ui::SetDocumentsFolder(QStringLiteral("/"));
-    EXPECT_EQ(Ui::UntitledPath(1).toStdString(), "/Untitled1.asm");
-    Ui::SetDocumentsFolder(QString());
-    EXPECT_FALSE(Ui::DocumentsFolder().isEmpty());
+    platform::setDocumentsFolder(QStringLiteral("/home/user/Documents"));
+    EXPECT_EQ(platform::untitledPath(3).toStdString(), "/home/user/Documents/Untitled3.asm");
+    platform::setDocumentsFolder(QStringLiteral("/"));
+    EXPECT_EQ(platform::untitledPath(1).toStdString(), "/Untitled1.asm");
+    platform::setDocumentsFolder(QString());
+    EXPECT_FALSE(platform::documentsFolder().isEmpty());
 }
 
 // A documents folder the system names but nobody made would fail every save
@@ -27,9 +27,9 @@ TEST(DocumentsFolderTest, MissingDocumentsFolderFallsBackToHome) {
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", home.path().toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
-    const QString without = Ui::DocumentsFolder();
+    const QString without = platform::documentsFolder();
     QDir(home.path()).mkdir(QStringLiteral("Documents"));
-    const QString with = Ui::DocumentsFolder();
+    const QString with = platform::documentsFolder();
     qputenv("HOME", oldHome);
     if (!oldConfig.isEmpty())
         qputenv("XDG_CONFIG_HOME", oldConfig);
@@ -39,30 +39,30 @@ TEST(DocumentsFolderTest, MissingDocumentsFolderFallsBackToHome) {
 }
 
 TEST(MessageBoxReporterTest, ShowsCoreTextsUnderTheApplicationTitle) {
-    Ui::TScriptedMessageBoxes boxes;
-    Ui::TMessageBoxReporter reporter;
-    reporter.ShowMessage("ERROR: unknown Size at 1:1 [\xe4 db 1]");          // a Latin-1 line
-    reporter.ShowMessage("Cannot read \"/tmp/\xc3\xa4.asm\": No such file"); // a UTF-8 name
-    ASSERT_EQ(boxes.Shown.size(), 2u);
-    EXPECT_EQ(boxes.Shown[0].Caption.toStdString(), "Tavrix Table Editor");
-    EXPECT_EQ(boxes.Shown[0].Text, QStringLiteral("ERROR: unknown Size at 1:1 [\u00e4 db 1]"));
-    EXPECT_EQ(boxes.Shown[1].Text, QStringLiteral("Cannot read \"/tmp/\u00e4.asm\": No such file"));
+    platform::ScriptedMessageBoxes boxes;
+    platform::MessageBoxReporter reporter;
+    reporter.showMessage("ERROR: unknown Size at 1:1 [\xe4 db 1]");          // a Latin-1 line
+    reporter.showMessage("Cannot read \"/tmp/\xc3\xa4.asm\": No such file"); // a UTF-8 name
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].caption.toStdString(), "Tavrix Table Editor");
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ERROR: unknown Size at 1:1 [\u00e4 db 1]"));
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Cannot read \"/tmp/\u00e4.asm\": No such file"));
 }
 
 TEST(ScriptedMessageBoxesTest, AnswersFromTheQueueThenWithTheDefault) {
-    Ui::TScriptedMessageBoxes boxes;
-    boxes.Answers = {Ui::TAnswer::No};
-    EXPECT_EQ(Ui::MessageBoxes().YesNoCancel(nullptr, {}, {}, Ui::TIcon::Warning, Ui::TAnswer::Yes),
-              Ui::TAnswer::No);
-    EXPECT_EQ(Ui::MessageBoxes().YesNo(nullptr, {}, {}, Ui::TIcon::Warning, Ui::TAnswer::No),
-              Ui::TAnswer::No);
+    platform::ScriptedMessageBoxes boxes;
+    boxes.answers = {platform::Answer::No};
+    EXPECT_EQ(platform::messageBoxes().yesNoCancel(nullptr, {}, {}, platform::Icon::Warning, platform::Answer::Yes),
+              platform::Answer::No);
+    EXPECT_EQ(platform::messageBoxes().yesNo(nullptr, {}, {}, platform::Icon::Warning, platform::Answer::No),
+              platform::Answer::No);
     {
-        Ui::TScriptedMessageBoxes inner;
-        Ui::MessageBoxes().Information(nullptr, {}, QStringLiteral("inner"), Ui::TIcon::None);
-        EXPECT_EQ(inner.Shown.size(), 1u);
+        platform::ScriptedMessageBoxes inner;
+        platform::messageBoxes().information(nullptr, {}, QStringLiteral("inner"), platform::Icon::None);
+        EXPECT_EQ(inner.shown.size(), 1u);
     }
-    EXPECT_EQ(&Ui::MessageBoxes(), &boxes);
-    EXPECT_EQ(boxes.Shown.size(), 2u);
+    EXPECT_EQ(&platform::messageBoxes(), &boxes);
+    EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
 } // namespace

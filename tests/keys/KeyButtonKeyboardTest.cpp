@@ -14,35 +14,35 @@ using KeyButtonKeys = KeyButtonRow;
 // its last key): what is recorded, and whether the click event fired.
 TEST_F(KeyButtonKeys, RecordsEachPressByItsScanCode) {
     const struct {
-        const char* Name;
-        std::uint32_t Evdev;
-        Qt::KeyboardModifiers Modifiers;
-        std::uint16_t Usage; // 0: nothing recorded
+        const char* name;
+        std::uint32_t evdev;
+        Qt::KeyboardModifiers modifiers;
+        std::uint16_t usage; // 0: nothing recorded
     } cases[] = {
-        {"A", EvA, {}, 0x04},
-        {"Tab", EvTab, {}, 0x2B},
-        {"Esc", EvEsc, {}, 0x29},
-        {"Enter", EvEnter, {}, 0x28},
-        {"right Ctrl", EvRCtrl, Qt::ControlModifier, 0xE4},
-        {"F4 with Alt held", EvF4, Qt::AltModifier, 0x3D},
-        {"keypad Enter", EvKeypadEnter, {}, 0x58},
-        {"NumLock", EvNumLock, {}, 0x53},
-        {"Pause", EvPause, {}, 0x48},
-        {"Katakana has no chip code", EvKatakana, {}, 0},
-        {"unmapped key", EvUnmapped, {}, 0},
+        {"A", evA, {}, 0x04},
+        {"Tab", evTab, {}, 0x2B},
+        {"Esc", evEsc, {}, 0x29},
+        {"Enter", evEnter, {}, 0x28},
+        {"right Ctrl", evRCtrl, Qt::ControlModifier, 0xE4},
+        {"F4 with Alt held", evF4, Qt::AltModifier, 0x3D},
+        {"keypad Enter", evKeypadEnter, {}, 0x58},
+        {"NumLock", evNumLock, {}, 0x53},
+        {"Pause", evPause, {}, 0x48},
+        {"Katakana has no chip code", evKatakana, {}, 0},
+        {"unmapped key", evUnmapped, {}, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TTavrixButton& button = *Buttons[0];
-        button.ClearKeys();
-        button.SetChip(txcQuesk);
-        button.SetAutoNext(false);
-        Clicks = {};
-        Focus(0);
-        Stroke(c.Evdev, c.Modifiers);
-        EXPECT_EQ(button.KeyCount(), c.Usage ? 1 : 0);
-        EXPECT_EQ(button.GetKey(0).Usage, c.Usage);
-        EXPECT_EQ(Clicks[0], c.Usage ? 1 : 0);
+        SCOPED_TRACE(c.name);
+        KeyButton& button = *buttons[0];
+        button.clearKeys();
+        button.setChip(Chip::Quesk);
+        button.setAutoNext(false);
+        clicks = {};
+        focus(0);
+        stroke(c.evdev, c.modifiers);
+        EXPECT_EQ(button.keyCount(), c.usage ? 1 : 0);
+        EXPECT_EQ(button.getKey(0).usage, c.usage);
+        EXPECT_EQ(clicks[0], c.usage ? 1 : 0);
         EXPECT_TRUE(button.hasFocus());
     }
 }
@@ -50,120 +50,120 @@ TEST_F(KeyButtonKeys, RecordsEachPressByItsScanCode) {
 // A key event without a native scan code must not record a key of the
 // vocabulary that has no PC key.
 TEST_F(KeyButtonKeys, IgnoresKeysWithoutAScanCode) {
-    Focus(0);
+    focus(0);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(Buttons[0], &press);
-    EXPECT_EQ(Buttons[0]->KeyCount(), 0);
-    EXPECT_EQ(Clicks[0], 0);
+    QApplication::sendEvent(buttons[0], &press);
+    EXPECT_EQ(buttons[0]->keyCount(), 0);
+    EXPECT_EQ(clicks[0], 0);
 }
 
 TEST_F(KeyButtonKeys, TabIsRecordedAndMovesTheFocusOnlyThroughAutoNext) {
-    Focus(0);
-    Stroke(EvTab);
-    EXPECT_EQ(Buttons[0]->FaceGlyph(), "RsTab");
-    EXPECT_TRUE(Buttons[1]->hasFocus()); // one step, not two
+    focus(0);
+    stroke(evTab);
+    EXPECT_EQ(buttons[0]->faceGlyph(), "RsTab");
+    EXPECT_TRUE(buttons[1]->hasFocus()); // one step, not two
 
-    Buttons[1]->SetAutoNext(false);
-    Stroke(EvTab);
-    SendKey(QEvent::KeyPress, EvTab, Qt::ShiftModifier); // Backtab
-    EXPECT_EQ(Buttons[1]->KeyCount(), 1);
-    EXPECT_TRUE(Buttons[1]->hasFocus());
+    buttons[1]->setAutoNext(false);
+    stroke(evTab);
+    sendKey(QEvent::KeyPress, evTab, Qt::ShiftModifier); // Backtab
+    EXPECT_EQ(buttons[1]->keyCount(), 1);
+    EXPECT_TRUE(buttons[1]->hasFocus());
 }
 
 // Holding a key adds it once, whether the repeats reach the same button or,
-// after AutoNext, the next ones.
+// after autoNext, the next ones.
 TEST_F(KeyButtonKeys, AutoRepeatAddsTheKeyOnce) {
     for (const bool autoNext : {false, true}) {
         SCOPED_TRACE(autoNext ? "AutoNext" : "no AutoNext");
-        for (auto* b : Buttons) {
-            b->ClearKeys();
-            b->SetChip(txcPentra);
-            b->SetAutoNext(autoNext);
+        for (auto* b : buttons) {
+            b->clearKeys();
+            b->setChip(Chip::Pentra);
+            b->setAutoNext(autoNext);
         }
-        Clicks = {};
-        Focus(0);
-        SendKey(QEvent::KeyPress, EvB);
+        clicks = {};
+        focus(0);
+        sendKey(QEvent::KeyPress, evB);
         for (int i = 0; i < 3; ++i) {
-            SendKey(QEvent::KeyRelease, EvB, {}, true);
-            SendKey(QEvent::KeyPress, EvB, {}, true);
+            sendKey(QEvent::KeyRelease, evB, {}, true);
+            sendKey(QEvent::KeyPress, evB, {}, true);
         }
-        SendKey(QEvent::KeyRelease, EvB);
-        EXPECT_EQ(Buttons[0]->KeyCount(), 1);
-        EXPECT_EQ(Buttons[1]->KeyCount(), 0);
-        EXPECT_EQ(Clicks, (std::array<int, 4>{1, 0, 0, 0}));
+        sendKey(QEvent::KeyRelease, evB);
+        EXPECT_EQ(buttons[0]->keyCount(), 1);
+        EXPECT_EQ(buttons[1]->keyCount(), 0);
+        EXPECT_EQ(clicks, (std::array<int, 4>{1, 0, 0, 0}));
     }
 }
 
 // In typing mode a modifier's release is a key of its own; in stable mode
 // only its press counts.
 TEST_F(KeyButtonKeys, RecordsModifierReleasesOnlyInTypingMode) {
-    TTavrixButton& button = *Buttons[0];
-    button.SetAutoNext(false);
-    button.SetStable(false);
-    Focus(0);
-    SendKey(QEvent::KeyPress, EvLShift, Qt::ShiftModifier);
-    EXPECT_EQ(button.FaceGlyph(), "RsLShiftDn");
-    SendKey(QEvent::KeyRelease, EvLShift);
-    EXPECT_EQ(button.FaceGlyph(), "RsLShiftUp");
-    EXPECT_EQ(button.GetKey(0).Usage, 0xE9);
-    EXPECT_EQ(Clicks[0], 2);
+    KeyButton& button = *buttons[0];
+    button.setAutoNext(false);
+    button.setStable(false);
+    focus(0);
+    sendKey(QEvent::KeyPress, evLShift, Qt::ShiftModifier);
+    EXPECT_EQ(button.faceGlyph(), "RsLShiftDn");
+    sendKey(QEvent::KeyRelease, evLShift);
+    EXPECT_EQ(button.faceGlyph(), "RsLShiftUp");
+    EXPECT_EQ(button.getKey(0).usage, 0xE9);
+    EXPECT_EQ(clicks[0], 2);
 
-    button.SetStable(true);
-    button.ClearKeys();
-    Stroke(EvLShift);
-    Stroke(EvA); // releases of other keys never count
-    EXPECT_EQ(button.GetKey(0).Usage, 0x04);
-    EXPECT_EQ(Clicks[0], 4);
-    button.SetChip(txcQuesk);
-    button.ClearKeys();
-    Stroke(EvLShift);
-    EXPECT_EQ(button.FaceCaption(), "L-Shift");
-    EXPECT_EQ(button.KeyCount(), 1);
+    button.setStable(true);
+    button.clearKeys();
+    stroke(evLShift);
+    stroke(evA); // releases of other keys never count
+    EXPECT_EQ(button.getKey(0).usage, 0x04);
+    EXPECT_EQ(clicks[0], 4);
+    button.setChip(Chip::Quesk);
+    button.clearKeys();
+    stroke(evLShift);
+    EXPECT_EQ(button.faceCaption(), "L-Shift");
+    EXPECT_EQ(button.keyCount(), 1);
 }
 
 // As in a macro dialog: Shift+A typed into a row of typing-mode slots fills
 // three of them, the release landing on whichever slot has the focus by then.
 TEST_F(KeyButtonKeys, TypingShiftAFillsThreeSlots) {
-    for (auto* b : Buttons)
-        b->SetStable(false);
-    Focus(0);
-    SendKey(QEvent::KeyPress, EvLShift);
-    SendKey(QEvent::KeyPress, EvA, Qt::ShiftModifier);
-    SendKey(QEvent::KeyRelease, EvA, Qt::ShiftModifier);
-    SendKey(QEvent::KeyRelease, EvLShift, Qt::ShiftModifier);
-    EXPECT_EQ(Buttons[0]->GetKey(0).Usage, 0xE1);
-    EXPECT_EQ(Buttons[1]->GetKey(0).Usage, 0x04);
-    EXPECT_EQ(Buttons[2]->GetKey(0).Usage, 0xE9);
-    EXPECT_TRUE(Buttons[3]->hasFocus());
+    for (auto* b : buttons)
+        b->setStable(false);
+    focus(0);
+    sendKey(QEvent::KeyPress, evLShift);
+    sendKey(QEvent::KeyPress, evA, Qt::ShiftModifier);
+    sendKey(QEvent::KeyRelease, evA, Qt::ShiftModifier);
+    sendKey(QEvent::KeyRelease, evLShift, Qt::ShiftModifier);
+    EXPECT_EQ(buttons[0]->getKey(0).usage, 0xE1);
+    EXPECT_EQ(buttons[1]->getKey(0).usage, 0x04);
+    EXPECT_EQ(buttons[2]->getKey(0).usage, 0xE9);
+    EXPECT_TRUE(buttons[3]->hasFocus());
 }
 
 // While a key button has the focus no shortcut fires: the key is recorded.
 TEST_F(KeyButtonKeys, TakesKeysBeforeShortcuts) {
-    QShortcut shortcutA(QKeySequence(Qt::Key_A), Window.get());
-    QShortcut closeKeys(QKeySequence(Qt::ALT | Qt::Key_F4), Window.get());
+    QShortcut shortcutA(QKeySequence(Qt::Key_A), window.get());
+    QShortcut closeKeys(QKeySequence(Qt::ALT | Qt::Key_F4), window.get());
     QSignalSpy firedA(&shortcutA, &QShortcut::activated);
     QSignalSpy firedClose(&closeKeys, &QShortcut::activated);
-    Buttons[0]->SetChip(txcPentra);
-    Buttons[0]->SetAutoNext(false);
-    Focus(0);
+    buttons[0]->setChip(Chip::Pentra);
+    buttons[0]->setAutoNext(false);
+    focus(0);
 
-    EXPECT_FALSE(qt_sendShortcutOverrideEvent(Buttons[0], 0, Qt::Key_A, Qt::NoModifier));
-    Stroke(EvA);
-    EXPECT_FALSE(qt_sendShortcutOverrideEvent(Buttons[0], 0, Qt::Key_F4, Qt::AltModifier));
-    SendKey(QEvent::KeyPress, EvF4, Qt::AltModifier);
+    EXPECT_FALSE(qt_sendShortcutOverrideEvent(buttons[0], 0, Qt::Key_A, Qt::NoModifier));
+    stroke(evA);
+    EXPECT_FALSE(qt_sendShortcutOverrideEvent(buttons[0], 0, Qt::Key_F4, Qt::AltModifier));
+    sendKey(QEvent::KeyPress, evF4, Qt::AltModifier);
     EXPECT_EQ(firedA.count(), 0);
     EXPECT_EQ(firedClose.count(), 0);
-    EXPECT_EQ(Buttons[0]->KeyCount(), 2);
-    EXPECT_EQ(Buttons[0]->GetKey(1).Usage, 0x3D);
+    EXPECT_EQ(buttons[0]->keyCount(), 2);
+    EXPECT_EQ(buttons[0]->getKey(1).usage, 0x3D);
 }
 
 // Esc and Enter in a dialog are keys for the slot, not Cancel and the default
 // button.
 TEST(KeyButtonInDialog, EscAndEnterDoNotReachTheDialog) {
     QDialog dialog;
-    auto* slot = new TTavrixButton(&dialog);
-    slot->SetChip(txcPentra);
-    slot->SetAutoNext(false);
+    auto* slot = new KeyButton(&dialog);
+    slot->setChip(Chip::Pentra);
+    slot->setAutoNext(false);
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->move(60, 0);
     ok->setDefault(true);
@@ -173,14 +173,14 @@ TEST(KeyButtonInDialog, EscAndEnterDoNotReachTheDialog) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     slot->setFocus();
 
-    Stroke(EvEsc);
-    Stroke(EvEnter);
+    stroke(evEsc);
+    stroke(evEnter);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(okClicked.count(), 0);
-    ASSERT_EQ(slot->KeyCount(), 2);
-    EXPECT_EQ(slot->GetKey(0).Usage, 0x29);
-    EXPECT_EQ(slot->GetKey(1).Usage, 0x28);
+    ASSERT_EQ(slot->keyCount(), 2);
+    EXPECT_EQ(slot->getKey(0).usage, 0x29);
+    EXPECT_EQ(slot->getKey(1).usage, 0x28);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // Shared pieces of the key button tests: key events as xcb delivers them and a
 // shown, active window holding a row of key buttons.
 
-#include "TavrixButton.h"
+#include "keys/KeyButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,50 +19,50 @@ namespace tavrix::test {
 
 // Linux evdev codes of the keys the tests press.
 enum : std::uint32_t {
-    EvEsc = 1,
-    EvTab = 15,
-    EvEnter = 28,
-    EvLCtrl = 29,
-    EvA = 30,
-    EvB = 48,
-    EvLShift = 42,
-    EvF4 = 62,
-    EvNumLock = 69,
-    EvKatakana = 93,
-    EvKeypadEnter = 96,
-    EvRCtrl = 97,
-    EvPause = 119,
-    EvUnmapped = 240,
+    evEsc = 1,
+    evTab = 15,
+    evEnter = 28,
+    evLCtrl = 29,
+    evA = 30,
+    evB = 48,
+    evLShift = 42,
+    evF4 = 62,
+    evNumLock = 69,
+    evKatakana = 93,
+    evKeypadEnter = 96,
+    evRCtrl = 97,
+    evPause = 119,
+    evUnmapped = 240,
 };
 
 // The Qt key a US layout gives each of those keys, so that Qt's own handling
 // of Tab, Esc, Enter and shortcuts sees the keys it would see.
-inline int QtKey(std::uint32_t evdev, Qt::KeyboardModifiers modifiers) {
+inline int qtKey(std::uint32_t evdev, Qt::KeyboardModifiers modifiers) {
     switch (evdev) {
-    case EvEsc:
+    case evEsc:
         return Qt::Key_Escape;
-    case EvTab:
+    case evTab:
         return modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
-    case EvEnter:
+    case evEnter:
         return Qt::Key_Return;
-    case EvLCtrl:
-    case EvRCtrl:
+    case evLCtrl:
+    case evRCtrl:
         return Qt::Key_Control;
-    case EvA:
+    case evA:
         return Qt::Key_A;
-    case EvB:
+    case evB:
         return Qt::Key_B;
-    case EvLShift:
+    case evLShift:
         return Qt::Key_Shift;
-    case EvF4:
+    case evF4:
         return Qt::Key_F4;
-    case EvNumLock:
+    case evNumLock:
         return Qt::Key_NumLock;
-    case EvKatakana:
+    case evKatakana:
         return Qt::Key_Hiragana_Katakana;
-    case EvKeypadEnter:
+    case evKeypadEnter:
         return Qt::Key_Enter;
-    case EvPause:
+    case evPause:
         return Qt::Key_Pause;
     default:
         return Qt::Key_unknown;
@@ -71,18 +71,18 @@ inline int QtKey(std::uint32_t evdev, Qt::KeyboardModifiers modifiers) {
 
 // Sends one key event with the native code xcb would report (evdev + 8) to the
 // widget that has the focus, where the window system would deliver it.
-inline void SendKey(QEvent::Type type, std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {},
+inline void sendKey(QEvent::Type type, std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {},
                     bool autoRepeat = false) {
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr) << "no widget has the focus";
-    QKeyEvent event(type, QtKey(evdev, modifiers), modifiers, evdev + 8, 0, 0, QString(),
+    QKeyEvent event(type, qtKey(evdev, modifiers), modifiers, evdev + 8, 0, 0, QString(),
                     autoRepeat);
     QApplication::sendEvent(target, &event);
 }
 
-inline void Stroke(std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {}) {
-    SendKey(QEvent::KeyPress, evdev, modifiers);
-    SendKey(QEvent::KeyRelease, evdev, modifiers);
+inline void stroke(std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {}) {
+    sendKey(QEvent::KeyPress, evdev, modifiers);
+    sendKey(QEvent::KeyRelease, evdev, modifiers);
 }
 
 // A shown, active window with four key buttons side by side, each counting its
@@ -90,29 +90,29 @@ inline void Stroke(std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {}) {
 class KeyButtonRow : public ::testing::Test {
 protected:
     void SetUp() override {
-        Window = std::make_unique<QWidget>();
-        Window->resize(300, 80);
-        for (int i = 0; i < int(Buttons.size()); ++i) {
-            Buttons[i] = new TTavrixButton(Window.get());
-            Buttons[i]->move(10 + 50 * i, 10);
-            QObject::connect(Buttons[i], &TTavrixButton::keyClicked, [this, i](TTavrixButton* b) {
-                EXPECT_EQ(b, Buttons[i]);
-                ++Clicks[i];
+        window = std::make_unique<QWidget>();
+        window->resize(300, 80);
+        for (int i = 0; i < int(buttons.size()); ++i) {
+            buttons[i] = new KeyButton(window.get());
+            buttons[i]->move(10 + 50 * i, 10);
+            QObject::connect(buttons[i], &KeyButton::keyClicked, [this, i](KeyButton* b) {
+                EXPECT_EQ(b, buttons[i]);
+                ++clicks[i];
             });
         }
-        Window->show();
-        Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void Focus(int i) {
-        Buttons[i]->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(Buttons[i]->hasFocus());
+    void focus(int i) {
+        buttons[i]->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(buttons[i]->hasFocus());
     }
 
-    std::unique_ptr<QWidget> Window;
-    std::array<TTavrixButton*, 4> Buttons{};
-    std::array<int, 4> Clicks{};
+    std::unique_ptr<QWidget> window;
+    std::array<KeyButton*, 4> buttons{};
+    std::array<int, 4> clicks{};
 };
 
 } // namespace tavrix::test

@@ -1,5 +1,5 @@
 #include "ScriptedDialogs.h"
-#include "SelKeyDialog.h"
+#include "keys/KeySelectDialog.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -12,7 +12,7 @@
 namespace tavrix {
 namespace {
 
-std::vector<QToolButton*> OnScreenKeys(const TKeyDialog& dialog) {
+std::vector<QToolButton*> onScreenKeys(const KeySelectDialog& dialog) {
     std::vector<QToolButton*> keys;
     for (QToolButton* key : dialog.findChildren<QToolButton*>())
         if (key->property("Tag").isValid())
@@ -20,17 +20,17 @@ std::vector<QToolButton*> OnScreenKeys(const TKeyDialog& dialog) {
     return keys;
 }
 
-std::vector<std::uint16_t> DownCodes(const TKeyDialog& dialog) {
+std::vector<std::uint16_t> downCodes(const KeySelectDialog& dialog) {
     std::vector<std::uint16_t> codes;
-    for (QToolButton* key : OnScreenKeys(dialog))
+    for (QToolButton* key : onScreenKeys(dialog))
         if (key->isChecked())
             codes.push_back(static_cast<std::uint16_t>(key->property("Tag").toUInt()));
     return codes;
 }
 
 TEST(KeyDialog, KeysAreDistinctAndDoNotOverlap) {
-    TKeyDialog dialog(nullptr);
-    const std::vector<QToolButton*> keys = OnScreenKeys(dialog);
+    KeySelectDialog dialog(nullptr);
+    const std::vector<QToolButton*> keys = onScreenKeys(dialog);
     ASSERT_EQ(keys.size(), 121u);
     std::set<unsigned> codes;
     const QRect client(0, 0, 740, 366);
@@ -54,47 +54,47 @@ TEST(KeyDialog, KeysAreDistinctAndDoNotOverlap) {
         {"Q", 0x14},   {"Caps", 0x39}, {"Menu", 0x65},   {"Alt Gr", 0xE6}};
     for (const auto& [face, code] : faces) {
         SCOPED_TRACE(face);
-        ASSERT_NE(dialog.KeyButton(code), nullptr);
-        EXPECT_EQ(dialog.KeyButton(code)->text(), QString::fromLatin1(face));
+        ASSERT_NE(dialog.keyButton(code), nullptr);
+        EXPECT_EQ(dialog.keyButton(code)->text(), QString::fromLatin1(face));
     }
 }
 
 // Each step is a click on an on-screen key (by code), or a pick from one of
 // the lists (by item text).
-struct TStep {
-    enum { Key, Special, VerySpecial } Kind;
-    std::uint16_t Code = 0;
-    const char* Item = nullptr;
+struct Step {
+    enum { key, special, verySpecial } kind;
+    std::uint16_t code = 0;
+    const char* item = nullptr;
 };
 
-struct TChooserCase {
-    const char* Name;
-    std::vector<TStep> Steps;
-    std::uint16_t Selected;
-    std::vector<std::uint16_t> Down;
-    int SpecialIndex;
-    int VerySpecialIndex;
+struct ChooserCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::uint16_t selected;
+    std::vector<std::uint16_t> down;
+    int specialIndex;
+    int verySpecialIndex;
 };
 
-void Apply(TKeyDialog& dialog, const TStep& step) {
-    if (step.Kind == TStep::Key) {
-        dialog.KeyButton(step.Code)->click();
+void Apply(KeySelectDialog& dialog, const Step& step) {
+    if (step.kind == Step::key) {
+        dialog.keyButton(step.code)->click();
         return;
     }
-    const char* name = step.Kind == TStep::Special ? "SpecialKeys" : "VerySpecialKeys";
+    const char* name = step.kind == Step::special ? "SpecialKeys" : "VerySpecialKeys";
     auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(name));
-    list->setCurrentIndex(list->findText(QString::fromLatin1(step.Item)));
-    ASSERT_GE(list->currentIndex(), 0) << step.Item;
-    if (step.Kind == TStep::Special)
-        dialog.SpecialKeysSelect();
+    list->setCurrentIndex(list->findText(QString::fromLatin1(step.item)));
+    ASSERT_GE(list->currentIndex(), 0) << step.item;
+    if (step.kind == Step::special)
+        dialog.chooseSpecialKey();
     else
-        dialog.VerySpecialKeysSelect();
+        dialog.chooseVerySpecialKey();
 }
 
 TEST(KeyDialog, TheThreeChoosersExcludeEachOther) {
-    const TStep a{TStep::Key, 0x04}, b{TStep::Key, 0x05};
-    const TStep mute{TStep::Special, 0, "Mute"}, ea{TStep::VerySpecial, 0, "$EA"};
-    const TChooserCase cases[] = {
+    const Step a{Step::key, 0x04}, b{Step::key, 0x05};
+    const Step mute{Step::special, 0, "Mute"}, ea{Step::verySpecial, 0, "$EA"};
+    const ChooserCase cases[] = {
         {"key", {a}, 0x04, {0x04}, -1, -1},
         {"key twice releases it", {a, a}, 0, {}, -1, -1},
         {"second key releases the first", {a, b}, 0x05, {0x05}, -1, -1},
@@ -103,22 +103,22 @@ TEST(KeyDialog, TheThreeChoosersExcludeEachOther) {
         {"key clears both lists", {mute, b}, 0x05, {0x05}, -1, -1},
         {"released key, then list", {a, a, ea}, 0xEA, {}, -1, 13},
     };
-    for (const TChooserCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TKeyDialog dialog(nullptr);
-        EXPECT_EQ(dialog.SelectedCode(), 0);
-        for (const TStep& step : c.Steps)
+    for (const ChooserCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeySelectDialog dialog(nullptr);
+        EXPECT_EQ(dialog.selectedCode(), 0);
+        for (const Step& step : c.steps)
             Apply(dialog, step);
-        EXPECT_EQ(dialog.SelectedCode(), c.Selected);
-        EXPECT_EQ(DownCodes(dialog), c.Down);
-        EXPECT_EQ(dialog.findChild<QComboBox*>("SpecialKeys")->currentIndex(), c.SpecialIndex);
+        EXPECT_EQ(dialog.selectedCode(), c.selected);
+        EXPECT_EQ(downCodes(dialog), c.down);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("SpecialKeys")->currentIndex(), c.specialIndex);
         EXPECT_EQ(dialog.findChild<QComboBox*>("VerySpecialKeys")->currentIndex(),
-                  c.VerySpecialIndex);
+                  c.verySpecialIndex);
     }
 }
 
 TEST(KeyDialog, ListsGiveTheirCodes) {
-    TKeyDialog dialog(nullptr);
+    KeySelectDialog dialog(nullptr);
     auto* special = dialog.findChild<QComboBox*>("SpecialKeys");
     auto* verySpecial = dialog.findChild<QComboBox*>("VerySpecialKeys");
     ASSERT_EQ(special->count(), 53);
@@ -132,75 +132,75 @@ TEST(KeyDialog, ListsGiveTheirCodes) {
     for (const auto& [text, code] : items) {
         SCOPED_TRACE(text);
         special->setCurrentIndex(special->findText(QString::fromLatin1(text)));
-        dialog.SpecialKeysSelect();
-        EXPECT_EQ(dialog.SelectedCode(), code);
+        dialog.chooseSpecialKey();
+        EXPECT_EQ(dialog.selectedCode(), code);
     }
     const std::pair<const char*, std::uint16_t> raw[] = {
         {"$A5", 0xA5}, {"$AF", 0xAF}, {"$E8", 0xE8}, {"$F0", 0xF0}, {"$FA", 0xFA}};
     for (const auto& [text, code] : raw) {
         SCOPED_TRACE(text);
         verySpecial->setCurrentIndex(verySpecial->findText(QString::fromLatin1(text)));
-        dialog.VerySpecialKeysSelect();
-        EXPECT_EQ(dialog.SelectedCode(), code);
+        dialog.chooseVerySpecialKey();
+        EXPECT_EQ(dialog.selectedCode(), code);
     }
 }
 
 TEST(KeyDialog, ExtraKeysFollowTheTableType) {
-    struct TCase {
-        TTavrixChip Chip;
-        TTavrixMatrix Matrix;
-        bool Combo;
-        bool FN1, FN2;
+    struct Case {
+        Chip chip;
+        Matrix matrix;
+        bool combo;
+        bool fn1, fn2;
     };
-    const TCase cases[] = {
-        {txcPentra, txm8x8, false, false, false}, {txcBevra, txm16x8, false, true, false},
-        {txcPentra, txm16x8, true, true, true},   {txcMirsk, txm8x8, false, true, true},
-        {txcSylvo, txm20x12, true, false, false}, {txcQuesk, txm20x12, false, false, false},
+    const Case cases[] = {
+        {Chip::Pentra, Matrix::M8x8, false, false, false}, {Chip::Bevra, Matrix::M16x8, false, true, false},
+        {Chip::Pentra, Matrix::M16x8, true, true, true},   {Chip::Mirsk, Matrix::M8x8, false, true, true},
+        {Chip::Sylvo, Matrix::M20x12, true, false, false}, {Chip::Quesk, Matrix::M20x12, false, false, false},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.Chip) << "/" << int(c.Matrix) << "/" << c.Combo);
-        TKeyDialog dialog(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.chip) << "/" << int(c.matrix) << "/" << c.combo);
+        KeySelectDialog dialog(nullptr);
         for (const char* name : {"FN1", "FN2", "Mouse1", "Mouse2", "Mouse3"})
             EXPECT_FALSE(dialog.findChild<QToolButton*>(name)->isEnabled()) << "before " << name;
-        dialog.EnableExtraKeys(c.Combo, c.Chip, c.Matrix);
-        EXPECT_EQ(dialog.findChild<QToolButton*>("FN1")->isEnabled(), c.FN1);
-        EXPECT_EQ(dialog.findChild<QToolButton*>("FN2")->isEnabled(), c.FN2);
+        dialog.enableExtraKeys(c.combo, c.chip, c.matrix);
+        EXPECT_EQ(dialog.findChild<QToolButton*>("FN1")->isEnabled(), c.fn1);
+        EXPECT_EQ(dialog.findChild<QToolButton*>("FN2")->isEnabled(), c.fn2);
         for (const char* name : {"Mouse1", "Mouse2", "Mouse3"})
-            EXPECT_EQ(dialog.findChild<QToolButton*>(name)->isEnabled(), c.Combo) << name;
+            EXPECT_EQ(dialog.findChild<QToolButton*>(name)->isEnabled(), c.combo) << name;
     }
     // A disabled key cannot be chosen.
-    TKeyDialog dialog(nullptr);
+    KeySelectDialog dialog(nullptr);
     dialog.findChild<QToolButton*>("FN1")->click();
-    EXPECT_EQ(dialog.SelectedCode(), 0);
+    EXPECT_EQ(dialog.selectedCode(), 0);
 }
 
-// What ExecuteKeyDialog answers after a script has worked the dialog.
-struct TExecuteCase {
-    const char* Name;
-    std::function<void(TKeyDialog&)> Script;
-    bool PressOK;
-    bool OK;
-    TKeyEntry Entry;
+// What executeKeyDialog answers after a script has worked the dialog.
+struct ExecuteCase {
+    const char* name;
+    std::function<void(KeySelectDialog&)> script;
+    bool pressOK;
+    bool okButton;
+    KeyEntry entry;
 };
 
 TEST(KeyDialog, ExecuteAnswersTheChosenEntry) {
     auto pick = [](const char* list, const char* item) {
-        return [=](TKeyDialog& d) {
+        return [=](KeySelectDialog& d) {
             auto* box = d.findChild<QComboBox*>(QString::fromLatin1(list));
             box->setCurrentIndex(box->findText(QString::fromLatin1(item)));
             if (QString::fromLatin1(list) == "SpecialKeys")
-                d.SpecialKeysSelect();
+                d.chooseSpecialKey();
             else
-                d.VerySpecialKeysSelect();
+                d.chooseVerySpecialKey();
         };
     };
     auto click = [](std::uint16_t code) {
-        return [=](TKeyDialog& d) { d.KeyButton(code)->click(); };
+        return [=](KeySelectDialog& d) { d.keyButton(code)->click(); };
     };
-    const TExecuteCase cases[] = {
-        {"OK with nothing chosen is Cancel", [](TKeyDialog&) {}, true, false, {}},
+    const ExecuteCase cases[] = {
+        {"OK with nothing chosen is Cancel", [](KeySelectDialog&) {}, true, false, {}},
         {"key released again",
-         [&](TKeyDialog& d) {
+         [&](KeySelectDialog& d) {
              click(0x04)(d);
              click(0x04)(d);
          },
@@ -210,7 +210,7 @@ TEST(KeyDialog, ExecuteAnswersTheChosenEntry) {
         {"Cancel after a choice", click(0x04), false, false, {}},
         {"key", click(0x04), true, true, {0x1E, 0x04, "A"}},
         {"key then list",
-         [&](TKeyDialog& d) {
+         [&](KeySelectDialog& d) {
              click(0x04)(d);
              pick("SpecialKeys", "Mute")(d);
          },
@@ -225,26 +225,26 @@ TEST(KeyDialog, ExecuteAnswersTheChosenEntry) {
         {"release code", pick("VerySpecialKeys", "$EA"), true, true, {0, 0xEA, "L-Alt Up"}},
         {"mouse key of a Combo table", click(0xFB), true, true, {0, 0xFB, "M-Mouse"}},
     };
-    for (const TExecuteCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Ui::TScriptedDialogs dialogs;
-        dialogs.Handlers.push_back([&](QDialog& d) {
-            auto& dialog = dynamic_cast<TKeyDialog&>(d);
-            c.Script(dialog);
-            if (c.PressOK)
+    for (const ExecuteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedDialogs dialogs;
+        dialogs.handlers.push_back([&](QDialog& d) {
+            auto& dialog = dynamic_cast<KeySelectDialog&>(d);
+            c.script(dialog);
+            if (c.pressOK)
                 dialog.findChild<QPushButton*>("OK")->click();
             else
                 dialog.findChild<QPushButton*>("Cancel")->click();
             return dialog.result();
         });
-        TKeyEntry entry{1, 2, "stale"};
-        const bool ok = ExecuteKeyDialog(nullptr, true, txcBevra, txm8x8, entry);
-        EXPECT_EQ(ok, c.OK);
-        EXPECT_EQ(entry.ScanCode, c.Entry.ScanCode);
-        EXPECT_EQ(entry.Usage, c.Entry.Usage);
-        EXPECT_EQ(entry.Caption, c.Entry.Caption);
-        ASSERT_EQ(dialogs.Shown.size(), 1u);
-        EXPECT_EQ(dialogs.Shown[0].Title, "Enter any key...");
+        KeyEntry entry{1, 2, "stale"};
+        const bool ok = executeKeyDialog(nullptr, true, Chip::Bevra, Matrix::M8x8, entry);
+        EXPECT_EQ(ok, c.okButton);
+        EXPECT_EQ(entry.scanCode, c.entry.scanCode);
+        EXPECT_EQ(entry.usage, c.entry.usage);
+        EXPECT_EQ(entry.caption, c.entry.caption);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].title, "Enter any key...");
     }
 }
 

@@ -1,8 +1,8 @@
 #include "KeyButtonCodes.h"
 #include "ScriptedDialogs.h"
-#include "SelKeyDialog.h"
-#include "TavrixButton.h"
-#include "TavrixDialog.h"
+#include "keys/KeySelectDialog.h"
+#include "keys/KeyButton.h"
+#include "keys/MacroDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,364 +19,355 @@
 namespace tavrix {
 namespace {
 
+using test::codes;
+using test::key;
 using test::Codes;
-using test::Key;
-using test::TCodes;
 
-using TKind = TTavrixDialogForm::TKind;
 
 // Slot contents, 0 for an empty slot.
-TCodes SlotCodes(const TTavrixDialogForm& dialog) {
-    TCodes codes;
-    for (int k = 1; k <= dialog.SlotCount(); ++k)
-        codes.push_back(dialog.Slot(k)->KeyCount() ? dialog.Slot(k)->GetKey(0).Usage : 0);
+Codes slotCodes(const MacroDialog& dialog) {
+    Codes codes;
+    for (int k = 1; k <= dialog.slotCount(); ++k)
+        codes.push_back(dialog.slot(k)->keyCount() ? dialog.slot(k)->getKey(0).usage : 0);
     return codes;
 }
 
-std::unique_ptr<TTavrixDialogForm> MakeForm(TKind kind, QWidget* owner) {
-    switch (kind) {
-    case TKind::Keys8:
-        return std::make_unique<TTavrixDialog8Form>(owner);
-    case TKind::Keys4:
-        return std::make_unique<TTavrixDialog4Form>(owner);
-    case TKind::Keys31:
-        break;
-    }
-    return std::make_unique<TTavrixDialog32Form>(owner);
+std::unique_ptr<MacroDialog> makeForm(int slotCount, QWidget* owner) {
+    return std::make_unique<MacroDialog>(slotCount, owner);
 }
 
-TTavrixChip ChipOf(TKind kind) {
-    return kind == TKind::Keys8 ? txcSylvo : kind == TKind::Keys4 ? txcMirsk : txcPentra;
+Chip chipOf(int slotCount) {
+    return slotCount == 8 ? Chip::Sylvo : slotCount == 4 ? Chip::Mirsk : Chip::Pentra;
 }
 
 // A calling key button in a window, as the grid holds it, with a sibling for
 // its focus to move on to.
-struct TCaller {
-    explicit TCaller(TKind kind, TCodes keys = {}) {
-        Button = new TTavrixButton(&Window);
-        Next = new TTavrixButton(&Window);
-        Next->move(50, 0);
-        Button->SetChip(ChipOf(kind));
-        Button->SetMatrix(txm16x8);
+struct Caller {
+    explicit Caller(int kind, Codes keys = {}) {
+        button = new KeyButton(&window);
+        next = new KeyButton(&window);
+        next->move(50, 0);
+        button->setChip(chipOf(kind));
+        button->setMatrix(Matrix::M16x8);
         for (std::uint16_t code : keys)
-            Button->AddKey(Key(code));
-        Window.show();
-        Button->setFocus();
+            button->addKey(key(code));
+        window.show();
+        button->setFocus();
     }
-    QWidget Window;
-    TTavrixButton* Button;
-    TTavrixButton* Next;
+    QWidget window;
+    KeyButton* button;
+    KeyButton* next;
 };
 
 // Runs Execute on `caller` with a script that works the visible dialog and
 // answers its result. Returns Execute's answer.
-int RunForm(TKind kind, TCaller& caller, const std::function<int(TTavrixDialogForm&)>& script) {
-    Ui::TScriptedDialogs dialogs;
-    dialogs.Handlers.push_back([&](QDialog& d) {
+int runForm(int kind, Caller& caller, const std::function<int(MacroDialog&)>& script) {
+    platform::ScriptedDialogs dialogs;
+    dialogs.handlers.push_back([&](QDialog& d) {
         d.show();
-        return script(dynamic_cast<TTavrixDialogForm&>(d));
+        return script(dynamic_cast<MacroDialog&>(d));
     });
-    auto dialog = MakeForm(kind, caller.Button);
-    return dialog->Execute(*caller.Button);
+    auto dialog = makeForm(kind, caller.button);
+    return dialog->execute(*caller.button);
 }
 
-int Press(QDialog& dialog, const char* name) {
+int press(QDialog& dialog, const char* name) {
     dialog.findChild<QAbstractButton*>(name)->click();
     return dialog.result();
 }
 
-void SendKey(QWidget* target, QEvent::Type type, int evdev) {
+void sendKey(QWidget* target, QEvent::Type type, int evdev) {
     QKeyEvent event(type, 0, Qt::NoModifier, static_cast<quint32>(evdev + 8), 0, 0);
     QApplication::sendEvent(target, &event);
 }
 
 // Types into whichever control has the focus, as the keyboard would.
-void Type(QDialog& dialog, QEvent::Type type, int evdev) {
-    SendKey(dialog.focusWidget(), type, evdev);
+void type(QDialog& dialog, QEvent::Type type, int evdev) {
+    sendKey(dialog.focusWidget(), type, evdev);
 }
 
-constexpr int EvdevLeftShift = 42, EvdevA = 30, EvdevB = 48;
+constexpr int evdevLeftShift = 42, evdevA = 30, evdevB = 48;
 
 TEST(MacroDialog, FormsAndSlotPlaces) {
-    struct TCase {
-        TKind Kind;
-        const char* Title;
-        const char* OKName;
-        QSize Client;
-        int Slots;
-        std::vector<std::pair<int, QPoint>> Places;
+    struct Case {
+        int kind;
+        const char* title;
+        const char* okName;
+        QSize client;
+        int m_slots;
+        std::vector<std::pair<int, QPoint>> places;
     };
-    const TCase cases[] = {
-        {TKind::Keys31,
+    const Case cases[] = {
+        {31,
          "31 key macro entry",
          "OK",
          {429, 268},
          31,
          {{1, {74, 16}}, {7, {374, 16}}, {8, {24, 66}}, {23, {374, 116}}, {31, {374, 166}}}},
-        {TKind::Keys8,
+        {8,
          "8 key stable macro entry",
          "Ok",
          {425, 108},
          8,
          {{1, {16, 16}}, {8, {366, 16}}}},
-        {TKind::Keys4,
+        {4,
          "4 key mirsk macro entry",
          "Ok",
          {419, 108},
          4,
          {{1, {120, 16}}, {4, {270, 16}}}},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Title);
-        auto dialog = MakeForm(c.Kind, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), c.Title);
-        EXPECT_EQ(dialog->size(), c.Client);
-        ASSERT_EQ(dialog->SlotCount(), c.Slots);
-        for (const auto& [k, place] : c.Places) {
-            EXPECT_EQ(dialog->Slot(k)->geometry(), QRect(place, QSize(40, 40))) << "slot " << k;
-            EXPECT_EQ(dialog->Slot(k)->objectName(), QStringLiteral("TavrixButton%1").arg(k));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto dialog = makeForm(c.kind, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), c.title);
+        EXPECT_EQ(dialog->size(), c.client);
+        ASSERT_EQ(dialog->slotCount(), c.m_slots);
+        for (const auto& [k, place] : c.places) {
+            EXPECT_EQ(dialog->slot(k)->geometry(), QRect(place, QSize(40, 40))) << "slot " << k;
+            EXPECT_EQ(dialog->slot(k)->objectName(), QStringLiteral("TavrixButton%1").arg(k));
         }
-        EXPECT_NE(dialog->findChild<QPushButton*>(c.OKName), nullptr);
-        EXPECT_EQ(dialog->findChild<QRadioButton*>("Typing") != nullptr, c.Kind == TKind::Keys31);
+        EXPECT_NE(dialog->findChild<QPushButton*>(c.okName), nullptr);
+        EXPECT_EQ(dialog->findChild<QRadioButton*>("Typing") != nullptr, c.kind == 31);
         for (const char* name : {"Edit", "Insert", "Delete", "ClearAll"})
             EXPECT_EQ(dialog->findChild<QToolButton*>(name)->focusPolicy(), Qt::NoFocus);
     }
 }
 
 TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
-    struct TCase {
-        TKind Kind;
-        int Keys;
-        int FocusedSlot;
+    struct Case {
+        int kind;
+        int keys;
+        int focusedSlot;
     };
-    const TCase cases[] = {{TKind::Keys31, 0, 1},
-                           {TKind::Keys31, 3, 4},
-                           {TKind::Keys31, 31, 31},
-                           {TKind::Keys8, 8, 8},
-                           {TKind::Keys4, 2, 3}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Keys << " keys, " << ChipOf(c.Kind));
-        TCodes keys;
-        for (int i = 0; i < c.Keys; ++i)
+    const Case cases[] = {{31, 0, 1},
+                           {31, 3, 4},
+                           {31, 31, 31},
+                           {8, 8, 8},
+                           {4, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keys << " keys, " << chipOf(c.kind));
+        Codes keys;
+        for (int i = 0; i < c.keys; ++i)
             keys.push_back(static_cast<std::uint16_t>(0x04 + i));
-        TCaller caller(c.Kind, keys);
-        RunForm(c.Kind, caller, [&](TTavrixDialogForm& d) {
-            TCodes expected = keys;
-            expected.resize(d.SlotCount(), 0);
-            EXPECT_EQ(SlotCodes(d), expected);
-            EXPECT_EQ(d.focusWidget(), d.Slot(c.FocusedSlot));
-            EXPECT_EQ(d.Slot(1)->Chip(), txcBevra);
-            EXPECT_EQ(d.Slot(1)->Matrix(), txm16x8);
-            return Press(d, "Cancel");
+        Caller caller(c.kind, keys);
+        runForm(c.kind, caller, [&](MacroDialog& d) {
+            Codes expected = keys;
+            expected.resize(d.slotCount(), 0);
+            EXPECT_EQ(slotCodes(d), expected);
+            EXPECT_EQ(d.focusWidget(), d.slot(c.focusedSlot));
+            EXPECT_EQ(d.slot(1)->chip(), Chip::Bevra);
+            EXPECT_EQ(d.slot(1)->matrix(), Matrix::M16x8);
+            return press(d, "Cancel");
         });
     }
 }
 
 TEST(MacroDialog, OKWritesTheFilledSlotsBackAndCancelLeavesTheButton) {
-    TCaller caller(TKind::Keys31, {0x04, 0x05, 0x06});
-    caller.Button->SetMacro(3);
-    QSignalSpy clicks(caller.Button, &TTavrixButton::keyClicked);
+    Caller caller(31, {0x04, 0x05, 0x06});
+    caller.button->setMacro(3);
+    QSignalSpy clicks(caller.button, &KeyButton::keyClicked);
 
     // Cancel after editing: nothing changes, no click event.
-    EXPECT_EQ(RunForm(TKind::Keys31, caller,
-                      [](TTavrixDialogForm& d) {
-                          d.ClearAllClick();
+    EXPECT_EQ(runForm(31, caller,
+                      [](MacroDialog& d) {
+                          d.clearSlots();
                           d.findChild<QRadioButton*>("Typing")->click();
-                          return Press(d, "Cancel");
+                          return press(d, "Cancel");
                       }),
               2);
-    EXPECT_EQ(Codes(*caller.Button), (TCodes{0x04, 0x05, 0x06}));
-    EXPECT_TRUE(caller.Button->Stable());
+    EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05, 0x06}));
+    EXPECT_TRUE(caller.button->stable());
     EXPECT_EQ(clicks.count(), 0);
 
     // Slots 1, 2 and 5 filled: the keys close up; typing mode is taken over.
-    EXPECT_EQ(RunForm(TKind::Keys31, caller,
-                      [](TTavrixDialogForm& d) {
-                          d.Slot(3)->ClearKeys();
-                          d.Slot(5)->AddKey(Key(0x07));
+    EXPECT_EQ(runForm(31, caller,
+                      [](MacroDialog& d) {
+                          d.slot(3)->clearKeys();
+                          d.slot(5)->addKey(key(0x07));
                           d.findChild<QRadioButton*>("Typing")->click();
-                          return Press(d, "OK");
+                          return press(d, "OK");
                       }),
               1);
-    EXPECT_EQ(Codes(*caller.Button), (TCodes{0x04, 0x05, 0x07}));
-    EXPECT_FALSE(caller.Button->Stable());
+    EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05, 0x07}));
+    EXPECT_FALSE(caller.button->stable());
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(caller.Window.focusWidget(), caller.Next);
+    EXPECT_EQ(caller.window.focusWidget(), caller.next);
 
     // Every slot emptied: no keys, but the macro reference stays for the grid.
-    caller.Button->setFocus();
-    RunForm(TKind::Keys31, caller, [](TTavrixDialogForm& d) {
+    caller.button->setFocus();
+    runForm(31, caller, [](MacroDialog& d) {
         EXPECT_TRUE(d.findChild<QRadioButton*>("Typing")->isChecked());
-        d.ClearAllClick();
-        EXPECT_EQ(d.focusWidget(), d.Slot(1));
-        return Press(d, "OK");
+        d.clearSlots();
+        EXPECT_EQ(d.focusWidget(), d.slot(1));
+        return press(d, "OK");
     });
-    EXPECT_EQ(caller.Button->KeyCount(), 0);
-    EXPECT_EQ(caller.Button->Macro(), 3);
-    EXPECT_EQ(caller.Button->FaceCaption(), "Macro\r\n#3");
+    EXPECT_EQ(caller.button->keyCount(), 0);
+    EXPECT_EQ(caller.button->macro(), 3);
+    EXPECT_EQ(caller.button->faceCaption(), "Macro\r\n#3");
 }
 
 TEST(MacroDialog, EightAndFourKeyFormsNeverChangeStable) {
-    for (TKind kind : {TKind::Keys8, TKind::Keys4}) {
-        TCaller caller(kind, {0x04});
-        caller.Button->SetStable(false);
-        RunForm(kind, caller, [](TTavrixDialogForm& d) {
-            d.Slot(2)->AddKey(Key(0x05));
-            return Press(d, "Ok");
+    for (int kind : {8, 4}) {
+        Caller caller(kind, {0x04});
+        caller.button->setStable(false);
+        runForm(kind, caller, [](MacroDialog& d) {
+            d.slot(2)->addKey(key(0x05));
+            return press(d, "Ok");
         });
-        EXPECT_EQ(Codes(*caller.Button), (TCodes{0x04, 0x05}));
-        EXPECT_FALSE(caller.Button->Stable());
-        EXPECT_FALSE(caller.Button->findChild<QDialog*>()) << "the dialog was freed";
+        EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05}));
+        EXPECT_FALSE(caller.button->stable());
+        EXPECT_FALSE(caller.button->findChild<QDialog*>()) << "the dialog was freed";
     }
 }
 
 // Insert, Delete and Edit on the first, a middle and the last slot of the
 // 4-key form holding A, B, C, D.
 TEST(MacroDialog, InsertDeleteAndEditActOnTheFocusedSlot) {
-    struct TCase {
-        const char* Name;
-        int Slot;
-        void (TTavrixDialogForm::*Handler)();
-        TCodes After;
+    struct Case {
+        const char* name;
+        int slot;
+        void (MacroDialog::*handler)();
+        Codes after;
     };
-    const TCase cases[] = {
-        {"insert first", 1, &TTavrixDialogForm::InsertClick, {0, 0x04, 0x05, 0x06}},
-        {"insert middle", 2, &TTavrixDialogForm::InsertClick, {0x04, 0, 0x05, 0x06}},
-        {"insert last", 4, &TTavrixDialogForm::InsertClick, {0x04, 0x05, 0x06, 0}},
-        {"delete first", 1, &TTavrixDialogForm::DeleteClick, {0x05, 0x06, 0x07, 0}},
-        {"delete middle", 2, &TTavrixDialogForm::DeleteClick, {0x04, 0x06, 0x07, 0}},
-        {"delete last", 4, &TTavrixDialogForm::DeleteClick, {0x04, 0x05, 0x06, 0}},
-        {"edit first", 1, &TTavrixDialogForm::EditClick, {0x7F, 0x05, 0x06, 0x07}},
-        {"edit middle", 3, &TTavrixDialogForm::EditClick, {0x04, 0x05, 0x7F, 0x07}},
-        {"edit last", 4, &TTavrixDialogForm::EditClick, {0x04, 0x05, 0x06, 0x7F}},
+    const Case cases[] = {
+        {"insert first", 1, &MacroDialog::insertSlot, {0, 0x04, 0x05, 0x06}},
+        {"insert middle", 2, &MacroDialog::insertSlot, {0x04, 0, 0x05, 0x06}},
+        {"insert last", 4, &MacroDialog::insertSlot, {0x04, 0x05, 0x06, 0}},
+        {"delete first", 1, &MacroDialog::deleteSlot, {0x05, 0x06, 0x07, 0}},
+        {"delete middle", 2, &MacroDialog::deleteSlot, {0x04, 0x06, 0x07, 0}},
+        {"delete last", 4, &MacroDialog::deleteSlot, {0x04, 0x05, 0x06, 0}},
+        {"edit first", 1, &MacroDialog::editSlot, {0x7F, 0x05, 0x06, 0x07}},
+        {"edit middle", 3, &MacroDialog::editSlot, {0x04, 0x05, 0x7F, 0x07}},
+        {"edit last", 4, &MacroDialog::editSlot, {0x04, 0x05, 0x06, 0x7F}},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        TCaller caller(TKind::Keys4, {0x04, 0x05, 0x06, 0x07});
-        Ui::TScriptedDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Caller caller(4, {0x04, 0x05, 0x06, 0x07});
+        platform::ScriptedDialogs dialogs;
         // The key selection dialog that Edit opens picks "Mute".
         auto pickMute = [](QDialog& d) {
             auto* list = d.findChild<QComboBox*>("SpecialKeys");
             list->setCurrentIndex(list->findText("Mute"));
-            dynamic_cast<TKeyDialog&>(d).SpecialKeysSelect();
-            return Press(d, "OK");
+            dynamic_cast<KeySelectDialog&>(d).chooseSpecialKey();
+            return press(d, "OK");
         };
-        dialogs.Handlers.push_back([&](QDialog& d) {
-            auto& form = dynamic_cast<TTavrixDialogForm&>(d);
+        dialogs.handlers.push_back([&](QDialog& d) {
+            auto& form = dynamic_cast<MacroDialog&>(d);
             d.show();
-            form.Slot(c.Slot)->setFocus();
-            (form.*c.Handler)();
-            EXPECT_EQ(SlotCodes(form), c.After);
+            form.slot(c.slot)->setFocus();
+            (form.*c.handler)();
+            EXPECT_EQ(slotCodes(form), c.after);
             // Insert and Delete keep the focus; Edit moves it on, from the
             // last slot to OK.
-            QWidget* expected = form.Slot(c.Slot);
-            if (c.Handler == &TTavrixDialogForm::EditClick)
-                expected = c.Slot < 4 ? static_cast<QWidget*>(form.Slot(c.Slot + 1))
+            QWidget* expected = form.slot(c.slot);
+            if (c.handler == &MacroDialog::editSlot)
+                expected = c.slot < 4 ? static_cast<QWidget*>(form.slot(c.slot + 1))
                                       : form.findChild<QPushButton*>("Ok");
             EXPECT_EQ(d.focusWidget(), expected);
             // Nothing happens while the focus is on a push button.
             form.findChild<QPushButton*>("Cancel")->setFocus();
-            form.InsertClick();
-            form.DeleteClick();
-            form.EditClick();
-            EXPECT_EQ(SlotCodes(form), c.After);
-            return Press(d, "Cancel");
+            form.insertSlot();
+            form.deleteSlot();
+            form.editSlot();
+            EXPECT_EQ(slotCodes(form), c.after);
+            return press(d, "Cancel");
         });
-        dialogs.Handlers.push_back(pickMute); // for the key selection dialog Edit opens
-        TTavrixDialog4Form dialog(caller.Button);
-        dialog.Execute(*caller.Button);
-        EXPECT_EQ(dialogs.Shown.size(), c.Handler == &TTavrixDialogForm::EditClick ? 2u : 1u);
+        dialogs.handlers.push_back(pickMute); // for the key selection dialog Edit opens
+        MacroDialog dialog(4, caller.button);
+        dialog.execute(*caller.button);
+        EXPECT_EQ(dialogs.shown.size(), c.handler == &MacroDialog::editSlot ? 2u : 1u);
     }
 }
 
 // Shifting keys between slots keeps each slot's own focus rule: the 8-key
 // form's last slot still keeps the focus, the one before it still moves on.
 TEST(MacroDialog, ShiftedSlotsKeepTheirFocusRule) {
-    for (auto handler : {&TTavrixDialogForm::InsertClick, &TTavrixDialogForm::DeleteClick}) {
-        TCaller caller(TKind::Keys8, {0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B});
-        RunForm(TKind::Keys8, caller, [&](TTavrixDialogForm& d) {
-            d.Slot(1)->setFocus();
+    for (auto handler : {&MacroDialog::insertSlot, &MacroDialog::deleteSlot}) {
+        Caller caller(8, {0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B});
+        runForm(8, caller, [&](MacroDialog& d) {
+            d.slot(1)->setFocus();
             (d.*handler)();
-            EXPECT_TRUE(d.Slot(7)->AutoNext());
-            EXPECT_FALSE(d.Slot(8)->AutoNext());
-            d.Slot(8)->setFocus();
-            Type(d, QEvent::KeyPress, EvdevB);
-            EXPECT_EQ(d.focusWidget(), d.Slot(8));
-            return Press(d, "Cancel");
+            EXPECT_TRUE(d.slot(7)->autoNext());
+            EXPECT_FALSE(d.slot(8)->autoNext());
+            d.slot(8)->setFocus();
+            type(d, QEvent::KeyPress, evdevB);
+            EXPECT_EQ(d.focusWidget(), d.slot(8));
+            return press(d, "Cancel");
         });
     }
 }
 
 TEST(MacroDialog, TypingFillsOneSlotPerKeyAndRecordsReleasesInTypingMode) {
-    struct TCase {
-        const char* Mode;
-        TCodes Filled;
+    struct Case {
+        const char* mode;
+        Codes filled;
     };
-    const TCase cases[] = {{"Stable", {0xE1, 0x04}}, {"Typing", {0xE1, 0x04, 0xE9}}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Mode);
-        TCaller caller(TKind::Keys31);
-        RunForm(TKind::Keys31, caller, [&](TTavrixDialogForm& d) {
-            d.findChild<QRadioButton*>(c.Mode)->click();
-            Type(d, QEvent::KeyPress, EvdevLeftShift);
-            Type(d, QEvent::KeyPress, EvdevA);
-            Type(d, QEvent::KeyRelease, EvdevA);
-            Type(d, QEvent::KeyRelease, EvdevLeftShift);
-            TCodes expected = c.Filled;
+    const Case cases[] = {{"Stable", {0xE1, 0x04}}, {"Typing", {0xE1, 0x04, 0xE9}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Caller caller(31);
+        runForm(31, caller, [&](MacroDialog& d) {
+            d.findChild<QRadioButton*>(c.mode)->click();
+            type(d, QEvent::KeyPress, evdevLeftShift);
+            type(d, QEvent::KeyPress, evdevA);
+            type(d, QEvent::KeyRelease, evdevA);
+            type(d, QEvent::KeyRelease, evdevLeftShift);
+            Codes expected = c.filled;
             expected.resize(31, 0);
-            EXPECT_EQ(SlotCodes(d), expected);
-            EXPECT_EQ(d.focusWidget(), d.Slot(static_cast<int>(c.Filled.size()) + 1));
+            EXPECT_EQ(slotCodes(d), expected);
+            EXPECT_EQ(d.focusWidget(), d.slot(static_cast<int>(c.filled.size()) + 1));
             // The mode switch refreshes the faces: a modifier press shows its
             // caption in stable mode and its press glyph in typing mode.
             d.findChild<QRadioButton*>("Typing")->click();
-            EXPECT_EQ(d.Slot(1)->FaceGlyph(), "RsLShiftDn");
+            EXPECT_EQ(d.slot(1)->faceGlyph(), "RsLShiftDn");
             d.findChild<QRadioButton*>("Stable")->click();
-            EXPECT_EQ(d.Slot(1)->FaceCaption(), "L-Shift");
-            return Press(d, "Cancel");
+            EXPECT_EQ(d.slot(1)->faceCaption(), "L-Shift");
+            return press(d, "Cancel");
         });
     }
 }
 
 TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
-    struct TCase {
-        TKind Kind;
-        const char* FocusAfter; // null: the last slot keeps the focus
+    struct Case {
+        int kind;
+        const char* focusAfter; // null: the last slot keeps the focus
     };
-    const TCase cases[] = {{TKind::Keys31, "OK"}, {TKind::Keys4, "Ok"}, {TKind::Keys8, nullptr}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(ChipOf(c.Kind));
-        TCaller caller(c.Kind);
-        RunForm(c.Kind, caller, [&](TTavrixDialogForm& d) {
-            TTavrixButton* last = d.Slot(d.SlotCount());
+    const Case cases[] = {{31, "OK"}, {4, "Ok"}, {8, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(chipOf(c.kind));
+        Caller caller(c.kind);
+        runForm(c.kind, caller, [&](MacroDialog& d) {
+            KeyButton* last = d.slot(d.slotCount());
             last->setFocus();
-            Type(d, QEvent::KeyPress, EvdevA);
-            Type(d, QEvent::KeyPress, EvdevB); // replaces, when the focus stayed
-            QWidget* expected = c.FocusAfter ? d.findChild<QWidget*>(c.FocusAfter) : last;
+            type(d, QEvent::KeyPress, evdevA);
+            type(d, QEvent::KeyPress, evdevB); // replaces, when the focus stayed
+            QWidget* expected = c.focusAfter ? d.findChild<QWidget*>(c.focusAfter) : last;
             EXPECT_EQ(d.focusWidget(), expected);
-            EXPECT_EQ(last->GetKey(0).Usage, c.FocusAfter ? 0x04 : 0x05);
-            EXPECT_EQ(last->KeyCount(), 1);
-            return Press(d, "Cancel");
+            EXPECT_EQ(last->getKey(0).usage, c.focusAfter ? 0x04 : 0x05);
+            EXPECT_EQ(last->keyCount(), 1);
+            return press(d, "Cancel");
         });
     }
 }
 
 TEST(MacroDialog, OpenerPicksTheFormByChip) {
-    const std::pair<TTavrixChip, const char*> cases[] = {
-        {txcSylvo, "tavrix::TTavrixDialog8Form"},
-        {txcPentra, "tavrix::TTavrixDialog32Form"},
-        {txcQuesk, "tavrix::TTavrixDialog32Form"},
-        {txcMirsk, "tavrix::TTavrixDialog4Form"},
-        {txcBevra, nullptr},
+    const std::pair<Chip, const char*> cases[] = {
+        {Chip::Sylvo, "8 key stable macro entry"},
+        {Chip::Pentra, "31 key macro entry"},
+        {Chip::Quesk, "31 key macro entry"},
+        {Chip::Mirsk, "4 key mirsk macro entry"},
+        {Chip::Bevra, nullptr},
     };
     for (const auto& [chip, form] : cases) {
         SCOPED_TRACE(chip);
-        TTavrixButton button;
-        button.SetChip(chip);
-        Ui::TScriptedDialogs dialogs;
-        OpenMacroDialogFor(button);
-        ASSERT_EQ(dialogs.Shown.size(), form ? 1u : 0u);
+        KeyButton button;
+        button.setChip(chip);
+        platform::ScriptedDialogs dialogs;
+        openMacroDialogFor(button);
+        ASSERT_EQ(dialogs.shown.size(), form ? 1u : 0u);
         if (form) {
-            EXPECT_EQ(dialogs.Shown[0].ClassName, form);
+            EXPECT_EQ(dialogs.shown[0].title, form);
         }
     }
 }

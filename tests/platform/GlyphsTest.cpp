@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "platform/Glyphs.h"
 
 #include <QImage>
 
@@ -8,12 +8,12 @@ namespace tavrix {
 namespace {
 
 struct GlyphCase {
-    const char* Name;
-    int Width;
-    int Height;
+    const char* name;
+    int width;
+    int height;
 };
 
-const GlyphCase Glyphs[] = {
+const GlyphCase glyphs[] = {
     {"RsEnter", 13, 17},      {"RsBack", 17, 7},      {"RsTab", 17, 9},     {"RsShiftLock", 23, 22},
     {"RsScrollLock", 24, 22}, {"RsPgUp", 14, 22},     {"RsPgDn", 14, 22},   {"RsRight", 16, 7},
     {"RsLeft", 16, 7},        {"RsDown", 7, 16},      {"RsUp", 7, 16},      {"RsNumLock", 21, 22},
@@ -25,7 +25,7 @@ const GlyphCase Glyphs[] = {
     {"RsFN1", 21, 17},
 };
 
-int OpaquePixels(const QImage& image) {
+int opaquePixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -36,28 +36,28 @@ int OpaquePixels(const QImage& image) {
 // Each glyph exists under its name at its size, scales with the screen, has a
 // picture in it and lets the button show through its lower-left corner.
 TEST(Glyphs, DrawEveryGlyphAtItsSizeAndScale) {
-    EXPECT_EQ(GlyphNames().size(), std::size(Glyphs));
-    for (const auto& g : Glyphs) {
-        SCOPED_TRACE(g.Name);
-        const QString name = QString::fromLatin1(g.Name);
-        EXPECT_EQ(GlyphSize(name), QSize(g.Width, g.Height));
+    EXPECT_EQ(glyphNames().size(), std::size(glyphs));
+    for (const auto& g : glyphs) {
+        SCOPED_TRACE(g.name);
+        const QString name = QString::fromLatin1(g.name);
+        EXPECT_EQ(glyphSize(name), QSize(g.width, g.height));
         for (const qreal ratio : {1.0, 2.0}) {
-            const QPixmap pixmap = LoadGlyph(name, ratio);
+            const QPixmap pixmap = loadGlyph(name, ratio);
             ASSERT_FALSE(pixmap.isNull());
-            EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(g.Width, g.Height));
+            EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(g.width, g.height));
             const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-            EXPECT_EQ(image.size(), QSize(g.Width, g.Height) * ratio);
+            EXPECT_EQ(image.size(), QSize(g.width, g.height) * ratio);
             EXPECT_LT(qAlpha(image.pixel(0, image.height() - 1)), 255);
-            EXPECT_GT(OpaquePixels(image), image.width() * image.height() / 20);
+            EXPECT_GT(opaquePixels(image), image.width() * image.height() / 20);
         }
-        EXPECT_FALSE(GlyphIcon(name).isNull());
+        EXPECT_FALSE(glyphIcon(name).isNull());
     }
 }
 
 TEST(Glyphs, UnknownNameGivesNothing) {
-    EXPECT_FALSE(GlyphSize(QStringLiteral("RsNone")).isValid());
-    EXPECT_TRUE(LoadGlyph(QStringLiteral("RsNone"), 1.0).isNull());
-    EXPECT_TRUE(GlyphIcon(QStringLiteral("RsNone")).isNull());
+    EXPECT_FALSE(glyphSize(QStringLiteral("RsNone")).isValid());
+    EXPECT_TRUE(loadGlyph(QStringLiteral("RsNone"), 1.0).isNull());
+    EXPECT_TRUE(glyphIcon(QStringLiteral("RsNone")).isNull());
 }
 
 } // namespace

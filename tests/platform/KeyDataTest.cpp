@@ -1,5 +1,5 @@
-#include "KeyData.h"
-#include "TavrixTable.h"
+#include "platform/KeyData.h"
+#include "keys/KeyVocabulary.h"
 
 #include <QKeyEvent>
 
@@ -11,7 +11,7 @@ namespace tavrix {
 namespace {
 
 // xcb and Wayland report the evdev code plus 8 as the native scan code.
-QKeyEvent KeyEvent(QEvent::Type type, std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {},
+QKeyEvent keyEvent(QEvent::Type type, std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {},
                    bool autoRepeat = false) {
     return QKeyEvent(type, Qt::Key_unknown, modifiers, evdev + 8, 0, 0, QString(), autoRepeat);
 }
@@ -21,22 +21,22 @@ QKeyEvent KeyEvent(QEvent::Type type, std::uint32_t evdev, Qt::KeyboardModifiers
 TEST(ScanCodeFromEvdev, ReachesEveryPcKeyOfTheVocabulary) {
     std::set<std::uint16_t> reachable;
     for (std::uint32_t evdev = 0; evdev < 0x300; ++evdev) {
-        const std::uint16_t code = ScanCodeFromEvdev(evdev);
+        const std::uint16_t code = scanCodeFromEvdev(evdev);
         if (code == 0)
             continue;
         EXPECT_TRUE(reachable.insert(code).second) << "scan code 0x" << std::hex << code;
     }
-    for (const auto& entry : KeyVocabulary()) {
-        if (entry.ScanCode != 0) {
-            EXPECT_TRUE(reachable.count(entry.ScanCode)) << entry.Caption;
+    for (const auto& entry : keyVocabulary()) {
+        if (entry.scanCode != 0) {
+            EXPECT_TRUE(reachable.count(entry.scanCode)) << entry.caption;
         }
     }
 }
 
 TEST(ScanCodeFromEvdev, MapsTheKeysThatDifferFromSetOne) {
     const struct {
-        std::uint32_t Evdev;
-        std::uint16_t ScanCode;
+        std::uint32_t evdev;
+        std::uint16_t scanCode;
     } cases[] = {
         {1, 0x01},    {30, 0x1E},   {55, 0x37},  {69, 0x145},  {70, 0x46},   {86, 0x56},
         {88, 0x58},   {96, 0x11C},  {97, 0x11D}, {98, 0x135},  {99, 0x54},   {100, 0x138},
@@ -44,19 +44,19 @@ TEST(ScanCodeFromEvdev, MapsTheKeysThatDifferFromSetOne) {
         {0, 0},       {89, 0},      {113, 0},    {240, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "evdev " << c.Evdev);
-        EXPECT_EQ(ScanCodeFromEvdev(c.Evdev), c.ScanCode);
+        SCOPED_TRACE(testing::Message() << "evdev " << c.evdev);
+        EXPECT_EQ(scanCodeFromEvdev(c.evdev), c.scanCode);
     }
 }
 
 TEST(KeyDataFromEvent, BuildsTheKeyDataWord) {
     const struct {
-        const char* Name;
-        QEvent::Type Type;
-        std::uint32_t Evdev;
-        Qt::KeyboardModifiers Modifiers;
-        bool AutoRepeat;
-        std::uint32_t Word;
+        const char* name;
+        QEvent::Type type;
+        std::uint32_t evdev;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        std::uint32_t word;
     } cases[] = {
         {"A pressed", QEvent::KeyPress, 30, {}, false, 0x001E0000},
         {"A repeated", QEvent::KeyPress, 30, {}, true, 0x401E0000},
@@ -69,19 +69,19 @@ TEST(KeyDataFromEvent, BuildsTheKeyDataWord) {
         {"unknown key", QEvent::KeyPress, 240, {}, false, 0x00000000},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const QKeyEvent event = KeyEvent(c.Type, c.Evdev, c.Modifiers, c.AutoRepeat);
-        const auto word = KeyDataFromEvent(event);
+        SCOPED_TRACE(c.name);
+        const QKeyEvent event = keyEvent(c.type, c.evdev, c.modifiers, c.autoRepeat);
+        const auto word = keyDataFromEvent(event);
         ASSERT_TRUE(word.has_value());
-        EXPECT_EQ(*word, c.Word);
+        EXPECT_EQ(*word, c.word);
     }
 }
 
 // A held key repeats as release/press pairs that are both marked auto-repeat;
 // the releases are no key messages of their own.
 TEST(KeyDataFromEvent, DropsTheReleaseHalfOfAnAutoRepeat) {
-    const QKeyEvent event = KeyEvent(QEvent::KeyRelease, 30, {}, true);
-    EXPECT_FALSE(KeyDataFromEvent(event).has_value());
+    const QKeyEvent event = keyEvent(QEvent::KeyRelease, 30, {}, true);
+    EXPECT_FALSE(keyDataFromEvent(event).has_value());
 }
 
 // Under X a busy program may get a held key's repeats unmarked; a press with
@@ -89,29 +89,29 @@ TEST(KeyDataFromEvent, DropsTheReleaseHalfOfAnAutoRepeat) {
 // is a new press.
 TEST(KeyDataFromEvent, TellsUnmarkedRepeatsByTheirTimeStamp) {
     const struct {
-        QEvent::Type Type;
-        std::uint32_t Evdev;
-        quint64 Timestamp;
-        std::uint32_t WasDown;
+        QEvent::Type type;
+        std::uint32_t evdev;
+        quint64 timestamp;
+        std::uint32_t wasDown;
     } events[] = {
         {QEvent::KeyPress, 48, 1000, 0},
-        {QEvent::KeyRelease, 48, 1500, KeyDataWasDownFlag},
-        {QEvent::KeyPress, 48, 1500, KeyDataWasDownFlag}, // the repeat
-        {QEvent::KeyRelease, 48, 1540, KeyDataWasDownFlag},
+        {QEvent::KeyRelease, 48, 1500, keyDataWasDownFlag},
+        {QEvent::KeyPress, 48, 1500, keyDataWasDownFlag}, // the repeat
+        {QEvent::KeyRelease, 48, 1540, keyDataWasDownFlag},
         {QEvent::KeyPress, 30, 1540, 0}, // another key at the same moment
-        {QEvent::KeyRelease, 30, 1600, KeyDataWasDownFlag},
+        {QEvent::KeyRelease, 30, 1600, keyDataWasDownFlag},
         {QEvent::KeyPress, 30, 1700, 0}, // pressed again
-        {QEvent::KeyRelease, 30, 0, KeyDataWasDownFlag},
+        {QEvent::KeyRelease, 30, 0, keyDataWasDownFlag},
         {QEvent::KeyPress, 30, 0, 0}, // made by the program: no time stamp
     };
     int i = 0;
     for (const auto& e : events) {
         SCOPED_TRACE(testing::Message() << "event " << i++);
-        QKeyEvent event = KeyEvent(e.Type, e.Evdev);
-        event.setTimestamp(e.Timestamp);
-        const auto word = KeyDataFromEvent(event);
+        QKeyEvent event = keyEvent(e.type, e.evdev);
+        event.setTimestamp(e.timestamp);
+        const auto word = keyDataFromEvent(event);
         ASSERT_TRUE(word.has_value());
-        EXPECT_EQ(*word & KeyDataWasDownFlag, e.WasDown);
+        EXPECT_EQ(*word & keyDataWasDownFlag, e.wasDown);
     }
 }
 
@@ -119,9 +119,9 @@ TEST(KeyDataFromEvent, TellsUnmarkedRepeatsByTheirTimeStamp) {
 // not look like a key with a scan code.
 TEST(KeyDataFromEvent, GivesScanCodeZeroForEventsWithoutANativeCode) {
     const QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    const auto word = KeyDataFromEvent(event);
+    const auto word = keyDataFromEvent(event);
     ASSERT_TRUE(word.has_value());
-    EXPECT_EQ(KeyDataCode(*word), 0);
+    EXPECT_EQ(keyDataCode(*word), 0);
 }
 
 } // namespace

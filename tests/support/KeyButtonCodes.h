@@ -3,26 +3,26 @@
 // What the key button, macro dialog and key command tests compare: the codes
 // a key button holds, and a vocabulary entry by its code.
 
-#include "TavrixButton.h"
-#include "TavrixTable.h"
+#include "keys/KeyButton.h"
+#include "keys/KeyVocabulary.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace tavrix::test {
 
-using TCodes = std::vector<std::uint16_t>;
+using Codes = std::vector<std::uint16_t>;
 
-inline TKeyEntry Key(std::uint16_t usage) {
-    TKeyEntry entry;
-    FindKeyByUsage(usage, entry);
+inline KeyEntry key(std::uint16_t usage) {
+    KeyEntry entry;
+    findKeyByUsage(usage, entry);
     return entry;
 }
 
-inline TCodes Codes(const TTavrixButton& button) {
-    TCodes codes;
-    for (int i = 0; i < button.KeyCount(); ++i)
-        codes.push_back(button.GetKey(i).Usage);
+inline Codes codes(const KeyButton& button) {
+    Codes codes;
+    for (int i = 0; i < button.keyCount(); ++i)
+        codes.push_back(button.getKey(i).usage);
     return codes;
 }
 

@@ -11,13 +11,13 @@
 
 namespace {
 
-struct TRun {
-    int Status = -1;
-    std::vector<std::string> Lines; // stdout
+struct ToolResult {
+    int status = -1;
+    std::vector<std::string> lines; // stdout
 };
 
-TRun RunTool(const std::string& args) {
-    TRun run;
+ToolResult runTool(const std::string& args) {
+    ToolResult run;
     const std::string command = std::string(TAVRIX_TABLE_TOOL) + " " + args + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -27,16 +27,16 @@ TRun RunTool(const std::string& args) {
     for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
         out.append(buffer.data(), n);
     const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
-        run.Lines.push_back(line);
+        run.lines.push_back(line);
     return run;
 }
 
 // A Sylvo 8x8 table whose first key position holds 0x04, 0, 0x05: saved, it
 // becomes 0x04, 0x05, 0, 0.
-std::string WriteSylvoTable() {
+std::string writeSylvoTable() {
     const std::string path = ::testing::TempDir() + "download-sylvo.asm";
     std::ofstream file(path, std::ios::binary);
     file << ";=================================================\r\n"
@@ -49,17 +49,17 @@ std::string WriteSylvoTable() {
 }
 
 TEST(TableToolDownload, DryRunPrintsEveryReportOfTheTableAsSaved) {
-    const TRun run = RunTool("download --dry-run " + WriteSylvoTable());
-    EXPECT_EQ(run.Status, 0);
-    ASSERT_EQ(run.Lines.size(), 385u); // 1536 bytes: 384 reports and the result
-    EXPECT_EQ(run.Lines[0], "00 00 00 04 05 00 00");
-    EXPECT_EQ(run.Lines[2], "00 08 00 01 02 03 04");
-    EXPECT_EQ(run.Lines[383], "00 fc 05 00 00 00 00");
-    EXPECT_EQ(run.Lines[384], "      Download complete      ");
+    const ToolResult run = runTool("download --dry-run " + writeSylvoTable());
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 385u); // 1536 bytes: 384 reports and the result
+    EXPECT_EQ(run.lines[0], "00 00 00 04 05 00 00");
+    EXPECT_EQ(run.lines[2], "00 08 00 01 02 03 04");
+    EXPECT_EQ(run.lines[383], "00 fc 05 00 00 00 00");
+    EXPECT_EQ(run.lines[384], "      Download complete      ");
 }
 
 TEST(TableToolDownload, UsageFileAndChipErrorsExitWith2AndSendNothing) {
-    const std::string table = WriteSylvoTable();
+    const std::string table = writeSylvoTable();
     const std::vector<std::string> cases = {
         "download",
         "download --dry-run " + ::testing::TempDir() + "no-such-table.asm",
@@ -70,16 +70,16 @@ TEST(TableToolDownload, UsageFileAndChipErrorsExitWith2AndSendNothing) {
     };
     for (const std::string& args : cases) {
         SCOPED_TRACE(args);
-        const TRun run = RunTool(args);
-        EXPECT_EQ(run.Status, 2);
-        EXPECT_TRUE(run.Lines.empty());
+        const ToolResult run = runTool(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.lines.empty());
     }
 }
 
 TEST(TableToolDownload, DevicesListsWhatIsAttached) {
-    const TRun run = RunTool("devices");
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_FALSE(run.Lines.empty()); // the chips, or a line saying there are none
+    const ToolResult run = runTool("devices");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(run.lines.empty()); // the chips, or a line saying there are none
 }
 
 } // namespace

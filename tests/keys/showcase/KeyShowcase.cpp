@@ -3,10 +3,10 @@
 //   key_showcase                 show the window
 //   key_showcase --sheet out.png also write every glyph at 1x and 2x, magnified
 
-#include "Glyphs.h"
-#include "TavrixButton.h"
+#include "platform/Glyphs.h"
+#include "keys/KeyButton.h"
 
-#include "MacroDialogOpener.h"
+#include "keys/MacroDialogOpener.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,23 +25,23 @@ using namespace tavrix;
 
 namespace {
 
-TTavrixButton* AddButton(QGridLayout* grid, int row, int column, TTavrixChip chip,
+KeyButton* addButton(QGridLayout* grid, int row, int column, Chip chip,
                          std::initializer_list<std::uint16_t> codes, bool stable = true,
                          int macro = 0) {
-    auto* button = new TTavrixButton;
-    button->SetChip(chip);
-    button->SetStable(stable);
+    auto* button = new KeyButton;
+    button->setChip(chip);
+    button->setStable(stable);
     for (const auto code : codes)
-        button->AddKeyCode(code);
-    button->SetMacro(macro);
+        button->addKeyCode(code);
+    button->setMacro(macro);
     grid->addWidget(button, row, column);
     return button;
 }
 
 // Eight glyphs a sheet, each at 1x (magnified 8 times) beside 2x (magnified 4
 // times), on yellow so the transparent surround shows: out-1.png, out-2.png ...
-void WriteGlyphSheets(const QString& path) {
-    const QStringList names = GlyphNames();
+void writeGlyphSheets(const QString& path) {
+    const QStringList names = glyphNames();
     const int cellWidth = 31 * 8 * 2 + 24;
     const int cellHeight = 31 * 8 + 16;
     for (int first = 0; first < names.size(); first += 8) {
@@ -51,8 +51,8 @@ void WriteGlyphSheets(const QString& path) {
         for (int i = first; i < std::min<int>(first + 8, names.size()); ++i) {
             const int x = ((i - first) % 2) * cellWidth;
             const int y = ((i - first) / 2) * cellHeight;
-            const QImage one = LoadGlyph(names[i], 1.0).toImage();
-            const QImage two = LoadGlyph(names[i], 2.0).toImage();
+            const QImage one = loadGlyph(names[i], 1.0).toImage();
+            const QImage two = loadGlyph(names[i], 2.0).toImage();
             p.drawImage(QRect(x + 4, y + 4, one.width() * 8, one.height() * 8), one);
             p.drawImage(QRect(x + 12 + 31 * 8, y + 4, two.width() * 4, two.height() * 4), two);
             p.drawText(x + 4, y + cellHeight - 2, names[i]);
@@ -65,7 +65,7 @@ void WriteGlyphSheets(const QString& path) {
 }
 
 // Prints every key event a widget receives, as Qt hands it over.
-class TKeyTrace : public QObject {
+class KeyTrace : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -86,11 +86,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--sheet")) {
-        WriteGlyphSheets(args[2]);
+        writeGlyphSheets(args[2]);
         return 0;
     }
 
-    TKeyTrace trace;
+    KeyTrace trace;
     if (args.contains(QLatin1String("--trace-keys")))
         app.installEventFilter(&trace);
 
@@ -100,27 +100,27 @@ int main(int argc, char** argv) {
     grid->setSpacing(10);
 
     grid->addWidget(new QLabel(QStringLiteral("Faces")), 0, 0);
-    AddButton(grid, 0, 1, txcBevra, {});
-    AddButton(grid, 0, 2, txcBevra, {0x04});
-    AddButton(grid, 0, 3, txcBevra, {0x58});
-    AddButton(grid, 0, 4, txcBevra, {0x2B});
-    AddButton(grid, 0, 5, txcBevra, {0xA7});
-    AddButton(grid, 0, 6, txcSylvo, {0x04, 0x05, 0x06});
-    AddButton(grid, 0, 7, txcPentra, {0x04, 0x05}, true, 3);
-    AddButton(grid, 0, 8, txcMirsk, {0x04, 0x05, 0x06});
-    AddButton(grid, 0, 9, txcQuesk, {0x04, 0xE1}, false);
+    addButton(grid, 0, 1, Chip::Bevra, {});
+    addButton(grid, 0, 2, Chip::Bevra, {0x04});
+    addButton(grid, 0, 3, Chip::Bevra, {0x58});
+    addButton(grid, 0, 4, Chip::Bevra, {0x2B});
+    addButton(grid, 0, 5, Chip::Bevra, {0xA7});
+    addButton(grid, 0, 6, Chip::Sylvo, {0x04, 0x05, 0x06});
+    addButton(grid, 0, 7, Chip::Pentra, {0x04, 0x05}, true, 3);
+    addButton(grid, 0, 8, Chip::Mirsk, {0x04, 0x05, 0x06});
+    addButton(grid, 0, 9, Chip::Quesk, {0x04, 0xE1}, false);
 
     grid->addWidget(new QLabel(QStringLiteral("Long")), 1, 0);
     int column = 1;
     for (const std::uint16_t code : {0x2A, 0x47, 0x99, 0x84, 0x55, 0x9B, 0x8F, 0xE9, 0xFE, 0xF5}) {
         // Stable Bevra buttons show captions for the codes that have no glyph there.
-        auto* button = AddButton(grid, 1, column++, txcBevra, {});
-        TKeyEntry entry;
-        FindKeyByUsage(code, entry);
-        button->AddKey(entry);
+        auto* button = addButton(grid, 1, column++, Chip::Bevra, {});
+        KeyEntry entry;
+        findKeyByUsage(code, entry);
+        button->addKey(entry);
     }
     for (const std::uint16_t code : {0xE0, 0xE5}) // modifier presses in stable mode
-        AddButton(grid, 1, column++, txcBevra, {code});
+        addButton(grid, 1, column++, Chip::Bevra, {code});
 
     grid->addWidget(new QLabel(QStringLiteral("Glyphs")), 2, 0);
     const std::uint16_t glyphCodes[] = {0x28, 0x2A, 0x2B, 0x39, 0x47, 0x4B, 0x4E, 0x4F, 0x50,
@@ -129,37 +129,37 @@ int main(int argc, char** argv) {
                                         0xEF, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
     int n = 0;
     for (const auto code : glyphCodes) {
-        AddButton(grid, 2 + n / 11, 1 + n % 11, txcBevra, {code}, false);
+        addButton(grid, 2 + n / 11, 1 + n % 11, Chip::Bevra, {code}, false);
         ++n;
     }
     // A row to try by hand: every click event is printed, and a click that
     // would open a macro dialog opens a stand-in with one slot and OK.
     grid->addWidget(new QLabel(QStringLiteral("Try")), 5, 0);
     QTextStream out(stdout);
-    const auto report = [&out](TTavrixButton* b) {
-        out << "click " << b->objectName() << " keys " << b->KeyCount() << " last 0x" << Qt::hex
-            << b->GetKey(b->KeyCount() - 1).Usage << Qt::dec << Qt::endl;
+    const auto report = [&out](KeyButton* b) {
+        out << "click " << b->objectName() << " keys " << b->keyCount() << " last 0x" << Qt::hex
+            << b->getKey(b->keyCount() - 1).usage << Qt::dec << Qt::endl;
     };
     const char* names[] = {"combo", "sylvo", "typing", "plain"};
     for (int i = 0; i < 4; ++i) {
-        auto* b = AddButton(grid, 5, 1 + i, i == 1 ? txcSylvo : txcPentra, {}, i != 2);
+        auto* b = addButton(grid, 5, 1 + i, i == 1 ? Chip::Sylvo : Chip::Pentra, {}, i != 2);
         b->setObjectName(QString::fromLatin1(names[i]));
-        b->SetCombo(i == 0);
+        b->setCombo(i == 0);
         if (i == 0)
-            b->SetChip(txcBevra);
-        QObject::connect(b, &TTavrixButton::keyClicked, report);
+            b->setChip(Chip::Bevra);
+        QObject::connect(b, &KeyButton::keyClicked, report);
     }
-    SetMacroDialogOpener([&out](TTavrixButton& b) {
+    setMacroDialogOpener([&out](KeyButton& b) {
         out << "dialog for " << b.objectName() << Qt::endl;
         QDialog dialog(&b);
         dialog.setWindowTitle(QStringLiteral("stand-in"));
-        auto* slot = new TTavrixButton(&dialog);
+        auto* slot = new KeyButton(&dialog);
         slot->move(10, 10);
         auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
         ok->move(60, 18);
         QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
         const int result = dialog.exec();
-        out << "dialog result " << result << " slot keys " << slot->KeyCount() << Qt::endl;
+        out << "dialog result " << result << " slot keys " << slot->keyCount() << Qt::endl;
     });
     window.show();
     return app.exec();

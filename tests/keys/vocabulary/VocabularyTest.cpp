@@ -1,4 +1,4 @@
-#include "TavrixTable.h"
+#include "keys/KeyVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@ namespace tavrix {
 namespace {
 
 struct UsageCase {
-    std::uint16_t Usage;
-    bool Found;
-    std::uint16_t ScanCode;
-    const char* Caption;
+    std::uint16_t usage;
+    bool found;
+    std::uint16_t scanCode;
+    const char* caption;
 };
 
 TEST(FindKeyByUsage, TakesTheFirstMatchOrCarriesTheAskedUsage) {
@@ -30,20 +30,20 @@ TEST(FindKeyByUsage, TakesTheFirstMatchOrCarriesTheAskedUsage) {
         {0x0128, false, 0, ""},               // all 16 bits count
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "usage 0x" << std::hex << c.Usage);
-        TKeyEntry entry{0x77, 0x77, "stale"};
-        EXPECT_EQ(FindKeyByUsage(c.Usage, entry), c.Found);
-        EXPECT_EQ(entry.Usage, c.Usage);
-        EXPECT_EQ(entry.ScanCode, c.ScanCode);
-        EXPECT_EQ(entry.Caption, c.Caption);
+        SCOPED_TRACE(testing::Message() << "usage 0x" << std::hex << c.usage);
+        KeyEntry entry{0x77, 0x77, "stale"};
+        EXPECT_EQ(findKeyByUsage(c.usage, entry), c.found);
+        EXPECT_EQ(entry.usage, c.usage);
+        EXPECT_EQ(entry.scanCode, c.scanCode);
+        EXPECT_EQ(entry.caption, c.caption);
     }
 }
 
 struct ScanCase {
-    std::uint16_t Code;
-    bool Found;
-    std::uint16_t Usage;
-    const char* Caption;
+    std::uint16_t code;
+    bool found;
+    std::uint16_t usage;
+    const char* caption;
 };
 
 TEST(FindKeyByScanCode, MatchesTheLowNineBits) {
@@ -54,8 +54,8 @@ TEST(FindKeyByScanCode, MatchesTheLowNineBits) {
         {0xC11D, true, 0xE4, "R-Ctrl"},
         {0x054, true, 0x46, "PrtScr"},
         {0x11C, true, 0x58, "Num-\r\nEnter"},
-        {0x070, true, NoUsage, "Katakana"},
-        {0x166, true, NoUsage, "Power"},
+        {0x070, true, noUsage, "Katakana"},
+        {0x166, true, noUsage, "Power"},
         {0x01C, true, 0x28, "Return"},
         {0x02B, true, 0x31, "\\"},
         {0x056, true, 0x64, "\\ 2"},
@@ -67,15 +67,15 @@ TEST(FindKeyByScanCode, MatchesTheLowNineBits) {
         {0x200, false, 0, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << c.Code);
-        TKeyEntry entry{0x77, 0x77, "stale"};
-        ASSERT_EQ(FindKeyByScanCode(c.Code, entry), c.Found);
-        if (c.Found) {
-            EXPECT_EQ(entry.ScanCode, c.Code & 0x1FF);
-            EXPECT_EQ(entry.Usage, c.Usage);
-            EXPECT_EQ(entry.Caption, c.Caption);
+        SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << c.code);
+        KeyEntry entry{0x77, 0x77, "stale"};
+        ASSERT_EQ(findKeyByScanCode(c.code, entry), c.found);
+        if (c.found) {
+            EXPECT_EQ(entry.scanCode, c.code & 0x1FF);
+            EXPECT_EQ(entry.usage, c.usage);
+            EXPECT_EQ(entry.caption, c.caption);
         } else {
-            EXPECT_EQ(entry.Caption, "stale"); // untouched when not found
+            EXPECT_EQ(entry.caption, "stale"); // untouched when not found
         }
     }
 }
@@ -94,11 +94,11 @@ TEST(FindKeyUpByScanCode, KnowsOnlyTheModifiers) {
         {0x000, false, 0, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << c.Code);
-        TKeyEntry entry{0x77, 0x77, "stale"};
-        ASSERT_EQ(FindKeyUpByScanCode(c.Code, entry), c.Found);
-        EXPECT_EQ(entry.Usage, c.Found ? c.Usage : 0x77);
-        EXPECT_EQ(entry.Caption, c.Found ? c.Caption : "stale");
+        SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << c.code);
+        KeyEntry entry{0x77, 0x77, "stale"};
+        ASSERT_EQ(findKeyUpByScanCode(c.code, entry), c.found);
+        EXPECT_EQ(entry.usage, c.found ? c.usage : 0x77);
+        EXPECT_EQ(entry.caption, c.found ? c.caption : "stale");
     }
 }
 
@@ -110,11 +110,11 @@ TEST(KeyVocabulary, CaptionsCoverExactlyTheNamedCodes) {
         SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << code);
         const bool named = (code >= 0x04 && code <= 0xA4 && code != 0x9E) ||
                            (code >= 0xE0 && code <= 0xEF) || code >= 0xFB;
-        TKeyEntry entry;
-        const bool found = FindKeyByUsage(static_cast<std::uint16_t>(code), entry);
+        KeyEntry entry;
+        const bool found = findKeyByUsage(static_cast<std::uint16_t>(code), entry);
         EXPECT_EQ(found, named);
         if (found) {
-            EXPECT_FALSE(entry.Caption.empty());
+            EXPECT_FALSE(entry.caption.empty());
             ++captioned;
         }
     }
@@ -124,14 +124,14 @@ TEST(KeyVocabulary, CaptionsCoverExactlyTheNamedCodes) {
 // Every release code must carry the caption its press-code twin gives it in
 // the main vocabulary, and the release of a key is its press code + 8.
 TEST(KeyUpVocabulary, AgreesWithTheMainVocabulary) {
-    for (const auto& up : KeyUpVocabulary()) {
-        SCOPED_TRACE(up.Caption);
-        TKeyEntry byUsage;
-        ASSERT_TRUE(FindKeyByUsage(up.Usage, byUsage));
-        EXPECT_EQ(byUsage.Caption, up.Caption);
-        TKeyEntry press;
-        ASSERT_TRUE(FindKeyByScanCode(up.ScanCode, press));
-        EXPECT_EQ(press.Usage + 8, up.Usage);
+    for (const auto& up : keyUpVocabulary()) {
+        SCOPED_TRACE(up.caption);
+        KeyEntry byUsage;
+        ASSERT_TRUE(findKeyByUsage(up.usage, byUsage));
+        EXPECT_EQ(byUsage.caption, up.caption);
+        KeyEntry press;
+        ASSERT_TRUE(findKeyByScanCode(up.scanCode, press));
+        EXPECT_EQ(press.usage + 8, up.usage);
     }
 }
 

@@ -1,7 +1,7 @@
-#include "HidListing.h"
-#include "HidapiController.h"
-#include "HidapiDevice.h"
-#include "VirtualChipController.h"
+#include "platform/HidListing.h"
+#include "platform/HidapiController.h"
+#include "platform/HidapiDevice.h"
+#include "platform/VirtualChipController.h"
 
 #include <gtest/gtest.h>
 
@@ -10,180 +10,180 @@
 namespace tavrix {
 namespace {
 
-bool Readable(int fd) {
+bool readable(int fd) {
     pollfd p{fd, POLLIN, 0};
     return poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
 }
 
-std::vector<std::string> Paths(const std::vector<THidDevicePtr>& devices) {
+std::vector<std::string> paths(const std::vector<HidDevicePtr>& devices) {
     std::vector<std::string> paths;
-    for (const THidDevicePtr& d : devices)
-        paths.push_back(d->Path());
+    for (const HidDevicePtr& d : devices)
+        paths.push_back(d->path());
     return paths;
 }
 
 class HidController : public ::testing::Test {
 protected:
     HidController() {
-        HidCtl.SetOnDeviceChange([this] { ++Notices; });
+        hidController.setOnDeviceChange([this] { ++notices; });
     }
-    TVirtualHidController HidCtl;
-    int Notices = 0;
+    VirtualHidController hidController;
+    int notices = 0;
 };
 
 TEST_F(HidController, AcquireSkipsHeldDevicesAndClosesRejectedOnes) {
-    auto a = HidCtl.Plug({1, 1, 8});
-    auto b = HidCtl.Plug({2, 2, 8});
-    auto c = HidCtl.Plug({1, 3, 8});
-    const auto vendor1 = [](THidDevice& d) {
-        return d.FeatureReportByteLength() > 0 && d.VendorID() == 1;
+    auto a = hidController.plug({1, 1, 8});
+    auto b = hidController.plug({2, 2, 8});
+    auto c = hidController.plug({1, 3, 8});
+    const auto vendor1 = [](HidDevice& d) {
+        return d.featureReportByteLength() > 0 && d.vendorID() == 1;
     };
 
-    THidDevicePtr first = HidCtl.AcquireDevice(vendor1);
-    THidDevicePtr second = HidCtl.AcquireDevice(vendor1);
+    HidDevicePtr first = hidController.acquireDevice(vendor1);
+    HidDevicePtr second = hidController.acquireDevice(vendor1);
     EXPECT_EQ(first, a);
     EXPECT_EQ(second, c);
-    EXPECT_EQ(HidCtl.AcquireDevice(vendor1), nullptr); // never the same device twice
-    EXPECT_FALSE(b->IsOpen());                         // looked at, rejected, closed
-    EXPECT_TRUE(a->Acquired());
+    EXPECT_EQ(hidController.acquireDevice(vendor1), nullptr); // never the same device twice
+    EXPECT_FALSE(b->isOpen());                         // looked at, rejected, closed
+    EXPECT_TRUE(a->acquired());
 
-    HidCtl.ReleaseDevice(first);
+    hidController.releaseDevice(first);
     EXPECT_EQ(first, nullptr);
-    EXPECT_FALSE(a->Acquired());
-    EXPECT_FALSE(a->IsOpen());
-    EXPECT_EQ(HidCtl.AcquireDevice(vendor1), a); // available again, in list order
+    EXPECT_FALSE(a->acquired());
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_EQ(hidController.acquireDevice(vendor1), a); // available again, in list order
 }
 
 TEST_F(HidController, NoticesArriveThroughTheEventFdOnly) {
-    ASSERT_GE(HidCtl.EventFd(), 0);
-    EXPECT_FALSE(Readable(HidCtl.EventFd()));
-    auto chip = HidCtl.Plug({1, 1, 8});
-    HidCtl.Unplug(chip);
-    EXPECT_EQ(Notices, 0);
-    EXPECT_TRUE(Readable(HidCtl.EventFd()));
+    ASSERT_GE(hidController.eventFd(), 0);
+    EXPECT_FALSE(readable(hidController.eventFd()));
+    auto chip = hidController.plug({1, 1, 8});
+    hidController.unplug(chip);
+    EXPECT_EQ(notices, 0);
+    EXPECT_TRUE(readable(hidController.eventFd()));
 
-    HidCtl.HandleEvents(); // one notice for the burst
-    EXPECT_EQ(Notices, 1);
-    EXPECT_FALSE(Readable(HidCtl.EventFd()));
-    HidCtl.HandleEvents();
-    EXPECT_EQ(Notices, 1);
+    hidController.handleEvents(); // one notice for the burst
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(readable(hidController.eventFd()));
+    hidController.handleEvents();
+    EXPECT_EQ(notices, 1);
 
-    HidCtl.DeviceChange(); // asked for: raised at once
-    EXPECT_EQ(Notices, 2);
+    hidController.refresh(); // asked for: raised at once
+    EXPECT_EQ(notices, 2);
 }
 
 TEST_F(HidController, ReplugListsTheChipLast) {
-    auto a = HidCtl.Plug({1, 1, 8});
-    auto b = HidCtl.Plug({1, 1, 8});
-    HidCtl.Unplug(a);
-    EXPECT_EQ(Paths(HidCtl.Devices()), std::vector<std::string>{b->Path()});
-    HidCtl.Replug(a);
-    EXPECT_EQ(Paths(HidCtl.Devices()), (std::vector<std::string>{b->Path(), a->Path()}));
+    auto a = hidController.plug({1, 1, 8});
+    auto b = hidController.plug({1, 1, 8});
+    hidController.unplug(a);
+    EXPECT_EQ(paths(hidController.devices()), std::vector<std::string>{b->path()});
+    hidController.replug(a);
+    EXPECT_EQ(paths(hidController.devices()), (std::vector<std::string>{b->path(), a->path()}));
 }
 
 TEST_F(HidController, HeldChipPulledOutFailsAndIsFreedOnRelease) {
-    auto chip = HidCtl.Plug({1, 1, 8});
-    THidDevicePtr held = HidCtl.AcquireDevice([](THidDevice&) { return true; });
-    std::weak_ptr<TVirtualChip> watch = chip;
-    HidCtl.Unplug(chip);
+    auto chip = hidController.plug({1, 1, 8});
+    HidDevicePtr held = hidController.acquireDevice([](HidDevice&) { return true; });
+    std::weak_ptr<VirtualChip> watch = chip;
+    hidController.unplug(chip);
     chip.reset();
 
     const std::uint8_t report[] = {0, 0, 1, 2, 3, 4};
-    EXPECT_FALSE(held->SendFeatureReport(report));
-    EXPECT_EQ(held->FeatureReportByteLength(), 0);
-    EXPECT_FALSE(held->LastError().empty());
-    HidCtl.ReleaseDevice(held);
+    EXPECT_FALSE(held->sendFeatureReport(report));
+    EXPECT_EQ(held->featureReportByteLength(), 0);
+    EXPECT_FALSE(held->lastError().empty());
+    hidController.releaseDevice(held);
     EXPECT_TRUE(watch.expired());
 }
 
 TEST(VirtualChip, StoresBothReportFormsAndFailsWhereTold) {
-    TVirtualHidController hidCtl;
-    auto chip = hidCtl.Plug({1, 1, 8});
-    chip->FailAtReport(1);
+    VirtualHidController hidCtl;
+    auto chip = hidCtl.plug({1, 1, 8});
+    chip->failAtReport(1);
     const std::vector<std::uint8_t> shortForm = {0, 0xFC, 1, 2, 3, 4};
     const std::vector<std::uint8_t> longForm = {0, 0xFC, 0x0F, 5, 6, 7, 8};
     const std::vector<std::uint8_t> beyond = {0, 0xFE, 0xFF, 9, 9, 9, 9};
 
-    EXPECT_TRUE(chip->SendFeatureReport(shortForm));
-    EXPECT_FALSE(chip->SendFeatureReport(longForm)); // report 1 refused
-    EXPECT_TRUE(chip->SendFeatureReport(longForm));
-    EXPECT_TRUE(chip->SendFeatureReport(beyond)); // kept, stores nothing
-    EXPECT_EQ(chip->SendAttempts(), 4);
-    EXPECT_EQ(chip->Reports(),
+    EXPECT_TRUE(chip->sendFeatureReport(shortForm));
+    EXPECT_FALSE(chip->sendFeatureReport(longForm)); // report 1 refused
+    EXPECT_TRUE(chip->sendFeatureReport(longForm));
+    EXPECT_TRUE(chip->sendFeatureReport(beyond)); // kept, stores nothing
+    EXPECT_EQ(chip->sendAttempts(), 4);
+    EXPECT_EQ(chip->reports(),
               (std::vector<std::vector<std::uint8_t>>{shortForm, longForm, beyond}));
-    EXPECT_EQ(chip->Memory()[0xFC], 1);
-    EXPECT_EQ(chip->Memory()[0xFF], 4);
-    EXPECT_EQ(chip->Memory()[0xFFC], 5);
-    EXPECT_EQ(chip->Memory()[0xFFF], 8);
+    EXPECT_EQ(chip->memory()[0xFC], 1);
+    EXPECT_EQ(chip->memory()[0xFF], 4);
+    EXPECT_EQ(chip->memory()[0xFFC], 5);
+    EXPECT_EQ(chip->memory()[0xFFF], 8);
 }
 
 TEST(VirtualChip, UnplugAtReportPullsItOutOfTheController) {
-    auto hidCtl = std::make_unique<TVirtualHidController>();
-    auto chip = hidCtl->Plug({1, 1, 8});
-    chip->UnplugAtReport(1);
+    auto hidCtl = std::make_unique<VirtualHidController>();
+    auto chip = hidCtl->plug({1, 1, 8});
+    chip->unplugAtReport(1);
     const std::uint8_t report[] = {0, 0, 1, 2, 3, 4};
-    EXPECT_TRUE(chip->SendFeatureReport(report));
-    EXPECT_FALSE(chip->SendFeatureReport(report));
-    EXPECT_FALSE(chip->Plugged());
-    EXPECT_TRUE(hidCtl->Devices().empty());
-    EXPECT_TRUE(Readable(hidCtl->EventFd()));
+    EXPECT_TRUE(chip->sendFeatureReport(report));
+    EXPECT_FALSE(chip->sendFeatureReport(report));
+    EXPECT_FALSE(chip->plugged());
+    EXPECT_TRUE(hidCtl->devices().empty());
+    EXPECT_TRUE(readable(hidCtl->eventFd()));
     hidCtl.reset(); // the chip outlives its controller harmlessly
-    EXPECT_FALSE(chip->SendFeatureReport(report));
+    EXPECT_FALSE(chip->sendFeatureReport(report));
 }
 
 // A stand-in for a listed device: path and IDs only.
-class TListedDevice final : public THidDevice {
+class ListedDevice final : public HidDevice {
 public:
-    explicit TListedDevice(const THidListing& e) : Entry(e) {}
-    std::uint16_t VendorID() const override { return Entry.VendorID; }
-    std::uint16_t ProductID() const override { return Entry.ProductID; }
-    std::uint16_t FeatureReportByteLength() override { return 0; }
-    bool SendFeatureReport(std::span<const std::uint8_t>) override { return false; }
-    std::string Path() const override { return Entry.Path; }
-    std::string LastError() const override { return {}; }
+    explicit ListedDevice(const HidListing& e) : entry(e) {}
+    std::uint16_t vendorID() const override { return entry.vendorID; }
+    std::uint16_t productID() const override { return entry.productID; }
+    std::uint16_t featureReportByteLength() override { return 0; }
+    bool sendFeatureReport(std::span<const std::uint8_t>) override { return false; }
+    std::string path() const override { return entry.path; }
+    std::string lastError() const override { return {}; }
 
 protected:
-    void Close() override {}
+    void close() override {}
 
 private:
-    THidListing Entry;
+    HidListing entry;
 };
 
-THidDevicePtr MakeListed(const THidListing& e) {
-    return std::make_shared<TListedDevice>(e);
+HidDevicePtr makeListed(const HidListing& e) {
+    return std::make_shared<ListedDevice>(e);
 }
 
 TEST(HidListing, KeepsOrderDropsTheGoneAppendsTheNewAndCountsAPathOnce) {
     auto listed =
-        MergeListing({}, {{"/dev/hidraw2", 1, 0x100}, {"/dev/hidraw0", 2, 1}}, MakeListed);
-    ASSERT_EQ(Paths(listed), (std::vector<std::string>{"/dev/hidraw2", "/dev/hidraw0"}));
-    const THidDevicePtr kept = listed[0];
+        mergeListing({}, {{"/dev/hidraw2", 1, 0x100}, {"/dev/hidraw0", 2, 1}}, makeListed);
+    ASSERT_EQ(paths(listed), (std::vector<std::string>{"/dev/hidraw2", "/dev/hidraw0"}));
+    const HidDevicePtr kept = listed[0];
 
     // hidraw0 is gone; hidraw1 is new and listed once per top-level usage.
-    auto merged = MergeListing(
+    auto merged = mergeListing(
         listed,
         {{"/dev/hidraw1", 1, 0x101}, {"/dev/hidraw1", 1, 0x101}, {"/dev/hidraw2", 1, 0x100}},
-        MakeListed);
-    EXPECT_EQ(Paths(merged), (std::vector<std::string>{"/dev/hidraw2", "/dev/hidraw1"}));
+        makeListed);
+    EXPECT_EQ(paths(merged), (std::vector<std::string>{"/dev/hidraw2", "/dev/hidraw1"}));
     EXPECT_EQ(merged[0], kept); // the same object: a held device stays held
 
     // Another device took over hidraw2's node: a new arrival, listed last.
     auto reused =
-        MergeListing(merged, {{"/dev/hidraw2", 1, 0x1FF}, {"/dev/hidraw1", 1, 0x101}}, MakeListed);
-    EXPECT_EQ(Paths(reused), (std::vector<std::string>{"/dev/hidraw1", "/dev/hidraw2"}));
+        mergeListing(merged, {{"/dev/hidraw2", 1, 0x1FF}, {"/dev/hidraw1", 1, 0x101}}, makeListed);
+    EXPECT_EQ(paths(reused), (std::vector<std::string>{"/dev/hidraw1", "/dev/hidraw2"}));
     EXPECT_NE(reused[1], kept);
-    EXPECT_EQ(reused[1]->ProductID(), 0x1FF);
+    EXPECT_EQ(reused[1]->productID(), 0x1FF);
 }
 
 TEST(HidapiController, ListsAndWaitsForNothingOnAMachineWithoutChips) {
-    THidapiController hidCtl;
+    HidapiController hidCtl;
     int notices = 0;
-    hidCtl.SetOnDeviceChange([&] { ++notices; });
-    hidCtl.DeviceChange();
+    hidCtl.setOnDeviceChange([&] { ++notices; });
+    hidCtl.refresh();
     EXPECT_EQ(notices, 1);
-    hidCtl.HandleEvents(); // must not block when nothing has arrived
+    hidCtl.handleEvents(); // must not block when nothing has arrived
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(ReportDescriptorPath("/dev/hidraw3"),
+    EXPECT_EQ(reportDescriptorPath("/dev/hidraw3"),
               "/sys/class/hidraw/hidraw3/device/report_descriptor");
 }
 

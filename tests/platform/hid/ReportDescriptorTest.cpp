@@ -1,4 +1,4 @@
-#include "ReportDescriptor.h"
+#include "platform/ReportDescriptor.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 namespace tavrix {
 namespace {
 
-struct TDescriptorCase {
-    std::string Name;
-    std::vector<std::uint8_t> Bytes;
-    std::optional<std::uint16_t> Expected;
+struct DescriptorCase {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    std::optional<std::uint16_t> expected;
 };
 
 // Descriptors as devices send them, and a few broken ones.
-const std::vector<TDescriptorCase> DescriptorCases = {
+const std::vector<DescriptorCase> descriptorCases = {
     {"boot keyboard: input and LED output, no feature report",
      {0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x05, 0x07, 0x19, 0xE0, 0x29, 0xE7, 0x15,
       0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0x95, 0x01, 0x75, 0x08,
@@ -61,15 +61,15 @@ const std::vector<TDescriptorCase> DescriptorCases = {
 };
 
 TEST(ReportDescriptor, FeatureReportByteLength) {
-    for (const TDescriptorCase& c : DescriptorCases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(FeatureReportByteLength(c.Bytes), c.Expected);
+    for (const DescriptorCase& c : descriptorCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(featureReportByteLength(c.bytes), c.expected);
     }
 }
 
 TEST(ReportDescriptor, PushNestedTooDeepIsRefused) {
     std::vector<std::uint8_t> bytes(100, 0xA4);
-    EXPECT_EQ(FeatureReportByteLength(bytes), std::nullopt);
+    EXPECT_EQ(featureReportByteLength(bytes), std::nullopt);
 }
 
 } // namespace

@@ -11,17 +11,17 @@ class QPlainTextEdit;
 
 namespace tavrix {
 
-class TPreviewForm : public QDialog {
+class PreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TPreviewForm(QWidget* parent = nullptr);
+    explicit PreviewDialog(QWidget* parent = nullptr);
 
     // The lines are 8-bit text and shown as Latin-1, one byte one character.
-    void SetLines(const std::vector<std::string>& lines);
+    void setLines(const std::vector<std::string>& lines);
 
 private:
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* previewText;
 };
 
 } // namespace tavrix

@@ -2,7 +2,7 @@
 
 // Asks for the chip a table is to be converted to.
 
-#include "TableTypes.h"
+#include "document/TableTypes.h"
 
 #include <QDialog>
 
@@ -11,24 +11,24 @@ class QPushButton;
 
 namespace tavrix {
 
-class TConvDialogForm : public QDialog {
+class TableTypeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TConvDialogForm(QWidget* parent = nullptr);
+    explicit TableTypeDialog(QWidget* parent = nullptr);
 
     // The caller preselects the table's current chip.
-    void SelectChip(TTavrixChip chip);
+    void selectChip(Chip chip);
     // Set by OK; read it only when the dialog was accepted.
-    TTavrixChip ChosenChip() const { return ChosenChip_; }
+    Chip chosenChip() const { return m_chosenChip; }
 
-    void OKClick();
+    void okClick();
 
 private:
-    QComboBox* TavrixSelection;
-    QPushButton* OK;
+    QComboBox* tavrixSelection;
+    QPushButton* okButton;
     QPushButton* Cancel;
-    TTavrixChip ChosenChip_ = txcBevra;
+    Chip m_chosenChip = Chip::Bevra;
 };
 
 } // namespace tavrix

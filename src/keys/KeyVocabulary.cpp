@@ -1,4 +1,4 @@
-#include "TavrixTable.h"
+#include "keys/KeyVocabulary.h"
 
 #include <algorithm>
 
@@ -7,15 +7,15 @@ namespace tavrix {
 namespace {
 
 // The scan code and extended flag of a key data word's upper half.
-constexpr std::uint16_t ScanCodeMask = 0x1FF;
+constexpr std::uint16_t scanCodeMask = 0x1FF;
 
 } // namespace
 
 // The order settles duplicates: every lookup takes the first match, so "Return"
 // wins over "Enter" and the PC key at scan code 0x56 over the later entry of
 // the same usage that no PC key has.
-const std::array<TKeyEntry, KeyVocabularySize>& KeyVocabulary() {
-    static const std::array<TKeyEntry, KeyVocabularySize> vocabulary{{
+const std::array<KeyEntry, keyVocabularySize>& keyVocabulary() {
+    static const std::array<KeyEntry, keyVocabularySize> vocabulary{{
         {0x001, 0x29, "Esc"},           // 1
         {0x002, 0x1E, "1"},             // 2
         {0x003, 0x1F, "2"},             // 3
@@ -102,9 +102,9 @@ const std::array<TKeyEntry, KeyVocabularySize>& KeyVocabulary() {
         {0x056, 0x64, "\\ 2"},          // 84
         {0x057, 0x44, "F11"},           // 85
         {0x058, 0x45, "F12"},           // 86
-        {0x070, NoUsage, "Katakana"},   // 87
-        {0x079, NoUsage, "Convert"},    // 88
-        {0x07B, NoUsage, "Nonconvert"}, // 89
+        {0x070, noUsage, "Katakana"},   // 87
+        {0x079, noUsage, "Convert"},    // 88
+        {0x07B, noUsage, "Nonconvert"}, // 89
         {0x000, 0xE8, "L-Ctrl Up"},     // 90
         {0x000, 0xE9, "L-Shift Up"},    // 91
         {0x000, 0xEA, "L-Alt Up"},      // 92
@@ -136,10 +136,10 @@ const std::array<TKeyEntry, KeyVocabularySize>& KeyVocabulary() {
         {0x15B, 0xE3, "L-Win"},         // 118
         {0x15C, 0xE7, "R-Win"},         // 119
         {0x15D, 0x65, "App"},           // 120
-        {0x15E, NoUsage, "Power"},      // 121
-        {0x15F, NoUsage, "Sleep"},      // 122
-        {0x163, NoUsage, "Wake"},       // 123
-        {0x166, NoUsage, "Power"},      // 124
+        {0x15E, noUsage, "Power"},      // 121
+        {0x15F, noUsage, "Sleep"},      // 122
+        {0x163, noUsage, "Wake"},       // 123
+        {0x166, noUsage, "Power"},      // 124
         {0x000, 0x68, "F13"},           // 125
         {0x000, 0x69, "F14"},           // 126
         {0x000, 0x6A, "F15"},           // 127
@@ -211,8 +211,8 @@ const std::array<TKeyEntry, KeyVocabularySize>& KeyVocabulary() {
 }
 
 // Release codes of the eight modifier keys, by scan code.
-const std::array<TKeyEntry, KeyUpVocabularySize>& KeyUpVocabulary() {
-    static const std::array<TKeyEntry, KeyUpVocabularySize> vocabulary{{
+const std::array<KeyEntry, keyUpVocabularySize>& keyUpVocabulary() {
+    static const std::array<KeyEntry, keyUpVocabularySize> vocabulary{{
         {0x02A, 0xE9, "L-Shift Up"},
         {0x01D, 0xE8, "L-Ctrl Up"},
         {0x038, 0xEA, "L-Alt Up"},
@@ -225,12 +225,12 @@ const std::array<TKeyEntry, KeyUpVocabularySize>& KeyUpVocabulary() {
     return vocabulary;
 }
 
-bool FindKeyByUsage(std::uint16_t usage, TKeyEntry& entry) {
-    const auto& vocabulary = KeyVocabulary();
+bool findKeyByUsage(std::uint16_t usage, KeyEntry& entry) {
+    const auto& vocabulary = keyVocabulary();
     const auto it = std::find_if(vocabulary.begin(), vocabulary.end(),
-                                 [usage](const TKeyEntry& e) { return e.Usage == usage; });
+                                 [usage](const KeyEntry& e) { return e.usage == usage; });
     if (it == vocabulary.end()) {
-        entry = TKeyEntry{0, usage, {}};
+        entry = KeyEntry{0, usage, {}};
         return false;
     }
     entry = *it;
@@ -240,14 +240,14 @@ bool FindKeyByUsage(std::uint16_t usage, TKeyEntry& entry) {
 namespace {
 
 template <std::size_t N>
-bool FindByScanCode(const std::array<TKeyEntry, N>& vocabulary, std::uint16_t code,
-                    TKeyEntry& entry) {
+bool findByScanCode(const std::array<KeyEntry, N>& vocabulary, std::uint16_t code,
+                    KeyEntry& entry) {
     // Alt and the other flags sit above bit 8; a key matches with or without them.
-    const std::uint16_t scanCode = code & ScanCodeMask;
+    const std::uint16_t scanCode = code & scanCodeMask;
     if (scanCode == 0)
         return false; // 0 marks entries without a PC key, never a pressed key
     const auto it = std::find_if(vocabulary.begin(), vocabulary.end(),
-                                 [scanCode](const TKeyEntry& e) { return e.ScanCode == scanCode; });
+                                 [scanCode](const KeyEntry& e) { return e.scanCode == scanCode; });
     if (it == vocabulary.end())
         return false;
     entry = *it;
@@ -256,12 +256,12 @@ bool FindByScanCode(const std::array<TKeyEntry, N>& vocabulary, std::uint16_t co
 
 } // namespace
 
-bool FindKeyByScanCode(std::uint16_t code, TKeyEntry& entry) {
-    return FindByScanCode(KeyVocabulary(), code, entry);
+bool findKeyByScanCode(std::uint16_t code, KeyEntry& entry) {
+    return findByScanCode(keyVocabulary(), code, entry);
 }
 
-bool FindKeyUpByScanCode(std::uint16_t code, TKeyEntry& entry) {
-    return FindByScanCode(KeyUpVocabulary(), code, entry);
+bool findKeyUpByScanCode(std::uint16_t code, KeyEntry& entry) {
+    return findByScanCode(keyUpVocabulary(), code, entry);
 }
 
 } // namespace tavrix

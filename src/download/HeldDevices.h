@@ -3,7 +3,7 @@
 // Which attached devices are Tavrix chips, and the chips the program holds:
 // position k in the list is the chip the user knows as 'Tavrix k'.
 
-#include "HidController.h"
+#include "platform/HidController.h"
 
 #include <cstddef>
 #include <vector>
@@ -11,30 +11,30 @@
 namespace tavrix {
 
 // The vendor ID and product ID tests alone: 0x0100 to 0x01FF.
-bool HasChipIds(std::uint16_t vendorId, std::uint16_t productId);
+bool hasChipIds(std::uint16_t vendorId, std::uint16_t productId);
 
-// A chip: its vendor ID is TavrixVendorId, its product ID lies between
+// A chip: its vendor ID is tavrixVendorId, its product ID lies between
 // 0x0100 and 0x01FF, and it has a feature report. The tests run in that
 // order, so other makers' devices are never opened.
-bool AcceptDevice(THidDevice& device);
+bool acceptDevice(HidDevice& device);
 
-class THeldDevices {
+class HeldDevices {
 public:
-    explicit THeldDevices(THidController& hidCtl) : HidCtl(hidCtl) {}
+    explicit HeldDevices(HidController& hidCtl) : hidController(hidCtl) {}
 
     // Releases every held chip in position order and empties the list.
-    void ReleaseAll();
+    void releaseAll();
     // Acquires the next chip the controller lists and appends it; nullptr
     // when no chip is left.
-    THidDevicePtr AcquireNext();
+    HidDevicePtr acquireNext();
 
-    std::size_t Count() const { return Held.size(); }
+    std::size_t count() const { return held.size(); }
     // nullptr for a position not in the list.
-    THidDevicePtr At(std::size_t position) const;
+    HidDevicePtr at(std::size_t position) const;
 
 private:
-    THidController& HidCtl;
-    std::vector<THidDevicePtr> Held;
+    HidController& hidController;
+    std::vector<HidDevicePtr> held;
 };
 
 } // namespace tavrix

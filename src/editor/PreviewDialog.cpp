@@ -1,4 +1,4 @@
-#include "Preview.h"
+#include "editor/PreviewDialog.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -6,7 +6,7 @@
 
 namespace tavrix {
 
-TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
+PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -14,32 +14,32 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
     resize(776, 633);
     setMinimumSize(200, 200);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    previewText = new QPlainTextEdit(this);
+    previewText->setObjectName(QStringLiteral("Memo1"));
+    previewText->setReadOnly(true);
+    previewText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    previewText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font(QStringLiteral("Courier New"), 10);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     if (!QFontInfo(font).fixedPitch())
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(10);
-    Memo1->setFont(font);
+    previewText->setFont(font);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Memo1);
+    layout->addWidget(previewText);
 }
 
-void TPreviewForm::SetLines(const std::vector<std::string>& lines) {
+void PreviewDialog::setLines(const std::vector<std::string>& lines) {
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += QLatin1Char('\n');
         text += QString::fromLatin1(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
     }
-    Memo1->setPlainText(text);
+    previewText->setPlainText(text);
 }
 
 } // namespace tavrix

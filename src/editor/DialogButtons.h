@@ -1,7 +1,7 @@
 #pragma once
 
 // The buttons the small modal dialogs of the editor share; their frame is
-// the one of the key dialogs (TavrixDialogLook.h).
+// the one of the key dialogs (tavrixDialogLook.h).
 
 class QDialog;
 class QPushButton;
@@ -9,6 +9,6 @@ class QPushButton;
 namespace tavrix {
 
 // A 75 x 25 push button captioned and named `name`.
-QPushButton* MakeDialogButton(QDialog& dialog, const char* name, int left, int top);
+QPushButton* makeDialogButton(QDialog& dialog, const char* name, int left, int top);
 
 } // namespace tavrix

@@ -17,14 +17,14 @@ inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
 // The forms' default font: the desktop's sans serif at 8 points.
-QFont FormFont();
+QFont formFont();
 
 // A fixed border with only the close box in the title bar, and the client area
 // fixed at `width` x `height`.
-void SetFixedDialogFrame(QDialog& dialog, int width, int height);
+void setFixedDialogFrame(QDialog& dialog, int width, int height);
 
 // Centres the dialog over the top window of its owner chain (the main window),
 // also when the owner sits in another dialog.
-void CentreOverMainWindow(QDialog& dialog);
+void centreOverMainWindow(QDialog& dialog);
 
 } // namespace tavrix

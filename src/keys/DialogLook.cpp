@@ -1,4 +1,4 @@
-#include "TavrixDialogLook.h"
+#include "keys/DialogLook.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -6,19 +6,19 @@
 
 namespace tavrix {
 
-QFont FormFont() {
+QFont formFont() {
     QFont font = QApplication::font();
     font.setPointSize(8);
     return font;
 }
 
-void SetFixedDialogFrame(QDialog& dialog, int width, int height) {
+void setFixedDialogFrame(QDialog& dialog, int width, int height) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(width, height);
 }
 
-void CentreOverMainWindow(QDialog& dialog) {
+void centreOverMainWindow(QDialog& dialog) {
     // A dialog's owner may be a key button inside another dialog; the chain of
     // owners ends at the main window, which every dialog is centred over.
     QWidget* top = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;

@@ -1,0 +1,33 @@
+#include "download/HeldDevices.h"
+
+#include "platform/VendorId.h"
+
+namespace tavrix {
+
+bool hasChipIds(std::uint16_t vendorId, std::uint16_t productId) {
+    return vendorId == tavrixVendorId() && (productId & 0xFF00) == 0x0100;
+}
+
+bool acceptDevice(HidDevice& device) {
+    return hasChipIds(device.vendorID(), device.productID()) &&
+           device.featureReportByteLength() > 0;
+}
+
+void HeldDevices::releaseAll() {
+    for (HidDevicePtr& device : held)
+        hidController.releaseDevice(device);
+    held.clear();
+}
+
+HidDevicePtr HeldDevices::acquireNext() {
+    HidDevicePtr device = hidController.acquireDevice(acceptDevice);
+    if (device)
+        held.push_back(device);
+    return device;
+}
+
+HidDevicePtr HeldDevices::at(std::size_t position) const {
+    return position < held.size() ? held[position] : nullptr;
+}
+
+} // namespace tavrix

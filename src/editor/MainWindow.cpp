@@ -1,0 +1,165 @@
+#include "editor/MainWindow.h"
+
+#include "download/DeviceList.h"
+#include "platform/HidapiController.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/MessageBoxes.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace tavrix {
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool enabled) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setEnabled(enabled);
+    return item;
+}
+
+void addSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool enabled) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setEnabled(enabled);
+    return menu;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const Clock& clock, QWidget* parent, std::unique_ptr<HidController> hidCtl)
+    : QMainWindow(parent), reporter(this), m_document(reporter, clock),
+      saveFolder(QStringLiteral(".")) {
+    setObjectName(QStringLiteral("KeyMain"));
+    setWindowTitle(platform::applicationTitle());
+    // System menu and minimise only: the width is fixed and the height has a
+    // ceiling, so there is nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumSize(mainWindowWidth, mainWindowMinHeight);
+    setMaximumSize(mainWindowWidth, mainWindowMaxHeight);
+
+    createMenus();
+    if (!hidCtl)
+        hidCtl = std::make_unique<HidapiController>();
+    m_devices = new DeviceList(
+        menuDownload, std::move(hidCtl), [this]() -> const KeyTable& { return m_document.table(); },
+        reporter, this);
+    connect(this, &MainWindow::tableShown, m_devices, &DeviceList::refresh);
+    createPages();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    resize(mainWindowWidth, std::min(maxWindowHeight, available.height()));
+    move(available.center() - rect().center());
+
+    platform::keyboardLayout().saveCurrent();
+    platform::keyboardLayout().activateUsEnglish();
+}
+
+MainWindow::~MainWindow() {
+    platform::keyboardLayout().restoreSaved();
+}
+
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    menuFile = addMenu(bar, "File1", tr("File"), true);
+    actionNew = addItem(menuFile, "New1", tr("New..."), true);
+    actionOpen = addItem(menuFile, "Open1", tr("Open..."), true);
+    actionSave = addItem(menuFile, "Save1", tr("Save"), false);
+    actionSaveAs = addItem(menuFile, "SaveAs1", tr("Save As..."), false);
+    addSeparator(menuFile, "N3");
+    actionPreview = addItem(menuFile, "Preview1", tr("Preview..."), false);
+    addSeparator(menuFile, "N1");
+    actionExit = addItem(menuFile, "Exit1", tr("Exit"), true);
+
+    menuKeys = addMenu(bar, "Keys1", tr("Keys"), false);
+    actionSetFn1 = addItem(menuKeys, "SetFN11", tr("Set FN1"), false);
+    actionSetFn2 = addItem(menuKeys, "SetFN21", tr("Set FN2"), false);
+    actionSelectionDialog = addItem(menuKeys, "Selectiondialog1", tr("Selection dialog..."), true);
+    actionSetMacro = addItem(menuKeys, "SetMacro1", tr("Set Macro..."), false);
+    addSeparator(menuKeys, "N2");
+    actionClear = addItem(menuKeys, "Clear1", tr("Clear"), true);
+    actionClearLevel = addItem(menuKeys, "ClearLevel1", tr("Clear Level"), true);
+    actionClearAll = addItem(menuKeys, "ClearAll1", tr("Clear All"), true);
+
+    menuOptions = addMenu(bar, "Options1", tr("Options"), false);
+    actionChangeTableType = addItem(menuOptions, "ChangeTableType1", tr("Change table type..."), true);
+
+    menuDownload = addMenu(bar, "Download1", tr("Download"), false);
+
+    connect(actionNew, &QAction::triggered, this, &MainWindow::newTable);
+    connect(actionOpen, &QAction::triggered, this, &MainWindow::open);
+    connect(actionSave, &QAction::triggered, this, &MainWindow::save);
+    connect(actionSaveAs, &QAction::triggered, this, &MainWindow::saveAs);
+    connect(actionPreview, &QAction::triggered, this, &MainWindow::preview);
+    connect(actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(actionSetFn1, &QAction::triggered, this, &MainWindow::setFn1);
+    connect(actionSetFn2, &QAction::triggered, this, &MainWindow::setFn2);
+    connect(actionSelectionDialog, &QAction::triggered, this, &MainWindow::openKeySelection);
+    connect(actionSetMacro, &QAction::triggered, this, &MainWindow::setMacro);
+    connect(actionClear, &QAction::triggered, this, &MainWindow::clearKey);
+    connect(actionClearLevel, &QAction::triggered, this, &MainWindow::clearLevel);
+    connect(actionClearAll, &QAction::triggered, this, &MainWindow::clearAll);
+    connect(actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
+}
+
+// The chip pages never show a tab: the caption names the chip. The Empty page
+// stands in while no table is loaded and while the window is resized. The
+// chip pages are made with their grid, the first time the chip is shown.
+void MainWindow::createPages() {
+    m_editorPages = new QStackedWidget;
+    m_editorPages->setObjectName(QStringLiteral("EditorPages"));
+    empty = new QWidget;
+    empty->setObjectName(QStringLiteral("Empty"));
+    m_editorPages->addWidget(empty);
+    m_editorPages->setCurrentWidget(empty);
+
+    // When the user makes the window lower than the table, the pages keep
+    // their height and can be scrolled; the width never changes.
+    scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_editorPages);
+    setCentralWidget(scroller);
+}
+
+bool MainWindow::askSaveChanges() {
+    if (!m_document.modified())
+        return true;
+    const QString text = QStringLiteral("\"%1\" has not been saved yet.\r\nSave?").arg(fileName());
+    switch (platform::messageBoxes().yesNoCancel(this, tr("Warning"), text, platform::Icon::Warning,
+                                           platform::Answer::Yes)) {
+    case platform::Answer::Yes:
+        // A save that did not happen keeps the table, so the action must not go on.
+        return save();
+    case platform::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (askSaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace tavrix

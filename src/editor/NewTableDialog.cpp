@@ -1,0 +1,112 @@
+#include "editor/NewTableDialog.h"
+
+#include "editor/ChipList.h"
+#include "editor/DialogButtons.h"
+#include "keys/DialogLook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <array>
+
+namespace tavrix {
+
+namespace {
+
+QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& text, int top) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->setGeometry(72, top, 105, 17);
+    return radio;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                     int top) {
+    auto* check = new QCheckBox(text, parent);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setGeometry(72, top, 113, 17);
+    check->setToolTip(hint);
+    return check;
+}
+
+} // namespace
+
+NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("NewDialogForm"));
+    setFixedDialogFrame(*this, 250, 210);
+
+    chipList = makeChipList(this);
+    matrix8x8 = makeRadio(this, "Matrix8x8", QStringLiteral("8 x 8 Matrix"), 40);
+    matrix16x8 = makeRadio(this, "Matrix16x8", QStringLiteral("16 x 8 Matrix"), 64);
+    matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("20 x 12 Matrix"), 88);
+    matrix8x8->setChecked(true);
+    comboCheck = makeCheck(this, "ComboChk", QStringLiteral("Combo"),
+                         QStringLiteral("mouse buttons assignable"), 120);
+    // Shown for the layout users know; no chip of the family has such keys yet.
+    multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("Multimedia"),
+                              QStringLiteral("Multimedia keys assignable"), 144);
+    multimediaCheck->setEnabled(false);
+    okButton = makeDialogButton(*this, "OK", 32, 176);
+    okButton->setDefault(true);
+    cancelButton = makeDialogButton(*this, "Cancel", 136, 176);
+
+    setTabOrder(chipList, okButton);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, matrix8x8);
+    setTabOrder(matrix8x8, matrix16x8);
+    setTabOrder(matrix16x8, matrix20x12);
+    setTabOrder(matrix20x12, comboCheck);
+    setTabOrder(comboCheck, multimediaCheck);
+
+    connect(chipList, &QComboBox::activated, this, &NewTableDialog::applyChip);
+    // A matrix chosen by the user or given way to by a chip.
+    for (QRadioButton* matrix : {matrix8x8, matrix16x8, matrix20x12})
+        connect(matrix, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected)
+                updateCombo();
+        });
+    connect(okButton, &QPushButton::clicked, this, &NewTableDialog::acceptType);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NewTableDialog::applyChip() {
+    const Chip chip = selectedChip();
+    const std::array<QRadioButton*, matrixCount> matrices{matrix8x8, matrix16x8, matrix20x12};
+    for (int m = 0; m < matrixCount; ++m)
+        matrices[m]->setEnabled(typeExists({chip, Matrix(m), false}));
+    // A matrix the chip lacks gives way to the chip's smallest one.
+    if (!typeExists({chip, selectedMatrix(), false}))
+        for (QRadioButton* matrix : matrices)
+            if (matrix->isEnabled()) {
+                matrix->setChecked(true);
+                break;
+            }
+    comboCheck->setChecked(false);
+    updateCombo();
+}
+
+Chip NewTableDialog::selectedChip() const {
+    return Chip(std::clamp(chipList->currentIndex(), 0, chipCount - 1));
+}
+
+Matrix NewTableDialog::selectedMatrix() const {
+    return matrix8x8->isChecked() ? Matrix::M8x8
+                                  : (matrix16x8->isChecked() ? Matrix::M16x8 : Matrix::M20x12);
+}
+
+void NewTableDialog::updateCombo() {
+    const bool allowed = comboAllowed({selectedChip(), selectedMatrix(), false});
+    comboCheck->setEnabled(allowed);
+    if (!allowed)
+        comboCheck->setChecked(false);
+}
+
+void NewTableDialog::acceptType() {
+    m_chosenType = {selectedChip(), selectedMatrix(), comboCheck->isChecked()};
+    accept();
+}
+
+} // namespace tavrix

@@ -1,0 +1,371 @@
+#include "keys/KeyButton.h"
+
+#include "platform/Glyphs.h"
+#include "platform/KeyData.h"
+#include "keys/MacroDialogOpener.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace tavrix {
+
+namespace {
+
+const QColor maroon(128, 0, 0);
+
+// The smallest caption font; below it the text is clipped rather than unreadable.
+constexpr qreal minCaptionPointSize = 5.0;
+
+struct GlyphOfUsage {
+    std::uint16_t usage;
+    const char* glyph;
+};
+
+constexpr GlyphOfUsage usageGlyphs[] = {
+    {0x28, "RsEnter"},      {0x2A, "RsBack"},     {0x2B, "RsTab"},    {0x39, "RsShiftLock"},
+    {0x47, "RsScrollLock"}, {0x4B, "RsPgUp"},     {0x4E, "RsPgDn"},   {0x4F, "RsRight"},
+    {0x50, "RsLeft"},       {0x51, "RsDown"},     {0x52, "RsUp"},     {0x53, "RsNumLock"},
+    {0xE0, "RsLCtrlDn"},    {0xE1, "RsLShiftDn"}, {0xE2, "RsLAltDn"}, {0xE3, "RsLWinDn"},
+    {0xE4, "RsRCtrlDn"},    {0xE5, "RsRShiftDn"}, {0xE6, "RsRAltDn"}, {0xE7, "RsRWinDn"},
+    {0xE8, "RsLCtrlUp"},    {0xE9, "RsLShiftUp"}, {0xEA, "RsLAltUp"}, {0xEB, "RsLWinUp"},
+    {0xEC, "RsRCtrlUp"},    {0xED, "RsRShiftUp"}, {0xEE, "RsRAltUp"}, {0xEF, "RsRWinUp"},
+    {0xFB, "RsMouseM"},     {0xFC, "RsMouseR"},   {0xFD, "RsMouseL"}, {0xFE, "RsFN2"},
+    {0xFF, "RsFN1"},
+};
+
+bool isModifierPress(std::uint16_t usage) {
+    return usage >= 0xE0 && usage <= 0xE7;
+}
+
+// Modifier presses show their press glyphs only in typing mode; in stable mode
+// they are plain keys with captions.
+QString glyphOf(std::uint16_t usage, bool stable) {
+    if (stable && isModifierPress(usage))
+        return {};
+    for (const auto& g : usageGlyphs) {
+        if (g.usage == usage)
+            return QString::fromLatin1(g.glyph);
+    }
+    return {};
+}
+
+std::uint16_t mouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return mouseLeftCode;
+    case Qt::RightButton:
+        return mouseRightCode;
+    case Qt::MiddleButton:
+        return mouseMiddleCode;
+    default:
+        return 0;
+    }
+}
+
+// What the platform button draws: one line per caption line, no mnemonics.
+QString displayText(const QString& caption) {
+    QString text = caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return text;
+}
+
+} // namespace
+
+KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
+    setGeometry(0, 0, keyButtonSize, keyButtonSize);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A key button never becomes a dialog's default button: Enter is a key to
+    // record, not a press of whatever button has the focus.
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, &KeyButton::activate);
+}
+
+void KeyButton::setStable(bool stable) {
+    if (stable == m_stable)
+        return;
+    m_stable = stable;
+    if (m_keyCount > 0)
+        refreshFace(m_keys[m_keyCount - 1]);
+}
+
+void KeyButton::setMacro(int macro) {
+    if (macro == m_macro)
+        return;
+    m_macro = macro;
+    refreshFace(m_keyCount > 0 ? m_keys[m_keyCount - 1] : KeyEntry{});
+}
+
+void KeyButton::setChip(Chip chip) {
+    m_chip = chip;
+    m_keyLimit = keysPerPosition(chip, maxRows);
+}
+
+bool KeyButton::addKey(const KeyEntry& entry) {
+    if (m_keyCount < m_keyLimit) {
+        m_keys[m_keyCount++] = entry;
+    } else {
+        m_keys[0] = entry;
+        m_keyCount = 1;
+    }
+    refreshFace(entry);
+    return true;
+}
+
+KeyEntry KeyButton::getKey(int index) const {
+    if (index < 0 || index >= m_keyCount)
+        return {};
+    return m_keys[index];
+}
+
+void KeyButton::clearKeys() {
+    m_keys.fill(KeyEntry{});
+    m_keyCount = 0;
+    refreshFace(KeyEntry{});
+}
+
+void KeyButton::addKeyCode(std::uint16_t usage) {
+    KeyEntry entry;
+    findKeyByUsage(usage, entry);
+    addKey(entry);
+}
+
+std::uint16_t KeyButton::keyCode(int index) const {
+    return getKey(index).usage;
+}
+
+void KeyButton::focusNext() {
+    QWidget* parent = parentWidget();
+    if (!m_autoNext || !parent)
+        return;
+    // The focus chain is the window's tab order; only siblings count.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == parent && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisible()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void KeyButton::assign(const QObject* source) {
+    const auto* from = qobject_cast<const KeyButton*>(source);
+    // Copying a button onto itself would clear the very keys it is to copy.
+    if (!from || from == this)
+        return;
+    clearKeys();
+    m_autoNext = from->m_autoNext;
+    m_chip = from->m_chip;
+    m_keyLimit = from->m_keyLimit;
+    m_combo = from->m_combo;
+    setStable(from->m_stable);
+    setMacro(from->m_macro);
+    for (int i = 0; i < from->m_keyCount; ++i)
+        addKey(from->getKey(i));
+}
+
+void KeyButton::activate() {
+    const bool ignore = m_ignoreNextActivation;
+    m_ignoreNextActivation = false;
+    if (!ignore)
+        emit keyClicked(this);
+}
+
+QColor KeyButton::faceColor() const {
+    return m_faceMaroon ? maroon : palette().color(QPalette::ButtonText);
+}
+
+QSize KeyButton::sizeHint() const {
+    return {keyButtonSize, keyButtonSize};
+}
+
+QSize KeyButton::minimumSizeHint() const {
+    return sizeHint();
+}
+
+bool KeyButton::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Every key belongs to the button while it has the focus: no shortcut,
+        // menu mnemonic or default button may take it first.
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Tab, arrows, Enter and Esc arrive here before focus navigation does.
+        // Nothing is passed on, whether a key was recorded or not.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const auto data = keyDataFromEvent(*key)) {
+            if (event->type() == QEvent::KeyPress)
+                keyPress(*data);
+            else
+                keyRelease(*data);
+        }
+        event->accept();
+        return true;
+    }
+    default:
+        return QPushButton::event(event);
+    }
+}
+
+void KeyButton::keyPress(std::uint32_t keyData) {
+    if (keyData & keyDataWasDownFlag)
+        return; // an auto-repeat
+    KeyEntry entry;
+    if (!findKeyByScanCode(keyDataCode(keyData), entry) || entry.usage == noUsage)
+        return;
+    recordKey(entry);
+}
+
+void KeyButton::keyRelease(std::uint32_t keyData) {
+    if (m_stable || !(keyData & keyDataWasDownFlag))
+        return;
+    KeyEntry entry;
+    if (!findKeyUpByScanCode(keyDataCode(keyData), entry))
+        return;
+    recordKey(entry);
+}
+
+void KeyButton::recordKey(const KeyEntry& entry) {
+    addKey(entry);
+    activate();
+    focusNext();
+}
+
+void KeyButton::focusInEvent(QFocusEvent* event) {
+    m_focusCameByMouse = event->reason() == Qt::MouseFocusReason;
+    QPushButton::focusInEvent(event);
+}
+
+void KeyButton::focusOutEvent(QFocusEvent* event) {
+    m_focusCameByMouse = false;
+    QPushButton::focusOutEvent(event);
+}
+
+void KeyButton::mousePressEvent(QMouseEvent* event) {
+    const bool hadFocus = hasFocus() && !m_focusCameByMouse;
+    m_focusCameByMouse = false;
+    // Back, forward and the like are no mouse keys and leave the click state
+    // alone, so they cannot swallow the click event of the next recorded key.
+    if (mouseButtonCode(event->button()) != 0) {
+        // Mouse activation: a press on a button that did not have the focus
+        // before it only gives the focus.
+        m_ignoreNextActivation = !hadFocus;
+        if (mouseDown(event->button())) {
+            event->accept();
+            return;
+        }
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+bool KeyButton::mouseDown(Qt::MouseButton button) {
+    if (m_ignoreNextActivation) {
+        m_ignoreNextActivation = false;
+        return false;
+    }
+    if (m_combo && (m_chip == Chip::Bevra || m_keyCount == 0)) {
+        KeyEntry entry;
+        findKeyByUsage(mouseButtonCode(button), entry);
+        recordKey(entry);
+        return true;
+    }
+    if (m_chip == Chip::Bevra)
+        return false;
+    openMacroDialog(*this);
+    return true;
+}
+
+void KeyButton::refreshFace(const KeyEntry& last) {
+    m_faceCaption.clear();
+    m_faceGlyph.clear();
+    m_faceMaroon = false;
+    if (m_chip == Chip::Pentra && m_macro != 0) {
+        m_faceCaption = QStringLiteral("Macro\r\n#%1").arg(m_macro);
+    } else if (m_keyCount == 0) {
+        // an empty key shows nothing
+    } else if ((m_keyLimit == 8 || m_chip == Chip::Pentra) && m_keyCount > 1) {
+        // Eight-key positions (Sylvo, Mirsk rows 1 to 6) and Pentra's macros.
+        m_faceCaption = QStringLiteral("Seq\r\n%1").arg(m_keyCount);
+    } else if (m_keyLimit == 4 && m_keyCount > 1) {
+        // The four-key positions of Mirsk rows 7 and 8.
+        m_faceCaption = QStringLiteral("Mirsk\r\n%1").arg(m_keyCount);
+    } else if (const QString glyph = glyphOf(last.usage, m_stable); !glyph.isEmpty()) {
+        m_faceGlyph = glyph;
+    } else if (KeyEntry known; findKeyByUsage(last.usage, known)) {
+        m_faceCaption = QString::fromStdString(last.caption);
+    } else {
+        m_faceCaption =
+            QStringLiteral("0x") +
+            QString::number(last.usage, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        m_faceMaroon = true;
+    }
+    if (m_faceGlyph.isEmpty()) {
+        setIcon(QIcon());
+    } else {
+        setIcon(glyphIcon(m_faceGlyph));
+        setIconSize(glyphSize(m_faceGlyph));
+    }
+    setText(displayText(m_faceCaption));
+    update();
+}
+
+QFont KeyButton::captionFont(const QString& caption, QSize room) const {
+    QFont font = this->font();
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    const auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        if (metrics.height() * lines.size() > room.height())
+            return false;
+        return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= room.width();
+        });
+    };
+    const bool byPoints = font.pointSizeF() > 0;
+    qreal size = byPoints ? font.pointSizeF() : font.pixelSize();
+    const qreal minSize = byPoints ? minCaptionPointSize : minCaptionPointSize * 4 / 3;
+    while (!fits(font) && size > minSize) {
+        size = std::max(minSize, size - 0.5);
+        if (byPoints)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(static_cast<int>(size));
+    }
+    return font;
+}
+
+void KeyButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (m_faceMaroon)
+        option.palette.setColor(QPalette::ButtonText, maroon);
+    if (!option.text.isEmpty()) {
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        // The style keeps a little air round the text; leave it that.
+        const QSize room = contents.size() - QSize(4, 0);
+        const QFont font = captionFont(
+            QString(m_faceCaption).replace(QLatin1String("\r\n"), QLatin1String("\n")), room);
+        painter.setFont(font);
+        option.fontMetrics = QFontMetrics(font);
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
+    // The next key typed goes into the focused button, so it must stand out
+    // on every style, not only after Tab as most styles have it.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+    }
+}
+
+} // namespace tavrix

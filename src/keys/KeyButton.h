@@ -1,0 +1,143 @@
+#pragma once
+
+// The key button: shows a key sequence as a caption or a glyph, records the keys
+// typed on the PC keyboard while it has the focus and, in Combo tables, a mouse
+// click as a key. It is also a KeySlot, so the grid transfers fill it directly.
+
+#include "document/KeyGrid.h"
+#include "document/TableTypes.h"
+#include "keys/KeyVocabulary.h"
+
+#include <QPushButton>
+
+#include <array>
+#include <cstdint>
+
+namespace tavrix {
+
+// The key codes a mouse click records in a Combo table.
+inline constexpr std::uint16_t mouseLeftCode = 0xFD;
+inline constexpr std::uint16_t mouseRightCode = 0xFC;
+inline constexpr std::uint16_t mouseMiddleCode = 0xFB;
+
+inline constexpr int keyButtonSize = 40;
+
+class KeyButton : public QPushButton, public KeySlot {
+    Q_OBJECT
+    Q_PROPERTY(bool autoNext READ autoNext WRITE setAutoNext)
+    Q_PROPERTY(bool combo READ combo WRITE setCombo)
+    Q_PROPERTY(bool stable READ stable WRITE setStable)
+    Q_PROPERTY(int macro READ macro WRITE setMacro)
+
+public:
+    // 40 x 40 at 0, 0 of the parent, every property at its default, no keys.
+    explicit KeyButton(QWidget* parent = nullptr);
+
+    // Writing these only stores the value.
+    bool autoNext() const { return m_autoNext; }
+    void setAutoNext(bool autoNext) { m_autoNext = autoNext; }
+    Chip chip() const { return m_chip; }
+    // Also sets the key limit to the chip's narrowest position; a grid sets
+    // each button's own limit afterwards.
+    void setChip(Chip chip);
+    // How many keys the button holds; a key past it starts the sequence again.
+    int keyLimit() const { return m_keyLimit; }
+    void setKeyLimit(int limit) { m_keyLimit = limit; }
+    Matrix matrix() const { return m_matrix; }
+    void setMatrix(Matrix matrix) { m_matrix = matrix; }
+    bool combo() const { return m_combo; }
+    void setCombo(bool combo) { m_combo = combo; }
+    // The grid's page number of the button (3 x chip + level + 1), for its owner.
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // Stable false is typing mode: modifier releases are recorded and modifier
+    // presses show press glyphs. A new value refreshes a non-empty face.
+    bool stable() const override { return m_stable; }
+    void setStable(bool stable) override;
+    // The macro (1 to 48) this key refers to, 0 for none. A new value refreshes
+    // the face.
+    int macro() const override { return m_macro; }
+    void setMacro(int macro) override;
+
+    // Appends the key or, at the chip's limit, starts the sequence again with it.
+    // Always true.
+    bool addKey(const KeyEntry& entry);
+    // The key at index, or the empty entry outside 0 .. keyCount() - 1.
+    KeyEntry getKey(int index) const;
+    // Empties the sequence; Macro and Stable keep their values.
+    void clearKeys() override;
+    int keyCount() const override { return m_keyCount; }
+
+    // KeySlot: a code goes in as the vocabulary entry of that usage.
+    void addKeyCode(std::uint16_t usage) override;
+    std::uint16_t keyCode(int index) const override;
+
+    // Moves the focus to the next focusable tab stop among the siblings, in tab
+    // order and wrapping round, when autoNext is set.
+    void focusNext();
+    // Copies another key button's keys, autoNext, Chip, Combo, Stable and Macro
+    // (not Matrix). Anything other than a key button is ignored.
+    void assign(const QObject* source);
+    // Emits keyClicked unless ignoreNextActivation is set; clears ignoreNextActivation.
+    // Each recorded key and each click of the platform button calls it. (This is
+    // not QAbstractButton::click(), which simulates a whole press and release.)
+    void activate();
+    bool ignoreNextActivation() const { return m_ignoreNextActivation; }
+
+    // What the face shows, for tests and for owners that draw keys elsewhere:
+    // the caption as the rules make it ("Seq\r\n8"; empty when a glyph shows),
+    // the glyph's name ("rsTab"; empty when none) and the caption's colour.
+    QString faceCaption() const { return m_faceCaption; }
+    QString faceGlyph() const { return m_faceGlyph; }
+    QColor faceColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The button's click event: a recorded key or a click. The grid connects it
+    // to the main window's commitKey; macro dialog slots leave it alone.
+    void keyClicked(tavrix::KeyButton* button);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void keyPress(std::uint32_t keyData);
+    void keyRelease(std::uint32_t keyData);
+    void recordKey(const KeyEntry& entry);
+    // Returns true when the press was the button's own business (a mouse key
+    // recorded or a macro dialog opened), false when the platform button
+    // should see it.
+    bool mouseDown(Qt::MouseButton button);
+    void refreshFace(const KeyEntry& last);
+    // The widget's font, made smaller until every line of the caption fits.
+    QFont captionFont(const QString& caption, QSize room) const;
+
+    bool m_autoNext = true;
+    Chip m_chip = Chip::Bevra;
+    int m_keyLimit = 1;
+    Matrix m_matrix = Matrix::M8x8;
+    bool m_combo = false;
+    bool m_stable = true;
+    int m_macro = 0;
+    int m_tag = 0;
+
+    std::array<KeyEntry, maxMacroKeys> m_keys{};
+    int m_keyCount = 0;
+    bool m_ignoreNextActivation = false;
+    // Qt hands the focus over before it delivers the press that caused it, so
+    // "had the focus before this press" is noted when the focus arrives.
+    bool m_focusCameByMouse = false;
+
+    QString m_faceCaption;
+    QString m_faceGlyph;
+    bool m_faceMaroon = false;
+};
+
+} // namespace tavrix

@@ -1,0 +1,459 @@
+#include "keys/KeySelectDialog.h"
+
+#include "platform/DialogRunner.h"
+#include "platform/Glyphs.h"
+#include "keys/KeyButton.h"
+#include "keys/DialogLook.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace tavrix {
+
+namespace {
+
+// One key of the on-screen keyboard: its face (a text, or a glyph by name),
+// the code it stands for and its place in client pixels.
+struct OnScreenKey {
+    const char* face;
+    const char* glyph; // null for a text face
+    std::uint16_t code;
+    int left;
+    int top;
+    int width;
+    int height = 22;
+};
+
+constexpr int row0 = 16, row1 = 40, row2 = 72, row3 = 96, row4 = 120, row5 = 144, row6 = 168;
+constexpr int bottomRow = 232;
+
+// Row by row, left to right; the first 116 are speedButton1 to speedButton116,
+// the last five FN1, FN2, mouse1 (left), mouse2 (middle) and mouse3 (right).
+const std::array<OnScreenKey, onScreenKeyCount> onScreenKeys{{
+    {"F13", nullptr, 0x68, 56, row0, 31},
+    {"F14", nullptr, 0x69, 88, row0, 31},
+    {"F15", nullptr, 0x6A, 120, row0, 31},
+    {"F16", nullptr, 0x6B, 152, row0, 31},
+    {"F17", nullptr, 0x6C, 184, row0, 31},
+    {"F18", nullptr, 0x6D, 216, row0, 31},
+    {"F19", nullptr, 0x6E, 248, row0, 31},
+    {"F20", nullptr, 0x6F, 280, row0, 31},
+    {"F21", nullptr, 0x70, 312, row0, 31},
+    {"F22", nullptr, 0x71, 344, row0, 31},
+    {"F23", nullptr, 0x72, 376, row0, 31},
+    {"F24", nullptr, 0x73, 408, row0, 31},
+
+    {"Esc", nullptr, 0x29, 19, row1, 27},
+    {"F1", nullptr, 0x3A, 56, row1, 31},
+    {"F2", nullptr, 0x3B, 88, row1, 31},
+    {"F3", nullptr, 0x3C, 120, row1, 31},
+    {"F4", nullptr, 0x3D, 152, row1, 31},
+    {"F5", nullptr, 0x3E, 184, row1, 31},
+    {"F6", nullptr, 0x3F, 216, row1, 31},
+    {"F7", nullptr, 0x40, 248, row1, 31},
+    {"F8", nullptr, 0x41, 280, row1, 31},
+    {"F9", nullptr, 0x42, 312, row1, 31},
+    {"F10", nullptr, 0x43, 344, row1, 31},
+    {"F11", nullptr, 0x44, 376, row1, 31},
+    {"F12", nullptr, 0x45, 408, row1, 31},
+    {"PrtScr", nullptr, 0x46, 476, row1, 35},
+    {"Scroll", nullptr, 0x47, 512, row1, 35},
+    {"Pause", nullptr, 0x48, 548, row1, 35},
+
+    {"`", nullptr, 0x35, 59, row2, 27},
+    {"1", nullptr, 0x1E, 87, row2, 27},
+    {"2", nullptr, 0x1F, 115, row2, 27},
+    {"3", nullptr, 0x20, 143, row2, 27},
+    {"4", nullptr, 0x21, 171, row2, 27},
+    {"5", nullptr, 0x22, 199, row2, 27},
+    {"6", nullptr, 0x23, 227, row2, 27},
+    {"7", nullptr, 0x24, 255, row2, 27},
+    {"8", nullptr, 0x25, 283, row2, 27},
+    {"9", nullptr, 0x26, 311, row2, 27},
+    {"0", nullptr, 0x27, 339, row2, 27},
+    {"-", nullptr, 0x2D, 367, row2, 27},
+    {"=", nullptr, 0x2E, 395, row2, 27},
+    {"", "RsBack", 0x2A, 423, row2, 35},
+    {"Ins", nullptr, 0x49, 476, row2, 35},
+    {"Home", nullptr, 0x4A, 512, row2, 35},
+    {"PgUp", nullptr, 0x4B, 548, row2, 35},
+    {"Num", nullptr, 0x53, 599, row2, 27},
+    {"/", nullptr, 0x54, 627, row2, 27},
+    {"*", nullptr, 0x55, 655, row2, 27},
+    {"-", nullptr, 0x56, 683, row2, 27},
+
+    {"", "RsTab", 0x2B, 54, row3, 42},
+    {"Q", nullptr, 0x14, 97, row3, 27},
+    {"W", nullptr, 0x1A, 125, row3, 27},
+    {"E", nullptr, 0x08, 153, row3, 27},
+    {"R", nullptr, 0x15, 181, row3, 27},
+    {"T", nullptr, 0x17, 209, row3, 27},
+    {"Y", nullptr, 0x1C, 237, row3, 27},
+    {"U", nullptr, 0x18, 265, row3, 27},
+    {"I", nullptr, 0x0C, 293, row3, 27},
+    {"O", nullptr, 0x12, 321, row3, 27},
+    {"P", nullptr, 0x13, 349, row3, 27},
+    {"[", nullptr, 0x2F, 377, row3, 27},
+    {"]", nullptr, 0x30, 405, row3, 27},
+    {"\\", nullptr, 0x31, 433, row3, 27},
+    {"Del", nullptr, 0x4C, 476, row3, 35},
+    {"End", nullptr, 0x4D, 512, row3, 35},
+    {"PgDn", nullptr, 0x4E, 548, row3, 35},
+    {"7", nullptr, 0x5F, 599, row3, 27},
+    {"8", nullptr, 0x60, 627, row3, 27},
+    {"9", nullptr, 0x61, 655, row3, 27},
+    {"+", nullptr, 0x57, 683, row3, 27, 46},
+
+    {"Caps", nullptr, 0x39, 56, row4, 35},
+    {"A", nullptr, 0x04, 92, row4, 27},
+    {"S", nullptr, 0x16, 120, row4, 27},
+    {"D", nullptr, 0x07, 148, row4, 27},
+    {"F", nullptr, 0x09, 176, row4, 27},
+    {"G", nullptr, 0x0A, 204, row4, 27},
+    {"H", nullptr, 0x0B, 232, row4, 27},
+    {"J", nullptr, 0x0D, 260, row4, 27},
+    {"K", nullptr, 0x0E, 288, row4, 27},
+    {"L", nullptr, 0x0F, 316, row4, 27},
+    {";", nullptr, 0x33, 344, row4, 27},
+    {"'", nullptr, 0x34, 372, row4, 27},
+    {"", "RsEnter", 0x28, 400, row4, 45},
+    {"4", nullptr, 0x5C, 599, row4, 27},
+    {"5", nullptr, 0x5D, 627, row4, 27},
+    {"6", nullptr, 0x5E, 655, row4, 27},
+
+    {"Shift", nullptr, 0xE1, 70, row5, 34},
+    {"Z", nullptr, 0x1D, 105, row5, 27},
+    {"X", nullptr, 0x1B, 133, row5, 27},
+    {"C", nullptr, 0x06, 161, row5, 27},
+    {"V", nullptr, 0x19, 189, row5, 27},
+    {"B", nullptr, 0x05, 217, row5, 27},
+    {"N", nullptr, 0x11, 245, row5, 27},
+    {"M", nullptr, 0x10, 273, row5, 27},
+    {",", nullptr, 0x36, 301, row5, 27},
+    {".", nullptr, 0x37, 329, row5, 27},
+    {"/", nullptr, 0x38, 356, row5, 27},
+    {"Shift", nullptr, 0xE5, 385, row5, 34},
+    {"", "RsUp", 0x52, 512, row5, 35},
+    {"1", nullptr, 0x59, 599, row5, 27},
+    {"2", nullptr, 0x5A, 627, row5, 27},
+    {"3", nullptr, 0x5B, 655, row5, 27},
+    {"", "RsEnter", 0x58, 683, row5, 27, 46},
+
+    {"Ctrl", nullptr, 0xE0, 55, row6, 34},
+    {"Win", nullptr, 0xE3, 91, row6, 34},
+    {"Alt", nullptr, 0xE2, 127, row6, 34},
+    {"", nullptr, 0x2C, 162, row6, 129},
+    {"Alt Gr", nullptr, 0xE6, 292, row6, 38},
+    {"Win", nullptr, 0xE7, 331, row6, 34},
+    {"Menu", nullptr, 0x65, 366, row6, 38},
+    {"Ctrl", nullptr, 0xE4, 405, row6, 34},
+    {"", "RsLeft", 0x50, 476, row6, 35},
+    {"", "RsDown", 0x51, 512, row6, 35},
+    {"", "RsRight", 0x4F, 548, row6, 35},
+    {"0", nullptr, 0x62, 599, row6, 54},
+    {".", nullptr, 0x63, 655, row6, 27},
+
+    {"", "RsFN1", 0xFF, 488, bottomRow, 36, 35},
+    {"", "RsFN2", 0xFE, 525, bottomRow, 36, 35},
+    {"", "RsMouseL", 0xFD, 600, bottomRow, 36, 35},
+    {"", "RsMouseM", 0xFB, 637, bottomRow, 36, 35},
+    {"", "RsMouseR", 0xFC, 674, bottomRow, 36, 35},
+}};
+
+constexpr int speedButtonCount = 116;
+constexpr int fn1Index = 116, fn2Index = 117, mouse1Index = 118, mouse2Index = 119,
+              mouse3Index = 120;
+
+QString keyObjectName(int index) {
+    switch (index) {
+    case fn1Index:
+        return QStringLiteral("FN1");
+    case fn2Index:
+        return QStringLiteral("FN2");
+    case mouse1Index:
+        return QStringLiteral("Mouse1");
+    case mouse2Index:
+        return QStringLiteral("Mouse2");
+    case mouse3Index:
+        return QStringLiteral("Mouse3");
+    default:
+        return QStringLiteral("SpeedButton%1").arg(index + 1);
+    }
+}
+
+const char* const specialKeyNames[specialKeyCount] = {
+    "Hash 2 (non US keyboard ~ left of Enter key)",
+    "Backslash 2 (non US keyboard | near left shift key)",
+    "Return (this is neither Enter nor Num-Enter)",
+    "Power",
+    "Execute",
+    "Help",
+    "Menu",
+    "Select",
+    "Stop",
+    "Again",
+    "Undo",
+    "Cut",
+    "Copy",
+    "Paste",
+    "Find",
+    "Mute",
+    "VolUp",
+    "VolDn",
+    "LockCaps",
+    "LockNum",
+    "LockScroll",
+    "Inatl1",
+    "Inatl2",
+    "Inatl3",
+    "Inatl4",
+    "Inatl5",
+    "Inatl6",
+    "Inatl7",
+    "Inatl8",
+    "Inatl9",
+    "Lang1",
+    "Lang2",
+    "Lang3",
+    "Lang4",
+    "Lang5",
+    "Lang6",
+    "Lang7",
+    "Lang8",
+    "Lang9",
+    "AltErase",
+    "SysReq",
+    "Cancel",
+    "Clear",
+    "Prior",
+    "Sep",
+    "Out",
+    "Oper",
+    "ClrAgain",
+    "CrSel",
+    "ExSel",
+    "Num , (keypad comma for all languages)",
+    "Num =",
+    "Num =2",
+};
+
+std::array<std::uint16_t, verySpecialKeyCount> makeVerySpecialKeyCodes() {
+    std::array<std::uint16_t, verySpecialKeyCount> codes{};
+    int i = 0;
+    for (std::uint16_t c = 0xA5; c <= 0xAF; ++c)
+        codes[i++] = c;
+    for (std::uint16_t c = 0xE8; c <= 0xEF; ++c)
+        codes[i++] = c;
+    for (std::uint16_t c = 0xF0; c <= 0xFA; ++c)
+        codes[i++] = c;
+    return codes;
+}
+
+} // namespace
+
+const std::array<std::uint16_t, specialKeyCount> specialKeyCodes{
+    0x32, 0x64, 0x9E, 0x66, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D,
+    0x7E, 0x7F, 0x80, 0x81, 0x82, 0x83, 0x84, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D,
+    0x8E, 0x8F, 0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B,
+    0x9C, 0x9D, 0x9F, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0x85, 0x86, 0x67,
+};
+
+const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes =
+    makeVerySpecialKeyCodes();
+
+KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("KeyDialog"));
+    setWindowTitle(QStringLiteral("Enter any key..."));
+    setFont(formFont());
+    setFixedDialogFrame(*this, 740, 366);
+    buildKeys();
+    buildLists();
+    buildOtherControls();
+    okButton->setFocus();
+}
+
+void KeySelectDialog::buildKeys() {
+    for (int i = 0; i < onScreenKeyCount; ++i) {
+        const OnScreenKey& key = onScreenKeys[i];
+        auto* button = new QToolButton(this);
+        button->setObjectName(keyObjectName(i));
+        button->setProperty("Tag", key.code);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus); // like any speed button
+        button->setGeometry(key.left, key.top, key.width, key.height);
+        if (key.glyph) {
+            const QString glyph = QString::fromLatin1(key.glyph);
+            button->setIcon(glyphIcon(glyph));
+            button->setIconSize(glyphSize(glyph));
+        } else {
+            button->setText(QString::fromLatin1(key.face));
+        }
+        connect(button, &QToolButton::clicked, this, [this, button] { keyClicked(button); });
+        keys[i] = button;
+    }
+    for (int i = speedButtonCount; i < onScreenKeyCount; ++i)
+        keys[i]->setEnabled(false);
+}
+
+namespace {
+
+// A pick list that drops down as a short scrolling list below itself, rather
+// than as a menu of all its items over the screen.
+void makeShortDropDown(QComboBox& list) {
+    list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list.setMaxVisibleItems(8);
+    // Wide enough for its longest item.
+    list.view()->setMinimumWidth(list.view()->sizeHintForColumn(0) + 24);
+}
+
+} // namespace
+
+void KeySelectDialog::buildLists() {
+    specialKeys = new QComboBox(this);
+    specialKeys->setObjectName(QStringLiteral("SpecialKeys"));
+    specialKeys->setGeometry(120, 232, 273, 21);
+    for (const char* name : specialKeyNames)
+        specialKeys->addItem(QString::fromLatin1(name));
+    makeShortDropDown(*specialKeys);
+    specialKeys->setCurrentIndex(-1);
+    connect(specialKeys, &QComboBox::activated, this, [this] { chooseSpecialKey(); });
+
+    verySpecialKeys = new QComboBox(this);
+    verySpecialKeys->setObjectName(QStringLiteral("VerySpecialKeys"));
+    verySpecialKeys->setGeometry(120, 280, 273, 21);
+    for (std::uint16_t code : verySpecialKeyCodes)
+        verySpecialKeys->addItem(
+            QStringLiteral("$%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+    makeShortDropDown(*verySpecialKeys);
+    verySpecialKeys->setCurrentIndex(-1);
+    connect(verySpecialKeys, &QComboBox::activated, this, [this] { chooseVerySpecialKey(); });
+}
+
+void KeySelectDialog::buildOtherControls() {
+    auto label = [this](const char* name, const char* text, QRect place, const QFont& font) {
+        auto* l = new QLabel(QString::fromLatin1(text), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(font);
+        // The places hold for the forms' original font; a wider desktop font
+        // makes a label grow to the right instead of cutting its text.
+        const QSize fit = l->sizeHint();
+        l->setGeometry(place.left(), place.top(), std::max(place.width(), fit.width()),
+                       std::max(place.height(), fit.height()));
+    };
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSize(10);
+    label("Label2", "US keyboard layout", QRect(568, 8, 138, 16), bold);
+    label("Label1", "Non-standard keys:", QRect(120, 216, 92, 13), font());
+    label("Label4", "Very special keys:", QRect(120, 264, 85, 13), font());
+    label("Label3", "Mouse:", QRect(600, 216, 35, 13), font());
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setGeometry(32, 314, 681, 3);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OK"));
+    okButton->setGeometry(216, 328, 75, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { okClick(); });
+
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setGeometry(384, 328, 75, 25);
+    connect(Cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    setTabOrder(okButton, Cancel);
+    setTabOrder(Cancel, specialKeys);
+    setTabOrder(specialKeys, verySpecialKeys);
+}
+
+void KeySelectDialog::enableExtraKeys(bool combo, Chip chip, Matrix matrix) {
+    keys[mouse1Index]->setEnabled(combo);
+    keys[mouse2Index]->setEnabled(combo);
+    keys[mouse3Index]->setEnabled(combo);
+    keys[fn1Index]->setEnabled(hasLevel({chip, matrix, false}, 1));
+    keys[fn2Index]->setEnabled(hasLevel({chip, matrix, false}, 2));
+}
+
+QToolButton* KeySelectDialog::keyButton(std::uint16_t code) const {
+    for (int i = 0; i < onScreenKeyCount; ++i)
+        if (onScreenKeys[i].code == code)
+            return keys[i];
+    return nullptr;
+}
+
+void KeySelectDialog::keyClicked(QToolButton* sender) {
+    // The keys form one group in which at most one is down; clicking the key
+    // that is down releases it, so the group can also have none down.
+    if (sender->isChecked())
+        for (QToolButton* key : keys)
+            if (key != sender)
+                key->setChecked(false);
+    chooseOnScreenKey(sender);
+}
+
+void KeySelectDialog::chooseOnScreenKey(QAbstractButton* sender) {
+    lastButton = sender;
+    if (sender->isChecked()) {
+        m_selectedCode = static_cast<std::uint16_t>(sender->property("Tag").toUInt() & 0xFFFF);
+        specialKeys->setCurrentIndex(-1);
+        verySpecialKeys->setCurrentIndex(-1);
+    } else {
+        m_selectedCode = 0;
+    }
+}
+
+void KeySelectDialog::chooseSpecialKey() {
+    const int index = specialKeys->currentIndex();
+    if (index < 0)
+        return;
+    if (lastButton)
+        lastButton->setChecked(false);
+    m_selectedCode = specialKeyCodes[index];
+    verySpecialKeys->setCurrentIndex(-1);
+}
+
+void KeySelectDialog::chooseVerySpecialKey() {
+    const int index = verySpecialKeys->currentIndex();
+    if (index < 0)
+        return;
+    if (lastButton)
+        lastButton->setChecked(false);
+    m_selectedCode = verySpecialKeyCodes[index];
+    specialKeys->setCurrentIndex(-1);
+}
+
+void KeySelectDialog::okClick() {
+    if (m_selectedCode != 0)
+        accept();
+    else
+        reject();
+}
+
+bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix,
+                      KeyEntry& entry) {
+    entry = KeyEntry{};
+    KeySelectDialog dialog(owner);
+    dialog.enableExtraKeys(combo, chip, matrix);
+    centreOverMainWindow(dialog);
+    const bool ok = platform::dialogs().exec(dialog) == QDialog::Accepted && dialog.selectedCode() != 0;
+    if (ok)
+        findKeyByUsage(dialog.selectedCode(), entry); // unknown codes keep only their usage
+    return ok;
+}
+
+bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix,
+                      KeyEntry& entry) {
+    return executeKeyDialog(&button, button.combo(), chip, matrix, entry);
+}
+
+} // namespace tavrix

@@ -1,0 +1,79 @@
+#pragma once
+
+// The key selection dialog: an on-screen US keyboard, two lists of the codes
+// such a keyboard lacks, and the FN and mouse keys, for picking any key code
+// with the mouse instead of typing it.
+
+#include "document/TableTypes.h"
+#include "keys/KeyVocabulary.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QAbstractButton;
+class QComboBox;
+class QPushButton;
+class QToolButton;
+
+namespace tavrix {
+
+class KeyButton;
+
+inline constexpr int specialKeyCount = 53;
+inline constexpr int verySpecialKeyCount = 30;
+inline constexpr int onScreenKeyCount = 121;
+
+extern const std::array<std::uint16_t, specialKeyCount> specialKeyCodes;
+extern const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes;
+
+
+class KeySelectDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit KeySelectDialog(QWidget* owner);
+
+    // The mouse keys follow the table's Combo flag, the FN keys its levels.
+    void enableExtraKeys(bool combo, Chip chip, Matrix matrix);
+
+    // The code chosen so far; 0 while nothing is chosen.
+    std::uint16_t selectedCode() const { return m_selectedCode; }
+    // The on-screen key that stands for `code`, or null.
+    QToolButton* keyButton(std::uint16_t code) const;
+
+    // Handlers: any on-screen key clicked (its new down state already set),
+    // an item picked from either list, OK.
+    void chooseOnScreenKey(QAbstractButton* sender);
+    void chooseSpecialKey();
+    void chooseVerySpecialKey();
+    // Closes as accepted when a code is chosen, else as cancelled.
+    void okClick();
+
+private:
+    void buildKeys();
+    void buildLists();
+    void buildOtherControls();
+    void keyClicked(QToolButton* sender);
+
+    std::array<QToolButton*, onScreenKeyCount> keys{};
+    QComboBox* specialKeys = nullptr;
+    QComboBox* verySpecialKeys = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* Cancel = nullptr;
+    std::uint16_t m_selectedCode = 0;
+    QAbstractButton* lastButton = nullptr;
+};
+
+// Lets the user pick a key for `button` (its owner; its Combo offers the mouse
+// keys) in a table of `chip` and `matrix` (the FN keys). True with the chosen
+// key in `entry` when the dialog closed with OK; `entry` is empty otherwise.
+// A code the vocabulary lacks comes back as an entry holding only its usage.
+bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix,
+                      KeyEntry& entry);
+// The same for any owner widget.
+bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix,
+                      KeyEntry& entry);
+
+} // namespace tavrix

@@ -1,0 +1,256 @@
+#include "keys/MacroDialog.h"
+
+#include "platform/DialogRunner.h"
+#include "keys/MacroDialogOpener.h"
+#include "keys/KeySelectDialog.h"
+#include "keys/KeyButton.h"
+#include "keys/DialogLook.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace tavrix {
+
+// What differs between the three forms.
+struct MacroDialog::Layout {
+    const char* caption;
+    int slotCount;
+    bool hasMode;         // the stable/typing choice of the 31-key form
+    bool lastSlotMovesOn; // a key typed into the last slot moves the focus to OK
+    QSize client;
+    QPoint (*slotPlace)(int k);
+    const char* okName;
+    int buttonTop;
+    int okLeft, cancelLeft, editLeft, insertLeft, deleteLeft, clearAllLeft;
+};
+
+const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
+    // The 31 slots fill four rows of eight; the first row starts at its
+    // second place, which the mode choice sits beside.
+    static const Layout keys31{"31 key macro entry",
+                                31,
+                                true,
+                                true,
+                                {429, 268},
+                                [](int k) { return QPoint(24 + 50 * (k % 8), 16 + 50 * (k / 8)); },
+                                "OK",
+                                222,
+                                24,
+                                85,
+                                180,
+                                240,
+                                299,
+                                359};
+    static const Layout keys8{"8 key stable macro entry",
+                               8,
+                               false,
+                               false,
+                               {425, 108},
+                               [](int k) { return QPoint(16 + 50 * (k - 1), 16); },
+                               "Ok",
+                               72,
+                               16,
+                               77,
+                               172,
+                               232,
+                               291,
+                               351};
+    static const Layout keys4{"4 key mirsk macro entry",
+                               4,
+                               false,
+                               true,
+                               {419, 108},
+                               [](int k) { return QPoint(120 + 50 * (k - 1), 16); },
+                               "Ok",
+                               72,
+                               16,
+                               77,
+                               172,
+                               232,
+                               291,
+                               351};
+    switch (slotCount) {
+    case 8:
+        return keys8;
+    case 4:
+        return keys4;
+    default:
+        return keys31;
+    }
+}
+
+MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
+    const Layout& layout = layoutOf(slotCount);
+    setObjectName(
+        QStringLiteral("TavrixDialog%1").arg(layout.slotCount == 31 ? 32 : layout.slotCount));
+    setWindowTitle(QString::fromLatin1(layout.caption));
+    setFont(formFont());
+    setFixedDialogFrame(*this, layout.client.width(), layout.client.height());
+    buildSlots(layout);
+    buildButtons(layout);
+}
+
+void MacroDialog::buildSlots(const Layout& layout) {
+    // Created in slot order, so the tab order runs through the slots first.
+    for (int k = 1; k <= layout.slotCount; ++k) {
+        auto* slot = new KeyButton(this);
+        slot->setObjectName(QStringLiteral("TavrixButton%1").arg(k));
+        slot->setTag(k);
+        slot->move(layout.slotPlace(k));
+        m_slots.push_back(slot);
+    }
+    m_slots.back()->setAutoNext(layout.lastSlotMovesOn);
+}
+
+void MacroDialog::buildButtons(const Layout& layout) {
+    const int top = layout.buttonTop;
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QString::fromLatin1(layout.okName));
+    okButton->setGeometry(layout.okLeft, top, 55, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Cancel"));
+    cancelButton->setGeometry(layout.cancelLeft, top, 55, 25);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (layout.hasMode) {
+        stableMode = new QRadioButton(QStringLiteral("Stable"), this);
+        stableMode->setObjectName(QStringLiteral("Stable"));
+        stableMode->setGeometry(8, 16, 57, 17);
+        stableMode->setChecked(true);
+        connect(stableMode, &QRadioButton::clicked, this, [this] { chooseStableMode(); });
+        typingMode = new QRadioButton(QStringLiteral("Typing"), this);
+        typingMode->setObjectName(QStringLiteral("Typing"));
+        typingMode->setGeometry(8, 40, 57, 17);
+        connect(typingMode, &QRadioButton::clicked, this, [this] { chooseTypingMode(); });
+    }
+
+    // Speed buttons: they never take the focus, so they act on the slot that
+    // has it.
+    auto speedButton = [this, top](const char* name, const char* text, int left,
+                                   void (MacroDialog::*handler)()) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QString::fromLatin1(text));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(left, top, 55, 25);
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+    speedButton("Edit", "Edit", layout.editLeft, &MacroDialog::editSlot);
+    speedButton("Insert", "Insert", layout.insertLeft, &MacroDialog::insertSlot);
+    speedButton("Delete", "Delete", layout.deleteLeft, &MacroDialog::deleteSlot);
+    speedButton("ClearAll", "Clear All", layout.clearAllLeft, &MacroDialog::clearSlots);
+}
+
+int MacroDialog::execute(KeyButton& button) {
+    target = &button;
+    const bool hasMode = stableMode != nullptr;
+    for (KeyButton* slot : m_slots) {
+        slot->clearKeys();
+        slot->setChip(Chip::Bevra); // one key per slot: a new key replaces it
+        slot->setMatrix(button.matrix());
+        slot->setCombo(button.combo());
+        if (hasMode)
+            slot->setStable(button.stable());
+    }
+    const int loaded = std::min(button.keyCount(), slotCount());
+    for (int i = 0; i < loaded; ++i)
+        m_slots[i]->addKey(button.getKey(i));
+    m_slots[std::min(loaded, slotCount() - 1)]->setFocus();
+    if (hasMode && !button.stable())
+        typingMode->setChecked(true);
+
+    centreOverMainWindow(*this);
+    const int result = platform::dialogs().exec(*this) == QDialog::Accepted ? mrOk : mrCancel;
+    if (result != mrOk)
+        return result;
+
+    button.clearKeys();
+    if (hasMode)
+        button.setStable(stableMode->isChecked());
+    for (KeyButton* slot : m_slots)
+        if (slot->keyCount() > 0)
+            button.addKey(slot->getKey(0));
+    button.activate();
+    button.focusNext();
+    return result;
+}
+
+KeyButton* MacroDialog::focusedSlot() const {
+    QWidget* focused = focusWidget();
+    for (KeyButton* slot : m_slots)
+        if (slot == focused)
+            return slot;
+    return nullptr;
+}
+
+void MacroDialog::moveKeys(KeyButton& to, const KeyButton& from) {
+    const bool autoNext = to.autoNext();
+    to.assign(&from);
+    to.setAutoNext(autoNext);
+}
+
+void MacroDialog::editSlot() {
+    KeyButton* slot = focusedSlot();
+    if (!slot || !target)
+        return;
+    KeyEntry entry;
+    if (executeKeyDialog(*slot, target->chip(), target->matrix(), entry)) {
+        slot->addKey(entry);
+        slot->focusNext();
+    }
+}
+
+void MacroDialog::insertSlot() {
+    KeyButton* focused = focusedSlot();
+    if (!focused)
+        return;
+    const int t = focused->tag();
+    for (int k = slotCount(); k > t; --k)
+        moveKeys(*slot(k), *slot(k - 1));
+    focused->clearKeys();
+}
+
+void MacroDialog::deleteSlot() {
+    KeyButton* focused = focusedSlot();
+    if (!focused)
+        return;
+    for (int k = focused->tag(); k < slotCount(); ++k)
+        moveKeys(*slot(k), *slot(k + 1));
+    m_slots.back()->clearKeys();
+}
+
+void MacroDialog::clearSlots() {
+    for (KeyButton* slot : m_slots)
+        slot->clearKeys();
+    m_slots.front()->setFocus();
+}
+
+void MacroDialog::setSlotsStable(bool stable) {
+    for (KeyButton* slot : m_slots)
+        slot->setStable(stable);
+}
+
+void MacroDialog::chooseStableMode() {
+    setSlotsStable(true);
+}
+
+void MacroDialog::chooseTypingMode() {
+    setSlotsStable(false);
+}
+
+void openMacroDialogFor(KeyButton& button) {
+    if (button.chip() == Chip::Bevra)
+        return;
+    MacroDialog dialog(button.keyLimit(), &button);
+    dialog.execute(button);
+}
+
+void installMacroDialogs() {
+    setMacroDialogOpener(openMacroDialogFor);
+}
+
+} // namespace tavrix

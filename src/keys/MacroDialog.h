@@ -1,0 +1,75 @@
+#pragma once
+
+// The macro entry dialogs: a row of one-key slots in which the user types,
+// picks, inserts and deletes the keys of one key button's sequence. One class
+// serves the three forms (31 slots with a stable/typing choice, 8 slots, 4
+// slots); the thin subclasses give each form its own name.
+
+#include "document/TableTypes.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QRadioButton;
+class QPushButton;
+class QToolButton;
+
+namespace tavrix {
+
+class KeyButton;
+
+class MacroDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The form with `slotCount` slots: 31 (with the stable/typing choice), 8
+    // or 4; any other count makes the 31-slot form.
+    MacroDialog(int slotCount, QWidget* owner);
+
+    // Loads `button`'s keys into the slots, shows the dialog and, on OK,
+    // writes the filled slots back into the button in slot order, fires its
+    // click event and moves its focus on. Answers 1 for OK, 2 otherwise; the
+    // button is untouched unless the dialog closed with OK.
+    int execute(KeyButton& button);
+
+    int slotCount() const { return static_cast<int>(m_slots.size()); }
+    // Slot k, from 1.
+    KeyButton* slot(int k) const { return m_slots[k - 1]; }
+
+    // Handlers of the speed buttons and mode radio buttons. Edit, Insert and
+    // Delete act on the focused slot and do nothing when no slot has the focus.
+    void editSlot();
+    void insertSlot();
+    void deleteSlot();
+    void clearSlots();
+    void chooseStableMode();
+    void chooseTypingMode();
+
+private:
+    struct Layout;
+    static const Layout& layoutOf(int slotCount);
+
+    void buildSlots(const Layout& layout);
+    void buildButtons(const Layout& layout);
+    KeyButton* focusedSlot() const;
+    // Copies `from`'s keys into `to`; `to` keeps its own autoNext, so a slot
+    // keeps moving the focus on (or not) after the keys shift.
+    void moveKeys(KeyButton& to, const KeyButton& from);
+    void setSlotsStable(bool stable);
+
+    std::vector<KeyButton*> m_slots;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QRadioButton* stableMode = nullptr; // 31-key form only
+    QRadioButton* typingMode = nullptr; // 31-key form only
+    KeyButton* target = nullptr;
+};
+
+// Opens the macro entry dialog of `button`'s chip for it, owned by it, and
+// frees it afterwards; nothing for a Bevra button. The program installs it as
+// the key buttons' macro dialog opener with installMacroDialogs().
+void openMacroDialogFor(KeyButton& button);
+void installMacroDialogs();
+
+} // namespace tavrix

@@ -1,0 +1,89 @@
+#include "keys/MacroSelectDialog.h"
+
+#include "platform/DialogRunner.h"
+#include "keys/DialogLook.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tavrix {
+
+namespace {
+
+constexpr int clientWidth = 478;
+constexpr int clientHeight = 298;
+constexpr int buttonTop = 264;
+constexpr int listBottomGap = clientHeight - 257; // the buttons' strip under the list
+
+} // namespace
+
+MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("MacroSelectDialog"));
+    setWindowTitle(QStringLiteral("Select Macro..."));
+    setFont(formFont());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(200, 100);
+    resize(clientWidth, clientHeight);
+
+    macroList = new QListWidget(this);
+    macroList->setObjectName(QStringLiteral("ListBox1"));
+    macroList->setSelectionMode(QAbstractItemView::SingleSelection);
+    macroList->setUniformItemSizes(true);
+    connect(macroList, &QListWidget::itemDoubleClicked, this, [this] { acceptDoubleClicked(); });
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OK"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { okClick(); });
+
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(macroList, okButton);
+    setTabOrder(okButton, Cancel);
+    macroList->setFocus();
+}
+
+void MacroSelectDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The list grows with the window; the buttons keep their left edges and
+    // their distance from the bottom.
+    macroList->setGeometry(0, 0, width(), height() - listBottomGap);
+    const int top = height() - (clientHeight - buttonTop);
+    okButton->setGeometry(104, top, 75, 25);
+    Cancel->setGeometry(280, top, 75, 25);
+}
+
+int MacroSelectDialog::execute(const TableImage& image, int count,
+                                const std::array<bool, maxMacros>& inUse) {
+    m_selectedMacro = 0;
+    macroList->clear();
+    for (int p = 0; p < count && p < maxMacros; ++p) {
+        // A list item draws a line break as a second line, which its one-line
+        // height cuts off together with every key after it; so the two-line
+        // caption of the keypad Enter is shown run together.
+        const QString line = QString::fromLatin1(macroListLine(image, p + 1, inUse[p]))
+                                 .remove(QLatin1String("\r\n"));
+        auto* item = new QListWidgetItem(line);
+        item->setSizeHint(QSize(0, 13));
+        macroList->addItem(item);
+    }
+    macroList->clearSelection();
+    macroList->setCurrentRow(-1);
+    centreOverMainWindow(*this);
+    return platform::dialogs().exec(*this) == QDialog::Accepted ? mrOk : mrCancel;
+}
+
+void MacroSelectDialog::okClick() {
+    const QList<QListWidgetItem*> selected = macroList->selectedItems();
+    m_selectedMacro = selected.isEmpty() ? 0 : macroList->row(selected.first()) + 1;
+    accept();
+}
+
+void MacroSelectDialog::acceptDoubleClicked() {
+    okClick();
+}
+
+} // namespace tavrix

@@ -1,0 +1,44 @@
+#include "ScriptedMessageBoxes.h"
+
+namespace tavrix::platform {
+
+ScriptedMessageBoxes::ScriptedMessageBoxes() : previous(setMessageBoxes(this)) {}
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    setMessageBoxes(previous);
+}
+
+std::vector<QString> ScriptedMessageBoxes::texts() const {
+    std::vector<QString> texts;
+    for (const Shown& shown : shown)
+        texts.push_back(shown.text);
+    return texts;
+}
+
+void ScriptedMessageBoxes::information(QWidget*, const QString& caption, const QString& text,
+                                        Icon icon) {
+    shown.push_back({Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok});
+}
+
+Answer ScriptedMessageBoxes::yesNoCancel(QWidget*, const QString& caption, const QString& text,
+                                           Icon icon, Answer defaultAnswer) {
+    return ask(Kind::YesNoCancel, caption, text, icon, defaultAnswer);
+}
+
+Answer ScriptedMessageBoxes::yesNo(QWidget*, const QString& caption, const QString& text,
+                                     Icon icon, Answer defaultAnswer) {
+    return ask(Kind::YesNo, caption, text, icon, defaultAnswer);
+}
+
+Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QString& text,
+                                   Icon icon, Answer defaultAnswer) {
+    Answer answer = defaultAnswer;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    shown.push_back({kind, caption, text, icon, defaultAnswer, answer});
+    return answer;
+}
+
+} // namespace tavrix::Ui

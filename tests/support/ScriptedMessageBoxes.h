@@ -1,0 +1,52 @@
+#pragma once
+
+// Message boxes for tests: records every box and answers questions from a
+// queue. It installs itself while it lives and puts back the previous
+// implementation when it goes.
+
+#include "platform/MessageBoxes.h"
+
+#include <deque>
+#include <vector>
+
+namespace tavrix::platform {
+
+class ScriptedMessageBoxes final : public MessageBoxes {
+public:
+    enum class Kind { Information, YesNoCancel, YesNo };
+    struct Shown {
+        Kind kind;
+        QString caption;
+        QString text;
+        Icon icon;
+        Answer defaultAnswer; // Ok for an information box
+        Answer answer;  // what the script answered
+    };
+
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes() override;
+    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+    // Answers for the coming questions, first first. A question asked when
+    // the queue is empty gets its default button, as an unattended Enter.
+    std::deque<Answer> answers;
+    std::vector<Shown> shown;
+
+    // The texts shown so far, in order.
+    std::vector<QString> texts() const;
+
+    void information(QWidget* parent, const QString& caption, const QString& text,
+                     Icon icon) override;
+    Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                        Answer defaultAnswer) override;
+    Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                  Answer defaultAnswer) override;
+
+private:
+    Answer ask(Kind kind, const QString& caption, const QString& text, Icon icon,
+                Answer defaultAnswer);
+    MessageBoxes* previous;
+};
+
+} // namespace tavrix::Ui
