@@ -140,7 +140,7 @@ void MainWindow::setMacro() {
     const KeyTable& table = m_document.table();
     const int count = macroCount(table.tableType.chip);
     MacroSelectDialog dialog(this);
-    if (dialog.execute(table.bytes, count, table.macrosInUse) != 1)
+    if (dialog.execute(table.bytes, count, table.macrosInUse) != QDialog::Accepted)
         return;
     // OK with no line chosen changes nothing.
     const int n = dialog.selectedMacro();

@@ -24,10 +24,6 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool ena
     return item;
 }
 
-void addSeparator(QMenu* menu, const char* name) {
-    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-}
-
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool enabled) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
@@ -41,7 +37,7 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool ena
 MainWindow::MainWindow(const Clock& clock, QWidget* parent, std::unique_ptr<HidController> hidCtl)
     : QMainWindow(parent), reporter(this), m_document(reporter, clock),
       saveFolder(QStringLiteral(".")) {
-    setObjectName(QStringLiteral("KeyMain"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(platform::applicationTitle());
     // System menu and minimise only: the width is fixed and the height has a
     // ceiling, so there is nothing to maximise.
@@ -75,32 +71,32 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QStringLiteral("menuBar"));
 
-    menuFile = addMenu(bar, "File1", tr("File"), true);
-    actionNew = addItem(menuFile, "New1", tr("New..."), true);
-    actionOpen = addItem(menuFile, "Open1", tr("Open..."), true);
-    actionSave = addItem(menuFile, "Save1", tr("Save"), false);
-    actionSaveAs = addItem(menuFile, "SaveAs1", tr("Save As..."), false);
-    addSeparator(menuFile, "N3");
-    actionPreview = addItem(menuFile, "Preview1", tr("Preview..."), false);
-    addSeparator(menuFile, "N1");
-    actionExit = addItem(menuFile, "Exit1", tr("Exit"), true);
+    menuFile = addMenu(bar, "menuFile", tr("File"), true);
+    actionNew = addItem(menuFile, "actionNew", tr("New..."), true);
+    actionOpen = addItem(menuFile, "actionOpen", tr("Open..."), true);
+    actionSave = addItem(menuFile, "actionSave", tr("Save"), false);
+    actionSaveAs = addItem(menuFile, "actionSaveAs", tr("Save As..."), false);
+    menuFile->addSeparator();
+    actionPreview = addItem(menuFile, "actionPreview", tr("Preview..."), false);
+    menuFile->addSeparator();
+    actionExit = addItem(menuFile, "actionExit", tr("Exit"), true);
 
-    menuKeys = addMenu(bar, "Keys1", tr("Keys"), false);
-    actionSetFn1 = addItem(menuKeys, "SetFN11", tr("Set FN1"), false);
-    actionSetFn2 = addItem(menuKeys, "SetFN21", tr("Set FN2"), false);
-    actionSelectionDialog = addItem(menuKeys, "Selectiondialog1", tr("Selection dialog..."), true);
-    actionSetMacro = addItem(menuKeys, "SetMacro1", tr("Set Macro..."), false);
-    addSeparator(menuKeys, "N2");
-    actionClear = addItem(menuKeys, "Clear1", tr("Clear"), true);
-    actionClearLevel = addItem(menuKeys, "ClearLevel1", tr("Clear Level"), true);
-    actionClearAll = addItem(menuKeys, "ClearAll1", tr("Clear All"), true);
+    menuKeys = addMenu(bar, "menuKeys", tr("Keys"), false);
+    actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN1"), false);
+    actionSetFn2 = addItem(menuKeys, "actionSetFn2", tr("Set FN2"), false);
+    actionSelectionDialog = addItem(menuKeys, "actionSelectionDialog", tr("Selection dialog..."), true);
+    actionSetMacro = addItem(menuKeys, "actionSetMacro", tr("Set Macro..."), false);
+    menuKeys->addSeparator();
+    actionClear = addItem(menuKeys, "actionClear", tr("Clear"), true);
+    actionClearLevel = addItem(menuKeys, "actionClearLevel", tr("Clear Level"), true);
+    actionClearAll = addItem(menuKeys, "actionClearAll", tr("Clear All"), true);
 
-    menuOptions = addMenu(bar, "Options1", tr("Options"), false);
-    actionChangeTableType = addItem(menuOptions, "ChangeTableType1", tr("Change table type..."), true);
+    menuOptions = addMenu(bar, "menuOptions", tr("Options"), false);
+    actionChangeTableType = addItem(menuOptions, "actionChangeTableType", tr("Change table type..."), true);
 
-    menuDownload = addMenu(bar, "Download1", tr("Download"), false);
+    menuDownload = addMenu(bar, "menuDownload", tr("Download"), false);
 
     connect(actionNew, &QAction::triggered, this, &MainWindow::newTable);
     connect(actionOpen, &QAction::triggered, this, &MainWindow::open);

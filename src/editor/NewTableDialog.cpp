@@ -35,7 +35,7 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, con
 } // namespace
 
 NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("NewDialogForm"));
+    setObjectName(QStringLiteral("NewTableDialog"));
     setFixedDialogFrame(*this, 250, 210);
 
     chipList = makeChipList(this);

@@ -7,7 +7,7 @@
 namespace tavrix {
 
 PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("PreviewForm"));
+    setObjectName(QStringLiteral("PreviewDialog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -15,7 +15,7 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent) {
     setMinimumSize(200, 200);
 
     previewText = new QPlainTextEdit(this);
-    previewText->setObjectName(QStringLiteral("Memo1"));
+    previewText->setObjectName(QStringLiteral("previewText"));
     previewText->setReadOnly(true);
     previewText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     previewText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -10,7 +10,7 @@
 namespace tavrix {
 
 TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ConvDialogForm"));
+    setObjectName(QStringLiteral("TableTypeDialog"));
     setFixedDialogFrame(*this, 250, 76);
     tavrixSelection = makeChipList(this);
     okButton = makeDialogButton(*this, "OK", 32, 40);

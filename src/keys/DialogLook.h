@@ -11,11 +11,6 @@ class QWidget;
 
 namespace tavrix {
 
-// What Execute of a dialog answers: 1 when it closed with OK, 2 for Cancel,
-// Esc and the close box.
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
-
 // The forms' default font: the desktop's sans serif at 8 points.
 QFont formFont();
 

@@ -166,9 +166,9 @@ const std::array<OnScreenKey, onScreenKeyCount> onScreenKeys{{
     {"", "RsMouseR", 0xFC, 674, bottomRow, 36, 35},
 }};
 
-constexpr int speedButtonCount = 116;
-constexpr int fn1Index = 116, fn2Index = 117, mouse1Index = 118, mouse2Index = 119,
-              mouse3Index = 120;
+constexpr int keyboardKeyCount = 116;
+constexpr int fn1Index = 116, fn2Index = 117, mouseLeftIndex = 118, mouseMiddleIndex = 119,
+              mouseRightIndex = 120;
 
 QString keyObjectName(int index) {
     switch (index) {
@@ -176,14 +176,14 @@ QString keyObjectName(int index) {
         return QStringLiteral("FN1");
     case fn2Index:
         return QStringLiteral("FN2");
-    case mouse1Index:
-        return QStringLiteral("Mouse1");
-    case mouse2Index:
-        return QStringLiteral("Mouse2");
-    case mouse3Index:
-        return QStringLiteral("Mouse3");
+    case mouseLeftIndex:
+        return QStringLiteral("mouseLeft");
+    case mouseMiddleIndex:
+        return QStringLiteral("mouseMiddle");
+    case mouseRightIndex:
+        return QStringLiteral("mouseRight");
     default:
-        return QStringLiteral("SpeedButton%1").arg(index + 1);
+        return QStringLiteral("key%1").arg(index + 1);
     }
 }
 
@@ -268,7 +268,7 @@ const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes =
     makeVerySpecialKeyCodes();
 
 KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("KeyDialog"));
+    setObjectName(QStringLiteral("KeySelectDialog"));
     setWindowTitle(QStringLiteral("Enter any key..."));
     setFont(formFont());
     setFixedDialogFrame(*this, 740, 366);
@@ -297,7 +297,7 @@ void KeySelectDialog::buildKeys() {
         connect(button, &QToolButton::clicked, this, [this, button] { keyClicked(button); });
         keys[i] = button;
     }
-    for (int i = speedButtonCount; i < onScreenKeyCount; ++i)
+    for (int i = keyboardKeyCount; i < onScreenKeyCount; ++i)
         keys[i]->setEnabled(false);
 }
 
@@ -349,13 +349,13 @@ void KeySelectDialog::buildOtherControls() {
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSize(10);
-    label("Label2", "US keyboard layout", QRect(568, 8, 138, 16), bold);
-    label("Label1", "Non-standard keys:", QRect(120, 216, 92, 13), font());
-    label("Label4", "Very special keys:", QRect(120, 264, 85, 13), font());
-    label("Label3", "Mouse:", QRect(600, 216, 35, 13), font());
+    label("layoutLabel", "US keyboard layout", QRect(568, 8, 138, 16), bold);
+    label("specialKeysLabel", "Non-standard keys:", QRect(120, 216, 92, 13), font());
+    label("verySpecialKeysLabel", "Very special keys:", QRect(120, 264, 85, 13), font());
+    label("mouseLabel", "Mouse:", QRect(600, 216, 35, 13), font());
 
     auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setObjectName(QStringLiteral("keyboardFrame"));
     bevel->setGeometry(32, 314, 681, 3);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
@@ -377,9 +377,9 @@ void KeySelectDialog::buildOtherControls() {
 }
 
 void KeySelectDialog::enableExtraKeys(bool combo, Chip chip, Matrix matrix) {
-    keys[mouse1Index]->setEnabled(combo);
-    keys[mouse2Index]->setEnabled(combo);
-    keys[mouse3Index]->setEnabled(combo);
+    keys[mouseLeftIndex]->setEnabled(combo);
+    keys[mouseMiddleIndex]->setEnabled(combo);
+    keys[mouseRightIndex]->setEnabled(combo);
     keys[fn1Index]->setEnabled(hasLevel({chip, matrix, false}, 1));
     keys[fn2Index]->setEnabled(hasLevel({chip, matrix, false}, 2));
 }

@@ -83,7 +83,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
 MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
     const Layout& layout = layoutOf(slotCount);
     setObjectName(
-        QStringLiteral("TavrixDialog%1").arg(layout.slotCount == 31 ? 32 : layout.slotCount));
+        QStringLiteral("macroDialog%1").arg(layout.slotCount == 31 ? 32 : layout.slotCount));
     setWindowTitle(QString::fromLatin1(layout.caption));
     setFont(formFont());
     setFixedDialogFrame(*this, layout.client.width(), layout.client.height());
@@ -95,7 +95,7 @@ void MacroDialog::buildSlots(const Layout& layout) {
     // Created in slot order, so the tab order runs through the slots first.
     for (int k = 1; k <= layout.slotCount; ++k) {
         auto* slot = new KeyButton(this);
-        slot->setObjectName(QStringLiteral("TavrixButton%1").arg(k));
+        slot->setObjectName(QStringLiteral("slot%1").arg(k));
         slot->setTag(k);
         slot->move(layout.slotPlace(k));
         m_slots.push_back(slot);
@@ -145,7 +145,7 @@ void MacroDialog::buildButtons(const Layout& layout) {
     speedButton("ClearAll", "Clear All", layout.clearAllLeft, &MacroDialog::clearSlots);
 }
 
-int MacroDialog::execute(KeyButton& button) {
+QDialog::DialogCode MacroDialog::execute(KeyButton& button) {
     target = &button;
     const bool hasMode = stableMode != nullptr;
     for (KeyButton* slot : m_slots) {
@@ -164,9 +164,8 @@ int MacroDialog::execute(KeyButton& button) {
         typingMode->setChecked(true);
 
     centreOverMainWindow(*this);
-    const int result = platform::dialogs().exec(*this) == QDialog::Accepted ? mrOk : mrCancel;
-    if (result != mrOk)
-        return result;
+    if (platform::dialogs().exec(*this) != QDialog::Accepted)
+        return QDialog::Rejected;
 
     button.clearKeys();
     if (hasMode)
@@ -176,7 +175,7 @@ int MacroDialog::execute(KeyButton& button) {
             button.addKey(slot->getKey(0));
     button.activate();
     button.focusNext();
-    return result;
+    return QDialog::Accepted;
 }
 
 KeyButton* MacroDialog::focusedSlot() const {

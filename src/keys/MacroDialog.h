@@ -31,7 +31,7 @@ public:
     // writes the filled slots back into the button in slot order, fires its
     // click event and moves its focus on. Answers 1 for OK, 2 otherwise; the
     // button is untouched unless the dialog closed with OK.
-    int execute(KeyButton& button);
+    QDialog::DialogCode execute(KeyButton& button);
 
     int slotCount() const { return static_cast<int>(m_slots.size()); }
     // Slot k, from 1.

@@ -27,7 +27,7 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     resize(clientWidth, clientHeight);
 
     macroList = new QListWidget(this);
-    macroList->setObjectName(QStringLiteral("ListBox1"));
+    macroList->setObjectName(QStringLiteral("macroList"));
     macroList->setSelectionMode(QAbstractItemView::SingleSelection);
     macroList->setUniformItemSizes(true);
     connect(macroList, &QListWidget::itemDoubleClicked, this, [this] { acceptDoubleClicked(); });
@@ -56,7 +56,7 @@ void MacroSelectDialog::resizeEvent(QResizeEvent* event) {
     Cancel->setGeometry(280, top, 75, 25);
 }
 
-int MacroSelectDialog::execute(const TableImage& image, int count,
+QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int count,
                                 const std::array<bool, maxMacros>& inUse) {
     m_selectedMacro = 0;
     macroList->clear();
@@ -73,7 +73,8 @@ int MacroSelectDialog::execute(const TableImage& image, int count,
     macroList->clearSelection();
     macroList->setCurrentRow(-1);
     centreOverMainWindow(*this);
-    return platform::dialogs().exec(*this) == QDialog::Accepted ? mrOk : mrCancel;
+    return platform::dialogs().exec(*this) == QDialog::Accepted ? QDialog::Accepted
+                                                                : QDialog::Rejected;
 }
 
 void MacroSelectDialog::okClick() {

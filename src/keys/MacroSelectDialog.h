@@ -23,7 +23,8 @@ public:
 
     // Lists the first `count` macros of `image` (inUse is read as it stands
     // now), shows the dialog and answers 1 for OK, 2 for Cancel.
-    int execute(const TableImage& image, int count, const std::array<bool, maxMacros>& inUse);
+    QDialog::DialogCode execute(const TableImage& image, int count,
+                                const std::array<bool, maxMacros>& inUse);
 
     // The chosen macro from 1, or 0 when none was chosen.
     int selectedMacro() const { return m_selectedMacro; }

@@ -64,7 +64,7 @@ TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
               "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
     EXPECT_FALSE(QFile::exists(pathIn("Untitled1.asm"))); // New writes nothing
     typeKeys({evdevA, evdevB});
-    item("Save1")->trigger();
+    item("actionSave")->trigger();
 
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(window->modified());
@@ -101,7 +101,7 @@ TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
     const QString path = pathIn("keys.asm");
     writeFile(path, "; Tavrix Pentra\r\n; 20x12 Matrix\r\nkeys:\tdb 4, 5 ; first two\r\n");
     files.paths = {path};
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
 
     ASSERT_EQ(files.shown.size(), 1u);
     const platform::FileDialogRequest& request = files.shown[0].request;
@@ -114,7 +114,7 @@ TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
     EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
     EXPECT_EQ(button(1, 2, 0)->getKey(0).usage, 0x05);
     EXPECT_FALSE(window->modified());
-    EXPECT_TRUE(item("SetMacro1")->isEnabled());
+    EXPECT_TRUE(item("actionSetMacro")->isEnabled());
 }
 
 TEST_F(EditorTest, OpenOfAFileWithoutTypeAsksForOne) {
@@ -122,15 +122,15 @@ TEST_F(EditorTest, OpenOfAFileWithoutTypeAsksForOne) {
     writeFile(path, "\tdb $04\r\n");
 
     files.paths = {path};
-    item("Open1")->trigger(); // the type dialog is cancelled
+    item("actionOpen")->trigger(); // the type dialog is cancelled
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Assign a Tavrix Table type...");
     EXPECT_EQ(window->document().table().length, 0);
-    EXPECT_FALSE(item("Save1")->isEnabled());
+    EXPECT_FALSE(item("actionSave")->isEnabled());
 
     files.paths = {path};
     dialogs.handlers.push_back(chooseType({Chip::Sylvo, Matrix::M8x8, false}));
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
     EXPECT_EQ(window->document().table().length, 1536);
     EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
@@ -150,7 +150,7 @@ TEST_F(EditorTest, RejectedFileLeavesThePreviousTableWhole) {
     writeFile(path, "; Tavrix Sylvo\r\n; 16x8 Matrix\r\n\tdb 7\r\nstart db 1\r\n");
     files.paths = {path};
     boxes.answers = {Answer::No}; // drop the changes
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
 
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("unknown Size")));
@@ -167,7 +167,7 @@ TEST_F(EditorTest, OpenCancelledByTheQuestionKeepsTheTable) {
     writeFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 9\r\n");
     files.paths = {path};
     boxes.answers = {Answer::Cancel};
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
     before.expectSame(Snapshot::of(*window));
 }
 
@@ -181,9 +181,9 @@ TEST_F(EditorTest, ShortFileShowsNoKeysOfTheTableBefore) {
     writeFile(shortFile, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 5\r\n");
 
     files.paths = {full, shortFile};
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
     ASSERT_EQ(button(8, 8, 2)->getKey(0).usage, 0x04);
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
 
     const KeyTable& table = window->document().table();
     EXPECT_EQ(table.bytes[0], 0x05);
@@ -195,7 +195,7 @@ TEST_F(EditorTest, ShortFileShowsNoKeysOfTheTableBefore) {
 
 TEST_F(EditorTest, UnreadableFileShowsTheSystemsErrorText) {
     files.paths = {pathIn("missing.asm")};
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("No such file")));
     EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Critical);
@@ -254,7 +254,7 @@ TEST_F(EditorTest, SaveAsRenamesOnlyOnceTheFileIsWritten) {
     typeKeys({evdevA});
     const Snapshot before = Snapshot::of(*window);
 
-    item("SaveAs1")->trigger(); // cancelled
+    item("actionSaveAs")->trigger(); // cancelled
     before.expectSame(Snapshot::of(*window));
     ASSERT_EQ(files.shown.size(), 1u);
     EXPECT_TRUE(files.shown[0].save);
@@ -262,7 +262,7 @@ TEST_F(EditorTest, SaveAsRenamesOnlyOnceTheFileIsWritten) {
               QFileInfo(folder.path()).canonicalFilePath());
 
     files.paths = {pathIn("gone/keys.asm")};
-    item("SaveAs1")->trigger();
+    item("actionSaveAs")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(window->fileName(), QString::fromStdString(before.fileName));
     EXPECT_EQ(window->windowTitle(), before.caption);
@@ -270,7 +270,7 @@ TEST_F(EditorTest, SaveAsRenamesOnlyOnceTheFileIsWritten) {
 
     const QString path = pathIn("keys.asm");
     files.paths = {path};
-    item("SaveAs1")->trigger();
+    item("actionSaveAs")->trigger();
     EXPECT_EQ(window->fileName(), path);
     EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Bevra 8x8 Matrix - keys.asm");
@@ -286,17 +286,17 @@ TEST_F(EditorTest, PreviewShowsWhatSaveWritesAndChangesNothing) {
     QString shown;
     QString title;
     dialogs.handlers.push_back([&](QDialog& dialog) {
-        shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("previewText"))->toPlainText();
         title = dialog.windowTitle();
-        EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isReadOnly());
+        EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>(QStringLiteral("previewText"))->isReadOnly());
         return static_cast<int>(QDialog::Rejected);
     });
-    item("Preview1")->trigger();
+    item("actionPreview")->trigger();
     EXPECT_EQ(title.toStdString(), "Preview - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
     EXPECT_EQ(window->document().sourceLines(), lines);
     EXPECT_TRUE(window->modified());
 
-    item("Save1")->trigger();
+    item("actionSave")->trigger();
     std::string saved = readFile(pathIn("Untitled1.asm"));
     std::string previewed = shown.toStdString();
     std::size_t at = 0;
@@ -312,13 +312,13 @@ TEST_F(EditorTest, PreviewShowsBytesAsLatin1) {
     writeFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n; Gr\xfc\xdf"
                     "e\r\n\tdb 4\r\n");
     files.paths = {path};
-    item("Open1")->trigger();
+    item("actionOpen")->trigger();
     QString shown;
     dialogs.handlers.push_back([&](QDialog& dialog) {
-        shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        shown = dialog.findChild<QPlainTextEdit*>(QStringLiteral("previewText"))->toPlainText();
         return static_cast<int>(QDialog::Rejected);
     });
-    item("Preview1")->trigger();
+    item("actionPreview")->trigger();
     EXPECT_TRUE(shown.contains(QStringLiteral("; Gr\u00fc\u00dfe")));
 }
 
@@ -334,12 +334,12 @@ TEST_F(EditorTest, CommandLineFileOpensLikeOpen) {
 TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
     newTable({Chip::Bevra, Matrix::M8x8, false});
     typeKeys({evdevA});
-    item("Save1")->trigger();
+    item("actionSave")->trigger();
     const Snapshot saved = Snapshot::of(*window);
 
-    item("ChangeTableType1")->trigger(); // cancelled
+    item("actionChangeTableType")->trigger(); // cancelled
     dialogs.handlers.push_back(chooseChip(Chip::Bevra));
-    item("ChangeTableType1")->trigger();
+    item("actionChangeTableType")->trigger();
     saved.expectSame(Snapshot::of(*window));
     ASSERT_EQ(dialogs.shown.size(), 3u);
 
@@ -349,7 +349,7 @@ TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
                   Chip::Bevra);
         return chooseChip(Chip::Sylvo)(dialog);
     });
-    item("ChangeTableType1")->trigger();
+    item("actionChangeTableType")->trigger();
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
     EXPECT_TRUE(window->modified());
     EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
@@ -362,7 +362,7 @@ TEST_F(EditorTest, RefusedConversionChangesNothing) {
     newTable({Chip::Bevra, Matrix::M16x8, false});
     const Snapshot before = Snapshot::of(*window);
     dialogs.handlers.push_back(chooseChip(Chip::Mirsk));
-    item("ChangeTableType1")->trigger();
+    item("actionChangeTableType")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text.toStdString(),
               "Conversion from non-8x8 table to Mirsk not possible");
@@ -374,7 +374,7 @@ TEST_F(EditorTest, TableShownIsSignalledForEveryTable) {
     QObject::connect(window.get(), &MainWindow::tableShown, [&] { ++shown; });
     newTable({Chip::Bevra, Matrix::M8x8, false});
     dialogs.handlers.push_back(chooseChip(Chip::Sylvo));
-    item("ChangeTableType1")->trigger();
+    item("actionChangeTableType")->trigger();
     EXPECT_EQ(shown, 2);
 }
 

@@ -73,7 +73,7 @@ public:
     // Set Macro answered with the line of macro `n` (0: no line chosen).
     void setMacro(int n, bool ok = true) {
         dialogs.handlers.push_back([n, ok](QDialog& d) {
-            auto* list = d.findChild<QListWidget*>("ListBox1");
+            auto* list = d.findChild<QListWidget*>("macroList");
             if (n > 0)
                 list->setCurrentRow(n - 1);
             d.findChild<QPushButton*>(ok ? "OK" : "Cancel")->click();
@@ -117,10 +117,10 @@ TEST(KeyCommands, MenuItemsFollowTheTableType) {
         SCOPED_TRACE(testing::Message() << int(c.type.chip) << "/" << int(c.type.matrix));
         main.document().newTable(c.type, folder.filePath("t.asm").toStdString());
         main.showLoadedTable();
-        EXPECT_EQ(main.findChild<QAction*>("SetFN11")->isEnabled(), c.fn1);
-        EXPECT_EQ(main.findChild<QAction*>("SetFN21")->isEnabled(), c.fn2);
-        EXPECT_EQ(main.findChild<QAction*>("SetMacro1")->isEnabled(), c.macro);
-        for (const char* item : {"Selectiondialog1", "Clear1", "ClearLevel1", "ClearAll1"})
+        EXPECT_EQ(main.findChild<QAction*>("actionSetFn1")->isEnabled(), c.fn1);
+        EXPECT_EQ(main.findChild<QAction*>("actionSetFn2")->isEnabled(), c.fn2);
+        EXPECT_EQ(main.findChild<QAction*>("actionSetMacro")->isEnabled(), c.macro);
+        for (const char* item : {"actionSelectionDialog", "actionClear", "actionClearLevel", "actionClearAll"})
             EXPECT_TRUE(main.findChild<QAction*>(item)->isEnabled()) << item;
     }
 }
@@ -328,8 +328,8 @@ TEST(KeyCommands, SetMacroSharesAMacroThatEitherKeyEdits) {
     EXPECT_TRUE(editor.inUse()[0]);
     EXPECT_EQ(editor.slot(1, 4), (Codes{0, 0x09, 0x0A, 0}));
     editor.dialogs.handlers.push_back([](QDialog& d) {
-        EXPECT_EQ(d.findChild<QListWidget*>("ListBox1")->item(0)->text(), " 1:  F G ");
-        EXPECT_EQ(d.findChild<QListWidget*>("ListBox1")->item(1)->text(), " 2:  (unused)");
+        EXPECT_EQ(d.findChild<QListWidget*>("macroList")->item(0)->text(), " 1:  F G ");
+        EXPECT_EQ(d.findChild<QListWidget*>("macroList")->item(1)->text(), " 2:  (unused)");
         d.reject();
         return d.result();
     });
@@ -423,7 +423,7 @@ TEST(KeyCommands, SelectionDialogAddsAKeyOrAssignsAnFnKey) {
     editor.dialogs.handlers.push_back(choose(
         [](KeySelectDialog& d) {
             EXPECT_TRUE(d.findChild<QToolButton*>("FN2")->isEnabled());
-            EXPECT_FALSE(d.findChild<QToolButton*>("Mouse1")->isEnabled());
+            EXPECT_FALSE(d.findChild<QToolButton*>("mouseLeft")->isEnabled());
             d.keyButton(0xFE)->click();
         },
         true));

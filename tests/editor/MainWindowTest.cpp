@@ -18,9 +18,9 @@ namespace {
 using platform::Answer;
 
 TEST_F(EditorTest, BeforeATableOnlyNewOpenAndExitCanBeChosen) {
-    for (const char* name : {"New1", "Open1", "Exit1"})
+    for (const char* name : {"actionNew", "actionOpen", "actionExit"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
-    for (const char* name : {"Save1", "SaveAs1", "Preview1", "Keys1", "Options1", "Download1"})
+    for (const char* name : {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "menuOptions", "menuDownload"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_EQ(window->windowTitle().toStdString(), "Tavrix Table Editor");
     EXPECT_EQ(window->editorPages()->currentWidget()->objectName().toStdString(), "Empty");
@@ -131,13 +131,13 @@ TEST_F(EditorTest, LaysOutEachTableType) {
             }
         }
         EXPECT_EQ(window->currentKeyButton(), button(1, 1, 0));
-        EXPECT_TRUE(item("Save1")->isEnabled());
-        EXPECT_TRUE(item("Preview1")->isEnabled());
-        EXPECT_TRUE(item("Keys1")->isEnabled());
-        EXPECT_TRUE(item("Options1")->isEnabled());
-        EXPECT_EQ(item("SetFN11")->isEnabled(), row.setFn1);
-        EXPECT_EQ(item("SetFN21")->isEnabled(), row.setFn2);
-        EXPECT_EQ(item("SetMacro1")->isEnabled(), row.setMacro);
+        EXPECT_TRUE(item("actionSave")->isEnabled());
+        EXPECT_TRUE(item("actionPreview")->isEnabled());
+        EXPECT_TRUE(item("menuKeys")->isEnabled());
+        EXPECT_TRUE(item("menuOptions")->isEnabled());
+        EXPECT_EQ(item("actionSetFn1")->isEnabled(), row.setFn1);
+        EXPECT_EQ(item("actionSetFn2")->isEnabled(), row.setFn2);
+        EXPECT_EQ(item("actionSetMacro")->isEnabled(), row.setMacro);
         EXPECT_EQ(button(1, 1, 0)->combo(), type.combo);
         EXPECT_EQ(button(1, 1, 0)->matrix(), type.matrix);
 

@@ -47,7 +47,7 @@ TEST(KeyDialog, KeysAreDistinctAndDoNotOverlap) {
         }
     }
     for (int i = 1; i <= 116; ++i)
-        EXPECT_NE(dialog.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(i)), nullptr);
+        EXPECT_NE(dialog.findChild<QToolButton*>(QStringLiteral("key%1").arg(i)), nullptr);
     // A face that names a key must stand for that key's code.
     const std::pair<const char*, std::uint16_t> faces[] = {
         {"F13", 0x68}, {"Esc", 0x29},  {"PrtScr", 0x46}, {"`", 0x35},     {"Num", 0x53},
@@ -160,12 +160,12 @@ TEST(KeyDialog, ExtraKeysFollowTheTableType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.chip) << "/" << int(c.matrix) << "/" << c.combo);
         KeySelectDialog dialog(nullptr);
-        for (const char* name : {"FN1", "FN2", "Mouse1", "Mouse2", "Mouse3"})
+        for (const char* name : {"FN1", "FN2", "mouseLeft", "mouseMiddle", "mouseRight"})
             EXPECT_FALSE(dialog.findChild<QToolButton*>(name)->isEnabled()) << "before " << name;
         dialog.enableExtraKeys(c.combo, c.chip, c.matrix);
         EXPECT_EQ(dialog.findChild<QToolButton*>("FN1")->isEnabled(), c.fn1);
         EXPECT_EQ(dialog.findChild<QToolButton*>("FN2")->isEnabled(), c.fn2);
-        for (const char* name : {"Mouse1", "Mouse2", "Mouse3"})
+        for (const char* name : {"mouseLeft", "mouseMiddle", "mouseRight"})
             EXPECT_EQ(dialog.findChild<QToolButton*>(name)->isEnabled(), c.combo) << name;
     }
     // A disabled key cannot be chosen.

@@ -61,7 +61,7 @@ struct Caller {
 
 // Runs Execute on `caller` with a script that works the visible dialog and
 // answers its result. Returns Execute's answer.
-int runForm(int kind, Caller& caller, const std::function<int(MacroDialog&)>& script) {
+QDialog::DialogCode runForm(int kind, Caller& caller, const std::function<int(MacroDialog&)>& script) {
     platform::ScriptedDialogs dialogs;
     dialogs.handlers.push_back([&](QDialog& d) {
         d.show();
@@ -125,7 +125,7 @@ TEST(MacroDialog, FormsAndSlotPlaces) {
         ASSERT_EQ(dialog->slotCount(), c.m_slots);
         for (const auto& [k, place] : c.places) {
             EXPECT_EQ(dialog->slot(k)->geometry(), QRect(place, QSize(40, 40))) << "slot " << k;
-            EXPECT_EQ(dialog->slot(k)->objectName(), QStringLiteral("TavrixButton%1").arg(k));
+            EXPECT_EQ(dialog->slot(k)->objectName(), QStringLiteral("slot%1").arg(k));
         }
         EXPECT_NE(dialog->findChild<QPushButton*>(c.okName), nullptr);
         EXPECT_EQ(dialog->findChild<QRadioButton*>("Typing") != nullptr, c.kind == 31);
@@ -175,7 +175,7 @@ TEST(MacroDialog, OKWritesTheFilledSlotsBackAndCancelLeavesTheButton) {
                           d.findChild<QRadioButton*>("Typing")->click();
                           return press(d, "Cancel");
                       }),
-              2);
+              QDialog::Rejected);
     EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05, 0x06}));
     EXPECT_TRUE(caller.button->stable());
     EXPECT_EQ(clicks.count(), 0);
@@ -188,7 +188,7 @@ TEST(MacroDialog, OKWritesTheFilledSlotsBackAndCancelLeavesTheButton) {
                           d.findChild<QRadioButton*>("Typing")->click();
                           return press(d, "OK");
                       }),
-              1);
+              QDialog::Accepted);
     EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05, 0x07}));
     EXPECT_FALSE(caller.button->stable());
     EXPECT_EQ(clicks.count(), 1);

@@ -46,7 +46,7 @@ TEST(MacroSelect, ListLines) {
 
 // Runs Execute with a script that works the list and closes the dialog.
 struct ToolResult {
-    int result;
+    QDialog::DialogCode result;
     int selected;
     std::vector<QString> lines;
 };
@@ -61,7 +61,7 @@ ToolResult runSelect(int count, const std::array<bool, maxMacros>& inUse,
     ToolResult run{};
     dialogs.handlers.push_back([&](QDialog& d) {
         auto& dialog = dynamic_cast<MacroSelectDialog&>(d);
-        auto* list = dialog.findChild<QListWidget*>("ListBox1");
+        auto* list = dialog.findChild<QListWidget*>("macroList");
         for (int i = 0; i < list->count(); ++i)
             run.lines.push_back(list->item(i)->text());
         EXPECT_TRUE(list->selectedItems().isEmpty());
@@ -77,7 +77,7 @@ ToolResult runSelect(int count, const std::array<bool, maxMacros>& inUse,
 TEST(MacroSelect, ExecuteListsCountMacrosAndAnswersTheChoice) {
     std::array<bool, maxMacros> inUse{};
     inUse[0] = inUse[46] = inUse[47] = true;
-    auto list = [](MacroSelectDialog& d) { return d.findChild<QListWidget*>("ListBox1"); };
+    auto list = [](MacroSelectDialog& d) { return d.findChild<QListWidget*>("macroList"); };
     auto button = [](MacroSelectDialog& d, const char* name) {
         d.findChild<QPushButton*>(name)->click();
         return d.result();
@@ -92,19 +92,19 @@ TEST(MacroSelect, ExecuteListsCountMacrosAndAnswersTheChoice) {
     EXPECT_EQ(quesk.lines[0], " 1:  Num-Enter A "); // one line, nothing cut off
     EXPECT_EQ(quesk.lines[1], " 2:  (unused)");
     EXPECT_EQ(quesk.lines[46], "47:  A ");
-    EXPECT_EQ(quesk.result, 1);
+    EXPECT_EQ(quesk.result, QDialog::Accepted);
     EXPECT_EQ(quesk.selected, 47);
 
     ToolResult none = runSelect(48, inUse, [&](MacroSelectDialog& d) { return button(d, "OK"); });
     EXPECT_EQ(none.lines.size(), 48u);
-    EXPECT_EQ(none.result, 1);
+    EXPECT_EQ(none.result, QDialog::Accepted);
     EXPECT_EQ(none.selected, 0);
 
     ToolResult cancelled = runSelect(48, inUse, [&](MacroSelectDialog& d) {
         list(d)->setCurrentRow(3);
         return button(d, "Cancel");
     });
-    EXPECT_EQ(cancelled.result, 2);
+    EXPECT_EQ(cancelled.result, QDialog::Rejected);
     EXPECT_EQ(cancelled.selected, 0);
 
     ToolResult doubleClicked = runSelect(48, inUse, [&](MacroSelectDialog& d) {
@@ -112,7 +112,7 @@ TEST(MacroSelect, ExecuteListsCountMacrosAndAnswersTheChoice) {
         d.acceptDoubleClicked();
         return d.result();
     });
-    EXPECT_EQ(doubleClicked.result, 1);
+    EXPECT_EQ(doubleClicked.result, QDialog::Accepted);
     EXPECT_EQ(doubleClicked.selected, 10);
 }
 
@@ -120,7 +120,7 @@ TEST(MacroSelect, ListGrowsWithTheWindow) {
     MacroSelectDialog dialog(nullptr);
     dialog.resize(600, 400);
     dialog.show();
-    auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    auto* list = dialog.findChild<QListWidget*>("macroList");
     auto* ok = dialog.findChild<QPushButton*>("OK");
     EXPECT_EQ(list->geometry(), QRect(0, 0, 600, 359));
     EXPECT_EQ(ok->geometry(), QRect(104, 366, 75, 25));
