@@ -2,12 +2,14 @@
 // key, and to open and show the largest table.
 
 #include "platform/DocumentsFolder.h"
+#include "editor/KeyGridWidget.h"
 #include "editor/MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessageBoxes.h"
 #include "keys/KeyButton.h"
 #include "platform/VirtualChipController.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -112,8 +114,8 @@ BENCHMARK(BM_MainWindowCreated)->Unit(benchmark::kMillisecond);
 void BM_MainWindowAllButtons(benchmark::State& state) {
     for (auto _ : state) {
         MainWindow window;
-        for (int page = 1; page <= tavrix::levelPageCount; page += tavrix::maxLevels)
-            benchmark::DoNotOptimize(window.keyButton(1, 1, page));
+        for (int chip = 0; chip < tavrix::chipCount; ++chip)
+            benchmark::DoNotOptimize(window.grid().button(tavrix::Chip(chip), {0, 1, 1}));
         showAndPaint(window);
     }
 }
@@ -177,7 +179,7 @@ void BM_TypeKeySylvo16x8(benchmark::State& state) {
     MainWindow window;
     showAndPaint(window);
     QApplication::setActiveWindow(&window);
-    window.newTable();
+    window.findChild<QAction*>(QStringLiteral("actionNew"))->trigger();
     if (window.document().table().length != 2048) {
         state.SkipWithError("no Sylvo 16x8 table");
         return;
@@ -186,7 +188,7 @@ void BM_TypeKeySylvo16x8(benchmark::State& state) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, keyA, 0, 0);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, keyA, 0, 0);
     for (auto _ : state) {
-        tavrix::KeyButton* button = window.currentKeyButton();
+        tavrix::KeyButton* button = window.grid().currentButton();
         QApplication::sendEvent(button, &press);
         QApplication::sendEvent(button, &release);
         benchmark::DoNotOptimize(window.document().table().bytes[0]);

@@ -1,5 +1,7 @@
 #include "editor/MainWindow.h"
 
+#include "editor/KeyGridWidget.h"
+
 #include "platform/DialogRunner.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/FileDialogs.h"
@@ -116,7 +118,7 @@ bool MainWindow::save() {
             return false;
     }
     std::string error;
-    if (!m_document.save(*this, error)) {
+    if (!m_document.save(*m_grid, error)) {
         showFileError(error);
         return false;
     }
@@ -126,13 +128,13 @@ bool MainWindow::save() {
 void MainWindow::saveAs() {
     if (!m_document.loaded())
         return;
-    saveFolder = QFileInfo(fileName()).absolutePath();
+    m_saveFolder = QFileInfo(fileName()).absolutePath();
     const QString path =
-        platform::fileDialogs().getSaveFileName(this, tableFileRequest(QString(), saveFolder));
+        platform::fileDialogs().getSaveFileName(this, tableFileRequest(QString(), m_saveFolder));
     if (path.isEmpty())
         return;
     std::string error;
-    if (!m_document.saveAs(toPath(path), *this, error)) {
+    if (!m_document.saveAs(toPath(path), *m_grid, error)) {
         showFileError(error);
         return;
     }
@@ -144,7 +146,7 @@ void MainWindow::preview() {
         return;
     PreviewDialog preview(this);
     preview.setWindowTitle(QStringLiteral("Preview - ") + describe());
-    preview.setLines(m_document.previewLines(*this));
+    preview.setLines(m_document.previewLines(*m_grid));
     platform::dialogs().exec(preview);
 }
 

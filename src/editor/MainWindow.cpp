@@ -1,6 +1,7 @@
 #include "editor/MainWindow.h"
 
 #include "download/DeviceList.h"
+#include "editor/KeyGridWidget.h"
 #include "platform/HidapiController.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/MessageBoxes.h"
@@ -34,9 +35,10 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool ena
 
 } // namespace
 
-MainWindow::MainWindow(const Clock& clock, QWidget* parent, std::unique_ptr<HidController> hidCtl)
-    : QMainWindow(parent), reporter(this), m_document(reporter, clock),
-      saveFolder(QStringLiteral(".")) {
+MainWindow::MainWindow(const Clock& clock, QWidget* parent,
+                       std::unique_ptr<HidController> hidController)
+    : QMainWindow(parent), m_reporter(this), m_document(m_reporter, clock),
+      m_saveFolder(QStringLiteral(".")) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(platform::applicationTitle());
     // System menu and minimise only: the width is fixed and the height has a
@@ -48,17 +50,27 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent, std::unique_ptr<HidC
     setMaximumSize(mainWindowWidth, mainWindowMaxHeight);
 
     createMenus();
-    if (!hidCtl)
-        hidCtl = std::make_unique<HidapiController>();
-    m_devices = new DeviceList(
-        menuDownload, std::move(hidCtl), [this]() -> const KeyTable& { return m_document.table(); },
-        reporter, this);
-    connect(this, &MainWindow::tableShown, m_devices, &DeviceList::refresh);
-    createPages();
+    if (!hidController)
+        hidController = std::make_unique<HidapiController>();
+    m_devices = std::make_unique<DeviceList>(
+        menuDownload, std::move(hidController),
+        [this]() -> const KeyTable& { return m_document.table(); }, m_reporter);
+    connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
+
+    m_grid = new KeyGridWidget;
+    connect(m_grid, &KeyGridWidget::keyActivated, this, &MainWindow::commitKey);
+    // When the user makes the window lower than the table, the pages keep
+    // their height and can be scrolled; the width never changes.
+    m_scroller = new QScrollArea;
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setWidget(m_grid);
+    setCentralWidget(m_scroller);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    resize(mainWindowWidth, std::min(maxWindowHeight, available.height()));
+    resize(mainWindowWidth, std::min(m_maxWindowHeight, available.height()));
     move(available.center() - rect().center());
 
     platform::keyboardLayout().saveCurrent();
@@ -114,25 +126,33 @@ void MainWindow::createMenus() {
     connect(actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
 }
 
-// The chip pages never show a tab: the caption names the chip. The Empty page
-// stands in while no table is loaded and while the window is resized. The
-// chip pages are made with their grid, the first time the chip is shown.
-void MainWindow::createPages() {
-    m_editorPages = new QStackedWidget;
-    m_editorPages->setObjectName(QStringLiteral("EditorPages"));
-    empty = new QWidget;
-    empty->setObjectName(QStringLiteral("Empty"));
-    m_editorPages->addWidget(empty);
-    m_editorPages->setCurrentWidget(empty);
+int tableViewHeight(TableType type, int maxWindowHeight, int screenHeight) {
+    int height = maxWindowHeight - keyPitch * (maxRows - matrixRows(type.matrix));
+    height = std::min(height, screenHeight);
+    if (type.chip == Chip::Mirsk)
+        height += mirskGap;
+    return height;
+}
 
-    // When the user makes the window lower than the table, the pages keep
-    // their height and can be scrolled; the width never changes.
-    scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(m_editorPages);
-    setCentralWidget(scroller);
+void MainWindow::layOutTableView() {
+    const TableType type = m_document.table().tableType;
+    // The empty page stands in while the window takes the table's height.
+    m_grid->showEmptyPage();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : mainWindowMaxHeight;
+    const int height = tableViewHeight(type, m_maxWindowHeight, screenHeight);
+    resize(mainWindowWidth, height);
+    // The pages keep the height the window gave them; a lower window scrolls.
+    m_grid->setMinimumHeight(height - menuBar()->sizeHint().height());
+    m_grid->showTable(type);
+}
+
+void MainWindow::imageToGrid() {
+    tavrix::imageToGrid(m_document.table(), *m_grid);
+}
+
+void MainWindow::gridToImage() {
+    m_document.takeGrid(*m_grid);
 }
 
 bool MainWindow::askSaveChanges() {

@@ -175,7 +175,7 @@ void KeyButton::activate() {
     const bool ignore = m_ignoreNextActivation;
     m_ignoreNextActivation = false;
     if (!ignore)
-        emit keyClicked(this);
+        emit activated(this);
 }
 
 QColor KeyButton::faceColor() const {

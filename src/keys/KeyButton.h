@@ -5,6 +5,7 @@
 // click as a key. It is also a KeySlot, so the grid transfers fill it directly.
 
 #include "document/KeyGrid.h"
+#include "document/KeyPosition.h"
 #include "document/TableTypes.h"
 #include "keys/KeyVocabulary.h"
 
@@ -47,9 +48,9 @@ public:
     void setMatrix(Matrix matrix) { m_matrix = matrix; }
     bool combo() const { return m_combo; }
     void setCombo(bool combo) { m_combo = combo; }
-    // The grid's page number of the button (3 x chip + level + 1), for its owner.
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    // Where the button sits in its grid; the grid sets it.
+    KeyPosition position() const { return m_position; }
+    void setPosition(KeyPosition position) { m_position = position; }
 
     // Stable false is typing mode: modifier releases are recorded and modifier
     // presses show press glyphs. A new value refreshes a non-empty face.
@@ -79,7 +80,7 @@ public:
     // Copies another key button's keys, autoNext, Chip, Combo, Stable and Macro
     // (not Matrix). Anything other than a key button is ignored.
     void assign(const QObject* source);
-    // Emits keyClicked unless ignoreNextActivation is set; clears ignoreNextActivation.
+    // Emits activated unless ignoreNextActivation is set; clears ignoreNextActivation.
     // Each recorded key and each click of the platform button calls it. (This is
     // not QAbstractButton::click(), which simulates a whole press and release.)
     void activate();
@@ -98,7 +99,7 @@ public:
 signals:
     // The button's click event: a recorded key or a click. The grid connects it
     // to the main window's commitKey; macro dialog slots leave it alone.
-    void keyClicked(tavrix::KeyButton* button);
+    void activated(tavrix::KeyButton* button);
 
 protected:
     bool event(QEvent* event) override;
@@ -126,7 +127,7 @@ private:
     bool m_combo = false;
     bool m_stable = true;
     int m_macro = 0;
-    int m_tag = 0;
+    KeyPosition m_position;
 
     std::array<KeyEntry, maxMacroKeys> m_keys{};
     int m_keyCount = 0;

@@ -294,7 +294,7 @@ void KeySelectDialog::buildKeys() {
         } else {
             button->setText(QString::fromLatin1(key.face));
         }
-        connect(button, &QToolButton::clicked, this, [this, button] { keyClicked(button); });
+        connect(button, &QToolButton::clicked, this, [this, button] { activated(button); });
         keys[i] = button;
     }
     for (int i = keyboardKeyCount; i < onScreenKeyCount; ++i)
@@ -391,7 +391,7 @@ QToolButton* KeySelectDialog::keyButton(std::uint16_t code) const {
     return nullptr;
 }
 
-void KeySelectDialog::keyClicked(QToolButton* sender) {
+void KeySelectDialog::activated(QToolButton* sender) {
     // The keys form one group in which at most one is down; clicking the key
     // that is down releases it, so the group can also have none down.
     if (sender->isChecked())

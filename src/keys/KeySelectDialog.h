@@ -55,7 +55,7 @@ private:
     void buildKeys();
     void buildLists();
     void buildOtherControls();
-    void keyClicked(QToolButton* sender);
+    void activated(QToolButton* sender);
 
     std::array<QToolButton*, onScreenKeyCount> keys{};
     QComboBox* specialKeys = nullptr;

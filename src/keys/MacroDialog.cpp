@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tavrix {
 
 // What differs between the three forms.
@@ -96,7 +98,6 @@ void MacroDialog::buildSlots(const Layout& layout) {
     for (int k = 1; k <= layout.slotCount; ++k) {
         auto* slot = new KeyButton(this);
         slot->setObjectName(QStringLiteral("slot%1").arg(k));
-        slot->setTag(k);
         slot->move(layout.slotPlace(k));
         m_slots.push_back(slot);
     }
@@ -178,6 +179,10 @@ QDialog::DialogCode MacroDialog::execute(KeyButton& button) {
     return QDialog::Accepted;
 }
 
+int MacroDialog::slotNumber(const KeyButton& slot) const {
+    return static_cast<int>(std::find(m_slots.begin(), m_slots.end(), &slot) - m_slots.begin()) + 1;
+}
+
 KeyButton* MacroDialog::focusedSlot() const {
     QWidget* focused = focusWidget();
     for (KeyButton* slot : m_slots)
@@ -207,7 +212,7 @@ void MacroDialog::insertSlot() {
     KeyButton* focused = focusedSlot();
     if (!focused)
         return;
-    const int t = focused->tag();
+    const int t = slotNumber(*focused);
     for (int k = slotCount(); k > t; --k)
         moveKeys(*slot(k), *slot(k - 1));
     focused->clearKeys();
@@ -217,7 +222,7 @@ void MacroDialog::deleteSlot() {
     KeyButton* focused = focusedSlot();
     if (!focused)
         return;
-    for (int k = focused->tag(); k < slotCount(); ++k)
+    for (int k = slotNumber(*focused); k < slotCount(); ++k)
         moveKeys(*slot(k), *slot(k + 1));
     m_slots.back()->clearKeys();
 }

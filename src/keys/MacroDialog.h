@@ -53,6 +53,8 @@ private:
     void buildSlots(const Layout& layout);
     void buildButtons(const Layout& layout);
     KeyButton* focusedSlot() const;
+    // The slot's number, from 1.
+    int slotNumber(const KeyButton& slot) const;
     // Copies `from`'s keys into `to`; `to` keeps its own autoNext, so a slot
     // keeps moving the focus on (or not) after the keys shift.
     void moveKeys(KeyButton& to, const KeyButton& from);

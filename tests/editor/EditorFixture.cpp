@@ -36,8 +36,8 @@ platform::ScriptedDialogs::Handler chooseChip(Chip chip) {
     };
 }
 
-void EditorTest::SetUp() {
-    ASSERT_TRUE(folder.isValid());
+EditorWindow::EditorWindow() {
+    EXPECT_TRUE(folder.isValid());
     platform::setDocumentsFolder(folder.path());
     platform::setKeyboardLayout(&layout);
     window = std::make_unique<MainWindow>(clock);
@@ -46,19 +46,24 @@ void EditorTest::SetUp() {
     QApplication::processEvents();
 }
 
-void EditorTest::TearDown() {
+EditorWindow::~EditorWindow() {
     window.reset();
     platform::setKeyboardLayout(nullptr);
     platform::setDocumentsFolder(QString());
 }
 
-void EditorTest::newTable(TableType type) {
+void EditorWindow::newTable(TableType type) {
     dialogs.handlers.push_back(chooseType(type));
-    window->newTable();
+    trigger("actionNew");
     QApplication::processEvents();
 }
 
-void EditorTest::typeKey(QWidget* button, int evdev) {
+void EditorWindow::showTable(TableType type) {
+    window->document().newTable(type, folder.filePath("keys.asm").toStdString());
+    window->showLoadedTable();
+}
+
+void EditorWindow::typeKey(QWidget* button, int evdev) {
     const auto native = static_cast<quint32>(evdev + 8);
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, native, 0, 0);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, native, 0, 0);
@@ -66,30 +71,46 @@ void EditorTest::typeKey(QWidget* button, int evdev) {
     QApplication::sendEvent(button, &release);
 }
 
-void EditorTest::typeKeys(std::initializer_list<int> evdevs) {
+void EditorWindow::typeKeys(std::initializer_list<int> evdevs) {
     for (int evdev : evdevs) {
-        KeyButton* current = window->currentKeyButton();
+        KeyButton* current = currentButton();
         ASSERT_NE(current, nullptr);
         typeKey(current, evdev);
     }
 }
 
-QAction* EditorTest::item(const char* name) const {
+QAction* EditorWindow::item(const char* name) const {
     return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-KeyButton* EditorTest::button(int row, int column, int level) {
-    return window->keyButton(row, column,
-                             pageNumber(window->document().table().tableType.chip, level));
+void EditorWindow::trigger(const char* name) const {
+    QAction* action = item(name);
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
 }
 
-void EditorTest::writeFile(const QString& path, const std::string& bytes) {
+KeyButton* EditorWindow::button(KeyPosition at) const {
+    return window->grid().button(window->document().table().tableType.chip, at);
+}
+
+KeyButton* EditorWindow::focus(KeyPosition at) const {
+    window->grid().setCurrentLevel(at.level);
+    KeyButton* focused = button(at);
+    focused->setFocus(Qt::OtherFocusReason);
+    return focused;
+}
+
+KeyButton* EditorWindow::currentButton() const {
+    return window->grid().currentButton();
+}
+
+void EditorWindow::writeFile(const QString& path, const std::string& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-std::string EditorTest::readFile(const QString& path) {
+std::string EditorWindow::readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "<missing>";

@@ -9,6 +9,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedMessageBoxes.h"
+#include "editor/KeyGridWidget.h"
 #include "keys/KeyButton.h"
 
 #include <QAction>
@@ -48,20 +49,31 @@ inline constexpr int evdevA = 30;
 inline constexpr int evdevB = 48;
 inline constexpr int evdevC = 46;
 
-class EditorTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// A shown main window with every platform seam scripted.
+class EditorWindow {
+public:
+    EditorWindow();
+    ~EditorWindow();
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
 
-    // New, with the type dialog answered.
+    // File, New with the type dialog answered.
     void newTable(TableType type);
+    // A new table of `type` put straight into the document and shown.
+    void showTable(TableType type);
     // Presses and releases a key on `button`, as xcb reports it.
     static void typeKey(QWidget* button, int evdev);
     // Types into whatever key button has the focus.
     void typeKeys(std::initializer_list<int> evdevs);
 
     QAction* item(const char* name) const;
-    KeyButton* button(int row, int column, int level);
+    // Chooses the menu item `name` (its object name).
+    void trigger(const char* name) const;
+    // A key button of the chip shown.
+    KeyButton* button(KeyPosition at) const;
+    // Shows the button's level and focuses it, as a click on it would.
+    KeyButton* focus(KeyPosition at) const;
+    KeyButton* currentButton() const;
     QString pathIn(const QString& name) const { return folder.filePath(name); }
     static void writeFile(const QString& path, const std::string& bytes);
     static std::string readFile(const QString& path);
@@ -74,6 +86,8 @@ protected:
     RecordingLayout layout;
     std::unique_ptr<MainWindow> window;
 };
+
+class EditorTest : public ::testing::Test, public EditorWindow {};
 
 // The seven header lines a table of this fixture's clock starts with.
 std::string headerText(const std::string& chipLine, const std::string& matrixLine);

@@ -40,8 +40,7 @@ struct Snapshot {
 
     static Snapshot of(MainWindow& window) {
         const TableDocument& document = window.document();
-        KeyButton* first =
-            window.keyButton(1, 1, pageNumber(document.table().tableType.chip, 0));
+        KeyButton* first = window.grid().button(document.table().tableType.chip, {0, 1, 1});
         return {document.fileName(), document.table(),     document.sourceLines(),
                 document.modified(), window.windowTitle(), first->getKey(0).usage};
     }
@@ -75,7 +74,7 @@ TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
 }
 
 TEST_F(EditorTest, NewCountsUntitledTablesAndCancelChangesNothing) {
-    window->newTable(); // the type dialog is cancelled
+    trigger("actionNew"); // the type dialog is cancelled
     EXPECT_EQ(window->document().table().length, 0);
     EXPECT_EQ(window->untitledCount(), 1);
 
@@ -111,8 +110,8 @@ TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Pentra, Matrix::M20x12, false}));
     EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Pentra 20x12 Matrix - keys.asm");
-    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
-    EXPECT_EQ(button(1, 2, 0)->getKey(0).usage, 0x05);
+    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(button({0, 1, 2})->getKey(0).usage, 0x05);
     EXPECT_FALSE(window->modified());
     EXPECT_TRUE(item("actionSetMacro")->isEnabled());
 }
@@ -133,7 +132,7 @@ TEST_F(EditorTest, OpenOfAFileWithoutTypeAsksForOne) {
     item("actionOpen")->trigger();
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
     EXPECT_EQ(window->document().table().length, 1536);
-    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
+    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
     // The header stands in the lines; the file gets it with the next save.
     const std::vector<std::string>& lines = window->document().sourceLines();
     ASSERT_GE(lines.size(), 3u);
@@ -156,7 +155,7 @@ TEST_F(EditorTest, RejectedFileLeavesThePreviousTableWhole) {
     EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("unknown Size")));
     EXPECT_EQ(boxes.shown[1].caption.toStdString(), "Tavrix Table Editor");
     before.expectSame(Snapshot::of(*window));
-    EXPECT_TRUE(window->chipPage(Chip::Bevra)->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->grid().chipPage(Chip::Bevra)->isVisibleTo(window.get()));
 }
 
 TEST_F(EditorTest, OpenCancelledByTheQuestionKeepsTheTable) {
@@ -182,15 +181,15 @@ TEST_F(EditorTest, ShortFileShowsNoKeysOfTheTableBefore) {
 
     files.paths = {full, shortFile};
     item("actionOpen")->trigger();
-    ASSERT_EQ(button(8, 8, 2)->getKey(0).usage, 0x04);
+    ASSERT_EQ(button({2, 8, 8})->getKey(0).usage, 0x04);
     item("actionOpen")->trigger();
 
     const KeyTable& table = window->document().table();
     EXPECT_EQ(table.bytes[0], 0x05);
     for (int offset = 1; offset < table.length; ++offset)
         ASSERT_EQ(table.bytes[offset], 0) << offset;
-    EXPECT_EQ(button(1, 2, 0)->keyCount(), 0);
-    EXPECT_EQ(button(8, 8, 2)->keyCount(), 0);
+    EXPECT_EQ(button({0, 1, 2})->keyCount(), 0);
+    EXPECT_EQ(button({2, 8, 8})->keyCount(), 0);
 }
 
 TEST_F(EditorTest, UnreadableFileShowsTheSystemsErrorText) {
@@ -211,7 +210,7 @@ TEST_F(EditorTest, SaveAsksBeforeReplacingAnEarlierUntitledFile) {
     typeKeys({evdevA});
 
     boxes.answers = {Answer::No};
-    EXPECT_FALSE(window->save());
+    trigger("actionSave");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNo);
     EXPECT_EQ(boxes.shown[0].defaultAnswer, Answer::No);
@@ -225,11 +224,13 @@ TEST_F(EditorTest, SaveAsksBeforeReplacingAnEarlierUntitledFile) {
     EXPECT_EQ(readFile(path), "earlier table\r\n");
 
     boxes.answers = {Answer::Yes};
-    EXPECT_TRUE(window->save());
+    trigger("actionSave");
+    EXPECT_FALSE(window->modified());
     EXPECT_NE(readFile(path).find("\tdb   $04"), std::string::npos);
     const std::size_t asked = boxes.shown.size();
     typeKeys({evdevB});
-    EXPECT_TRUE(window->save());
+    trigger("actionSave");
+    EXPECT_FALSE(window->modified());
     EXPECT_EQ(boxes.shown.size(), asked);
 }
 
@@ -237,7 +238,7 @@ TEST_F(EditorTest, FailedSaveKeepsModifiedAndTheFile) {
     platform::setDocumentsFolder(pathIn("gone"));
     newTable({Chip::Bevra, Matrix::M8x8, false});
     typeKeys({evdevA});
-    EXPECT_FALSE(window->save());
+    trigger("actionSave");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("No such file")));
     EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Critical);
@@ -328,7 +329,7 @@ TEST_F(EditorTest, CommandLineFileOpensLikeOpen) {
     window->openFile(path);
     EXPECT_TRUE(files.shown.empty());
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Quesk, Matrix::M16x8, false}));
-    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x06);
+    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x06);
 }
 
 TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
@@ -352,8 +353,8 @@ TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
     item("actionChangeTableType")->trigger();
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
     EXPECT_TRUE(window->modified());
-    EXPECT_EQ(button(1, 1, 0)->getKey(0).usage, 0x04);
-    EXPECT_TRUE(window->chipPage(Chip::Sylvo)->isVisibleTo(window.get()));
+    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_TRUE(window->grid().chipPage(Chip::Sylvo)->isVisibleTo(window.get()));
     EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Sylvo 8x8 Matrix - Untitled1.asm");
 }

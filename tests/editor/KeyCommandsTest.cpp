@@ -1,3 +1,4 @@
+#include "EditorFixture.h"
 #include "KeyButtonCodes.h"
 #include "editor/MainWindow.h"
 #include "keys/MacroSelectDialog.h"
@@ -30,25 +31,16 @@ using platform::Answer;
 const QString fnQuestion =
     QStringLiteral("Matrix position already assigned on other FN level\r\nOverwrite?");
 
-// A shown main window holding a new table of one type, with scripted boxes
-// and dialogs.
-class Editor {
+// A shown main window holding a new table of one type.
+class Editor : public test::EditorWindow {
 public:
-    explicit Editor(TableType type) : type(type) {
-        main.document().newTable(type, folder.filePath("keys.asm").toStdString());
-        main.showLoadedTable();
-        main.show();
-    }
+    explicit Editor(TableType type) : type(type) { showTable(type); }
 
-    KeyButton* button(int level, int row, int column) {
-        return main.keyButton(row, column, pageNumber(type.chip, level));
+    KeyButton* button(int level, int row, int column) const {
+        return EditorWindow::button({level, row, column});
     }
-    // Shows the level's page and focuses the button, as a click on it would.
-    KeyButton* focus(int level, int row, int column) {
-        main.chipPage(type.chip)->setCurrentIndex(level);
-        KeyButton* focused = button(level, row, column);
-        focused->setFocus(Qt::OtherFocusReason);
-        return focused;
+    KeyButton* focus(int level, int row, int column) const {
+        return EditorWindow::focus({level, row, column});
     }
     // Keys put into a button the way typing does: each key fires the click
     // event while the button is current.
@@ -79,11 +71,11 @@ public:
             d.findChild<QPushButton*>(ok ? "OK" : "Cancel")->click();
             return d.result();
         });
-        main.setMacro();
+        trigger("actionSetMacro");
     }
 
-    const TableImage& image() { return main.document().table().bytes; }
-    const std::array<bool, maxMacros>& inUse() { return main.document().table().macrosInUse; }
+    const TableImage& image() { return window->document().table().bytes; }
+    const std::array<bool, maxMacros>& inUse() { return window->document().table().macrosInUse; }
     Codes bytes(int offset, int count) {
         return Codes(image().begin() + offset, image().begin() + offset + count);
     }
@@ -92,10 +84,6 @@ public:
     }
 
     TableType type;
-    QTemporaryDir folder;
-    platform::ScriptedMessageBoxes boxes;
-    platform::ScriptedDialogs dialogs;
-    MainWindow main;
 };
 
 TEST(KeyCommands, MenuItemsFollowTheTableType) {
@@ -111,17 +99,16 @@ TEST(KeyCommands, MenuItemsFollowTheTableType) {
         {{Chip::Quesk, Matrix::M16x8}, true, true, true},     {{Chip::Pentra, Matrix::M20x12}, false, false, true},
         {{Chip::Quesk, Matrix::M20x12}, false, false, true},
     };
-    MainWindow main;
-    QTemporaryDir folder;
+    test::EditorWindow editor;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.type.chip) << "/" << int(c.type.matrix));
-        main.document().newTable(c.type, folder.filePath("t.asm").toStdString());
-        main.showLoadedTable();
-        EXPECT_EQ(main.findChild<QAction*>("actionSetFn1")->isEnabled(), c.fn1);
-        EXPECT_EQ(main.findChild<QAction*>("actionSetFn2")->isEnabled(), c.fn2);
-        EXPECT_EQ(main.findChild<QAction*>("actionSetMacro")->isEnabled(), c.macro);
-        for (const char* item : {"actionSelectionDialog", "actionClear", "actionClearLevel", "actionClearAll"})
-            EXPECT_TRUE(main.findChild<QAction*>(item)->isEnabled()) << item;
+        editor.showTable(c.type);
+        EXPECT_EQ(editor.item("actionSetFn1")->isEnabled(), c.fn1);
+        EXPECT_EQ(editor.item("actionSetFn2")->isEnabled(), c.fn2);
+        EXPECT_EQ(editor.item("actionSetMacro")->isEnabled(), c.macro);
+        for (const char* item :
+             {"actionSelectionDialog", "actionClear", "actionClearLevel", "actionClearAll"})
+            EXPECT_TRUE(editor.item(item)->isEnabled()) << item;
     }
 }
 
@@ -167,9 +154,9 @@ TEST(KeyCommands, FnKeysGoToAllThreeLevels) {
         editor.focus(c.level, 2, 3);
         editor.boxes.answers.assign(c.answers.begin(), c.answers.end());
         if (c.code == 0xFF)
-            editor.main.setFn1();
+            editor.trigger("actionSetFn1");
         else
-            editor.main.setFn2();
+            editor.trigger("actionSetFn2");
 
         ASSERT_EQ(editor.boxes.shown.size(), c.asked ? 1u : 0u);
         if (c.asked) {
@@ -180,7 +167,7 @@ TEST(KeyCommands, FnKeysGoToAllThreeLevels) {
         }
         if (!c.assigned) {
             EXPECT_EQ(editor.image(), before);
-            EXPECT_EQ(editor.main.currentKeyButton(), editor.button(c.level, 2, 3));
+            EXPECT_EQ(editor.currentButton(), editor.button(c.level, 2, 3));
             continue;
         }
         Codes fn(width, 0);
@@ -191,27 +178,27 @@ TEST(KeyCommands, FnKeysGoToAllThreeLevels) {
             EXPECT_EQ(editor.bytes(*keyOffset(c.type, level, 2, 3), width), fn);
         }
         // The focus moves on down the column.
-        EXPECT_EQ(editor.main.currentKeyButton(), editor.button(c.level, 3, 3));
+        EXPECT_EQ(editor.currentButton(), editor.button(c.level, 3, 3));
     }
 }
 
 TEST(KeyCommands, WorkedExampleOfSetFN1) {
     Editor editor({Chip::Bevra, Matrix::M8x8});
     editor.focus(0, 2, 3);
-    editor.main.setFn1();
+    editor.trigger("actionSetFn1");
     for (int offset : {10, 74, 138})
         EXPECT_EQ(editor.image()[offset], 0xFF) << offset;
-    EXPECT_TRUE(editor.main.modified());
+    EXPECT_TRUE(editor.window->modified());
 }
 
 TEST(KeyCommands, ClearTakesAnFnKeyFromAllLevelsAndOtherKeysFromOneButton) {
     Editor editor({Chip::Bevra, Matrix::M8x8});
     editor.focus(0, 1, 1);
-    editor.main.setFn2();
+    editor.trigger("actionSetFn2");
     editor.focus(0, 2, 1);
-    editor.main.setFn1();
+    editor.trigger("actionSetFn1");
     editor.focus(1, 2, 1);
-    editor.main.clearKey(); // an FN key: all three levels go
+    editor.trigger("actionClear"); // an FN key: all three levels go
     for (int level = 0; level < 3; ++level)
         EXPECT_EQ(editor.button(level, 2, 1)->keyCount(), 0) << level;
 
@@ -221,7 +208,7 @@ TEST(KeyCommands, ClearTakesAnFnKeyFromAllLevelsAndOtherKeysFromOneButton) {
     editor.give(editor.button(0, 1, 1), {0x04});
     EXPECT_EQ(editor.image()[0], 0x04);
     editor.focus(0, 1, 1);
-    editor.main.clearKey();
+    editor.trigger("actionClear");
     EXPECT_EQ(editor.image()[0], 0);
     EXPECT_EQ(editor.image()[64], 0xFE);
     EXPECT_EQ(editor.image()[128], 0xFE);
@@ -259,7 +246,7 @@ TEST(KeyCommands, KeysOfSeveralCodesBecomeMacrosInOrderAndClearReleasesThem) {
 
     // Clear releases macro 1: its slot is 0 and the next new macro takes it.
     editor.focus(0, 1, 1);
-    editor.main.clearKey();
+    editor.trigger("actionClear");
     EXPECT_EQ(editor.image()[0], 0);
     EXPECT_FALSE(editor.inUse()[0]);
     EXPECT_EQ(editor.slot(1), Codes(32, 0));
@@ -280,10 +267,10 @@ TEST(KeyCommands, OutOfMacros) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.chip) << " with " << c.taken << " taken");
         Editor editor({c.chip, Matrix::M16x8});
-        KeyTable& table = editor.main.document().table();
+        KeyTable& table = editor.window->document().table();
         for (int n = 1; n <= c.taken; ++n)
             table.bytes[n - 1] = macroCode(n); // Normal rows 1 to 6
-        editor.main.imageToGrid();
+        imageToGrid(table, editor.window->grid());
         KeyButton* button = editor.focus(2, 16, 8);
         editor.give(button, {0x04, 0x05});
         const int offset = *keyOffset(editor.type, 2, 16, 8);
@@ -324,7 +311,7 @@ TEST(KeyCommands, SetMacroSharesAMacroThatEitherKeyEdits) {
 
     // Clearing one of them leaves the macro with the other.
     editor.focus(0, 1, 1);
-    editor.main.clearKey();
+    editor.trigger("actionClear");
     EXPECT_TRUE(editor.inUse()[0]);
     EXPECT_EQ(editor.slot(1, 4), (Codes{0, 0x09, 0x0A, 0}));
     editor.dialogs.handlers.push_back([](QDialog& d) {
@@ -334,33 +321,33 @@ TEST(KeyCommands, SetMacroSharesAMacroThatEitherKeyEdits) {
         return d.result();
     });
     editor.focus(0, 2, 2);
-    editor.main.setMacro();
+    editor.trigger("actionSetMacro");
 }
 
 TEST(KeyCommands, SetMacroToAFreeMacroGivesItTheKeysAndMarksTheTableModified) {
     Editor editor({Chip::Quesk, Matrix::M20x12});
     KeyButton* a = editor.focus(0, 3, 4);
     editor.give(a, {0x04});
-    editor.main.document().setModified(false);
+    editor.window->document().setModified(false);
     const TableImage before = editor.image();
 
     editor.setMacro(0);        // OK without a line
     editor.setMacro(5, false); // Cancel
     EXPECT_EQ(editor.image(), before);
     EXPECT_EQ(a->macro(), 0);
-    EXPECT_FALSE(editor.main.modified());
+    EXPECT_FALSE(editor.window->modified());
 
     editor.focus(0, 3, 4);
     editor.setMacro(5);
     EXPECT_EQ(editor.image()[*keyOffset(editor.type, 0, 3, 4)], macroCode(5));
     EXPECT_EQ(editor.slot(5, 3), (Codes{0, 0x04, 0}));
-    EXPECT_TRUE(editor.main.modified());
+    EXPECT_TRUE(editor.window->modified());
 
     // A change of macro bytes alone counts as a change of the table.
-    editor.main.document().setModified(false);
+    editor.window->document().setModified(false);
     editor.focus(0, 3, 4);
     editor.editMacro(a, {0x04, 0x05});
-    EXPECT_TRUE(editor.main.modified());
+    EXPECT_TRUE(editor.window->modified());
 }
 
 TEST(KeyCommands, ClearLevelAndClearAll) {
@@ -370,23 +357,23 @@ TEST(KeyCommands, ClearLevelAndClearAll) {
         editor.give(editor.button(level, 4, 4), {0x04});
     }
     editor.focus(1, 1, 1);
-    editor.main.clearLevel();
+    editor.trigger("actionClearLevel");
     EXPECT_EQ(editor.button(0, 4, 4)->keyCount(), 1);
     EXPECT_EQ(editor.button(1, 4, 4)->keyCount(), 0);
     EXPECT_EQ(editor.image()[*keyOffset(editor.type, 0, 4, 4)], 0x04);
     EXPECT_EQ(editor.image()[*keyOffset(editor.type, 1, 4, 4)], 0);
-    EXPECT_EQ(editor.main.currentKeyButton(), editor.button(1, 1, 1));
+    EXPECT_EQ(editor.currentButton(), editor.button(1, 1, 1));
 
     // Clear All also empties the pages of a chip shown before.
-    KeyButton* hidden = editor.main.keyButton(3, 3, pageNumber(Chip::Sylvo, 2));
+    KeyButton* hidden = editor.window->grid().button(Chip::Sylvo, {2, 3, 3});
     hidden->addKey(key(0x05));
-    editor.main.chipPage(Chip::Bevra)->setCurrentIndex(1);
-    editor.main.clearAll();
+    editor.window->grid().chipPage(Chip::Bevra)->setCurrentIndex(1);
+    editor.trigger("actionClearAll");
     EXPECT_EQ(hidden->keyCount(), 0);
     EXPECT_EQ(editor.button(0, 4, 4)->keyCount(), 0);
     EXPECT_EQ(editor.image(), TableImage{});
-    EXPECT_EQ(editor.main.chipPage(Chip::Bevra)->currentIndex(), 0);
-    EXPECT_EQ(editor.main.currentKeyButton(), editor.button(0, 1, 1));
+    EXPECT_EQ(editor.window->grid().chipPage(Chip::Bevra)->currentIndex(), 0);
+    EXPECT_EQ(editor.currentButton(), editor.button(0, 1, 1));
 }
 
 TEST(KeyCommands, SelectionDialogAddsAKeyOrAssignsAnFnKey) {
@@ -406,17 +393,17 @@ TEST(KeyCommands, SelectionDialogAddsAKeyOrAssignsAnFnKey) {
     // Cancel: nothing changes, the focus stays.
     editor.dialogs.handlers.push_back(
         choose([](KeySelectDialog& d) { d.keyButton(0x05)->click(); }, false));
-    editor.main.openKeySelection();
+    editor.trigger("actionSelectionDialog");
     EXPECT_EQ(codes(*button), Codes{0x04});
-    EXPECT_EQ(editor.main.currentKeyButton(), button);
+    EXPECT_EQ(editor.currentButton(), button);
 
     // A key is added to the button's keys; the focus moves on.
     editor.dialogs.handlers.push_back(
         choose([](KeySelectDialog& d) { d.keyButton(0x05)->click(); }, true));
-    editor.main.openKeySelection();
+    editor.trigger("actionSelectionDialog");
     EXPECT_EQ(codes(*button), (Codes{0x04, 0x05}));
     EXPECT_EQ(editor.bytes(0, 3), (Codes{0x04, 0x05, 0}));
-    EXPECT_EQ(editor.main.currentKeyButton(), editor.button(0, 2, 1));
+    EXPECT_EQ(editor.currentButton(), editor.button(0, 2, 1));
 
     // FN2 from the dialog is the Set FN2 command; the key there is replaced.
     editor.focus(0, 1, 1);
@@ -427,23 +414,23 @@ TEST(KeyCommands, SelectionDialogAddsAKeyOrAssignsAnFnKey) {
             d.keyButton(0xFE)->click();
         },
         true));
-    editor.main.openKeySelection();
+    editor.trigger("actionSelectionDialog");
     for (int level = 0; level < 3; ++level)
         EXPECT_EQ(editor.bytes(512 * level, 2), (Codes{0xFE, 0})) << level;
-    EXPECT_EQ(editor.main.currentKeyButton(), editor.button(0, 2, 1));
+    EXPECT_EQ(editor.currentButton(), editor.button(0, 2, 1));
 }
 
 TEST(KeyCommands, WithoutACurrentKeyButtonNothingHappens) {
     Editor editor({Chip::Pentra, Matrix::M16x8});
     KeyButton* button = editor.focus(0, 1, 1);
     editor.give(button, {0xFF});
-    editor.main.clearCurrentKey();
-    ASSERT_EQ(editor.main.currentKeyButton(), nullptr);
+    button->clearFocus();
+    ASSERT_EQ(editor.currentButton(), nullptr);
     const TableImage before = editor.image();
-    editor.main.clearKey();
-    editor.main.setFn2();
-    editor.main.openKeySelection();
-    editor.main.setMacro();
+    editor.trigger("actionClear");
+    editor.trigger("actionSetFn2");
+    editor.trigger("actionSelectionDialog");
+    editor.trigger("actionSetMacro");
     EXPECT_EQ(editor.image(), before);
     EXPECT_TRUE(editor.dialogs.shown.empty());
     EXPECT_TRUE(editor.boxes.shown.empty());

@@ -23,7 +23,7 @@ TEST_F(EditorTest, BeforeATableOnlyNewOpenAndExitCanBeChosen) {
     for (const char* name : {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "menuOptions", "menuDownload"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_EQ(window->windowTitle().toStdString(), "Tavrix Table Editor");
-    EXPECT_EQ(window->editorPages()->currentWidget()->objectName().toStdString(), "Empty");
+    EXPECT_EQ(window->grid().currentWidget()->objectName().toStdString(), "Empty");
     for (QAction* item : window->menuBar()->findChildren<QAction*>())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
     EXPECT_EQ(layout.calls, "save us ");
@@ -102,11 +102,11 @@ const LayoutCase layoutCases[] = {
     {{Chip::Mirsk, Matrix::M8x8, false}, {48, 64, 48}, true, true, false},
 };
 
-int shownButtons(MainWindow& window, int page) {
+int shownButtons(KeyGridWidget& grid, Chip chip, int level) {
     int shown = 0;
     for (int row = 1; row <= maxRows; ++row)
         for (int column = 1; column <= maxColumns; ++column)
-            shown += window.keyButton(row, column, page)->isVisibleTo(window.levelSheet(page));
+            shown += grid.button(chip, {level, row, column})->isVisibleTo(grid.levelSheet(chip, level));
     return shown;
 }
 
@@ -120,17 +120,17 @@ TEST_F(EditorTest, LaysOutEachTableType) {
         ASSERT_EQ(window->document().table().tableType, type);
 
         EXPECT_EQ(window->height(), tableViewHeight(type, 952, screenHeight));
-        QTabWidget* levels = window->chipPage(type.chip);
-        EXPECT_EQ(window->editorPages()->currentWidget(), levels);
+        QTabWidget* levels = window->grid().chipPage(type.chip);
+        EXPECT_EQ(window->grid().currentWidget(), levels);
         EXPECT_EQ(levels->currentIndex(), 0);
         for (int level = 0; level < maxLevels; ++level) {
-            const int page = pageNumber(type.chip, level);
             EXPECT_EQ(levels->isTabVisible(level), row.shownPerLevel[level] > 0) << level;
             if (row.shownPerLevel[level] > 0) {
-                EXPECT_EQ(shownButtons(*window, page), row.shownPerLevel[level]) << level;
+                EXPECT_EQ(shownButtons(window->grid(), type.chip, level), row.shownPerLevel[level])
+                    << level;
             }
         }
-        EXPECT_EQ(window->currentKeyButton(), button(1, 1, 0));
+        EXPECT_EQ(currentButton(), button({0, 1, 1}));
         EXPECT_TRUE(item("actionSave")->isEnabled());
         EXPECT_TRUE(item("actionPreview")->isEnabled());
         EXPECT_TRUE(item("menuKeys")->isEnabled());
@@ -138,17 +138,17 @@ TEST_F(EditorTest, LaysOutEachTableType) {
         EXPECT_EQ(item("actionSetFn1")->isEnabled(), row.setFn1);
         EXPECT_EQ(item("actionSetFn2")->isEnabled(), row.setFn2);
         EXPECT_EQ(item("actionSetMacro")->isEnabled(), row.setMacro);
-        EXPECT_EQ(button(1, 1, 0)->combo(), type.combo);
-        EXPECT_EQ(button(1, 1, 0)->matrix(), type.matrix);
+        EXPECT_EQ(button({0, 1, 1})->combo(), type.combo);
+        EXPECT_EQ(button({0, 1, 1})->matrix(), type.matrix);
 
         // The used columns stand in the middle of the page, labelled from 0.
-        const int page = pageNumber(type.chip, 0);
+        KeyGridWidget& grid = window->grid();
         const int columns = matrixColumns(type.matrix);
-        const int pageWidth = window->levelSheet(page)->width();
-        EXPECT_EQ(button(1, 1, 0)->x(), (pageWidth - 42 * columns) / 2);
-        EXPECT_EQ(window->columnLabel(columns, page)->text(), QString::number(columns - 1));
-        EXPECT_EQ(window->columnLabel(columns, page)->x(), button(1, columns, 0)->x());
-        EXPECT_EQ(window->rowLabel(1, page)->x(), button(1, 1, 0)->x() - 16);
+        const int pageWidth = grid.levelSheet(type.chip, 0)->width();
+        EXPECT_EQ(button({0, 1, 1})->x(), (pageWidth - 42 * columns) / 2);
+        EXPECT_EQ(grid.columnLabel(type.chip, 0, columns)->text(), QString::number(columns - 1));
+        EXPECT_EQ(grid.columnLabel(type.chip, 0, columns)->x(), button({0, 1, columns})->x());
+        EXPECT_EQ(grid.rowLabel(type.chip, 0, 1)->x(), button({0, 1, 1})->x() - 16);
     }
 }
 
@@ -168,32 +168,32 @@ TEST(TableViewHeightTest, FollowsRowsScreenAndMirskGap) {
 
 TEST_F(EditorTest, MirskRowsSevenAndEightStandLowerAndTakeFourKeys) {
     newTable({Chip::Mirsk, Matrix::M8x8, false});
-    KeyButton* row6 = button(6, 1, 1);
-    KeyButton* row7 = button(7, 1, 1);
+    KeyButton* row6 = button({1, 6, 1});
+    KeyButton* row7 = button({1, 7, 1});
     EXPECT_EQ(row7->y() - (row6->y() + row6->height()), 10);
-    EXPECT_EQ(button(3, 1, 0)->keyLimit(), 8);
+    EXPECT_EQ(button({0, 3, 1})->keyLimit(), 8);
     EXPECT_EQ(row7->keyLimit(), 4);
     for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB})
         typeKey(row7, evdev);
     EXPECT_EQ(row7->keyCount(), 1); // the fifth key started the position again
     for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB})
-        typeKey(button(3, 1, 0), evdev);
-    EXPECT_EQ(button(3, 1, 0)->keyCount(), 5);
+        typeKey(button({0, 3, 1}), evdev);
+    EXPECT_EQ(button({0, 3, 1})->keyCount(), 5);
     // Rows 1 to 6 hold sequences as Sylvo keys do.
-    EXPECT_EQ(button(3, 1, 0)->faceCaption(), QStringLiteral("Seq\r\n5"));
+    EXPECT_EQ(button({0, 3, 1})->faceCaption(), QStringLiteral("Seq\r\n5"));
 }
 
 // After a key the focus goes down the column, and from its last row to the
 // top of the next column.
 TEST_F(EditorTest, FocusRunsDownEachColumn) {
     newTable({Chip::Bevra, Matrix::M8x8, false});
-    button(7, 1, 0)->setFocus();
+    button({0, 7, 1})->setFocus();
     typeKeys({evdevA});
-    EXPECT_EQ(window->currentKeyButton(), button(8, 1, 0));
+    EXPECT_EQ(currentButton(), button({0, 8, 1}));
     typeKeys({evdevB});
-    EXPECT_EQ(window->currentKeyButton(), button(1, 2, 0));
-    EXPECT_EQ(button(7, 1, 0)->getKey(0).usage, 0x04);
-    EXPECT_EQ(button(8, 1, 0)->getKey(0).usage, 0x05);
+    EXPECT_EQ(currentButton(), button({0, 1, 2}));
+    EXPECT_EQ(button({0, 7, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(button({0, 8, 1})->getKey(0).usage, 0x05);
     // The image follows every key.
     EXPECT_EQ(window->document().table().bytes[6 * 8], 0x04);
     EXPECT_EQ(window->document().table().bytes[7 * 8], 0x05);
@@ -202,12 +202,12 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
 
 TEST_F(EditorTest, PressOnPageBackgroundLeavesNoCurrentKey) {
     newTable({Chip::Bevra, Matrix::M8x8, false});
-    ASSERT_NE(window->currentKeyButton(), nullptr);
-    QWidget* sheet = window->levelSheet(pageNumber(Chip::Bevra, 0));
+    ASSERT_NE(currentButton(), nullptr);
+    QWidget* sheet = window->grid().levelSheet(Chip::Bevra, 0);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), sheet->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(sheet, &press);
-    EXPECT_EQ(window->currentKeyButton(), nullptr);
+    EXPECT_EQ(currentButton(), nullptr);
 }
 
 } // namespace

@@ -95,7 +95,7 @@ protected:
         for (int i = 0; i < int(buttons.size()); ++i) {
             buttons[i] = new KeyButton(window.get());
             buttons[i]->move(10 + 50 * i, 10);
-            QObject::connect(buttons[i], &KeyButton::keyClicked, [this, i](KeyButton* b) {
+            QObject::connect(buttons[i], &KeyButton::activated, [this, i](KeyButton* b) {
                 EXPECT_EQ(b, buttons[i]);
                 ++clicks[i];
             });

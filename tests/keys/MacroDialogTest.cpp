@@ -166,7 +166,7 @@ TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
 TEST(MacroDialog, OKWritesTheFilledSlotsBackAndCancelLeavesTheButton) {
     Caller caller(31, {0x04, 0x05, 0x06});
     caller.button->setMacro(3);
-    QSignalSpy clicks(caller.button, &KeyButton::keyClicked);
+    QSignalSpy clicks(caller.button, &KeyButton::activated);
 
     // Cancel after editing: nothing changes, no click event.
     EXPECT_EQ(runForm(31, caller,

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         b->setCombo(i == 0);
         if (i == 0)
             b->setChip(Chip::Bevra);
-        QObject::connect(b, &KeyButton::keyClicked, report);
+        QObject::connect(b, &KeyButton::activated, report);
     }
     setMacroDialogOpener([&out](KeyButton& b) {
         out << "dialog for " << b.objectName() << Qt::endl;
