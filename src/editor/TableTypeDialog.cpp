@@ -15,16 +15,16 @@ TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
     tavrixSelection = makeChipList(this);
     okButton = makeDialogButton(*this, "OK", 32, 40);
     okButton->setDefault(true);
-    Cancel = makeDialogButton(*this, "Cancel", 136, 40);
-    connect(okButton, &QPushButton::clicked, this, &TableTypeDialog::okClick);
-    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton = makeDialogButton(*this, "Cancel", 136, 40);
+    connect(okButton, &QPushButton::clicked, this, &TableTypeDialog::acceptChip);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TableTypeDialog::selectChip(Chip chip) {
     tavrixSelection->setCurrentIndex(chip);
 }
 
-void TableTypeDialog::okClick() {
+void TableTypeDialog::acceptChip() {
     m_chosenChip = static_cast<Chip>(tavrixSelection->currentIndex());
     accept();
 }

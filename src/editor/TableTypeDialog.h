@@ -22,12 +22,12 @@ public:
     // Set by OK; read it only when the dialog was accepted.
     Chip chosenChip() const { return m_chosenChip; }
 
-    void okClick();
+    void acceptChip();
 
 private:
     QComboBox* tavrixSelection;
     QPushButton* okButton;
-    QPushButton* Cancel;
+    QPushButton* cancelButton;
     Chip m_chosenChip = Chip::Bevra;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the small fixed dialogs of the key layer share: the modal results their
-// callers compare with, the 8-point form font, the fixed dialog frame and the
-// placement over the main window.
+// What the small fixed dialogs share: the 8-point font their places are
+// measured in, the fixed dialog frame and the placement over the main window.
 
 #include <QFont>
 
@@ -11,7 +10,7 @@ class QWidget;
 
 namespace tavrix {
 
-// The forms' default font: the desktop's sans serif at 8 points.
+// The dialogs' font: the desktop's sans serif at 8 points.
 QFont formFont();
 
 // A fixed border with only the close box in the title bar, and the client area

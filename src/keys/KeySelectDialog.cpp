@@ -283,9 +283,9 @@ void KeySelectDialog::buildKeys() {
         const OnScreenKey& key = onScreenKeys[i];
         auto* button = new QToolButton(this);
         button->setObjectName(keyObjectName(i));
-        button->setProperty("Tag", key.code);
+        button->setProperty("keyCode", key.code);
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus); // like any speed button
+        button->setFocusPolicy(Qt::NoFocus); // the keys pick a code; the focus stays in the dialog
         button->setGeometry(key.left, key.top, key.width, key.height);
         if (key.glyph) {
             const QString glyph = QString::fromLatin1(key.glyph);
@@ -294,7 +294,7 @@ void KeySelectDialog::buildKeys() {
         } else {
             button->setText(QString::fromLatin1(key.face));
         }
-        connect(button, &QToolButton::clicked, this, [this, button] { activated(button); });
+        connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
         keys[i] = button;
     }
     for (int i = keyboardKeyCount; i < onScreenKeyCount; ++i)
@@ -340,7 +340,7 @@ void KeySelectDialog::buildOtherControls() {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
-        // The places hold for the forms' original font; a wider desktop font
+        // The places hold for an 8-point font; a wider desktop font
         // makes a label grow to the right instead of cutting its text.
         const QSize fit = l->sizeHint();
         l->setGeometry(place.left(), place.top(), std::max(place.width(), fit.width()),
@@ -364,15 +364,15 @@ void KeySelectDialog::buildOtherControls() {
     okButton->setObjectName(QStringLiteral("OK"));
     okButton->setGeometry(216, 328, 75, 25);
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, [this] { okClick(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
 
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setGeometry(384, 328, 75, 25);
-    connect(Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Cancel"));
+    cancelButton->setGeometry(384, 328, 75, 25);
+    connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
 
-    setTabOrder(okButton, Cancel);
-    setTabOrder(Cancel, specialKeys);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, specialKeys);
     setTabOrder(specialKeys, verySpecialKeys);
 }
 
@@ -391,7 +391,7 @@ QToolButton* KeySelectDialog::keyButton(std::uint16_t code) const {
     return nullptr;
 }
 
-void KeySelectDialog::activated(QToolButton* sender) {
+void KeySelectDialog::toggleOnScreenKey(QToolButton* sender) {
     // The keys form one group in which at most one is down; clicking the key
     // that is down releases it, so the group can also have none down.
     if (sender->isChecked())
@@ -404,7 +404,7 @@ void KeySelectDialog::activated(QToolButton* sender) {
 void KeySelectDialog::chooseOnScreenKey(QAbstractButton* sender) {
     lastButton = sender;
     if (sender->isChecked()) {
-        m_selectedCode = static_cast<std::uint16_t>(sender->property("Tag").toUInt() & 0xFFFF);
+        m_selectedCode = static_cast<std::uint16_t>(sender->property("keyCode").toUInt() & 0xFFFF);
         specialKeys->setCurrentIndex(-1);
         verySpecialKeys->setCurrentIndex(-1);
     } else {
@@ -432,7 +432,7 @@ void KeySelectDialog::chooseVerySpecialKey() {
     specialKeys->setCurrentIndex(-1);
 }
 
-void KeySelectDialog::okClick() {
+void KeySelectDialog::acceptChoice() {
     if (m_selectedCode != 0)
         accept();
     else

@@ -49,19 +49,19 @@ public:
     void chooseSpecialKey();
     void chooseVerySpecialKey();
     // Closes as accepted when a code is chosen, else as cancelled.
-    void okClick();
+    void acceptChoice();
 
 private:
     void buildKeys();
     void buildLists();
     void buildOtherControls();
-    void activated(QToolButton* sender);
+    void toggleOnScreenKey(QToolButton* sender);
 
     std::array<QToolButton*, onScreenKeyCount> keys{};
     QComboBox* specialKeys = nullptr;
     QComboBox* verySpecialKeys = nullptr;
     QPushButton* okButton = nullptr;
-    QPushButton* Cancel = nullptr;
+    QPushButton* cancelButton = nullptr;
     std::uint16_t m_selectedCode = 0;
     QAbstractButton* lastButton = nullptr;
 };

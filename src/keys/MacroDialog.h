@@ -1,9 +1,9 @@
 #pragma once
 
-// The macro entry dialogs: a row of one-key slots in which the user types,
-// picks, inserts and deletes the keys of one key button's sequence. One class
-// serves the three forms (31 slots with a stable/typing choice, 8 slots, 4
-// slots); the thin subclasses give each form its own name.
+// The macro entry dialog: a row of one-key slots in which the user types,
+// picks, inserts and deletes the keys of one key button's sequence. It comes
+// with 31 slots and a stable/typing choice (Pentra and Quesk), 8 slots
+// (Sylvo, Mirsk rows 1 to 6) or 4 slots (Mirsk rows 7 and 8).
 
 #include "document/TableTypes.h"
 
@@ -37,7 +37,7 @@ public:
     // Slot k, from 1.
     KeyButton* slot(int k) const { return m_slots[k - 1]; }
 
-    // Handlers of the speed buttons and mode radio buttons. Edit, Insert and
+    // The buttons of the dialog and its mode choice. Edit, Insert and
     // Delete act on the focused slot and do nothing when no slot has the focus.
     void editSlot();
     void insertSlot();

@@ -11,10 +11,9 @@ namespace tavrix {
 class KeyButton;
 
 // Called with the clicked key button of a Sylvo, Pentra, Quesk or Mirsk table
-// (never Bevra). The opener picks the dialog by button.Chip(): the 8-key dialog
-// for Sylvo, the 32-key dialog for Pentra and Quesk, the 4-key dialog for
-// Mirsk; it creates the dialog for this one use with the button as its owner,
-// runs its Execute with the button, and frees it. Its result is not used.
+// (never Bevra). The opener makes the macro dialog with as many slots as the
+// button holds keys, owned by the button for this one use, runs it on the
+// button and frees it. Its result is not used.
 using MacroDialogOpener = std::function<void(KeyButton& button)>;
 
 void setMacroDialogOpener(MacroDialogOpener opener);

@@ -35,14 +35,14 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("OK"));
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, [this] { okClick(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { acceptSelection(); });
 
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Cancel"));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(macroList, okButton);
-    setTabOrder(okButton, Cancel);
+    setTabOrder(okButton, cancelButton);
     macroList->setFocus();
 }
 
@@ -53,7 +53,7 @@ void MacroSelectDialog::resizeEvent(QResizeEvent* event) {
     macroList->setGeometry(0, 0, width(), height() - listBottomGap);
     const int top = height() - (clientHeight - buttonTop);
     okButton->setGeometry(104, top, 75, 25);
-    Cancel->setGeometry(280, top, 75, 25);
+    cancelButton->setGeometry(280, top, 75, 25);
 }
 
 QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int count,
@@ -77,14 +77,14 @@ QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int coun
                                                                 : QDialog::Rejected;
 }
 
-void MacroSelectDialog::okClick() {
+void MacroSelectDialog::acceptSelection() {
     const QList<QListWidgetItem*> selected = macroList->selectedItems();
     m_selectedMacro = selected.isEmpty() ? 0 : macroList->row(selected.first()) + 1;
     accept();
 }
 
 void MacroSelectDialog::acceptDoubleClicked() {
-    okClick();
+    acceptSelection();
 }
 
 } // namespace tavrix

@@ -22,7 +22,7 @@ public:
     explicit MacroSelectDialog(QWidget* owner);
 
     // Lists the first `count` macros of `image` (inUse is read as it stands
-    // now), shows the dialog and answers 1 for OK, 2 for Cancel.
+    // now), shows the dialog and answers Accepted for OK, Rejected for Cancel.
     QDialog::DialogCode execute(const TableImage& image, int count,
                                 const std::array<bool, maxMacros>& inUse);
 
@@ -30,7 +30,7 @@ public:
     int selectedMacro() const { return m_selectedMacro; }
 
     // Handlers: OK takes the selected line; a double-click takes it and closes.
-    void okClick();
+    void acceptSelection();
     void acceptDoubleClicked();
 
 protected:
@@ -39,7 +39,7 @@ protected:
 private:
     QListWidget* macroList = nullptr;
     QPushButton* okButton = nullptr;
-    QPushButton* Cancel = nullptr;
+    QPushButton* cancelButton = nullptr;
     int m_selectedMacro = 0;
 };
 

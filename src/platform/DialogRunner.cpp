@@ -22,4 +22,4 @@ DialogRunner* setDialogs(DialogRunner* runner) {
     return seam.set(runner);
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

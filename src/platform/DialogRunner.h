@@ -1,7 +1,7 @@
 #pragma once
 
 // Every modal dialog the program opens (new table, table type, key selection,
-// macro dialogs, preview) is shown through Ui::Dialogs().Exec(dialog), so a
+// macro dialogs, preview) is shown through platform::dialogs().exec(dialog), so a
 // test can set the dialog's controls and close it without a modal loop
 // (see scriptedDialogs.h).
 
@@ -29,4 +29,4 @@ DialogRunner& dialogs();
 // returns the one it replaces.
 DialogRunner* setDialogs(DialogRunner* runner);
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

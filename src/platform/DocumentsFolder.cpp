@@ -31,4 +31,4 @@ QString untitledPath(int number) {
     return QDir::toNativeSeparators(QDir(documentsFolder()).filePath(name));
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

@@ -17,4 +17,4 @@ void setDocumentsFolder(const QString& folder);
 // separator, then "Untitled<number>.asm".
 QString untitledPath(int number);
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

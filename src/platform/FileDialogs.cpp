@@ -41,4 +41,4 @@ FileDialogs* setFileDialogs(FileDialogs* dialogs) {
     return seam.set(dialogs);
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

@@ -40,4 +40,4 @@ FileDialogs& fileDialogs();
 // returns the one it replaces.
 FileDialogs* setFileDialogs(FileDialogs* dialogs);
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

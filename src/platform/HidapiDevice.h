@@ -1,7 +1,7 @@
 #pragma once
 
 // A HID device reached through hidapi's hidraw backend. The hidapi handle
-// stays inside: it is opened on first use and closed by Close() or with the
+// stays inside: it is opened on first use and closed by close() or with the
 // object.
 
 #include "platform/HidDevice.h"

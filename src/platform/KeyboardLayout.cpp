@@ -24,4 +24,4 @@ KeyboardLayout* setKeyboardLayout(KeyboardLayout* layout) {
     return seam.set(layout);
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

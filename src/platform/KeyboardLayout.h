@@ -28,4 +28,4 @@ KeyboardLayout& keyboardLayout();
 // returns the one it replaces.
 KeyboardLayout* setKeyboardLayout(KeyboardLayout* layout);
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

@@ -19,4 +19,4 @@ void MessageBoxReporter::showMessage(const std::string& text) {
     messageBoxes().information(m_parent, applicationTitle(), fromCoreText(text), Icon::None);
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

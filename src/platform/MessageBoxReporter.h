@@ -25,4 +25,4 @@ private:
 // error texts), otherwise Latin-1 (lines of a table file).
 QString fromCoreText(const std::string& text);
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

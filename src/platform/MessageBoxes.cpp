@@ -98,4 +98,4 @@ MessageBoxes* setMessageBoxes(MessageBoxes* boxes) {
     return seam.set(boxes);
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

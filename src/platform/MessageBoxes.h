@@ -2,7 +2,7 @@
 
 // Every modal message and question of the program goes through MessageBoxes,
 // so that tests can answer them from a script (see scriptedMessageBoxes.h).
-// Ui::messageBoxes() is the implementation in force: the real boxes unless a
+// platform::messageBoxes() is the implementation in force: the real boxes unless a
 // test has installed another.
 
 #include <QString>
@@ -51,4 +51,4 @@ inline QString applicationTitle() {
     return QStringLiteral("Tavrix Table Editor");
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

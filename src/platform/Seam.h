@@ -22,4 +22,4 @@ private:
     Interface* installed = nullptr;
 };
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

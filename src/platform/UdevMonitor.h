@@ -20,7 +20,7 @@ struct UdevEvent {
 class UdevMonitor {
 public:
     // Without a udev connection (no netlink in a sandbox) the monitor stays
-    // quiet: Fd() is -1 and Drain() finds nothing.
+    // quiet: fd() is -1 and drain() finds nothing.
     UdevMonitor();
     ~UdevMonitor();
     UdevMonitor(const UdevMonitor&) = delete;

@@ -15,7 +15,7 @@ namespace {
 std::vector<QToolButton*> onScreenKeys(const KeySelectDialog& dialog) {
     std::vector<QToolButton*> keys;
     for (QToolButton* key : dialog.findChildren<QToolButton*>())
-        if (key->property("Tag").isValid())
+        if (key->property("keyCode").isValid())
             keys.push_back(key);
     return keys;
 }
@@ -24,7 +24,7 @@ std::vector<std::uint16_t> downCodes(const KeySelectDialog& dialog) {
     std::vector<std::uint16_t> codes;
     for (QToolButton* key : onScreenKeys(dialog))
         if (key->isChecked())
-            codes.push_back(static_cast<std::uint16_t>(key->property("Tag").toUInt()));
+            codes.push_back(static_cast<std::uint16_t>(key->property("keyCode").toUInt()));
     return codes;
 }
 
@@ -36,7 +36,7 @@ TEST(KeyDialog, KeysAreDistinctAndDoNotOverlap) {
     const QRect client(0, 0, 740, 366);
     for (QToolButton* key : keys) {
         SCOPED_TRACE(key->objectName().toStdString());
-        EXPECT_TRUE(codes.insert(key->property("Tag").toUInt()).second) << "code used twice";
+        EXPECT_TRUE(codes.insert(key->property("keyCode").toUInt()).second) << "code used twice";
         EXPECT_TRUE(client.contains(key->geometry()));
         EXPECT_EQ(key->focusPolicy(), Qt::NoFocus);
         for (QToolButton* other : keys) {
@@ -76,7 +76,7 @@ struct ChooserCase {
     int verySpecialIndex;
 };
 
-void Apply(KeySelectDialog& dialog, const Step& step) {
+void apply(KeySelectDialog& dialog, const Step& step) {
     if (step.kind == Step::key) {
         dialog.keyButton(step.code)->click();
         return;
@@ -108,7 +108,7 @@ TEST(KeyDialog, TheThreeChoosersExcludeEachOther) {
         KeySelectDialog dialog(nullptr);
         EXPECT_EQ(dialog.selectedCode(), 0);
         for (const Step& step : c.steps)
-            Apply(dialog, step);
+            apply(dialog, step);
         EXPECT_EQ(dialog.selectedCode(), c.selected);
         EXPECT_EQ(downCodes(dialog), c.down);
         EXPECT_EQ(dialog.findChild<QComboBox*>("SpecialKeys")->currentIndex(), c.specialIndex);

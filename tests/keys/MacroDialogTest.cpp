@@ -59,8 +59,8 @@ struct Caller {
     KeyButton* next;
 };
 
-// Runs Execute on `caller` with a script that works the visible dialog and
-// answers its result. Returns Execute's answer.
+// Runs execute() on `caller` with a script that works the visible dialog and
+// answers its result. Returns what execute() answers.
 QDialog::DialogCode runForm(int kind, Caller& caller, const std::function<int(MacroDialog&)>& script) {
     platform::ScriptedDialogs dialogs;
     dialogs.handlers.push_back([&](QDialog& d) {

@@ -44,7 +44,7 @@ TEST(MacroSelect, ListLines) {
     }
 }
 
-// Runs Execute with a script that works the list and closes the dialog.
+// Runs execute() with a script that works the list and closes the dialog.
 struct ToolResult {
     QDialog::DialogCode result;
     int selected;

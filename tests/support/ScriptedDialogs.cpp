@@ -37,4 +37,4 @@ int ScriptedDialogs::exec(QDialog& dialog) {
     return handler(dialog);
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

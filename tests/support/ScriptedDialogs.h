@@ -44,4 +44,4 @@ private:
     DialogRunner* previous;
 };
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

@@ -25,4 +25,4 @@ QString ScriptedFileDialogs::next(bool save, const FileDialogRequest& request) {
     return path;
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

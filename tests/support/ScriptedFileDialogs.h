@@ -35,4 +35,4 @@ private:
     FileDialogs* previous;
 };
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

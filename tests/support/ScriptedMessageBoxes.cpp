@@ -41,4 +41,4 @@ Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QStrin
     return answer;
 }
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

@@ -49,4 +49,4 @@ private:
     MessageBoxes* previous;
 };
 
-} // namespace tavrix::Ui
+} // namespace tavrix::platform

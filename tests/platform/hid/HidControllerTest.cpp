@@ -22,16 +22,16 @@ std::vector<std::string> paths(const std::vector<HidDevicePtr>& devices) {
     return paths;
 }
 
-class HidController : public ::testing::Test {
+class HidControllerTest : public ::testing::Test {
 protected:
-    HidController() {
+    HidControllerTest() {
         hidController.setOnDeviceChange([this] { ++notices; });
     }
     VirtualHidController hidController;
     int notices = 0;
 };
 
-TEST_F(HidController, AcquireSkipsHeldDevicesAndClosesRejectedOnes) {
+TEST_F(HidControllerTest, AcquireSkipsHeldDevicesAndClosesRejectedOnes) {
     auto a = hidController.plug({1, 1, 8});
     auto b = hidController.plug({2, 2, 8});
     auto c = hidController.plug({1, 3, 8});
@@ -54,7 +54,7 @@ TEST_F(HidController, AcquireSkipsHeldDevicesAndClosesRejectedOnes) {
     EXPECT_EQ(hidController.acquireDevice(vendor1), a); // available again, in list order
 }
 
-TEST_F(HidController, NoticesArriveThroughTheEventFdOnly) {
+TEST_F(HidControllerTest, NoticesArriveThroughTheEventFdOnly) {
     ASSERT_GE(hidController.eventFd(), 0);
     EXPECT_FALSE(readable(hidController.eventFd()));
     auto chip = hidController.plug({1, 1, 8});
@@ -72,7 +72,7 @@ TEST_F(HidController, NoticesArriveThroughTheEventFdOnly) {
     EXPECT_EQ(notices, 2);
 }
 
-TEST_F(HidController, ReplugListsTheChipLast) {
+TEST_F(HidControllerTest, ReplugListsTheChipLast) {
     auto a = hidController.plug({1, 1, 8});
     auto b = hidController.plug({1, 1, 8});
     hidController.unplug(a);
@@ -81,7 +81,7 @@ TEST_F(HidController, ReplugListsTheChipLast) {
     EXPECT_EQ(paths(hidController.devices()), (std::vector<std::string>{b->path(), a->path()}));
 }
 
-TEST_F(HidController, HeldChipPulledOutFailsAndIsFreedOnRelease) {
+TEST_F(HidControllerTest, HeldChipPulledOutFailsAndIsFreedOnRelease) {
     auto chip = hidController.plug({1, 1, 8});
     HidDevicePtr held = hidController.acquireDevice([](HidDevice&) { return true; });
     std::weak_ptr<VirtualChip> watch = chip;
