@@ -2,6 +2,7 @@
 // image back into its numbers, on generated sources from a small table file
 // up to 20 MB, and on one very long line against very many short ones.
 
+#include "FixedClock.h"
 #include "document/HeaderBlock.h"
 #include "document/Reporter.h"
 #include "document/TableSource.h"
@@ -19,11 +20,6 @@ using namespace tavrix;
 class QuietReporter final : public Reporter {
 public:
     void showMessage(const std::string&) override {}
-};
-
-class StillClock final : public Clock {
-public:
-    DateTime now() const override { return {2007, 3, 5, 14, 3, 9}; }
 };
 
 constexpr TableType benchType{Chip::Sylvo, Matrix::M16x8};
@@ -63,7 +59,7 @@ std::string dataLine(int n) {
 
 std::vector<std::string> generatedSource(std::size_t bytes) {
     std::vector<std::string> lines;
-    writeHeaderBlock(lines, benchType, StillClock());
+    writeHeaderBlock(lines, benchType, test::FixedClock());
     std::size_t size = 0;
     for (int n = 0; size < bytes; ++n) {
         lines.push_back(n % 16 == 0 ? "; ---- block " + std::to_string(n / 16) : dataLine(n));
@@ -74,7 +70,7 @@ std::vector<std::string> generatedSource(std::size_t bytes) {
 
 std::vector<std::string> oneLongLine(int numbers) {
     std::vector<std::string> lines;
-    writeHeaderBlock(lines, benchType, StillClock());
+    writeHeaderBlock(lines, benchType, test::FixedClock());
     std::string line = "\tdb ";
     for (int i = 0; i < numbers; ++i)
         line += i == 0 ? "$12" : ", $12";
@@ -84,7 +80,7 @@ std::vector<std::string> oneLongLine(int numbers) {
 
 std::vector<std::string> manyShortLines(int numbers) {
     std::vector<std::string> lines;
-    writeHeaderBlock(lines, benchType, StillClock());
+    writeHeaderBlock(lines, benchType, test::FixedClock());
     lines.insert(lines.end(), static_cast<std::size_t>(numbers), "\tdb $12");
     return lines;
 }
@@ -102,7 +98,7 @@ void runScan(benchmark::State& state, std::vector<std::string> lines, bool readM
     for (int i = 0; i < imageSize; ++i)
         table.bytes[i] = static_cast<std::uint8_t>(i * 7);
     QuietReporter reporter;
-    StillClock clock;
+    test::FixedClock clock;
     // One pass first, so that the text measured is the one every later write
     // leaves behind (widths settled, missing bytes appended).
     scanTableSource(lines, table, false, reporter, clock);

@@ -1,5 +1,7 @@
 #include "document/KeyGrid.h"
 
+#include "TypeName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +17,7 @@ KeyTable makeTable(TableType type) {
     return table;
 }
 
-std::string typeName(TableType type) {
-    static const char* chips[] = {"Bevra", "Sylvo", "Pentra", "Quesk", "Mirsk"};
-    static const char* matrices[] = {"8x8", "16x8", "20x12"};
-    return std::string(chips[type.chip]) + " " + matrices[type.matrix];
-}
+using test::typeName;
 
 // The byte areas that hold key positions, type by type, as the layout gives
 // them; everything else of the image below the macro slots belongs to no key.

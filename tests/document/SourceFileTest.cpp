@@ -33,6 +33,7 @@ TEST(SourceFile, SplitLineEnds) {
         {"a\r\nb", {"a", "b"}},
         {"a\rb\nc\r\n\r\nd", {"a", "b", "c", "", "d"}},
         {"\n", {""}},
+        {"a\n\nb", {"a", "", "b"}}, // two LF line ends in a row are two lines
         {"\r\n\r\n", {"", ""}},
         {"a\n\r", {"a", ""}},   // LF then a lone CR: two line ends
         {"a\r\r\n", {"a", ""}}, // lone CR, then CR LF

@@ -2,6 +2,8 @@
 #include "document/KeyGrid.h"
 #include "SourceTestSupport.h"
 
+#include "TypeName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +14,7 @@ namespace {
 
 using test::RecordingReporter;
 
-std::string typeName(TableType type) {
-    static const char* chips[] = {"Bevra", "Sylvo", "Pentra", "Quesk", "Mirsk"};
-    static const char* matrices[] = {"8x8", "16x8", "20x12"};
-    return std::string(chips[type.chip]) + " " + matrices[type.matrix];
-}
+using test::typeName;
 
 // Marker keys at a few positions of every table, each where a conversion rule
 // can lose it: the levels, row 7, row 9, the second key of a sequence, an FN

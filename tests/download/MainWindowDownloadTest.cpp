@@ -8,19 +8,16 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "FixedClock.h"
+
 #include <gtest/gtest.h>
 
 namespace tavrix {
 namespace {
 
-class FixedClock final : public Clock {
-public:
-    DateTime now() const override { return {2024, 5, 6, 7, 8, 9}; }
-};
-
 // The window's Download menu, driven by a virtual controller.
 TEST(MainWindowDownload, ShowingATableEnablesTheMenuAndItsItemDownloadsTheImage) {
-    FixedClock clock;
+    test::FixedClock clock;
     platform::ScriptedMessageBoxes boxes;
     auto hidCtl = std::make_unique<VirtualHidController>();
     VirtualHidController& chips = *hidCtl;

@@ -39,7 +39,6 @@ platform::ScriptedDialogs::Handler chooseChip(Chip chip) {
 EditorWindow::EditorWindow() {
     EXPECT_TRUE(folder.isValid());
     platform::setDocumentsFolder(folder.path());
-    platform::setKeyboardLayout(&layout);
     window = std::make_unique<MainWindow>(clock);
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -48,7 +47,6 @@ EditorWindow::EditorWindow() {
 
 EditorWindow::~EditorWindow() {
     window.reset();
-    platform::setKeyboardLayout(nullptr);
     platform::setDocumentsFolder(QString());
 }
 

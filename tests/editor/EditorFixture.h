@@ -5,10 +5,10 @@
 // folder and the clock stands still.
 
 #include "editor/MainWindow.h"
-#include "platform/KeyboardLayout.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedMessageBoxes.h"
+#include "FixedClock.h"
 #include "editor/KeyGridWidget.h"
 #include "keys/KeyButton.h"
 
@@ -23,20 +23,6 @@
 #include <string>
 
 namespace tavrix::test {
-
-class FixedClock final : public Clock {
-public:
-    DateTime now() const override { return {2024, 3, 5, 14, 3, 9}; }
-};
-
-// Counts what the window asks of the keyboard layout.
-class RecordingLayout final : public platform::KeyboardLayout {
-public:
-    void saveCurrent() override { calls += "save "; }
-    void activateUsEnglish() override { calls += "us "; }
-    void restoreSaved() override { calls += "restore "; }
-    std::string calls;
-};
 
 // Drives the new-table dialog as a user would: picks the chip, clicks the
 // matrix, ticks Combo, clicks OK. A control the rules disabled stays as it is.
@@ -78,12 +64,11 @@ public:
     static void writeFile(const QString& path, const std::string& bytes);
     static std::string readFile(const QString& path);
 
-    FixedClock clock;
+    FixedClock clock{{2024, 3, 5, 14, 3, 9}};
     QTemporaryDir folder;
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedDialogs dialogs;
     platform::ScriptedFileDialogs files;
-    RecordingLayout layout;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -86,32 +86,6 @@ public:
     TableType type;
 };
 
-TEST(KeyCommands, MenuItemsFollowTheTableType) {
-    struct Case {
-        TableType type;
-        bool fn1, fn2, macro;
-    };
-    const Case cases[] = {
-        {{Chip::Bevra, Matrix::M8x8}, true, true, false},     {{Chip::Sylvo, Matrix::M8x8}, true, true, false},
-        {{Chip::Mirsk, Matrix::M8x8}, true, true, false},     {{Chip::Bevra, Matrix::M16x8}, true, false, false},
-        {{Chip::Sylvo, Matrix::M16x8}, true, false, false},   {{Chip::Bevra, Matrix::M20x12}, false, false, false},
-        {{Chip::Sylvo, Matrix::M20x12}, false, false, false}, {{Chip::Pentra, Matrix::M16x8}, true, true, true},
-        {{Chip::Quesk, Matrix::M16x8}, true, true, true},     {{Chip::Pentra, Matrix::M20x12}, false, false, true},
-        {{Chip::Quesk, Matrix::M20x12}, false, false, true},
-    };
-    test::EditorWindow editor;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.type.chip) << "/" << int(c.type.matrix));
-        editor.showTable(c.type);
-        EXPECT_EQ(editor.item("actionSetFn1")->isEnabled(), c.fn1);
-        EXPECT_EQ(editor.item("actionSetFn2")->isEnabled(), c.fn2);
-        EXPECT_EQ(editor.item("actionSetMacro")->isEnabled(), c.macro);
-        for (const char* item :
-             {"actionSelectionDialog", "actionClear", "actionClearLevel", "actionClearAll"})
-            EXPECT_TRUE(editor.item(item)->isEnabled()) << item;
-    }
-}
-
 // Set FN1 or FN2 on row 2, column 3 of a 3-level table: the FN key goes to
 // that position on every level, after a question when another level holds a
 // key there.

@@ -26,7 +26,6 @@ TEST_F(EditorTest, BeforeATableOnlyNewOpenAndExitCanBeChosen) {
     EXPECT_EQ(window->grid().currentWidget()->objectName().toStdString(), "Empty");
     for (QAction* item : window->menuBar()->findChildren<QAction*>())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
-    EXPECT_EQ(layout.calls, "save us ");
 }
 
 TEST_F(EditorTest, WidthIsFixedAndHeightBounded) {
@@ -37,11 +36,6 @@ TEST_F(EditorTest, WidthIsFixedAndHeightBounded) {
     window->resize(900, 2000);
     EXPECT_EQ(window->width(), 575);
     EXPECT_LE(window->height(), 952);
-}
-
-TEST_F(EditorTest, UsersKeyboardLayoutComesBackAtTheEnd) {
-    window.reset();
-    EXPECT_EQ(layout.calls, "save us restore ");
 }
 
 // Closing: nothing to ask without changes; with changes Cancel stays, No

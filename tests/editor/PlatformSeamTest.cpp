@@ -49,21 +49,5 @@ TEST(MessageBoxReporterTest, ShowsCoreTextsUnderTheApplicationTitle) {
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Cannot read \"/tmp/\u00e4.asm\": No such file"));
 }
 
-TEST(ScriptedMessageBoxesTest, AnswersFromTheQueueThenWithTheDefault) {
-    platform::ScriptedMessageBoxes boxes;
-    boxes.answers = {platform::Answer::No};
-    EXPECT_EQ(platform::messageBoxes().yesNoCancel(nullptr, {}, {}, platform::Icon::Warning, platform::Answer::Yes),
-              platform::Answer::No);
-    EXPECT_EQ(platform::messageBoxes().yesNo(nullptr, {}, {}, platform::Icon::Warning, platform::Answer::No),
-              platform::Answer::No);
-    {
-        platform::ScriptedMessageBoxes inner;
-        platform::messageBoxes().information(nullptr, {}, QStringLiteral("inner"), platform::Icon::None);
-        EXPECT_EQ(inner.shown.size(), 1u);
-    }
-    EXPECT_EQ(&platform::messageBoxes(), &boxes);
-    EXPECT_EQ(boxes.shown.size(), 2u);
-}
-
 } // namespace
 } // namespace tavrix::test

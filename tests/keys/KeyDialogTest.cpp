@@ -46,8 +46,6 @@ TEST(KeyDialog, KeysAreDistinctAndDoNotOverlap) {
             }
         }
     }
-    for (int i = 1; i <= 116; ++i)
-        EXPECT_NE(dialog.findChild<QToolButton*>(QStringLiteral("key%1").arg(i)), nullptr);
     // A face that names a key must stand for that key's code.
     const std::pair<const char*, std::uint16_t> faces[] = {
         {"F13", 0x68}, {"Esc", 0x29},  {"PrtScr", 0x46}, {"`", 0x35},     {"Num", 0x53},

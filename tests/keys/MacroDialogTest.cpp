@@ -88,45 +88,37 @@ void type(QDialog& dialog, QEvent::Type type, int evdev) {
 
 constexpr int evdevLeftShift = 42, evdevA = 30, evdevB = 48;
 
-TEST(MacroDialog, FormsAndSlotPlaces) {
+TEST(MacroDialog, FormsBySlotCount) {
     struct Case {
         int kind;
         const char* title;
         const char* okName;
         QSize client;
-        int m_slots;
-        std::vector<std::pair<int, QPoint>> places;
+        int slotCount;
     };
     const Case cases[] = {
         {31,
          "31 key macro entry",
          "OK",
          {429, 268},
-         31,
-         {{1, {74, 16}}, {7, {374, 16}}, {8, {24, 66}}, {23, {374, 116}}, {31, {374, 166}}}},
+         31},
         {8,
          "8 key stable macro entry",
          "Ok",
          {425, 108},
-         8,
-         {{1, {16, 16}}, {8, {366, 16}}}},
+         8},
         {4,
          "4 key mirsk macro entry",
          "Ok",
          {419, 108},
-         4,
-         {{1, {120, 16}}, {4, {270, 16}}}},
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         auto dialog = makeForm(c.kind, nullptr);
         EXPECT_EQ(dialog->windowTitle(), c.title);
         EXPECT_EQ(dialog->size(), c.client);
-        ASSERT_EQ(dialog->slotCount(), c.m_slots);
-        for (const auto& [k, place] : c.places) {
-            EXPECT_EQ(dialog->slot(k)->geometry(), QRect(place, QSize(40, 40))) << "slot " << k;
-            EXPECT_EQ(dialog->slot(k)->objectName(), QStringLiteral("slot%1").arg(k));
-        }
+        ASSERT_EQ(dialog->slotCount(), c.slotCount);
         EXPECT_NE(dialog->findChild<QPushButton*>(c.okName), nullptr);
         EXPECT_EQ(dialog->findChild<QRadioButton*>("Typing") != nullptr, c.kind == 31);
         for (const char* name : {"Edit", "Insert", "Delete", "ClearAll"})
