@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 
 namespace tavrix {
 namespace {
@@ -12,20 +13,68 @@ constexpr std::array<std::string_view, chipCount> chipOptionNames = {"bevra", "s
                                                                      "quesk", "mirsk"};
 constexpr std::array<std::string_view, matrixCount> matrixOptionNames = {"8x8", "16x8", "20x12"};
 
+// The options of the command line, each a bit of a command's Options.
+enum class Option { Output, Target, Chip, Matrix, Combo, Device, DryRun };
+using Options = unsigned;
+
+constexpr Options bitOf(Option option) {
+    return 1u << static_cast<unsigned>(option);
+}
+
+constexpr Options typeOptions = bitOf(Option::Chip) | bitOf(Option::Matrix) | bitOf(Option::Combo);
+// A command that does not take -o or --to names them in its refusal; any
+// other option it does not take is unknown to it.
+constexpr Options refusedByName = bitOf(Option::Output) | bitOf(Option::Target);
+
+struct OptionInfo {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+    std::string_view needed; // as "new needs ..." writes it
+};
+
+// In the order in which a command's needs are reported.
+constexpr std::array<OptionInfo, 7> optionTable = {{
+    {"--chip", Option::Chip, true, "--chip C --matrix M"},
+    {"--matrix", Option::Matrix, true, {}},
+    {"--combo", Option::Combo, false, {}},
+    {"-o", Option::Output, true, "-o OUT"},
+    {"--to", Option::Target, true, "--to CHIP"},
+    {"--device", Option::Device, true, {}},
+    {"--dry-run", Option::DryRun, false, {}},
+}};
+
+// When a command that does not take -o or --to refuses them.
+enum class Refusal {
+    AfterReading, // with the value read: "-o is not an option of check"
+    AsTyped,      // where it stands: "'--to=x' is not an option of download"
+};
+
 struct CommandInfo {
     std::string_view name;
     ToolCommand command;
     bool takesFile;
-    bool takesOutput;
-    bool takesTarget;
+    Options options; // the options it takes
+    Options needed;  // those of them it cannot do without
+    Refusal refusal;
+
+    bool takes(Option option) const { return (options & bitOf(option)) != 0; }
+    bool needs(Option option) const { return (needed & bitOf(option)) != 0; }
 };
 
-constexpr std::array<CommandInfo, 5> commands = {{
-    {"check", ToolCommand::Check, true, false, false},
-    {"save", ToolCommand::Save, true, true, false},
-    {"new", ToolCommand::New, false, true, false},
-    {"dump", ToolCommand::Dump, true, false, false},
-    {"convert", ToolCommand::Convert, true, true, true},
+constexpr std::array<CommandInfo, 7> commands = {{
+    {"check", ToolCommand::Check, true, typeOptions, 0, Refusal::AfterReading},
+    {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output), 0,
+     Refusal::AfterReading},
+    {"new", ToolCommand::New, false, typeOptions | bitOf(Option::Output),
+     bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
+    {"dump", ToolCommand::Dump, true, typeOptions, 0, Refusal::AfterReading},
+    {"convert", ToolCommand::Convert, true,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Target), bitOf(Option::Target),
+     Refusal::AfterReading},
+    {"devices", ToolCommand::Devices, false, 0, 0, Refusal::AsTyped},
+    {"download", ToolCommand::Download, true,
+     typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun), 0, Refusal::AsTyped},
 }};
 
 std::string toLower(std::string_view text) {
@@ -51,86 +100,138 @@ template <std::size_t N> std::string joinNames(const std::array<std::string_view
     return text;
 }
 
-// The options as they stand on the command line, checked afterwards against
+// The options as they stand on the command line, before the check against
 // the command.
 struct RawOptions {
+    Options given = 0;
     std::vector<std::string> files;
-    std::optional<std::string> output, chip, matrix, target;
-    bool combo = false;
+    std::string output, chip, matrix, target;
+    std::size_t device = 0;
+
+    bool has(Option option) const { return (given & bitOf(option)) != 0; }
+
+    std::string* text(Option option) {
+        switch (option) {
+        case Option::Output:
+            return &output;
+        case Option::Target:
+            return &target;
+        case Option::Chip:
+            return &chip;
+        case Option::Matrix:
+            return &matrix;
+        case Option::Combo:
+        case Option::Device:
+        case Option::DryRun:
+            break;
+        }
+        return nullptr;
+    }
 };
 
 bool isHelp(std::string_view arg) {
     return arg == "-h" || arg == "--help";
 }
 
-// Splits "--chip=sylvo" into the option and its value.
-bool collectArguments(const std::vector<std::string>& args, RawOptions& raw, std::string& error) {
+const OptionInfo* findOption(std::string_view name) {
+    for (const OptionInfo& option : optionTable)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+bool parseDeviceNumber(const std::string& text, std::size_t& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    return !text.empty() && failure == std::errc{} && stop == end;
+}
+
+// Splits "--chip=sylvo" into the option and its value. What the command can
+// tell from a single argument is refused here, where it stands; what needs
+// them all waits for checkAgainstCommand.
+bool collectArguments(const CommandInfo& info, const std::vector<std::string>& args,
+                      RawOptions& raw, std::string& error) {
+    const std::string command(info.name);
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            raw.files.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
+        const std::string& arg = args[i];
+        if (arg == "--" && !optionsEnded) {
             optionsEnded = true;
             continue;
         }
-        if (arg == "--combo") {
-            raw.combo = true;
+        const bool optionLike = !optionsEnded && arg.starts_with('-');
+        // To a command without options even "-" is one, not a FILE.
+        if (optionLike && info.options == 0) {
+            error = command + " takes no options ('" + arg + "')";
+            return false;
+        }
+        if (!optionLike || arg == "-") {
+            raw.files.push_back(arg);
             continue;
         }
+        std::string name = arg;
         std::optional<std::string> value;
         if (const auto equals = arg.find('='); equals != std::string::npos && arg[1] == '-') {
             value = arg.substr(equals + 1);
-            arg.resize(equals);
+            name.resize(equals);
         }
-        std::optional<std::string>* slot = arg == "-o"         ? &raw.output
-                                           : arg == "--chip"   ? &raw.chip
-                                           : arg == "--matrix" ? &raw.matrix
-                                           : arg == "--to"     ? &raw.target
-                                                               : nullptr;
-        if (!slot) {
-            error = "unknown option '" + arg + "'";
+        const OptionInfo* option = findOption(name);
+        const bool taken = option && info.takes(option->option);
+        // "--combo=yes" is no way to write --combo.
+        if (!option || (value && !option->takesValue) ||
+            (!taken && !(refusedByName & bitOf(option->option)))) {
+            error = "unknown option '" + name + "'";
             return false;
         }
-        if (!value) {
+        if (!taken && info.refusal == Refusal::AsTyped) {
+            error = "'" + arg + "' is not an option of " + command;
+            return false;
+        }
+        if (option->takesValue && !value) {
             if (i + 1 >= args.size()) {
-                error = "option '" + arg + "' needs a value";
+                error = "option '" + name + "' needs a value";
                 return false;
             }
             value = args[++i];
         }
-        if (*slot) {
-            error = "option '" + arg + "' given twice";
+        if (option->option == Option::Device && !parseDeviceNumber(*value, raw.device)) {
+            error = "--device needs a chip number such as 0, not '" + *value + "'";
             return false;
         }
-        *slot = *value;
+        if (std::string* text = raw.text(option->option)) {
+            if (raw.has(option->option)) {
+                error = "option '" + name + "' given twice";
+                return false;
+            }
+            *text = *value;
+        }
+        raw.given |= bitOf(option->option);
     }
     return true;
 }
 
 bool resolveType(const RawOptions& raw, ToolOptions& options, std::string& error) {
-    if (!raw.chip && !raw.matrix) {
-        if (raw.combo)
+    const bool combo = raw.has(Option::Combo);
+    if (!raw.has(Option::Chip) && !raw.has(Option::Matrix)) {
+        if (combo)
             error = "--combo needs --chip C --matrix M";
-        return !raw.combo;
+        return !combo;
     }
-    if (!raw.chip || !raw.matrix) {
+    if (!raw.has(Option::Chip) || !raw.has(Option::Matrix)) {
         error = "--chip and --matrix are given together";
         return false;
     }
-    const std::optional<Chip> chip = chipByOptionName(*raw.chip);
+    const std::optional<Chip> chip = chipByOptionName(raw.chip);
     if (!chip) {
-        error = "unknown chip '" + *raw.chip + "' (" + joinNames(chipOptionNames) + ")";
+        error = "unknown chip '" + raw.chip + "' (" + joinNames(chipOptionNames) + ")";
         return false;
     }
-    const std::optional<Matrix> matrix = matrixByOptionName(*raw.matrix);
+    const std::optional<Matrix> matrix = matrixByOptionName(raw.matrix);
     if (!matrix) {
-        error = "unknown matrix '" + *raw.matrix + "' (" + joinNames(matrixOptionNames) + ")";
+        error = "unknown matrix '" + raw.matrix + "' (" + joinNames(matrixOptionNames) + ")";
         return false;
     }
-    const TableType type{*chip, *matrix, raw.combo};
+    const TableType type{*chip, *matrix, combo};
     error = whyTypeIsRefused(type);
     if (!error.empty())
         return false;
@@ -140,23 +241,25 @@ bool resolveType(const RawOptions& raw, ToolOptions& options, std::string& error
 
 bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::string& error) {
     const std::string name(info.name);
-    if (raw.output && !info.takesOutput)
-        error = "-o is not an option of " + name;
-    else if (raw.target && !info.takesTarget)
-        error = "--to is not an option of " + name;
-    else if (info.takesFile && raw.files.empty())
+    for (const OptionInfo& option : optionTable)
+        if (raw.has(option.option) && !info.takes(option.option)) {
+            error = std::string(option.name) + " is not an option of " + name;
+            return false;
+        }
+    if (info.takesFile && raw.files.empty())
         error = name + " needs a FILE";
     else if (!info.takesFile && !raw.files.empty())
         error = name + " takes no FILE ('" + raw.files.front() + "')";
     else if (raw.files.size() > 1)
         error = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
-    else if (info.command == ToolCommand::New && !raw.chip)
-        error = "new needs --chip C --matrix M";
-    else if (info.command == ToolCommand::New && !raw.output)
-        error = "new needs -o OUT";
-    else if (info.takesTarget && !raw.target)
-        error = name + " needs --to CHIP";
-    return error.empty();
+    if (!error.empty())
+        return false;
+    for (const OptionInfo& option : optionTable)
+        if (info.needs(option.option) && !raw.has(option.option)) {
+            error = name + " needs " + std::string(option.needed);
+            return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -210,20 +313,23 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         return false;
     }
     RawOptions raw;
-    if (!collectArguments(args, raw, error) || !checkAgainstCommand(*info, raw, error) ||
+    if (!collectArguments(*info, args, raw, error) || !checkAgainstCommand(*info, raw, error) ||
         !resolveType(raw, options, error))
         return false;
     options.command = info->command;
     if (!raw.files.empty())
         options.file = raw.files.front();
-    options.output = raw.output;
-    if (raw.target) {
-        options.target = chipByOptionName(*raw.target);
+    if (raw.has(Option::Output))
+        options.output = raw.output;
+    if (raw.has(Option::Target)) {
+        options.target = chipByOptionName(raw.target);
         if (!options.target) {
-            error = "unknown chip '" + *raw.target + "' (" + joinNames(chipOptionNames) + ")";
+            error = "unknown chip '" + raw.target + "' (" + joinNames(chipOptionNames) + ")";
             return false;
         }
     }
+    options.device = raw.device;
+    options.dryRun = raw.has(Option::DryRun);
     return true;
 }
 

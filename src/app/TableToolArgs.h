@@ -1,10 +1,11 @@
 #pragma once
 
 // The command line of tavrix-table: which command, on which file, with which
-// table type and output.
+// table type and output, and for a download which chip.
 
 #include "document/TableTypes.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,15 +13,17 @@
 
 namespace tavrix {
 
-enum class ToolCommand { Check, Save, New, Dump, Convert };
+enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download };
 
 struct ToolOptions {
     bool help = false;
     ToolCommand command = ToolCommand::Check;
-    std::string file;                  // the table file; empty for new
+    std::string file;                  // the table file; empty for new and devices
     std::optional<std::string> output; // -o
-    std::optional<TableType> type;    // --chip, --matrix, --combo
-    std::optional<Chip> target; // --to
+    std::optional<TableType> type;     // --chip, --matrix, --combo
+    std::optional<Chip> target;        // --to
+    std::size_t device = 0;            // --device: download sends to chip 'Tavrix N'
+    bool dryRun = false;               // --dry-run
 };
 
 // Fills `options` from the arguments behind the program name. A usage error

@@ -40,7 +40,7 @@ private:
 // A line on stderr behind the program's name.
 void printToolError(const std::string& text);
 
-// Opens options.File into `document` as the editor does, the type options in
+// Opens options.file into `document` as the editor does, the type options in
 // place of the type dialog. Prints what went wrong and answers the exit status
 // to end with, exitOk when the table is open.
 int openTable(const ToolOptions& options, TableDocument& document);

@@ -11,7 +11,6 @@
 #include "platform/VendorId.h"
 #include "platform/VirtualChipController.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -29,13 +28,6 @@ constexpr const char* udevHint =
     "  hint: a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it "
     "(see README), then plug the chip in again";
 
-struct DeviceOptions {
-    bool download = false;
-    std::size_t device = 0;
-    bool dryRun = false;
-    std::vector<std::string> checkArgs; // the rest, as check takes them
-};
-
 std::string hex4(std::uint16_t value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04x", value);
@@ -45,61 +37,6 @@ std::string hex4(std::uint16_t value) {
 std::string identify(const HidDevice& device) {
     return "vendor " + hex4(device.vendorID()) + ", product " + hex4(device.productID()) + ", " +
            device.path();
-}
-
-bool parseDeviceNumber(const std::string& text, std::size_t& number) {
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, number);
-    return !text.empty() && failure == std::errc{} && stop == end;
-}
-
-bool parseDeviceOptions(const std::vector<std::string>& args, DeviceOptions& options,
-                        std::string& error) {
-    options.download = args[0] == "download";
-    options.checkArgs = {"check"};
-    bool files = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--")
-            files = true;
-        if (files) {
-            options.checkArgs.push_back(arg);
-            continue;
-        }
-        const bool deviceOption = arg == "--device" || arg.starts_with("--device=");
-        if (!options.download && arg.starts_with("-")) {
-            error = "devices takes no options ('" + arg + "')";
-            return false;
-        }
-        if (arg == "--dry-run") {
-            options.dryRun = true;
-        } else if (deviceOption) {
-            std::string value;
-            if (arg == "--device") {
-                if (i + 1 >= args.size()) {
-                    error = "option '--device' needs a value";
-                    return false;
-                }
-                value = args[++i];
-            } else {
-                value = arg.substr(std::string_view("--device=").size());
-            }
-            if (!parseDeviceNumber(value, options.device)) {
-                error = "--device needs a chip number such as 0, not '" + value + "'";
-                return false;
-            }
-        } else if (arg == "-o" || arg.starts_with("--to")) {
-            error = "'" + arg + "' is not an option of download";
-            return false;
-        } else {
-            options.checkArgs.push_back(arg);
-        }
-    }
-    if (!options.download && options.checkArgs.size() > 1) {
-        error = "devices takes no FILE ('" + options.checkArgs[1] + "')";
-        return false;
-    }
-    return true;
 }
 
 // Fills `held` with every chip `hidCtl` lists, as the Download menu would.
@@ -126,20 +63,6 @@ bool printUnlisted(const HidController& hidCtl, std::ostream& out) {
     return unopenable;
 }
 
-int runDevices() {
-    HidapiController hidCtl(HidapiController::Watch::None);
-    HeldDevices held(hidCtl);
-    acquireChips(hidCtl, held);
-    for (std::size_t k = 0; k < held.count(); ++k)
-        std::cout << "Tavrix " << k << ": " << identify(*held.at(k)) << '\n';
-    if (held.count() == 0)
-        std::cout << "no Tavrix chip attached (vendor " << hex4(tavrixVendorId())
-                  << ", products 0x0100 to 0x01ff)\n";
-    if (printUnlisted(hidCtl, std::cout))
-        std::cout << udevHint << '\n';
-    return exitOk;
-}
-
 // Keeps the result message until the reports of a dry run are printed.
 class ResultReporter final : public Reporter {
 public:
@@ -163,7 +86,7 @@ std::string hexLine(const std::vector<std::uint8_t>& report) {
     return line;
 }
 
-int sendToChip(const DeviceOptions& options, HidController& hidCtl, const KeyTable& table) {
+int sendToChip(const ToolOptions& options, HidController& hidCtl, const KeyTable& table) {
     HeldDevices held(hidCtl);
     acquireChips(hidCtl, held);
     const HidDevicePtr chip = held.at(options.device);
@@ -187,19 +110,28 @@ int sendToChip(const DeviceOptions& options, HidController& hidCtl, const KeyTab
     return sent ? exitOk : exitReportFailed;
 }
 
-int runDownload(const DeviceOptions& options) {
-    ToolOptions toolOptions;
-    std::string error;
-    if (!parseToolArguments(options.checkArgs, toolOptions, error)) {
-        printToolError(error == "check needs a FILE" ? "download needs a FILE" : error);
-        std::cerr << "Try 'tavrix-table --help'.\n";
-        return exitUsage;
-    }
+} // namespace
+
+int runDevices() {
+    HidapiController hidCtl(HidapiController::Watch::None);
+    HeldDevices held(hidCtl);
+    acquireChips(hidCtl, held);
+    for (std::size_t k = 0; k < held.count(); ++k)
+        std::cout << "Tavrix " << k << ": " << identify(*held.at(k)) << '\n';
+    if (held.count() == 0)
+        std::cout << "no Tavrix chip attached (vendor " << hex4(tavrixVendorId())
+                  << ", products 0x0100 to 0x01ff)\n";
+    if (printUnlisted(hidCtl, std::cout))
+        std::cout << udevHint << '\n';
+    return exitOk;
+}
+
+int runDownload(const ToolOptions& options) {
     StderrReporter reporter;
     ToolClock clock;
     TableDocument document(reporter, clock);
     // A file the reader rejects is a file error here: 1 means a report failed.
-    if (openTable(toolOptions, document) != exitOk)
+    if (openTable(options, document) != exitOk)
         return exitUsage;
     // The table as a save would write it: through the grid and back.
     PlainGrid grid = showTable(document);
@@ -212,31 +144,6 @@ int runDownload(const DeviceOptions& options) {
     }
     HidapiController hidCtl(HidapiController::Watch::None);
     return sendToChip(options, hidCtl, document.table());
-}
-
-} // namespace
-
-bool isDeviceCommand(std::string_view name) {
-    return name == "devices" || name == "download";
-}
-
-int runDeviceCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--")
-            break;
-        if (arg == "-h" || arg == "--help") {
-            std::cout << toolUsage() << deviceCommandsUsage();
-            return exitOk;
-        }
-    }
-    DeviceOptions options;
-    std::string error;
-    if (args.empty() || !isDeviceCommand(args[0]) || !parseDeviceOptions(args, options, error)) {
-        printToolError(error.empty() ? "not a device command" : error);
-        std::cerr << "Try 'tavrix-table --help'.\n";
-        return exitUsage;
-    }
-    return options.download ? runDownload(options) : runDevices();
 }
 
 std::string deviceCommandsUsage() {

@@ -16,22 +16,31 @@ namespace {
 int run(const ToolOptions& options) {
     StderrReporter reporter;
     ToolClock clock;
-    std::string error;
-    if (!clock.init(std::getenv("SOURCE_DATE_EPOCH"), error)) {
-        printToolError(error);
-        return exitUsage;
-    }
+    // Only the file commands answer to SOURCE_DATE_EPOCH; a download writes no
+    // file to date.
+    const auto withClock = [&](auto runCommand) {
+        std::string error;
+        if (!clock.init(std::getenv("SOURCE_DATE_EPOCH"), error)) {
+            printToolError(error);
+            return exitUsage;
+        }
+        return runCommand(options, reporter, clock);
+    };
     switch (options.command) {
     case ToolCommand::Check:
-        return runCheck(options, reporter, clock);
+        return withClock(runCheck);
     case ToolCommand::Save:
-        return runSave(options, reporter, clock);
+        return withClock(runSave);
     case ToolCommand::New:
-        return runNew(options, reporter, clock);
+        return withClock(runNew);
     case ToolCommand::Dump:
-        return runDump(options, reporter, clock);
+        return withClock(runDump);
     case ToolCommand::Convert:
-        return runConvert(options, reporter, clock);
+        return withClock(runConvert);
+    case ToolCommand::Devices:
+        return runDevices();
+    case ToolCommand::Download:
+        return runDownload(options);
     }
     return exitUsage;
 }
@@ -41,14 +50,6 @@ int run(const ToolOptions& options) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        if (!args.empty() && isDeviceCommand(args[0])) {
-            const int status = runDeviceCommand(args);
-            if (!(std::cout << std::flush)) {
-                printToolError("cannot write to standard output");
-                return exitUsage;
-            }
-            return status;
-        }
         ToolOptions options;
         std::string error;
         if (!parseToolArguments(args, options, error)) {
@@ -56,11 +57,11 @@ int main(int argc, char** argv) {
             std::cerr << "Try 'tavrix-table --help'.\n";
             return exitUsage;
         }
-        if (options.help) {
-            std::cout << toolUsage() << deviceCommandsUsage() << std::flush;
-            return std::cout ? exitOk : exitUsage;
-        }
-        const int status = run(options);
+        int status = exitOk;
+        if (options.help)
+            std::cout << toolUsage() << deviceCommandsUsage();
+        else
+            status = run(options);
         // A dump into a full disk is no success.
         if (!(std::cout << std::flush)) {
             printToolError("cannot write to standard output");

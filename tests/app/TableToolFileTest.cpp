@@ -89,6 +89,78 @@ TEST_F(TableToolFile, HelpAndUsageErrors) {
     EXPECT_FALSE(exists("n.asm"));
 }
 
+// devices and download read their command line as the file commands do, with
+// their own options.
+TEST_F(TableToolFile, CommandLinesOfTheDeviceCommands) {
+    write("keys.asm", crlf(concat(sylvoHeader, sylvoData)));
+    const auto usage = [](const std::string& says) {
+        return "tavrix-table: " + says + "\nTry 'tavrix-table --help'.\n";
+    };
+    const std::vector<std::string> dryRun = {"download", "--dry-run", "keys.asm"};
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+        std::vector<std::string> sameOutAs = {}; // empty: prints nothing
+    };
+    const Case cases[] = {
+        {{"download"}, 2, usage("download needs a FILE")},
+        {{"download", "keys.asm", "b.asm"}, 2, usage("more than one FILE ('keys.asm', 'b.asm')")},
+        {{"download", "keys.asm", "--bogus"}, 2, usage("unknown option '--bogus'")},
+        {{"download", "keys.asm", "--top"}, 2, usage("unknown option '--top'")},
+        {{"download", "keys.asm", "--dry-run=yes"}, 2, usage("unknown option '--dry-run'")},
+        {{"download", "keys.asm", "--device"}, 2, usage("option '--device' needs a value")},
+        {{"download", "keys.asm", "--device=x"},
+         2,
+         usage("--device needs a chip number such as 0, not 'x'")},
+        {{"download", "keys.asm", "--device", "-1"},
+         2,
+         usage("--device needs a chip number such as 0, not '-1'")},
+        {{"download", "keys.asm", "-o", "b.asm"}, 2, usage("'-o' is not an option of download")},
+        {{"download", "keys.asm", "--to=bevra"},
+         2,
+         usage("'--to=bevra' is not an option of download")},
+        {{"download", "keys.asm", "--chip", "sylvo"},
+         2,
+         usage("--chip and --matrix are given together")},
+        {{"download", "--", "keys.asm", "--dry-run"},
+         2,
+         usage("more than one FILE ('keys.asm', '--dry-run')")},
+        {{"download", "keys.asm", "--device", "99", "--dry-run"},
+         2,
+         "tavrix-table: no chip 'Tavrix 99' (1 attached)\n"},
+        {{"download", "keys.asm", "--help"}, 0, "", {"--help"}},
+        {{"download", "keys.asm", "--device", "0", "--dry-run"}, 0, "", dryRun},
+        {{"download", "--dry-run", "--device=0", "--chip=sylvo", "--matrix=8x8", "--combo",
+          "--dry-run", "--", "keys.asm"},
+         0,
+         "",
+         dryRun},
+        {{"devices", "--dry-run"}, 2, usage("devices takes no options ('--dry-run')")},
+        {{"devices", "--device=0"}, 2, usage("devices takes no options ('--device=0')")},
+        {{"devices", "keys.asm"}, 2, usage("devices takes no FILE ('keys.asm')")},
+        {{"devices", "--", "keys.asm"}, 2, usage("devices takes no FILE ('keys.asm')")},
+        {{"devices", "--"}, 0, "", {"devices"}},
+        {{"check", "keys.asm", "--device", "0"}, 2, usage("unknown option '--device'")},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args)
+            line += " " + arg;
+        SCOPED_TRACE(line);
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        if (c.sameOutAs.empty()) {
+            EXPECT_TRUE(run.out.empty()) << run.out;
+        } else {
+            const ToolRun reference = runTool(c.sameOutAs);
+            EXPECT_FALSE(reference.out.empty());
+            EXPECT_EQ(run.out, reference.out);
+        }
+    }
+}
+
 TEST_F(TableToolFile, CheckPrintsTheTypeAndTheReadersMessages) {
     write("keys.asm", crlf(concat(sylvoHeader, {"t:  db 4, 5 ; A B", "    db %101, 0x0203"})));
     const ToolRun run = runTool({"check", "keys.asm"});
