@@ -1,12 +1,12 @@
 // The editor's main window: how long it takes to come up, to take one typed
 // key, and to open and show the largest table.
 
-#include "platform/DocumentsFolder.h"
-#include "editor/KeyGridWidget.h"
-#include "editor/MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessageBoxes.h"
+#include "editor/KeyGridWidget.h"
+#include "editor/MainWindow.h"
 #include "keys/KeyButton.h"
+#include "platform/DocumentsFolder.h"
 #include "platform/VirtualChipController.h"
 
 #include <QAction>
@@ -84,7 +84,7 @@ BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 void BM_MainWindowShownNoHid(benchmark::State& state) {
     for (auto _ : state) {
         MainWindow window(tavrix::systemClock(), nullptr,
-                        std::make_unique<tavrix::VirtualHidController>());
+                          std::make_unique<tavrix::VirtualHidController>());
         showAndPaint(window);
     }
 }

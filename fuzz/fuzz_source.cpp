@@ -29,9 +29,10 @@ public:
 };
 
 constexpr TableType existingTypes[] = {
-    {Chip::Bevra, Matrix::M8x8},  {Chip::Bevra, Matrix::M16x8},  {Chip::Bevra, Matrix::M20x12}, {Chip::Sylvo, Matrix::M8x8},
-    {Chip::Sylvo, Matrix::M16x8}, {Chip::Sylvo, Matrix::M20x12}, {Chip::Pentra, Matrix::M16x8}, {Chip::Pentra, Matrix::M20x12},
-    {Chip::Quesk, Matrix::M16x8}, {Chip::Quesk, Matrix::M20x12}, {Chip::Mirsk, Matrix::M8x8},
+    {Chip::Bevra, Matrix::M8x8},   {Chip::Bevra, Matrix::M16x8},   {Chip::Bevra, Matrix::M20x12},
+    {Chip::Sylvo, Matrix::M8x8},   {Chip::Sylvo, Matrix::M16x8},   {Chip::Sylvo, Matrix::M20x12},
+    {Chip::Pentra, Matrix::M16x8}, {Chip::Pentra, Matrix::M20x12}, {Chip::Quesk, Matrix::M16x8},
+    {Chip::Quesk, Matrix::M20x12}, {Chip::Mirsk, Matrix::M8x8},
 };
 constexpr std::size_t typeCount = sizeof existingTypes / sizeof existingTypes[0];
 

@@ -2,8 +2,8 @@
 // (if any) opened once the window is up.
 
 #include "editor/MainWindow.h"
-#include "platform/MessageBoxes.h"
 #include "keys/MacroDialog.h"
+#include "platform/MessageBoxes.h"
 
 #include <QApplication>
 #include <QTimer>

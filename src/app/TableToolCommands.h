@@ -2,9 +2,9 @@
 
 // The commands of tavrix-table. Each answers the program's exit status.
 
+#include "app/TableToolArgs.h"
 #include "document/Clock.h"
 #include "document/Reporter.h"
-#include "app/TableToolArgs.h"
 
 namespace tavrix {
 

@@ -35,7 +35,7 @@ bool ToolClock::init(const char* sourceDateEpoch, std::string& error) {
         return false;
     }
     fixed = DateTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                      utc.tm_hour,        utc.tm_min,     utc.tm_sec > 59 ? 59 : utc.tm_sec};
+                     utc.tm_hour,        utc.tm_min,     utc.tm_sec > 59 ? 59 : utc.tm_sec};
     return true;
 }
 
@@ -74,8 +74,7 @@ PlainGrid showTable(TableDocument& document) {
     return grid;
 }
 
-int saveTable(TableDocument& document, KeyGridView& grid,
-              const std::optional<std::string>& path) {
+int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path) {
     std::string error;
     const bool saved = path ? document.saveAs(*path, grid, error) : document.save(grid, error);
     if (!saved) {

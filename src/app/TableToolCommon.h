@@ -4,11 +4,11 @@
 // that prints the core's messages on stderr, the clock behind the header
 // dates, and opening a table as the editor's File, Open does.
 
+#include "app/TableToolArgs.h"
 #include "document/Clock.h"
 #include "document/KeyGrid.h"
 #include "document/Reporter.h"
 #include "document/TableDocument.h"
-#include "app/TableToolArgs.h"
 
 #include <optional>
 #include <string>
@@ -51,8 +51,7 @@ PlainGrid showTable(TableDocument& document);
 
 // Calls visit(level, row, column, slot) for every key position of the type
 // that holds a key or a macro, in the order of the grid's pages and rows.
-template <typename Visit>
-void forEachPositionInUse(TableType type, PlainGrid& grid, Visit visit) {
+template <typename Visit> void forEachPositionInUse(TableType type, PlainGrid& grid, Visit visit) {
     for (int level = 0; level < levelCount(type); ++level)
         for (int row = 1; row <= matrixRows(type.matrix); ++row)
             for (int column = 1; column <= matrixColumns(type.matrix); ++column) {

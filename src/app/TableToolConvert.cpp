@@ -1,8 +1,8 @@
 // convert: Options, Change table type, then File, Save.
 
-#include "document/HeaderBlock.h"
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
+#include "document/HeaderBlock.h"
 
 namespace tavrix {
 

@@ -3,11 +3,11 @@
 
 #include "app/TableToolDownload.h"
 
+#include "app/TableToolArgs.h"
+#include "app/TableToolCommon.h"
 #include "download/Download.h"
 #include "download/HeldDevices.h"
 #include "platform/HidapiController.h"
-#include "app/TableToolArgs.h"
-#include "app/TableToolCommon.h"
 #include "platform/VendorId.h"
 #include "platform/VirtualChipController.h"
 

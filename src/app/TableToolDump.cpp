@@ -1,11 +1,11 @@
 // dump: the table for a human, one line per key position in use, then the
 // macro list as the macro selection dialog shows it.
 
-#include "document/HeaderBlock.h"
-#include "keys/MacroListLine.h"
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
+#include "document/HeaderBlock.h"
 #include "keys/KeyVocabulary.h"
+#include "keys/MacroListLine.h"
 
 #include <array>
 #include <cstdio>

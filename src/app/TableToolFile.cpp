@@ -1,9 +1,9 @@
 // check, save and new: the File commands of the editor without the window.
 
-#include "document/HeaderBlock.h"
-#include "document/SourceFile.h"
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
+#include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
 
 #include <iostream>
 #include <optional>

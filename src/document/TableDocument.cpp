@@ -55,8 +55,8 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
 
 TableDocument::OpenResult
 TableDocument::open(const std::string& path,
-                     const std::function<std::optional<TableType>()>& chooseType,
-                     std::string& error) {
+                    const std::function<std::optional<TableType>()>& chooseType,
+                    std::string& error) {
     return openWith(
         path,
         [&](std::vector<std::string>& lines, KeyTable& table) {
@@ -73,7 +73,7 @@ TableDocument::open(const std::string& path,
 }
 
 TableDocument::OpenResult TableDocument::openAs(const std::string& path, TableType type,
-                                                   std::string& error) {
+                                                std::string& error) {
     return openWith(
         path,
         [&](std::vector<std::string>& lines, KeyTable& table) {
@@ -89,8 +89,8 @@ TableDocument::OpenResult TableDocument::openAs(const std::string& path, TableTy
 }
 
 TableDocument::OpenResult TableDocument::openWith(const std::string& path,
-                                                     const TypeResolver& resolveType,
-                                                     std::string& error) {
+                                                  const TypeResolver& resolveType,
+                                                  std::string& error) {
     std::vector<std::string> lines;
     std::optional<NulCut> cut;
     if (!loadSourceLines(path, lines, error, &cut))

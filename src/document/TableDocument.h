@@ -40,8 +40,8 @@ public:
     // cancelled, rejected or unreadable file leaves the open table whole.
     // ReadFailed leaves the system's error text in `error`.
     OpenResult open(const std::string& path,
-                     const std::function<std::optional<TableType>()>& chooseType,
-                     std::string& error);
+                    const std::function<std::optional<TableType>()>& chooseType,
+                    std::string& error);
 
     // Loads and reads `path` as a table of `type`, whatever its header names;
     // a header that names another type, or none, is made to name `type`.
@@ -74,7 +74,7 @@ private:
     // false cancels the open.
     using TypeResolver = std::function<bool(std::vector<std::string>&, KeyTable&)>;
     OpenResult openWith(const std::string& path, const TypeResolver& resolveType,
-                         std::string& error);
+                        std::string& error);
     // A copy of the lines after a write pass of the image.
     std::vector<std::string> writtenLines();
 

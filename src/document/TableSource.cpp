@@ -166,7 +166,7 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
 }
 
 void SourceScan::storeNumber(std::uint32_t value, int size, std::string_view line, int lineNumber,
-                              int pos) {
+                             int pos) {
     if (value > sizeLimits[size])
         reportSourceMessage(reporter, "WARNING", "number too big", lineNumber, line, pos);
     for (int k = 0; k < size; ++k)
@@ -176,7 +176,7 @@ void SourceScan::storeNumber(std::uint32_t value, int size, std::string_view lin
 }
 
 void SourceScan::replaceNumber(std::string_view line, int start, int pos, Notation notation,
-                                int size, bool runsOn) {
+                               int size, bool runsOn) {
     // Bytes past the image have no value to write: such a number keeps its text.
     if (offset + size > imageSize)
         return;
@@ -242,8 +242,7 @@ int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readM
     return result;
 }
 
-void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start,
-                     int count) {
+void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start, int count) {
     if (start < 0) {
         count += start;
         start = 0;

@@ -73,8 +73,8 @@ inline bool hasLevel(TableType type, int level) {
 inline constexpr int mirskWideRows = 6;
 inline constexpr int mirskLevelStride = 512;
 inline constexpr int mirskLowRowsBase = 3 * mirskLevelStride;
-inline constexpr int mirskWidePositions = mirskWideRows * 8;     // of an 8x8 level
-inline constexpr int mirskWideBytes = mirskWidePositions * 8;    // rows 1 to 6 of a level
+inline constexpr int mirskWidePositions = mirskWideRows * 8;  // of an 8x8 level
+inline constexpr int mirskWideBytes = mirskWidePositions * 8; // rows 1 to 6 of a level
 
 // How many keys a key position holds: one on Bevra, the width of its bytes on
 // Sylvo and Mirsk, a whole macro on Pentra and Quesk.

@@ -135,8 +135,7 @@ std::optional<Conversion> Convert(const KeyTable& table, Chip target) {
     case Chip::Mirsk:
         return fromMirsk(table, target);
     default:
-        return hasMacros(target) ? betweenMacroChips(table, target)
-                                   : fromMacroChip(table, target);
+        return hasMacros(target) ? betweenMacroChips(table, target) : fromMacroChip(table, target);
     }
 }
 

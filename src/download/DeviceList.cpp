@@ -9,14 +9,15 @@
 
 namespace tavrix {
 
-DeviceList::DeviceList(QMenu* download1, std::unique_ptr<HidController> hidCtl,
-                         TableAccess table, Reporter& reporter, QObject* parent)
-    : QObject(parent), menuDownload(download1), m_hidController(std::move(hidCtl)), table(std::move(table)),
-      reporter(reporter), held(*m_hidController) {
+DeviceList::DeviceList(QMenu* download1, std::unique_ptr<HidController> hidCtl, TableAccess table,
+                       Reporter& reporter, QObject* parent)
+    : QObject(parent), menuDownload(download1), m_hidController(std::move(hidCtl)),
+      table(std::move(table)), reporter(reporter), held(*m_hidController) {
     m_hidController->setOnDeviceChange([this] { rebuildMenu(); });
     if (const int fd = m_hidController->eventFd(); fd >= 0) {
         notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] { m_hidController->handleEvents(); });
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this] { m_hidController->handleEvents(); });
     }
     // The first listing waits until the event loop runs, so that the window
     // is up before any device is opened.

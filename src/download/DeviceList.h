@@ -4,10 +4,10 @@
 // rebuilt when the event loop first runs, whenever a device comes or goes,
 // and after every table is shown. Choosing an item downloads the table.
 
-#include "download/HeldDevices.h"
-#include "platform/HidController.h"
 #include "document/Reporter.h"
 #include "document/TableTypes.h"
+#include "download/HeldDevices.h"
+#include "platform/HidController.h"
 
 #include <QList>
 #include <QObject>
@@ -31,7 +31,7 @@ public:
     // `table` gives the window's key table as it stands; `reporter` shows
     // the download's result. The list owns `hidCtl` and watches its events.
     DeviceList(QMenu* download1, std::unique_ptr<HidController> hidCtl, TableAccess table,
-                Reporter& reporter, QObject* parent = nullptr);
+               Reporter& reporter, QObject* parent = nullptr);
     ~DeviceList() override;
 
     // Lists the attached devices again and rebuilds the menu; the window

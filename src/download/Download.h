@@ -4,9 +4,9 @@
 // feature report, from address 0 up, stopping at the first report that does
 // not go out. Nothing is read back.
 
-#include "platform/HidDevice.h"
 #include "document/Reporter.h"
 #include "document/TableTypes.h"
+#include "platform/HidDevice.h"
 
 #include <array>
 #include <cstdint>

@@ -2,13 +2,13 @@
 
 #include "editor/KeyGridWidget.h"
 
+#include "document/HeaderBlock.h"
+#include "editor/NewTableDialog.h"
+#include "editor/PreviewDialog.h"
 #include "platform/DialogRunner.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/FileDialogs.h"
-#include "document/HeaderBlock.h"
 #include "platform/MessageBoxes.h"
-#include "editor/NewTableDialog.h"
-#include "editor/PreviewDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,8 @@ QString MainWindow::fileName() const {
 }
 
 QString MainWindow::describe() const {
-    return platform::fromCoreText(tableDescription(m_document.table().tableType, m_document.fileName()));
+    return platform::fromCoreText(
+        tableDescription(m_document.table().tableType, m_document.fileName()));
 }
 
 void MainWindow::updateCaption() {
@@ -50,8 +51,8 @@ void MainWindow::updateCaption() {
 }
 
 void MainWindow::showFileError(const std::string& error) {
-    platform::messageBoxes().information(this, platform::applicationTitle(), platform::fromCoreText(error),
-                                   platform::Icon::Critical);
+    platform::messageBoxes().information(this, platform::applicationTitle(),
+                                         platform::fromCoreText(error), platform::Icon::Critical);
 }
 
 void MainWindow::newTable() {
@@ -114,7 +115,7 @@ bool MainWindow::save() {
         const QString text =
             QStringLiteral("\"%1\" already exists.\r\nReplace it?").arg(fileName());
         if (platform::messageBoxes().yesNo(this, tr("Warning"), text, platform::Icon::Warning,
-                                     platform::Answer::No) != platform::Answer::Yes)
+                                           platform::Answer::No) != platform::Answer::Yes)
             return false;
     }
     std::string error;

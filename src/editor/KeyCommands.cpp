@@ -62,9 +62,8 @@ void MainWindow::assignFnKey(std::uint16_t code) {
     KeyEntry entry;
     findKeyByUsage(code, entry);
     const auto position = levelButtons(*m_grid, *current);
-    const bool taken = std::any_of(position.begin(), position.end(), [&](KeyButton* b) {
-        return b != current && b->keyCount() > 0;
-    });
+    const bool taken = std::any_of(position.begin(), position.end(),
+                                   [&](KeyButton* b) { return b != current && b->keyCount() > 0; });
     if (taken && platform::messageBoxes().yesNo(
                      this, QStringLiteral("Warning"),
                      QStringLiteral("Matrix position already assigned on other FN level\r\n"

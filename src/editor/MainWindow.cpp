@@ -98,7 +98,8 @@ void MainWindow::createMenus() {
     menuKeys = addMenu(bar, "menuKeys", tr("Keys"), false);
     actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN1"), false);
     actionSetFn2 = addItem(menuKeys, "actionSetFn2", tr("Set FN2"), false);
-    actionSelectionDialog = addItem(menuKeys, "actionSelectionDialog", tr("Selection dialog..."), true);
+    actionSelectionDialog =
+        addItem(menuKeys, "actionSelectionDialog", tr("Selection dialog..."), true);
     actionSetMacro = addItem(menuKeys, "actionSetMacro", tr("Set Macro..."), false);
     menuKeys->addSeparator();
     actionClear = addItem(menuKeys, "actionClear", tr("Clear"), true);
@@ -106,7 +107,8 @@ void MainWindow::createMenus() {
     actionClearAll = addItem(menuKeys, "actionClearAll", tr("Clear All"), true);
 
     menuOptions = addMenu(bar, "menuOptions", tr("Options"), false);
-    actionChangeTableType = addItem(menuOptions, "actionChangeTableType", tr("Change table type..."), true);
+    actionChangeTableType =
+        addItem(menuOptions, "actionChangeTableType", tr("Change table type..."), true);
 
     menuDownload = addMenu(bar, "menuDownload", tr("Download"), false);
 
@@ -160,7 +162,7 @@ bool MainWindow::askSaveChanges() {
         return true;
     const QString text = QStringLiteral("\"%1\" has not been saved yet.\r\nSave?").arg(fileName());
     switch (platform::messageBoxes().yesNoCancel(this, tr("Warning"), text, platform::Icon::Warning,
-                                           platform::Answer::Yes)) {
+                                                 platform::Answer::Yes)) {
     case platform::Answer::Yes:
         // A save that did not happen keeps the table, so the action must not go on.
         return save();

@@ -44,10 +44,10 @@ NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
     matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("20 x 12 Matrix"), 88);
     matrix8x8->setChecked(true);
     comboCheck = makeCheck(this, "ComboChk", QStringLiteral("Combo"),
-                         QStringLiteral("mouse buttons assignable"), 120);
+                           QStringLiteral("mouse buttons assignable"), 120);
     // Shown for the layout users know; no chip of the family has such keys yet.
     multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("Multimedia"),
-                              QStringLiteral("Multimedia keys assignable"), 144);
+                                QStringLiteral("Multimedia keys assignable"), 144);
     multimediaCheck->setEnabled(false);
     okButton = makeDialogButton(*this, "OK", 32, 176);
     okButton->setDefault(true);

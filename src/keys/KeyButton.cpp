@@ -1,8 +1,8 @@
 #include "keys/KeyButton.h"
 
+#include "keys/MacroDialogOpener.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
-#include "keys/MacroDialogOpener.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "keys/KeySelectDialog.h"
 
+#include "keys/DialogLook.h"
+#include "keys/KeyButton.h"
 #include "platform/DialogRunner.h"
 #include "platform/Glyphs.h"
-#include "keys/KeyButton.h"
-#include "keys/DialogLook.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -439,20 +439,19 @@ void KeySelectDialog::acceptChoice() {
         reject();
 }
 
-bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix,
-                      KeyEntry& entry) {
+bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry) {
     entry = KeyEntry{};
     KeySelectDialog dialog(owner);
     dialog.enableExtraKeys(combo, chip, matrix);
     centreOverMainWindow(dialog);
-    const bool ok = platform::dialogs().exec(dialog) == QDialog::Accepted && dialog.selectedCode() != 0;
+    const bool ok =
+        platform::dialogs().exec(dialog) == QDialog::Accepted && dialog.selectedCode() != 0;
     if (ok)
         findKeyByUsage(dialog.selectedCode(), entry); // unknown codes keep only their usage
     return ok;
 }
 
-bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix,
-                      KeyEntry& entry) {
+bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry) {
     return executeKeyDialog(&button, button.combo(), chip, matrix, entry);
 }
 

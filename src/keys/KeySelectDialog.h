@@ -28,7 +28,6 @@ inline constexpr int onScreenKeyCount = 121;
 extern const std::array<std::uint16_t, specialKeyCount> specialKeyCodes;
 extern const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes;
 
-
 class KeySelectDialog : public QDialog {
     Q_OBJECT
 
@@ -70,10 +69,8 @@ private:
 // keys) in a table of `chip` and `matrix` (the FN keys). True with the chosen
 // key in `entry` when the dialog closed with OK; `entry` is empty otherwise.
 // A code the vocabulary lacks comes back as an entry holding only its usage.
-bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix,
-                      KeyEntry& entry);
+bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry);
 // The same for any owner widget.
-bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix,
-                      KeyEntry& entry);
+bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry);
 
 } // namespace tavrix

@@ -1,10 +1,10 @@
 #include "keys/MacroDialog.h"
 
-#include "platform/DialogRunner.h"
-#include "keys/MacroDialogOpener.h"
-#include "keys/KeySelectDialog.h"
-#include "keys/KeyButton.h"
 #include "keys/DialogLook.h"
+#include "keys/KeyButton.h"
+#include "keys/KeySelectDialog.h"
+#include "keys/MacroDialogOpener.h"
+#include "platform/DialogRunner.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,47 +31,47 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
     // The 31 slots fill four rows of eight; the first row starts at its
     // second place, which the mode choice sits beside.
     static const Layout keys31{"31 key macro entry",
-                                31,
-                                true,
-                                true,
-                                {429, 268},
-                                [](int k) { return QPoint(24 + 50 * (k % 8), 16 + 50 * (k / 8)); },
-                                "OK",
-                                222,
-                                24,
-                                85,
-                                180,
-                                240,
-                                299,
-                                359};
-    static const Layout keys8{"8 key stable macro entry",
-                               8,
-                               false,
-                               false,
-                               {425, 108},
-                               [](int k) { return QPoint(16 + 50 * (k - 1), 16); },
-                               "Ok",
-                               72,
-                               16,
-                               77,
-                               172,
-                               232,
-                               291,
-                               351};
-    static const Layout keys4{"4 key mirsk macro entry",
-                               4,
-                               false,
+                               31,
                                true,
-                               {419, 108},
-                               [](int k) { return QPoint(120 + 50 * (k - 1), 16); },
-                               "Ok",
-                               72,
-                               16,
-                               77,
-                               172,
-                               232,
-                               291,
-                               351};
+                               true,
+                               {429, 268},
+                               [](int k) { return QPoint(24 + 50 * (k % 8), 16 + 50 * (k / 8)); },
+                               "OK",
+                               222,
+                               24,
+                               85,
+                               180,
+                               240,
+                               299,
+                               359};
+    static const Layout keys8{"8 key stable macro entry",
+                              8,
+                              false,
+                              false,
+                              {425, 108},
+                              [](int k) { return QPoint(16 + 50 * (k - 1), 16); },
+                              "Ok",
+                              72,
+                              16,
+                              77,
+                              172,
+                              232,
+                              291,
+                              351};
+    static const Layout keys4{"4 key mirsk macro entry",
+                              4,
+                              false,
+                              true,
+                              {419, 108},
+                              [](int k) { return QPoint(120 + 50 * (k - 1), 16); },
+                              "Ok",
+                              72,
+                              16,
+                              77,
+                              172,
+                              232,
+                              291,
+                              351};
     switch (slotCount) {
     case 8:
         return keys8;

@@ -1,7 +1,7 @@
 #include "keys/MacroSelectDialog.h"
 
-#include "platform/DialogRunner.h"
 #include "keys/DialogLook.h"
+#include "platform/DialogRunner.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -57,7 +57,7 @@ void MacroSelectDialog::resizeEvent(QResizeEvent* event) {
 }
 
 QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int count,
-                                const std::array<bool, maxMacros>& inUse) {
+                                               const std::array<bool, maxMacros>& inUse) {
     m_selectedMacro = 0;
     macroList->clear();
     for (int p = 0; p < count && p < maxMacros; ++p) {

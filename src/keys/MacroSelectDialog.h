@@ -3,8 +3,8 @@
 // The macro selection dialog: lists the macros of a table, one line each with
 // its keys, and lets the user pick one. It only reads the image.
 
-#include "keys/MacroListLine.h"
 #include "document/TableTypes.h"
+#include "keys/MacroListLine.h"
 
 #include <QDialog>
 

@@ -44,9 +44,8 @@ void arrowHead(QPainter& p, Direction dir, int tip, int row, int half, const QCo
     const int scale = deviceScale(p);
     const qreal step = 1.0 / scale;
     for (int j = 0; j <= half * scale; ++j) {
-        const qreal near = (dir == Direction::Left || dir == Direction::Up)
-                               ? tip + j * step
-                               : tip - (j + 1) * step;
+        const qreal near = (dir == Direction::Left || dir == Direction::Up) ? tip + j * step
+                                                                            : tip - (j + 1) * step;
         const qreal from = row - j * step;
         const qreal width = 1 + 2 * j * step;
         if (dir == Direction::Left || dir == Direction::Right)

@@ -13,9 +13,9 @@ bool sameDevice(const HidDevice& device, const HidListing& entry) {
 
 } // namespace
 
-std::vector<HidDevicePtr>
-mergeListing(const std::vector<HidDevicePtr>& listed, const std::vector<HidListing>& attached,
-             const std::function<HidDevicePtr(const HidListing&)>& make) {
+std::vector<HidDevicePtr> mergeListing(const std::vector<HidDevicePtr>& listed,
+                                       const std::vector<HidListing>& attached,
+                                       const std::function<HidDevicePtr(const HidListing&)>& make) {
     std::vector<HidDevicePtr> merged;
     for (const HidDevicePtr& device : listed) {
         const bool stillThere = std::any_of(attached.begin(), attached.end(),

@@ -22,8 +22,8 @@ struct HidListing {
 // keep their place; the others are dropped; devices new to the list are made
 // by `make` and appended in the order of `attached`. A path that `attached`
 // names more than once (one entry per top-level usage) counts once.
-std::vector<HidDevicePtr>
-mergeListing(const std::vector<HidDevicePtr>& listed, const std::vector<HidListing>& attached,
-             const std::function<HidDevicePtr(const HidListing&)>& make);
+std::vector<HidDevicePtr> mergeListing(const std::vector<HidDevicePtr>& listed,
+                                       const std::vector<HidListing>& attached,
+                                       const std::function<HidDevicePtr(const HidListing&)>& make);
 
 } // namespace tavrix

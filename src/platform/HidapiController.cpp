@@ -53,8 +53,7 @@ void HidapiController::handleEvents() {
 
 void HidapiController::enumerate() {
     m_devices = mergeListing(m_devices, listAttached(), [this](const HidListing& entry) {
-        return std::make_shared<HidapiDevice>(library, entry.path, entry.vendorID,
-                                               entry.productID);
+        return std::make_shared<HidapiDevice>(library, entry.path, entry.vendorID, entry.productID);
     });
 }
 

@@ -79,7 +79,7 @@ void HidapiDevice::HandleClose::operator()(hid_device_* handle) const {
 }
 
 HidapiDevice::HidapiDevice(std::shared_ptr<HidapiLibrary> library, std::string path,
-                             std::uint16_t vendorId, std::uint16_t productId)
+                           std::uint16_t vendorId, std::uint16_t productId)
     : library(std::move(library)), m_path(std::move(path)), m_vendorId(vendorId),
       m_productId(productId) {}
 

@@ -25,7 +25,7 @@ public:
 class HidapiDevice final : public HidDevice {
 public:
     HidapiDevice(std::shared_ptr<HidapiLibrary> library, std::string path, std::uint16_t vendorId,
-                  std::uint16_t productId);
+                 std::uint16_t productId);
     ~HidapiDevice() override;
 
     std::uint16_t vendorID() const override { return m_vendorId; }

@@ -61,7 +61,7 @@ QString forLabel(const QString& text) {
 }
 
 Answer run(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-            QMessageBox::StandardButtons buttons, Answer defaultAnswer, Answer escapeAnswer) {
+           QMessageBox::StandardButtons buttons, Answer defaultAnswer, Answer escapeAnswer) {
     QMessageBox box(toQt(icon), caption, forLabel(text), buttons, parent);
     box.setDefaultButton(toQt(defaultAnswer));
     box.setEscapeButton(toQt(escapeAnswer));
@@ -73,19 +73,19 @@ Answer run(QWidget* parent, const QString& caption, const QString& text, Icon ic
 } // namespace
 
 void QtMessageBoxes::information(QWidget* parent, const QString& caption, const QString& text,
-                                  Icon icon) {
+                                 Icon icon) {
     run(parent, caption, text, icon, QMessageBox::Ok, Answer::Ok, Answer::Ok);
 }
 
 Answer QtMessageBoxes::yesNoCancel(QWidget* parent, const QString& caption, const QString& text,
-                                     Icon icon, Answer defaultAnswer) {
+                                   Icon icon, Answer defaultAnswer) {
     return run(parent, caption, text, icon,
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, defaultAnswer,
                Answer::Cancel);
 }
 
 Answer QtMessageBoxes::yesNo(QWidget* parent, const QString& caption, const QString& text,
-                               Icon icon, Answer defaultAnswer) {
+                             Icon icon, Answer defaultAnswer) {
     return run(parent, caption, text, icon, QMessageBox::Yes | QMessageBox::No, defaultAnswer,
                Answer::No);
 }

@@ -22,10 +22,10 @@ public:
                              Icon icon) = 0;
     // Yes, No and Cancel; closing the box answers Cancel.
     virtual Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text,
-                                Icon icon, Answer defaultAnswer) = 0;
+                               Icon icon, Answer defaultAnswer) = 0;
     // Yes and No; closing the box answers No.
     virtual Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                          Answer defaultAnswer) = 0;
+                         Answer defaultAnswer) = 0;
 };
 
 // Shows real QMessageBoxes with the given caption, text, icon, buttons and
@@ -35,9 +35,9 @@ public:
     void information(QWidget* parent, const QString& caption, const QString& text,
                      Icon icon) override;
     Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                        Answer defaultAnswer) override;
+                       Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                  Answer defaultAnswer) override;
+                 Answer defaultAnswer) override;
 };
 
 // The implementation in force. Without setMessageBoxes, the real boxes.

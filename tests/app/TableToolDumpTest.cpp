@@ -91,17 +91,17 @@ TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
     EXPECT_EQ(written.substr(0, header.size()), header);
     EXPECT_EQ(
         runTool({"dump", "keys.asm"}).out, "Tavrix Pentra 16x8 Matrix - keys.asm\n"
-                                       "Normal row 0 col 0: A\n"
-                                       "Normal row 0 col 1: B\n"
-                                       "Normal row 0 col 2: Esc\n"
-                                       "Macros:\n" +
-                                           [] {
-                                               std::string lines;
-                                               for (int n = 1; n <= 48; ++n)
-                                                   lines += (n < 10 ? " " : "") +
-                                                            std::to_string(n) + ":  (unused)\n";
-                                               return lines;
-                                           }());
+                                           "Normal row 0 col 0: A\n"
+                                           "Normal row 0 col 1: B\n"
+                                           "Normal row 0 col 2: Esc\n"
+                                           "Macros:\n" +
+                                               [] {
+                                                   std::string lines;
+                                                   for (int n = 1; n <= 48; ++n)
+                                                       lines += (n < 10 ? " " : "") +
+                                                                std::to_string(n) + ":  (unused)\n";
+                                                   return lines;
+                                               }());
 }
 
 TEST_F(TableToolTable, ConvertWritesNothingWhenThereIsNothingToDo) {
@@ -126,9 +126,9 @@ TEST_F(TableToolTable, ConvertToAnotherFileAndBack) {
     EXPECT_EQ(read("keys.asm"), crlf(bevraFile));
     ASSERT_EQ(runTool({"convert", "sylvo.asm", "--to", "bevra"}).status, 0);
     EXPECT_EQ(runTool({"dump", "sylvo.asm"}).out, "Tavrix Bevra 8x8 Matrix - sylvo.asm\n"
-                                              "Normal row 0 col 0: A\n"
-                                              "Normal row 0 col 1: B\n"
-                                              "Normal row 0 col 2: Esc\n");
+                                                  "Normal row 0 col 0: A\n"
+                                                  "Normal row 0 col 1: B\n"
+                                                  "Normal row 0 col 2: Esc\n");
 }
 
 } // namespace

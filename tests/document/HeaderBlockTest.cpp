@@ -65,7 +65,9 @@ TEST(HeaderBlock, Detection) {
         std::optional<TableType> type; // empty: nothing named
     };
     const Row rows[] = {
-        {"chip and matrix", {"; Tavrix Pentra", "; 16x8 Matrix"}, TableType{Chip::Pentra, Matrix::M16x8}},
+        {"chip and matrix",
+         {"; Tavrix Pentra", "; 16x8 Matrix"},
+         TableType{Chip::Pentra, Matrix::M16x8}},
         {"Combo in the chip line",
          {"; Tavrix Quesk Combo", "; 20x12 Matrix"},
          TableType{Chip::Quesk, Matrix::M20x12, true}},
@@ -183,7 +185,8 @@ TEST(HeaderBlock, Description) {
               "Tavrix Sylvo Combo 16x8 Matrix - keys.asm");
     EXPECT_EQ(tableDescription({Chip::Mirsk, Matrix::M8x8}, "Untitled1.asm"),
               "Tavrix Mirsk 8x8 Matrix - Untitled1.asm");
-    EXPECT_EQ(tableDescription({Chip::Quesk, Matrix::M20x12}, "/a/b/"), "Tavrix Quesk 20x12 Matrix - ");
+    EXPECT_EQ(tableDescription({Chip::Quesk, Matrix::M20x12}, "/a/b/"),
+              "Tavrix Quesk 20x12 Matrix - ");
 }
 
 } // namespace

@@ -88,9 +88,12 @@ TEST(KeyGridTransfer, WorkedOffsetsLandOnTheirGridPositions) {
         int level, row, column, offset;
     };
     const Case cases[] = {
-        {{Chip::Bevra, Matrix::M8x8}, 2, 8, 8, 191},      {{Chip::Sylvo, Matrix::M16x8}, 1, 1, 1, 1024},
-        {{Chip::Pentra, Matrix::M20x12}, 0, 20, 12, 239}, {{Chip::Mirsk, Matrix::M8x8}, 2, 6, 8, 1400},
-        {{Chip::Mirsk, Matrix::M8x8}, 1, 8, 8, 1596},     {{Chip::Mirsk, Matrix::M8x8}, 1, 7, 1, 1536},
+        {{Chip::Bevra, Matrix::M8x8}, 2, 8, 8, 191},
+        {{Chip::Sylvo, Matrix::M16x8}, 1, 1, 1, 1024},
+        {{Chip::Pentra, Matrix::M20x12}, 0, 20, 12, 239},
+        {{Chip::Mirsk, Matrix::M8x8}, 2, 6, 8, 1400},
+        {{Chip::Mirsk, Matrix::M8x8}, 1, 8, 8, 1596},
+        {{Chip::Mirsk, Matrix::M8x8}, 1, 7, 1, 1536},
         {{Chip::Mirsk, Matrix::M8x8}, 1, 1, 1, 512},
     };
     for (const Case& c : cases) {
@@ -227,8 +230,9 @@ TEST(PlainGrid, SlotsHoldAsManyKeysAsTheKeyButtonsOfTheirChip) {
         int limit;
     };
     const Case cases[] = {
-        {{Chip::Bevra, Matrix::M8x8}, 1, 1},     {{Chip::Sylvo, Matrix::M16x8}, 1, 8}, {{Chip::Pentra, Matrix::M16x8}, 1, 31},
-        {{Chip::Quesk, Matrix::M20x12}, 20, 31}, {{Chip::Mirsk, Matrix::M8x8}, 6, 8},  {{Chip::Mirsk, Matrix::M8x8}, 7, 4},
+        {{Chip::Bevra, Matrix::M8x8}, 1, 1},    {{Chip::Sylvo, Matrix::M16x8}, 1, 8},
+        {{Chip::Pentra, Matrix::M16x8}, 1, 31}, {{Chip::Quesk, Matrix::M20x12}, 20, 31},
+        {{Chip::Mirsk, Matrix::M8x8}, 6, 8},    {{Chip::Mirsk, Matrix::M8x8}, 7, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(typeName(c.type) + " row " + std::to_string(c.row));

@@ -1,6 +1,6 @@
+#include "SourceTestSupport.h"
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
-#include "SourceTestSupport.h"
 #include "document/TableSource.h"
 
 #include <gtest/gtest.h>

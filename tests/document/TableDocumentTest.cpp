@@ -1,7 +1,7 @@
 #include "document/TableDocument.h"
+#include "SourceTestSupport.h"
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
-#include "SourceTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,8 +17,8 @@ namespace tavrix {
 namespace {
 
 namespace fs = std::filesystem;
-using test::fixedDate;
 using test::FixedClock;
+using test::fixedDate;
 using test::RecordingReporter;
 
 std::string readBytes(const fs::path& path) {

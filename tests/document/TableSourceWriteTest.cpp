@@ -1,5 +1,5 @@
-#include "document/HeaderBlock.h"
 #include "SourceTestSupport.h"
+#include "document/HeaderBlock.h"
 #include "document/TableSource.h"
 
 #include <gtest/gtest.h>

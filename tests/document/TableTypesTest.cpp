@@ -39,9 +39,12 @@ TEST(TableTypes, WorkedOffsets) {
         int offset, width;
     };
     const Row rows[] = {
-        {{Chip::Bevra, Matrix::M8x8}, 2, 8, 8, 191, 1},        {{Chip::Sylvo, Matrix::M16x8}, 1, 1, 1, 1024, 8},
-        {{Chip::Pentra, Matrix::M20x12}, 0, 20, 12, 239, 1},   {{Chip::Mirsk, Matrix::M8x8}, 2, 6, 8, 1400, 8},
-        {{Chip::Mirsk, Matrix::M8x8}, 1, 8, 8, 1596, 4},       {{Chip::Mirsk, Matrix::M8x8}, 1, 7, 1, 1536, 4},
+        {{Chip::Bevra, Matrix::M8x8}, 2, 8, 8, 191, 1},
+        {{Chip::Sylvo, Matrix::M16x8}, 1, 1, 1, 1024, 8},
+        {{Chip::Pentra, Matrix::M20x12}, 0, 20, 12, 239, 1},
+        {{Chip::Mirsk, Matrix::M8x8}, 2, 6, 8, 1400, 8},
+        {{Chip::Mirsk, Matrix::M8x8}, 1, 8, 8, 1596, 4},
+        {{Chip::Mirsk, Matrix::M8x8}, 1, 7, 1, 1536, 4},
         {{Chip::Sylvo, Matrix::M8x8, true}, 2, 8, 8, 1528, 8}, // Combo moves nothing
     };
     for (const Row& row : rows) {

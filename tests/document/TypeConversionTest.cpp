@@ -1,6 +1,6 @@
 #include "document/TypeConversion.h"
-#include "document/KeyGrid.h"
 #include "SourceTestSupport.h"
+#include "document/KeyGrid.h"
 
 #include "TypeName.h"
 
@@ -187,9 +187,9 @@ TEST(TypeConversion, EachChipToEachOtherKeepsWhatTheNewLayoutHolds) {
 
 TEST(TypeConversion, ConversionsToMirskFromTablesOtherThan8x8AreRefusedAndChangeNothing) {
     const TableType refused[] = {{Chip::Bevra, Matrix::M16x8, true}, {Chip::Bevra, Matrix::M20x12},
-                                  {Chip::Sylvo, Matrix::M16x8},       {Chip::Sylvo, Matrix::M20x12},
-                                  {Chip::Pentra, Matrix::M16x8},      {Chip::Pentra, Matrix::M20x12},
-                                  {Chip::Quesk, Matrix::M16x8},       {Chip::Quesk, Matrix::M20x12}};
+                                 {Chip::Sylvo, Matrix::M16x8},       {Chip::Sylvo, Matrix::M20x12},
+                                 {Chip::Pentra, Matrix::M16x8},      {Chip::Pentra, Matrix::M20x12},
+                                 {Chip::Quesk, Matrix::M16x8},       {Chip::Quesk, Matrix::M20x12}};
     for (TableType type : refused) {
         SCOPED_TRACE(typeName(type));
         unsigned placed = 0;

@@ -1,8 +1,8 @@
 #include "download/DeviceList.h"
+#include "ScriptedMessageBoxes.h"
 #include "download/Download.h"
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
-#include "ScriptedMessageBoxes.h"
 #include "platform/VendorId.h"
 #include "platform/VirtualChipController.h"
 
@@ -58,7 +58,8 @@ protected:
 
 TEST_F(DeviceListTest, FirstListingWaitsForTheLoopAndStaysDisabledWithoutATable) {
     plugChip();
-    hidController->plug({static_cast<std::uint16_t>(tavrixVendorId() ^ 1), 0x0100, 8}); // not a chip
+    hidController->plug(
+        {static_cast<std::uint16_t>(tavrixVendorId() ^ 1), 0x0100, 8}); // not a chip
     plugChip(0x01FF);
     EXPECT_TRUE(captions().isEmpty());
 
@@ -143,11 +144,11 @@ public:
         QCoreApplication::processEvents();
     }
     platform::Answer yesNoCancel(QWidget*, const QString&, const QString&, platform::Icon,
-                            platform::Answer answer) override {
+                                 platform::Answer answer) override {
         return answer;
     }
     platform::Answer yesNo(QWidget*, const QString&, const QString&, platform::Icon,
-                      platform::Answer answer) override {
+                           platform::Answer answer) override {
         return answer;
     }
     QStringList texts;

@@ -1,6 +1,6 @@
+#include "ScriptedMessageBoxes.h"
 #include "download/DeviceList.h"
 #include "editor/MainWindow.h"
-#include "ScriptedMessageBoxes.h"
 #include "platform/VendorId.h"
 #include "platform/VirtualChipController.h"
 

@@ -4,12 +4,12 @@
 // file dialogs answer from queues, the documents folder is a fresh temporary
 // folder and the clock stands still.
 
-#include "editor/MainWindow.h"
+#include "FixedClock.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedMessageBoxes.h"
-#include "FixedClock.h"
 #include "editor/KeyGridWidget.h"
+#include "editor/MainWindow.h"
 #include "keys/KeyButton.h"
 
 #include <QAction>

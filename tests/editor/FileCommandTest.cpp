@@ -107,7 +107,8 @@ TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
     EXPECT_EQ(request.title.toStdString(), "Open Key Table...");
     EXPECT_EQ(request.defaultSuffix.toStdString(), "asm");
     EXPECT_EQ(request.filters.value(0).toStdString(), "Key Table Files (*.asm)");
-    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Pentra, Matrix::M20x12, false}));
+    EXPECT_EQ(window->document().table().tableType,
+              (TableType{Chip::Pentra, Matrix::M20x12, false}));
     EXPECT_EQ(window->windowTitle().toStdString(),
               "Table Editor - Tavrix Pentra 20x12 Matrix - keys.asm");
     EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);

@@ -1,12 +1,12 @@
 #include "EditorFixture.h"
 #include "KeyButtonCodes.h"
-#include "editor/MainWindow.h"
-#include "keys/MacroSelectDialog.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessageBoxes.h"
-#include "keys/KeySelectDialog.h"
+#include "editor/MainWindow.h"
 #include "keys/KeyButton.h"
+#include "keys/KeySelectDialog.h"
 #include "keys/MacroDialog.h"
+#include "keys/MacroSelectDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,8 +23,8 @@ namespace tavrix {
 namespace {
 
 using test::codes;
-using test::key;
 using test::Codes;
+using test::key;
 
 using platform::Answer;
 
@@ -103,9 +103,30 @@ TEST(KeyCommands, FnKeysGoToAllThreeLevels) {
     const Case cases[] = {
         {"FN1 on Normal, others empty", {Chip::Bevra, Matrix::M8x8}, 0, 0xFF, -1, {}, false, true},
         {"FN2 on FN2, others empty", {Chip::Bevra, Matrix::M8x8}, 2, 0xFE, -1, {}, false, true},
-        {"own key is overwritten silently", {Chip::Bevra, Matrix::M8x8}, 1, 0xFF, 1, {}, false, true},
-        {"other level taken, No", {Chip::Bevra, Matrix::M8x8}, 0, 0xFF, 2, {Answer::No}, true, false},
-        {"other level taken, Yes", {Chip::Bevra, Matrix::M8x8}, 0, 0xFF, 2, {Answer::Yes}, true, true},
+        {"own key is overwritten silently",
+         {Chip::Bevra, Matrix::M8x8},
+         1,
+         0xFF,
+         1,
+         {},
+         false,
+         true},
+        {"other level taken, No",
+         {Chip::Bevra, Matrix::M8x8},
+         0,
+         0xFF,
+         2,
+         {Answer::No},
+         true,
+         false},
+        {"other level taken, Yes",
+         {Chip::Bevra, Matrix::M8x8},
+         0,
+         0xFF,
+         2,
+         {Answer::Yes},
+         true,
+         true},
         {"Pentra, FN1 level taken, Yes",
          {Chip::Pentra, Matrix::M16x8},
          2,

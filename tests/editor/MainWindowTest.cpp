@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
-#include "platform/DocumentsFolder.h"
 #include "document/HeaderBlock.h"
+#include "platform/DocumentsFolder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +20,8 @@ using platform::Answer;
 TEST_F(EditorTest, BeforeATableOnlyNewOpenAndExitCanBeChosen) {
     for (const char* name : {"actionNew", "actionOpen", "actionExit"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
-    for (const char* name : {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "menuOptions", "menuDownload"})
+    for (const char* name :
+         {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "menuOptions", "menuDownload"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_EQ(window->windowTitle().toStdString(), "Tavrix Table Editor");
     EXPECT_EQ(window->grid().currentWidget()->objectName().toStdString(), "Empty");
@@ -100,7 +101,8 @@ int shownButtons(KeyGridWidget& grid, Chip chip, int level) {
     int shown = 0;
     for (int row = 1; row <= maxRows; ++row)
         for (int column = 1; column <= maxColumns; ++column)
-            shown += grid.button(chip, {level, row, column})->isVisibleTo(grid.levelSheet(chip, level));
+            shown +=
+                grid.button(chip, {level, row, column})->isVisibleTo(grid.levelSheet(chip, level));
     return shown;
 }
 
@@ -151,9 +153,12 @@ TEST(TableViewHeightTest, FollowsRowsScreenAndMirskGap) {
         TableType type;
         int screen, height;
     } const cases[] = {
-        {{Chip::Bevra, Matrix::M8x8, false}, 1200, 448},   {{Chip::Sylvo, Matrix::M16x8, false}, 1200, 784},
-        {{Chip::Bevra, Matrix::M20x12, false}, 1200, 952}, {{Chip::Bevra, Matrix::M20x12, false}, 700, 700},
-        {{Chip::Mirsk, Matrix::M8x8, false}, 1200, 456},   {{Chip::Mirsk, Matrix::M8x8, false}, 400, 408},
+        {{Chip::Bevra, Matrix::M8x8, false}, 1200, 448},
+        {{Chip::Sylvo, Matrix::M16x8, false}, 1200, 784},
+        {{Chip::Bevra, Matrix::M20x12, false}, 1200, 952},
+        {{Chip::Bevra, Matrix::M20x12, false}, 700, 700},
+        {{Chip::Mirsk, Matrix::M8x8, false}, 1200, 456},
+        {{Chip::Mirsk, Matrix::M8x8, false}, 400, 408},
     };
     for (const auto& row : cases)
         EXPECT_EQ(tableViewHeight(row.type, 952, row.screen), row.height)

@@ -1,6 +1,6 @@
+#include "ScriptedMessageBoxes.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/MessageBoxReporter.h"
-#include "ScriptedMessageBoxes.h"
 
 #include <QDir>
 #include <QTemporaryDir>

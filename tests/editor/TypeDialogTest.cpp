@@ -1,5 +1,5 @@
-#include "editor/TableTypeDialog.h"
 #include "editor/NewTableDialog.h"
+#include "editor/TableTypeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +17,7 @@ namespace {
 struct NewDialogCase {
     const char* steps;
     const char* enabled; // the matrices and Combo that can be used afterwards
-    TableType result;   // what OK then gives
+    TableType result;    // what OK then gives
 };
 
 const NewDialogCase newDialogCases[] = {

@@ -37,8 +37,10 @@ TEST_F(KeyButtonMouse, ClicksRecordMouseKeysOrOpenTheMacroDialog) {
         {"Bevra Combo middle", Chip::Bevra, true, true, true, Qt::MiddleButton, 0xFB, false, 1},
         // A press that only brings the focus records nothing; the platform's
         // click that follows a left press still fires the click event.
-        {"Bevra Combo unfocused left", Chip::Bevra, true, false, false, Qt::LeftButton, 0, false, 1},
-        {"Bevra Combo unfocused right", Chip::Bevra, true, false, false, Qt::RightButton, 0, false, 0},
+        {"Bevra Combo unfocused left", Chip::Bevra, true, false, false, Qt::LeftButton, 0, false,
+         1},
+        {"Bevra Combo unfocused right", Chip::Bevra, true, false, false, Qt::RightButton, 0, false,
+         0},
         {"Bevra left", Chip::Bevra, false, true, true, Qt::LeftButton, 0, false, 1},
         {"Sylvo Combo, no keys", Chip::Sylvo, true, true, false, Qt::RightButton, 0xFC, false, 1},
         {"Sylvo Combo with keys", Chip::Sylvo, true, true, true, Qt::LeftButton, 0, true, 0},
@@ -69,8 +71,7 @@ TEST_F(KeyButtonMouse, ClicksRecordMouseKeysOrOpenTheMacroDialog) {
         } else {
             EXPECT_EQ(button.keyCount(), keysBefore);
         }
-        EXPECT_EQ(Opened,
-                  c.dialog ? std::vector<KeyButton*>{&button} : std::vector<KeyButton*>{});
+        EXPECT_EQ(Opened, c.dialog ? std::vector<KeyButton*>{&button} : std::vector<KeyButton*>{});
         EXPECT_EQ(clicks[1], c.clickEvents);
         EXPECT_FALSE(button.ignoreNextActivation());
     }

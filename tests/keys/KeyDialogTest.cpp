@@ -151,9 +151,12 @@ TEST(KeyDialog, ExtraKeysFollowTheTableType) {
         bool fn1, fn2;
     };
     const Case cases[] = {
-        {Chip::Pentra, Matrix::M8x8, false, false, false}, {Chip::Bevra, Matrix::M16x8, false, true, false},
-        {Chip::Pentra, Matrix::M16x8, true, true, true},   {Chip::Mirsk, Matrix::M8x8, false, true, true},
-        {Chip::Sylvo, Matrix::M20x12, true, false, false}, {Chip::Quesk, Matrix::M20x12, false, false, false},
+        {Chip::Pentra, Matrix::M8x8, false, false, false},
+        {Chip::Bevra, Matrix::M16x8, false, true, false},
+        {Chip::Pentra, Matrix::M16x8, true, true, true},
+        {Chip::Mirsk, Matrix::M8x8, false, true, true},
+        {Chip::Sylvo, Matrix::M20x12, true, false, false},
+        {Chip::Quesk, Matrix::M20x12, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.chip) << "/" << int(c.matrix) << "/" << c.combo);

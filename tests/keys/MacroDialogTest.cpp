@@ -1,8 +1,8 @@
+#include "keys/MacroDialog.h"
 #include "KeyButtonCodes.h"
 #include "ScriptedDialogs.h"
-#include "keys/KeySelectDialog.h"
 #include "keys/KeyButton.h"
-#include "keys/MacroDialog.h"
+#include "keys/KeySelectDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,9 +20,8 @@ namespace tavrix {
 namespace {
 
 using test::codes;
-using test::key;
 using test::Codes;
-
+using test::key;
 
 // Slot contents, 0 for an empty slot.
 Codes slotCodes(const MacroDialog& dialog) {
@@ -61,7 +60,8 @@ struct Caller {
 
 // Runs execute() on `caller` with a script that works the visible dialog and
 // answers its result. Returns what execute() answers.
-QDialog::DialogCode runForm(int kind, Caller& caller, const std::function<int(MacroDialog&)>& script) {
+QDialog::DialogCode runForm(int kind, Caller& caller,
+                            const std::function<int(MacroDialog&)>& script) {
     platform::ScriptedDialogs dialogs;
     dialogs.handlers.push_back([&](QDialog& d) {
         d.show();
@@ -97,21 +97,9 @@ TEST(MacroDialog, FormsBySlotCount) {
         int slotCount;
     };
     const Case cases[] = {
-        {31,
-         "31 key macro entry",
-         "OK",
-         {429, 268},
-         31},
-        {8,
-         "8 key stable macro entry",
-         "Ok",
-         {425, 108},
-         8},
-        {4,
-         "4 key mirsk macro entry",
-         "Ok",
-         {419, 108},
-         4},
+        {31, "31 key macro entry", "OK", {429, 268}, 31},
+        {8, "8 key stable macro entry", "Ok", {425, 108}, 8},
+        {4, "4 key mirsk macro entry", "Ok", {419, 108}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -132,11 +120,7 @@ TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
         int keys;
         int focusedSlot;
     };
-    const Case cases[] = {{31, 0, 1},
-                           {31, 3, 4},
-                           {31, 31, 31},
-                           {8, 8, 8},
-                           {4, 2, 3}};
+    const Case cases[] = {{31, 0, 1}, {31, 3, 4}, {31, 31, 31}, {8, 8, 8}, {4, 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.keys << " keys, " << chipOf(c.kind));
         Codes keys;

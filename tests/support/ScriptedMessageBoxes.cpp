@@ -16,22 +16,22 @@ std::vector<QString> ScriptedMessageBoxes::texts() const {
 }
 
 void ScriptedMessageBoxes::information(QWidget*, const QString& caption, const QString& text,
-                                        Icon icon) {
+                                       Icon icon) {
     shown.push_back({Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok});
 }
 
 Answer ScriptedMessageBoxes::yesNoCancel(QWidget*, const QString& caption, const QString& text,
-                                           Icon icon, Answer defaultAnswer) {
+                                         Icon icon, Answer defaultAnswer) {
     return ask(Kind::YesNoCancel, caption, text, icon, defaultAnswer);
 }
 
-Answer ScriptedMessageBoxes::yesNo(QWidget*, const QString& caption, const QString& text,
-                                     Icon icon, Answer defaultAnswer) {
+Answer ScriptedMessageBoxes::yesNo(QWidget*, const QString& caption, const QString& text, Icon icon,
+                                   Answer defaultAnswer) {
     return ask(Kind::YesNo, caption, text, icon, defaultAnswer);
 }
 
-Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QString& text,
-                                   Icon icon, Answer defaultAnswer) {
+Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QString& text, Icon icon,
+                                 Answer defaultAnswer) {
     Answer answer = defaultAnswer;
     if (!answers.empty()) {
         answer = answers.front();

@@ -20,7 +20,7 @@ public:
         QString text;
         Icon icon;
         Answer defaultAnswer; // Ok for an information box
-        Answer answer;  // what the script answered
+        Answer answer;        // what the script answered
     };
 
     ScriptedMessageBoxes();
@@ -39,13 +39,13 @@ public:
     void information(QWidget* parent, const QString& caption, const QString& text,
                      Icon icon) override;
     Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                        Answer defaultAnswer) override;
+                       Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                  Answer defaultAnswer) override;
+                 Answer defaultAnswer) override;
 
 private:
     Answer ask(Kind kind, const QString& caption, const QString& text, Icon icon,
-                Answer defaultAnswer);
+               Answer defaultAnswer);
     MessageBoxes* previous;
 };
 

@@ -11,7 +11,8 @@ namespace tavrix::test {
 inline std::string typeName(TableType type) {
     static const char* chips[] = {"Bevra", "Sylvo", "Pentra", "Quesk", "Mirsk"};
     static const char* matrices[] = {"8x8", "16x8", "20x12"};
-    return std::string(chips[type.chip]) + " " + matrices[type.matrix] + (type.combo ? " Combo" : "");
+    return std::string(chips[type.chip]) + " " + matrices[type.matrix] +
+           (type.combo ? " Combo" : "");
 }
 
 } // namespace tavrix::test

@@ -48,8 +48,8 @@ struct LengthCase {
 
 TEST_F(DownloadTableTest, EveryTableLengthGoesOutInFullInItsForm) {
     const LengthCase cases[] = {{192, 6, 48, 188},    {240, 6, 60, 236},    {256, 6, 64, 252},
-                                 {1536, 7, 384, 1532}, {1600, 7, 400, 1596}, {1888, 7, 472, 1884},
-                                 {1920, 7, 480, 1916}, {2048, 7, 512, 2044}};
+                                {1536, 7, 384, 1532}, {1600, 7, 400, 1596}, {1888, 7, 472, 1884},
+                                {1920, 7, 480, 1916}, {2048, 7, 512, 2044}};
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.length);
         VirtualChip chip({0xFFF0, 0x0100, 8}, "test");

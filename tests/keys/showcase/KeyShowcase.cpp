@@ -3,8 +3,8 @@
 //   key_showcase                 show the window
 //   key_showcase --sheet out.png also write every glyph at 1x and 2x, magnified
 
-#include "platform/Glyphs.h"
 #include "keys/KeyButton.h"
+#include "platform/Glyphs.h"
 
 #include "keys/MacroDialogOpener.h"
 
@@ -26,8 +26,8 @@ using namespace tavrix;
 namespace {
 
 KeyButton* addButton(QGridLayout* grid, int row, int column, Chip chip,
-                         std::initializer_list<std::uint16_t> codes, bool stable = true,
-                         int macro = 0) {
+                     std::initializer_list<std::uint16_t> codes, bool stable = true,
+                     int macro = 0) {
     auto* button = new KeyButton;
     button->setChip(chip);
     button->setStable(stable);

@@ -44,7 +44,7 @@ TEST_F(HidControllerTest, AcquireSkipsHeldDevicesAndClosesRejectedOnes) {
     EXPECT_EQ(first, a);
     EXPECT_EQ(second, c);
     EXPECT_EQ(hidController.acquireDevice(vendor1), nullptr); // never the same device twice
-    EXPECT_FALSE(b->isOpen());                         // looked at, rejected, closed
+    EXPECT_FALSE(b->isOpen());                                // looked at, rejected, closed
     EXPECT_TRUE(a->acquired());
 
     hidController.releaseDevice(first);
