@@ -1,12 +1,14 @@
 #pragma once
 
-// What the commands of tavrix-table share: the exit statuses, the reporter
-// that prints the core's messages on stderr, the clock behind the header
-// dates, and opening a table as the editor's File, Open does.
+// What the commands of tavrix-table share: the exit statuses, opening a table
+// as the editor's File, Open does, and saving it.
 
+#include "app/StderrReporter.h"
 #include "app/TableToolArgs.h"
+#include "app/ToolClock.h"
 #include "document/Clock.h"
 #include "document/KeyGrid.h"
+#include "document/PlainGrid.h"
 #include "document/Reporter.h"
 #include "document/TableDocument.h"
 
@@ -18,24 +20,6 @@ namespace tavrix {
 inline constexpr int exitOk = 0;
 inline constexpr int exitRejected = 1; // the reader rejected the file, a conversion was refused
 inline constexpr int exitUsage = 2;    // a usage error, a file that cannot be read or written
-
-// Each message as one line on stderr, in the text a message box would show.
-class StderrReporter final : public Reporter {
-public:
-    void showMessage(const std::string& text) override;
-};
-
-// The system clock, or a fixed time from SOURCE_DATE_EPOCH (seconds since
-// 1970, UTC) so that written files come out the same on every run.
-class ToolClock final : public Clock {
-public:
-    // False, with the reason, when SOURCE_DATE_EPOCH is set but no number.
-    bool init(const char* sourceDateEpoch, std::string& error);
-    DateTime now() const override;
-
-private:
-    std::optional<DateTime> fixed;
-};
 
 // A line on stderr behind the program's name.
 void printToolError(const std::string& text);

@@ -5,7 +5,7 @@
 // one-line description of a table used in window captions.
 
 #include "document/Clock.h"
-#include "document/TableTypes.h"
+#include "document/KeyTable.h"
 
 #include <array>
 #include <string>

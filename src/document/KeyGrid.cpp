@@ -1,7 +1,6 @@
 #include "document/KeyGrid.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace tavrix {
 namespace {
@@ -62,35 +61,6 @@ void storeMacro(KeyTable& table, TableImage& buffer, const KeySlot& slot, int of
 }
 
 } // namespace
-
-void PlainSlot::addKeyCode(std::uint16_t usage) {
-    if (keyCount() >= limit)
-        keys.clear();
-    keys.push_back(usage);
-}
-
-std::uint16_t PlainSlot::keyCode(int index) const {
-    return index >= 0 && index < keyCount() ? keys[index] : 0;
-}
-
-PlainGrid::PlainGrid(TableType type) {
-    m_slots.reserve(maxLevels * maxRows * maxColumns);
-    for (int level = 0; level < maxLevels; ++level)
-        for (int row = 1; row <= maxRows; ++row)
-            for (int column = 1; column <= maxColumns; ++column)
-                m_slots.emplace_back(keysPerPosition(type.chip, row));
-}
-
-KeySlot& PlainGrid::slot(int level, int row, int column) {
-    return at(level, row, column);
-}
-
-PlainSlot& PlainGrid::at(int level, int row, int column) {
-    if (level < 0 || level >= maxLevels || row < 1 || row > maxRows || column < 1 ||
-        column > maxColumns)
-        throw std::out_of_range("key position outside the grid");
-    return m_slots[(level * maxRows + (row - 1)) * maxColumns + (column - 1)];
-}
 
 void writeMacroSlot(TableImage& image, int n, const KeySlot& slot) {
     const auto base = image.begin() + macroSlotOffset(n);

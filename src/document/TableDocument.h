@@ -8,8 +8,8 @@
 
 #include "document/Clock.h"
 #include "document/KeyGrid.h"
+#include "document/KeyTable.h"
 #include "document/Reporter.h"
-#include "document/TableTypes.h"
 
 #include <functional>
 #include <optional>

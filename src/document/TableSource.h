@@ -6,8 +6,8 @@
 // number covers are appended as data lines and the Modified date is renewed.
 
 #include "document/Clock.h"
+#include "document/KeyTable.h"
 #include "document/Reporter.h"
-#include "document/TableTypes.h"
 
 #include <string>
 #include <vector>

@@ -85,16 +85,4 @@ int keysPerPosition(Chip chip, int row) {
     return chip == Chip::Bevra ? 1 : keyWidth({chip, Matrix::M8x8, false}, 0, row);
 }
 
-void setTableType(KeyTable& table, TableType type) {
-    table.tableType = type;
-    table.length = tableLength(type);
-}
-
-void recountMacrosInUse(KeyTable& table) {
-    table.macrosInUse.fill(false);
-    for (int i = 0; i < table.length; ++i)
-        if (isMacroCode(table.bytes[i]))
-            table.macrosInUse[table.bytes[i] - 0xB0] = true;
-}
-
 } // namespace tavrix

@@ -1,7 +1,8 @@
 #pragma once
 
-// The table types of the Tavrix chips and the key table image: which bytes of
-// the image belong to which key position, level and macro slot.
+// The table types of the Tavrix chips and every rule that follows from a
+// type: levels and lengths, which bytes of an image belong to which key
+// position, level and macro slot, and what a chip's keys can hold.
 
 #include <array>
 #include <cstdint>
@@ -29,15 +30,6 @@ struct TableType {
     bool combo = false;
 
     friend bool operator==(const TableType&, const TableType&) = default;
-};
-
-using TableImage = std::array<std::uint8_t, imageSize>;
-
-struct KeyTable {
-    TableType tableType;
-    TableImage bytes{};
-    int length = 0;                            // 0 while no table is loaded
-    std::array<bool, maxMacros> macrosInUse{}; // flag n - 1 belongs to macro n
 };
 
 int matrixRows(Matrix matrix);
@@ -97,10 +89,5 @@ constexpr bool isMacroCode(std::uint8_t b) {
 constexpr int macroNumber(std::uint8_t b) {
     return b - 0xAF;
 }
-
-// Sets the type and the matching Length together, as every command must.
-void setTableType(KeyTable& table, TableType type);
-// Recomputes macrosInUse from the macro codes within Length.
-void recountMacrosInUse(KeyTable& table);
 
 } // namespace tavrix

@@ -3,8 +3,8 @@
 // Moves a key table into the layout of another chip: what the new layout can
 // hold survives, everything else starts empty.
 
+#include "document/KeyTable.h"
 #include "document/Reporter.h"
-#include "document/TableTypes.h"
 
 namespace tavrix {
 

@@ -4,8 +4,8 @@
 // rebuilt when the event loop first runs, whenever a device comes or goes,
 // and after every table is shown. Choosing an item downloads the table.
 
+#include "document/KeyTable.h"
 #include "document/Reporter.h"
-#include "document/TableTypes.h"
 #include "download/HeldDevices.h"
 #include "platform/HidController.h"
 

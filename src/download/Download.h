@@ -4,8 +4,9 @@
 // feature report, from address 0 up, stopping at the first report that does
 // not go out. Nothing is read back.
 
+#include "document/KeyTable.h"
 #include "document/Reporter.h"
-#include "document/TableTypes.h"
+#include "download/BusyCursor.h"
 #include "platform/HidDevice.h"
 
 #include <array>
@@ -37,14 +38,6 @@ public:
 private:
     std::array<std::uint8_t, 7> buffer{};
     std::size_t size;
-};
-
-// The hourglass while the reports go out.
-class BusyCursor {
-public:
-    virtual ~BusyCursor() = default;
-    virtual void show() = 0;
-    virtual void restore() = 0;
 };
 
 // Sends the first `length` bytes of `image`; answers whether every report

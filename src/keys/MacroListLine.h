@@ -3,7 +3,7 @@
 // The text of one macro as the macro selection dialog lists it; plain C++ so
 // the command-line tool prints the very same lines.
 
-#include "document/TableTypes.h"
+#include "document/KeyTable.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // The macro selection dialog: lists the macros of a table, one line each with
 // its keys, and lets the user pick one. It only reads the image.
 
-#include "document/TableTypes.h"
+#include "document/KeyTable.h"
 #include "keys/MacroListLine.h"
 
 #include <QDialog>

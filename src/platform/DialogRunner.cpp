@@ -7,8 +7,15 @@
 namespace tavrix::platform {
 
 namespace {
+
+// Runs QDialog::exec().
+class QtDialogRunner final : public DialogRunner {
+public:
+    int exec(QDialog& dialog) override;
+};
+
 Seam<DialogRunner, QtDialogRunner> seam;
-}
+} // namespace
 
 int QtDialogRunner::exec(QDialog& dialog) {
     return dialog.exec();

@@ -17,12 +17,6 @@ public:
     virtual int exec(QDialog& dialog) = 0;
 };
 
-// Runs QDialog::exec().
-class QtDialogRunner final : public DialogRunner {
-public:
-    int exec(QDialog& dialog) override;
-};
-
 // The implementation in force. Without setDialogs, the real modal loop.
 DialogRunner& dialogs();
 // Installs `runner` (not owned; nullptr brings back the real one) and

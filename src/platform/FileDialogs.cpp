@@ -8,6 +8,13 @@ namespace tavrix::platform {
 
 namespace {
 
+// Shows QFileDialogs.
+class QtFileDialogs final : public FileDialogs {
+public:
+    QString getOpenFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) override;
+};
+
 Seam<FileDialogs, QtFileDialogs> seam;
 
 QString run(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {

@@ -27,13 +27,6 @@ public:
     virtual QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
-// Shows QFileDialogs.
-class QtFileDialogs final : public FileDialogs {
-public:
-    QString getOpenFileName(QWidget* parent, const FileDialogRequest& request) override;
-    QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) override;
-};
-
 // The implementation in force. Without setFileDialogs, the real dialogs.
 FileDialogs& fileDialogs();
 // Installs `dialogs` (not owned; nullptr brings back the real ones) and

@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <vector>
 
 namespace tavrix {
@@ -14,9 +13,6 @@ namespace {
 
 // The kernel's own limit on a report descriptor.
 constexpr std::size_t maxDescriptorSize = 4096;
-
-std::mutex libraryMutex;
-int libraryUsers = 0;
 
 // hidapi's texts are wide strings (UTF-32 here); the program's are UTF-8.
 std::string toUtf8(const wchar_t* text) {
@@ -61,18 +57,6 @@ std::optional<std::uint16_t> readFeatureLength(const std::string& devNode) {
 }
 
 } // namespace
-
-HidapiLibrary::HidapiLibrary() {
-    std::lock_guard lock(libraryMutex);
-    if (libraryUsers++ == 0)
-        hid_init();
-}
-
-HidapiLibrary::~HidapiLibrary() {
-    std::lock_guard lock(libraryMutex);
-    if (--libraryUsers == 0)
-        hid_exit();
-}
 
 void HidapiDevice::HandleClose::operator()(hid_device_* handle) const {
     hid_close(handle);

@@ -5,6 +5,7 @@
 // object.
 
 #include "platform/HidDevice.h"
+#include "platform/HidapiLibrary.h"
 
 #include <memory>
 #include <optional>
@@ -12,15 +13,6 @@
 struct hid_device_;
 
 namespace tavrix {
-
-// Keeps hidapi initialised while any controller or device still uses it.
-class HidapiLibrary {
-public:
-    HidapiLibrary();
-    ~HidapiLibrary();
-    HidapiLibrary(const HidapiLibrary&) = delete;
-    HidapiLibrary& operator=(const HidapiLibrary&) = delete;
-};
 
 class HidapiDevice final : public HidDevice {
 public:

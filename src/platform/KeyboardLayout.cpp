@@ -5,8 +5,17 @@
 namespace tavrix::platform {
 
 namespace {
+
+// Linux: leaves the user's layout alone (see keyboardLayout.cpp).
+class SystemKeyboardLayout final : public KeyboardLayout {
+public:
+    void saveCurrent() override;
+    void activateUsEnglish() override;
+    void restoreSaved() override;
+};
+
 Seam<KeyboardLayout, SystemKeyboardLayout> seam;
-}
+} // namespace
 
 // Key buttons capture keys by their physical scan code, which gives every
 // press the same key code whatever layout is active. On X11 and Wayland a

@@ -14,14 +14,6 @@ public:
     virtual void restoreSaved() = 0;
 };
 
-// Linux: leaves the user's layout alone (see keyboardLayout.cpp).
-class SystemKeyboardLayout final : public KeyboardLayout {
-public:
-    void saveCurrent() override;
-    void activateUsEnglish() override;
-    void restoreSaved() override;
-};
-
 // The implementation in force. Without setKeyboardLayout, the system one.
 KeyboardLayout& keyboardLayout();
 // Installs `layout` (not owned; nullptr brings back the system one) and

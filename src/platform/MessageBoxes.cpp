@@ -8,6 +8,18 @@ namespace tavrix::platform {
 
 namespace {
 
+// Shows real QMessageBoxes with the given caption, text, icon, buttons and
+// default button, raised above the other windows.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    void information(QWidget* parent, const QString& caption, const QString& text,
+                     Icon icon) override;
+    Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                       Answer defaultAnswer) override;
+    Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                 Answer defaultAnswer) override;
+};
+
 Seam<MessageBoxes, QtMessageBoxes> seam;
 
 QMessageBox::Icon toQt(Icon icon) {

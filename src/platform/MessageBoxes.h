@@ -28,18 +28,6 @@ public:
                          Answer defaultAnswer) = 0;
 };
 
-// Shows real QMessageBoxes with the given caption, text, icon, buttons and
-// default button, raised above the other windows.
-class QtMessageBoxes final : public MessageBoxes {
-public:
-    void information(QWidget* parent, const QString& caption, const QString& text,
-                     Icon icon) override;
-    Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                       Answer defaultAnswer) override;
-    Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                 Answer defaultAnswer) override;
-};
-
 // The implementation in force. Without setMessageBoxes, the real boxes.
 MessageBoxes& messageBoxes();
 // Installs `boxes` (not owned; nullptr brings back the real boxes) and

@@ -1,4 +1,5 @@
 #include "document/KeyGrid.h"
+#include "document/PlainGrid.h"
 
 #include "TypeName.h"
 

@@ -1,6 +1,7 @@
 #include "document/TableDocument.h"
 #include "SourceTestSupport.h"
 #include "document/HeaderBlock.h"
+#include "document/PlainGrid.h"
 #include "document/SourceFile.h"
 
 #include <gtest/gtest.h>

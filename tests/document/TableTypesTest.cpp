@@ -1,4 +1,4 @@
-#include "document/TableTypes.h"
+#include "document/KeyTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "document/TypeConversion.h"
 #include "SourceTestSupport.h"
 #include "document/KeyGrid.h"
+#include "document/PlainGrid.h"
 
 #include "TypeName.h"
 
