@@ -20,7 +20,7 @@ void addLetters(KeyButton& button, int count) {
         button.addKeyCode(static_cast<std::uint16_t>(0x04 + i % 26));
 }
 
-TEST(TTavrixButton, StartsEmptyAtItsDefaults) {
+TEST(KeyButton, StartsEmptyAtItsDefaults) {
     QWidget parent;
     KeyButton button(&parent);
     EXPECT_EQ(button.geometry(), QRect(0, 0, 40, 40));
@@ -38,7 +38,7 @@ TEST(TTavrixButton, StartsEmptyAtItsDefaults) {
 }
 
 // Each chip's key limit, and the fresh start with the key past it.
-TEST(TTavrixButton, KeepsKeysUpToTheChipLimitThenStartsAgain) {
+TEST(KeyButton, KeepsKeysUpToTheChipLimitThenStartsAgain) {
     const struct {
         Chip chip;
         int added;
@@ -71,7 +71,7 @@ TEST(TTavrixButton, KeepsKeysUpToTheChipLimitThenStartsAgain) {
     }
 }
 
-TEST(TTavrixButton, ShowsTheFaceItsRulesGive) {
+TEST(KeyButton, ShowsTheFaceItsRulesGive) {
     const struct {
         const char* name;
         Chip chip;
@@ -118,7 +118,7 @@ TEST(TTavrixButton, ShowsTheFaceItsRulesGive) {
     }
 }
 
-TEST(TTavrixButton, RefreshesTheFaceWhenStableOrMacroChanges) {
+TEST(KeyButton, RefreshesTheFaceWhenStableOrMacroChanges) {
     KeyButton button;
     button.setChip(Chip::Pentra);
     button.setStable(false);
@@ -136,7 +136,7 @@ TEST(TTavrixButton, RefreshesTheFaceWhenStableOrMacroChanges) {
     EXPECT_TRUE(button.stable());
 }
 
-TEST(TTavrixButton, AssignCopiesKeysAndPropertiesButNotTheMatrix) {
+TEST(KeyButton, AssignCopiesKeysAndPropertiesButNotTheMatrix) {
     KeyButton source;
     source.setChip(Chip::Pentra);
     source.setMatrix(Matrix::M20x12);
@@ -168,7 +168,7 @@ TEST(TTavrixButton, AssignCopiesKeysAndPropertiesButNotTheMatrix) {
 }
 
 // The grid's transfers fill and read the button as a plain key slot.
-TEST(TTavrixButton, WorksAsAKeySlot) {
+TEST(KeyButton, WorksAsAKeySlot) {
     KeyButton button;
     button.setChip(Chip::Sylvo);
     KeySlot& slot = button;

@@ -28,7 +28,7 @@ std::vector<std::uint16_t> downCodes(const KeySelectDialog& dialog) {
     return codes;
 }
 
-TEST(KeyDialog, KeysAreDistinctAndDoNotOverlap) {
+TEST(KeySelectDialog, KeysAreDistinctAndDoNotOverlap) {
     KeySelectDialog dialog(nullptr);
     const std::vector<QToolButton*> keys = onScreenKeys(dialog);
     ASSERT_EQ(keys.size(), 121u);
@@ -89,7 +89,7 @@ void apply(KeySelectDialog& dialog, const Step& step) {
         dialog.chooseVerySpecialKey();
 }
 
-TEST(KeyDialog, TheThreeChoosersExcludeEachOther) {
+TEST(KeySelectDialog, TheThreeChoosersExcludeEachOther) {
     const Step a{Step::key, 0x04}, b{Step::key, 0x05};
     const Step mute{Step::special, 0, "Mute"}, ea{Step::verySpecial, 0, "$EA"};
     const ChooserCase cases[] = {
@@ -115,7 +115,7 @@ TEST(KeyDialog, TheThreeChoosersExcludeEachOther) {
     }
 }
 
-TEST(KeyDialog, ListsGiveTheirCodes) {
+TEST(KeySelectDialog, ListsGiveTheirCodes) {
     KeySelectDialog dialog(nullptr);
     auto* special = dialog.findChild<QComboBox*>("SpecialKeys");
     auto* verySpecial = dialog.findChild<QComboBox*>("VerySpecialKeys");
@@ -143,7 +143,7 @@ TEST(KeyDialog, ListsGiveTheirCodes) {
     }
 }
 
-TEST(KeyDialog, ExtraKeysFollowTheTableType) {
+TEST(KeySelectDialog, ExtraKeysFollowTheTableType) {
     struct Case {
         Chip chip;
         Matrix matrix;
@@ -184,7 +184,7 @@ struct ExecuteCase {
     KeyEntry entry;
 };
 
-TEST(KeyDialog, ExecuteAnswersTheChosenEntry) {
+TEST(KeySelectDialog, ExecuteAnswersTheChosenEntry) {
     auto pick = [](const char* list, const char* item) {
         return [=](KeySelectDialog& d) {
             auto* box = d.findChild<QComboBox*>(QString::fromLatin1(list));

@@ -71,7 +71,7 @@ public:
     NewTableDialog form;
 };
 
-TEST(NewDialogTest, OffersOnlyTypesThatExist) {
+TEST(NewTableDialogTest, OffersOnlyTypesThatExist) {
     for (const NewDialogCase& row : newDialogCases) {
         SCOPED_TRACE(row.steps);
         NewDialog dialog;
@@ -93,7 +93,7 @@ TEST(NewDialogTest, OffersOnlyTypesThatExist) {
     }
 }
 
-TEST(NewDialogTest, FormAsDesigned) {
+TEST(NewTableDialogTest, FormAsDesigned) {
     NewDialog dialog;
     EXPECT_EQ(dialog.form.size(), QSize(250, 210));
     QStringList chips;
@@ -109,7 +109,7 @@ TEST(NewDialogTest, FormAsDesigned) {
     EXPECT_EQ(dialog.form.result(), QDialog::Rejected);
 }
 
-TEST(ConvDialogTest, OpensOnTheCurrentChip) {
+TEST(TableTypeDialogTest, OpensOnTheCurrentChip) {
     TableTypeDialog form;
     form.selectChip(Chip::Quesk);
     auto* list = form.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));

@@ -15,7 +15,7 @@ void putMacro(TableImage& image, int number, std::initializer_list<std::uint8_t>
         image[i++] = key;
 }
 
-TEST(MacroSelect, ListLines) {
+TEST(MacroSelectDialog, ListLines) {
     TableImage image{};
     putMacro(image, 1, {0x04, 0x00, 0x05});
     putMacro(image, 2, {0x00});
@@ -74,7 +74,7 @@ ToolResult runSelect(int count, const std::array<bool, maxMacros>& inUse,
     return run;
 }
 
-TEST(MacroSelect, ExecuteListsCountMacrosAndAnswersTheChoice) {
+TEST(MacroSelectDialog, ExecuteListsCountMacrosAndAnswersTheChoice) {
     std::array<bool, maxMacros> inUse{};
     inUse[0] = inUse[46] = inUse[47] = true;
     auto list = [](MacroSelectDialog& d) { return d.findChild<QListWidget*>("macroList"); };
@@ -116,7 +116,7 @@ TEST(MacroSelect, ExecuteListsCountMacrosAndAnswersTheChoice) {
     EXPECT_EQ(doubleClicked.selected, 10);
 }
 
-TEST(MacroSelect, ListGrowsWithTheWindow) {
+TEST(MacroSelectDialog, ListGrowsWithTheWindow) {
     MacroSelectDialog dialog(nullptr);
     dialog.resize(600, 400);
     dialog.show();
