@@ -2,7 +2,7 @@
 
 #include "keys/KeyButton.h"
 
-#include <QEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -207,7 +207,10 @@ KeyButton* KeyGridWidget::currentButton() const {
 }
 
 bool KeyGridWidget::eventFilter(QObject* watched, QEvent* event) {
-    const bool press = event->type() == QEvent::MouseButtonPress;
+    // Only a left click on the background leaves no key current; the other
+    // mouse buttons never change the key that typed keys go into.
+    const bool press = event->type() == QEvent::MouseButtonPress &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (press || event->type() == QEvent::Resize) {
         for (int chip = 0; chip < chipCount; ++chip)
             for (int level = 0; level < maxLevels; ++level) {

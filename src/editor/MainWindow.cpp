@@ -65,6 +65,9 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setWidgetResizable(true);
+    // A click anywhere on the grid must not hand the focus to the scroll area:
+    // the keys typed next belong to the current key button.
+    m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setWidget(m_grid);
     setCentralWidget(m_scroller);
 

@@ -84,7 +84,9 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // A key button never becomes a dialog's default button: Enter is a key to
     // record, not a press of whatever button has the focus.
     setAutoDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // The focus comes with a left click only (see mousePressEvent): the other
+    // mouse buttons must never move the key that typed keys go into.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, &KeyButton::activate);
 }
 
@@ -240,19 +242,10 @@ void KeyButton::recordKey(const KeyEntry& entry) {
     focusNext();
 }
 
-void KeyButton::focusInEvent(QFocusEvent* event) {
-    m_focusCameByMouse = event->reason() == Qt::MouseFocusReason;
-    QPushButton::focusInEvent(event);
-}
-
-void KeyButton::focusOutEvent(QFocusEvent* event) {
-    m_focusCameByMouse = false;
-    QPushButton::focusOutEvent(event);
-}
-
 void KeyButton::mousePressEvent(QMouseEvent* event) {
-    const bool hadFocus = hasFocus() && !m_focusCameByMouse;
-    m_focusCameByMouse = false;
+    const bool hadFocus = hasFocus();
+    if (event->button() == Qt::LeftButton && !hadFocus)
+        setFocus(Qt::MouseFocusReason);
     // Back, forward and the like are no mouse keys and leave the click state
     // alone, so they cannot swallow the click event of the next recorded key.
     if (mouseButtonCode(event->button()) != 0) {
@@ -264,7 +257,13 @@ void KeyButton::mousePressEvent(QMouseEvent* event) {
             return;
         }
     }
-    QPushButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        QPushButton::mousePressEvent(event);
+        return;
+    }
+    // Any other button is the key button's own business even when it does
+    // nothing: passed on, it would reach the page as a click on the background.
+    event->accept();
 }
 
 bool KeyButton::mouseDown(Qt::MouseButton button) {

@@ -103,8 +103,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -132,9 +130,6 @@ private:
     std::array<KeyEntry, maxMacroKeys> m_keys{};
     int m_keyCount = 0;
     bool m_ignoreNextActivation = false;
-    // Qt hands the focus over before it delivers the press that caused it, so
-    // "had the focus before this press" is noted when the focus arrives.
-    bool m_focusCameByMouse = false;
 
     QString m_faceCaption;
     QString m_faceGlyph;

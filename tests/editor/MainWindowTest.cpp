@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 
 namespace tavrix::test {
 namespace {
@@ -197,6 +198,22 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     EXPECT_EQ(window->document().table().bytes[6 * 8], 0x04);
     EXPECT_EQ(window->document().table().bytes[7 * 8], 0x05);
     EXPECT_TRUE(window->modified());
+}
+
+// Only a left click chooses the key that typed keys go into.
+TEST_F(EditorTest, OtherMouseButtonsKeepTheCurrentKey) {
+    newTable({Chip::Sylvo, Matrix::M8x8, false});
+    QTest::mouseClick(button({0, 1, 1}), Qt::LeftButton);
+    typeKeys({evdevA});
+    for (Qt::MouseButton mouse :
+         {Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+        QTest::mouseClick(button({0, 3, 4}), mouse);
+        QTest::mouseClick(window->grid().levelSheet(Chip::Sylvo, 0), mouse, {}, QPoint(2, 2));
+    }
+    typeKeys({evdevB});
+    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(button({0, 2, 1})->getKey(0).usage, 0x05);
+    EXPECT_EQ(button({0, 3, 4})->keyCount(), 0);
 }
 
 TEST_F(EditorTest, PressOnPageBackgroundLeavesNoCurrentKey) {

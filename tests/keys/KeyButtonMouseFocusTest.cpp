@@ -91,17 +91,26 @@ TEST_F(KeyButtonMouse, ShowsTheMouseGlyphs) {
     EXPECT_EQ(clicks[0], 2);
 }
 
-// A press of another mouse button (back, forward) on a button without the
-// focus brings the focus and must not swallow the next key's click event.
+// Only a left click moves the focus: a right, middle, back or forward click on
+// another button leaves the next key where it was going, and does not swallow
+// that key's click event.
 TEST_F(KeyButtonMouse, OtherMouseButtonsLeaveTheNextKeyAlone) {
     buttons[1]->setCombo(true);
-    focus(0);
-    QTest::mouseClick(buttons[1], Qt::BackButton);
-    ASSERT_TRUE(buttons[1]->hasFocus());
-    EXPECT_EQ(buttons[1]->keyCount(), 0);
-    stroke(evA);
-    EXPECT_EQ(buttons[1]->keyCount(), 1);
-    EXPECT_EQ(clicks[1], 1);
+    for (Qt::MouseButton mouse :
+         {Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+        SCOPED_TRACE(mouse);
+        buttons[0]->clearKeys();
+        focus(0);
+        clicks = {};
+        QTest::mouseClick(buttons[1], mouse);
+        ASSERT_TRUE(buttons[0]->hasFocus());
+        EXPECT_EQ(buttons[1]->keyCount(), 0);
+        buttons[0]->setAutoNext(false);
+        stroke(evA);
+        EXPECT_EQ(buttons[0]->keyCount(), 1);
+        EXPECT_EQ(clicks[0], 1);
+        buttons[0]->setAutoNext(true);
+    }
 }
 
 using KeyButtonFocus = KeyButtonRow;
