@@ -3,6 +3,7 @@
 #include "keys/DialogLook.h"
 #include "platform/DialogRunner.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -31,6 +32,7 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     macroList->setSelectionMode(QAbstractItemView::SingleSelection);
     macroList->setUniformItemSizes(true);
     connect(macroList, &QListWidget::itemDoubleClicked, this, [this] { acceptDoubleClicked(); });
+    macroList->installEventFilter(this);
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("OK"));
@@ -75,6 +77,21 @@ QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int coun
     centreOverMainWindow(*this);
     return platform::dialogs().exec(*this) == QDialog::Accepted ? QDialog::Accepted
                                                                 : QDialog::Rejected;
+}
+
+// The list makes its first line current, unselected, when it takes the focus,
+// so its own Down would go to macro 2: while no line is chosen, Down and Up
+// choose macro 1.
+bool MacroSelectDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == macroList && event->type() == QEvent::KeyPress &&
+        macroList->selectedItems().isEmpty() && macroList->count() > 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            macroList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MacroSelectDialog::acceptSelection() {

@@ -1,8 +1,10 @@
 #include "ScriptedDialogs.h"
 #include "keys/MacroSelectDialog.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -45,20 +47,20 @@ TEST(MacroSelectDialog, ListLines) {
 }
 
 // Runs execute() with a script that works the list and closes the dialog.
-struct ToolResult {
+struct SelectionRun {
     QDialog::DialogCode result;
     int selected;
     std::vector<QString> lines;
 };
 
-ToolResult runSelect(int count, const std::array<bool, maxMacros>& inUse,
+SelectionRun runSelect(int count, const std::array<bool, maxMacros>& inUse,
                      const std::function<int(MacroSelectDialog&)>& script) {
     TableImage image{};
     for (int n = 1; n <= maxMacros; ++n)
         putMacro(image, n, {0x04});
     putMacro(image, 1, {0x58, 0x04}); // keypad Enter: a two-line caption
     platform::ScriptedDialogs dialogs;
-    ToolResult run{};
+    SelectionRun run{};
     dialogs.handlers.push_back([&](QDialog& d) {
         auto& dialog = dynamic_cast<MacroSelectDialog&>(d);
         auto* list = dialog.findChild<QListWidget*>("macroList");
@@ -84,7 +86,7 @@ TEST(MacroSelectDialog, ExecuteListsCountMacrosAndAnswersTheChoice) {
     };
 
     // With 47 macros (Quesk), macro 48 is neither listed nor read.
-    ToolResult quesk = runSelect(47, inUse, [&](MacroSelectDialog& d) {
+    SelectionRun quesk = runSelect(47, inUse, [&](MacroSelectDialog& d) {
         list(d)->setCurrentRow(46);
         return button(d, "OK");
     });
@@ -95,25 +97,45 @@ TEST(MacroSelectDialog, ExecuteListsCountMacrosAndAnswersTheChoice) {
     EXPECT_EQ(quesk.result, QDialog::Accepted);
     EXPECT_EQ(quesk.selected, 47);
 
-    ToolResult none = runSelect(48, inUse, [&](MacroSelectDialog& d) { return button(d, "OK"); });
+    SelectionRun none = runSelect(48, inUse, [&](MacroSelectDialog& d) { return button(d, "OK"); });
     EXPECT_EQ(none.lines.size(), 48u);
     EXPECT_EQ(none.result, QDialog::Accepted);
     EXPECT_EQ(none.selected, 0);
 
-    ToolResult cancelled = runSelect(48, inUse, [&](MacroSelectDialog& d) {
+    SelectionRun cancelled = runSelect(48, inUse, [&](MacroSelectDialog& d) {
         list(d)->setCurrentRow(3);
         return button(d, "Cancel");
     });
     EXPECT_EQ(cancelled.result, QDialog::Rejected);
     EXPECT_EQ(cancelled.selected, 0);
 
-    ToolResult doubleClicked = runSelect(48, inUse, [&](MacroSelectDialog& d) {
+    SelectionRun doubleClicked = runSelect(48, inUse, [&](MacroSelectDialog& d) {
         list(d)->setCurrentRow(9);
         d.acceptDoubleClicked();
         return d.result();
     });
     EXPECT_EQ(doubleClicked.result, QDialog::Accepted);
     EXPECT_EQ(doubleClicked.selected, 10);
+}
+
+// The keyboard alone: the first Down chooses macro 1, the next macro 2.
+TEST(MacroSelectDialog, FirstDownChoosesMacroOne) {
+    std::array<bool, maxMacros> inUse{};
+    for (int downs : {1, 2}) {
+        SCOPED_TRACE(downs);
+        SelectionRun run = runSelect(48, inUse, [&](MacroSelectDialog& d) {
+            auto* list = d.findChild<QListWidget*>("macroList");
+            d.show();
+            QApplication::setActiveWindow(&d);
+            list->setFocus();
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            return d.result();
+        });
+        EXPECT_EQ(run.result, QDialog::Accepted);
+        EXPECT_EQ(run.selected, downs);
+    }
 }
 
 TEST(MacroSelectDialog, ListGrowsWithTheWindow) {
