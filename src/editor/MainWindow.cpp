@@ -6,7 +6,9 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -71,10 +73,17 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_scroller->setWidget(m_grid);
     setCentralWidget(m_scroller);
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    resize(mainWindowWidth, std::min(m_maxWindowHeight, available.height()));
+    // The key that typed keys go into is always in sight, also when the
+    // focus moves down a column past the bottom of a short window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_grid->isAncestorOf(now))
+            m_scroller->ensureWidgetVisible(now, 0, keyPitch / 2);
+    });
+
+    const QRect available = availableArea();
+    fitToScreen(m_maxWindowHeight);
     move(available.center() - rect().center());
+    keepOnScreen();
 
     platform::keyboardLayout().saveCurrent();
     platform::keyboardLayout().activateUsEnglish();
@@ -131,23 +140,45 @@ void MainWindow::createMenus() {
     connect(actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
 }
 
-int tableViewHeight(TableType type, int maxWindowHeight, int screenHeight) {
+int tableViewHeight(TableType type, int maxWindowHeight) {
     int height = maxWindowHeight - keyPitch * (maxRows - matrixRows(type.matrix));
-    height = std::min(height, screenHeight);
     if (type.chip == Chip::Mirsk)
         height += mirskGap;
     return height;
+}
+
+QRect MainWindow::availableArea() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
+
+// The frame and title bar are the window manager's: known once the window is
+// up, estimated from the style before.
+int MainWindow::frameHeight() const {
+    const int measured = frameGeometry().height() - height();
+    return measured > 0 ? measured : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+}
+
+void MainWindow::fitToScreen(int wanted) {
+    resize(mainWindowWidth, std::max(mainWindowMinHeight,
+                                     std::min(wanted, availableArea().height() - frameHeight())));
+}
+
+void MainWindow::keepOnScreen() {
+    const QRect area = availableArea();
+    const int overhang = frameGeometry().bottom() - area.bottom();
+    if (overhang > 0)
+        move(x(), std::max(area.top(), y() - overhang));
 }
 
 void MainWindow::layOutTableView() {
     const TableType type = m_document.table().tableType;
     // The empty page stands in while the window takes the table's height.
     m_grid->showEmptyPage();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->availableGeometry().height() : mainWindowMaxHeight;
-    const int height = tableViewHeight(type, m_maxWindowHeight, screenHeight);
-    resize(mainWindowWidth, height);
-    // The pages keep the height the window gave them; a lower window scrolls.
+    const int height = tableViewHeight(type, m_maxWindowHeight);
+    fitToScreen(height);
+    keepOnScreen();
+    // The pages keep the table's whole height; a lower window scrolls.
     m_grid->setMinimumHeight(height - menuBar()->sizeHint().height());
     m_grid->showTable(type);
 }

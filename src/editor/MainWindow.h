@@ -25,9 +25,9 @@ inline constexpr int mainWindowWidth = 575;
 inline constexpr int mainWindowMinHeight = 250;
 inline constexpr int mainWindowMaxHeight = 952;
 
-// The window height for a table of `type`: tall enough for its rows, no
-// taller than the screen, and 8 more for the gap of a Mirsk table.
-int tableViewHeight(TableType type, int maxWindowHeight, int screenHeight);
+// The window height that shows a whole table of `type`: tall enough for its
+// rows, and 8 more for the gap of a Mirsk table. A shorter screen scrolls.
+int tableViewHeight(TableType type, int maxWindowHeight);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -88,6 +88,13 @@ private slots:
 private:
     void createMenus();
     void layOutTableView();
+    // The screen's free area, and the height the window manager adds.
+    QRect availableArea() const;
+    int frameHeight() const;
+    // Makes the window `wanted` high where the screen has room, lower where
+    // not; moves it up where its frame would hang below the free area.
+    void fitToScreen(int wanted);
+    void keepOnScreen();
     void openPath(const QString& path);
     // True when the caller may drop the current table; asks first when it has
     // unsaved changes.

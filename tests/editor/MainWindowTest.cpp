@@ -9,6 +9,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -109,14 +113,21 @@ int shownButtons(KeyGridWidget& grid, Chip chip, int level) {
 
 // Each table type in turn, in one window, as a user moves from table to table.
 TEST_F(EditorTest, LaysOutEachTableType) {
-    const int screenHeight = window->screen()->availableGeometry().height();
+    const QRect available = window->screen()->availableGeometry();
     for (const LayoutCase& row : layoutCases) {
         const TableType type = row.type;
         SCOPED_TRACE(tableDescription(type, "x.asm"));
         newTable(type);
         ASSERT_EQ(window->document().table().tableType, type);
 
-        EXPECT_EQ(window->height(), tableViewHeight(type, 952, screenHeight));
+        // The whole table where the screen has room, frame and title bar
+        // included, else as high as it has.
+        const int measured = window->frameGeometry().height() - window->height();
+        const int frame = measured > 0 ? measured
+                                       : window->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                      nullptr, window.get());
+        EXPECT_EQ(window->height(),
+                  std::min(tableViewHeight(type, 952), available.height() - frame));
         QTabWidget* levels = window->grid().chipPage(type.chip);
         EXPECT_EQ(window->grid().currentWidget(), levels);
         EXPECT_EQ(levels->currentIndex(), 0);
@@ -149,21 +160,47 @@ TEST_F(EditorTest, LaysOutEachTableType) {
     }
 }
 
-TEST(TableViewHeightTest, FollowsRowsScreenAndMirskGap) {
+TEST(TableViewHeightTest, FollowsRowsAndMirskGap) {
     struct {
         TableType type;
-        int screen, height;
+        int height;
     } const cases[] = {
-        {{Chip::Bevra, Matrix::M8x8, false}, 1200, 448},
-        {{Chip::Sylvo, Matrix::M16x8, false}, 1200, 784},
-        {{Chip::Bevra, Matrix::M20x12, false}, 1200, 952},
-        {{Chip::Bevra, Matrix::M20x12, false}, 700, 700},
-        {{Chip::Mirsk, Matrix::M8x8, false}, 1200, 456},
-        {{Chip::Mirsk, Matrix::M8x8, false}, 400, 408},
+        {{Chip::Bevra, Matrix::M8x8, false}, 448},
+        {{Chip::Sylvo, Matrix::M16x8, false}, 784},
+        {{Chip::Bevra, Matrix::M20x12, false}, 952},
+        {{Chip::Mirsk, Matrix::M8x8, false}, 456},
     };
     for (const auto& row : cases)
-        EXPECT_EQ(tableViewHeight(row.type, 952, row.screen), row.height)
-            << tableDescription(row.type, "") << " on " << row.screen;
+        EXPECT_EQ(tableViewHeight(row.type, 952), row.height) << tableDescription(row.type, "");
+}
+
+// On a screen lower than the table (the test screen is 600 high) the grid
+// scrolls, and typing down a column keeps the focused key in sight: every
+// row can be reached.
+TEST_F(EditorTest, ShortScreenScrollsToEveryRow) {
+    newTable({Chip::Sylvo, Matrix::M20x12, false});
+    QApplication::processEvents();
+    auto* scroller = window->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->height(), screen.height());
+    QScrollBar* bar = scroller->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->isVisible());
+    const auto inView = [&](KeyButton* key) {
+        const QRect place(key->mapTo(scroller->viewport(), QPoint(0, 0)), key->size());
+        return scroller->viewport()->rect().contains(place);
+    };
+    EXPECT_FALSE(inView(button({0, 20, 1})));
+    button({0, 17, 1})->setFocus(Qt::MouseFocusReason);
+    typeKeys({evdevA, evdevB, evdevC});
+    EXPECT_EQ(currentButton(), button({0, 20, 1}));
+    EXPECT_TRUE(inView(button({0, 20, 1})));
+    // The wheel goes back up.
+    QWheelEvent wheel(QPointF(10, 10), scroller->viewport()->mapToGlobal(QPointF(10, 10)), {},
+                      QPoint(0, 120 * 10), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroller->viewport(), &wheel);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(EditorTest, MirskRowsSevenAndEightStandLowerAndTakeFourKeys) {
