@@ -160,6 +160,7 @@ int MainWindow::frameHeight() const {
 }
 
 void MainWindow::fitToScreen(int wanted) {
+    m_wantedHeight = wanted;
     resize(mainWindowWidth, std::max(mainWindowMinHeight,
                                      std::min(wanted, availableArea().height() - frameHeight())));
 }
@@ -205,6 +206,22 @@ bool MainWindow::askSaveChanges() {
     default:
         return false;
     }
+}
+
+// The window manager adds its frame once the window is up, and may place the
+// window where the frame hangs below the free area: the window is fitted
+// again as soon as that shows.
+bool MainWindow::event(QEvent* event) {
+    const bool result = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
+        !m_fitting && frameGeometry().bottom() > availableArea().bottom()) {
+        m_fitting = true;
+        fitToScreen(m_wantedHeight);
+        keepOnScreen();
+        m_fitting = false;
+    }
+    return result;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -61,6 +61,7 @@ signals:
     void tableShown();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -117,6 +118,9 @@ private:
     TableDocument m_document;
     int m_untitledCount = 1;
     int m_maxWindowHeight = mainWindowMaxHeight;
+    // The height the window asked for last, and whether it is being fitted.
+    int m_wantedHeight = mainWindowMaxHeight;
+    bool m_fitting = false;
     // Where Save As opens: "." at first, then the folder of the table.
     QString m_saveFolder;
 
