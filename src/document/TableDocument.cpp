@@ -46,8 +46,7 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
     setTableType(m_table, type);
     m_fileName = fileName;
     m_modified = false;
-    untitled = true;
-    wroteFile = false;
+    m_untitled = true;
     // On an empty text the write pass appends the whole table as zeros and
     // puts a header block on top.
     scanTableSource(m_sourceLines, m_table, false, reporter, clock);
@@ -111,8 +110,7 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     m_sourceLines = std::move(lines);
     m_fileName = path;
     m_modified = false;
-    untitled = false;
-    wroteFile = false;
+    m_untitled = false;
     return OpenResult::Opened;
 }
 
@@ -143,11 +141,8 @@ bool TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::stri
     if (!saveSourceLines(path, lines, error))
         return false;
     m_sourceLines = std::move(lines);
-    if (path != m_fileName) {
-        m_fileName = path;
-        untitled = false;
-    }
-    wroteFile = true;
+    m_fileName = path;
+    m_untitled = false;
     m_modified = false;
     return true;
 }
@@ -155,13 +150,6 @@ bool TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::stri
 std::vector<std::string> TableDocument::previewLines(KeyGridView& grid) {
     takeGrid(grid);
     return writtenLines();
-}
-
-bool TableDocument::needsOverwriteQuestion() const {
-    if (!untitled || wroteFile)
-        return false;
-    std::error_code ignored;
-    return std::filesystem::exists(m_fileName, ignored);
 }
 
 bool TableDocument::convertTo(Chip chip) {

@@ -60,9 +60,9 @@ public:
     // The lines a Save at this moment would write; sourceLines stay as they are.
     std::vector<std::string> previewLines(KeyGridView& grid);
 
-    // A table made by New whose untitled path already holds a file that this
-    // document has not written itself: Save must ask before replacing it.
-    bool needsOverwriteQuestion() const;
+    // A table made by New that has not been saved under a name of the
+    // user's yet: its first save asks for one.
+    bool untitled() const { return m_untitled; }
 
     // Converts the image to `chip`, rewrites the header and the data lines and
     // marks the table modified. A refusal is reported and changes nothing;
@@ -84,8 +84,7 @@ private:
     KeyTable m_table;
     std::vector<std::string> m_sourceLines;
     bool m_modified = false;
-    bool untitled = false;  // m_fileName was made by New
-    bool wroteFile = false; // this document has written m_fileName
+    bool m_untitled = false; // m_fileName was made by New
 };
 
 } // namespace tavrix

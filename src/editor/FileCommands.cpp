@@ -27,12 +27,12 @@ QString fromPath(const std::string& path) {
     return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
-platform::FileDialogRequest tableFileRequest(const QString& title, const QString& folder) {
+platform::FileDialogRequest tableFileRequest(const QString& title, const QString& place) {
     // "*" rather than "*.*": here a file name need not have a dot.
     return {title,
             {QStringLiteral("Key Table Files (*.asm)"), QStringLiteral("All Files (*)")},
             QStringLiteral("asm"),
-            folder};
+            place};
 }
 
 } // namespace
@@ -62,6 +62,9 @@ void MainWindow::newTable() {
         return;
     if (!askSaveChanges())
         return;
+    // The next number whose untitled file does not exist yet.
+    while (QFileInfo::exists(platform::untitledPath(m_untitledCount)))
+        ++m_untitledCount;
     m_document.newTable(dialog.chosenType(), toPath(platform::untitledPath(m_untitledCount)));
     ++m_untitledCount;
     showLoadedTable();
@@ -109,15 +112,9 @@ void MainWindow::openPath(const QString& path) {
 bool MainWindow::save() {
     if (!m_document.loaded())
         return false;
-    // The untitled name is reused in every run, so a file there may be an
-    // earlier table of the user's.
-    if (m_document.needsOverwriteQuestion()) {
-        const QString text =
-            QStringLiteral("\"%1\" already exists.\r\nReplace it?").arg(fileName());
-        if (platform::messageBoxes().yesNo(this, tr("Warning"), text, platform::Icon::Warning,
-                                           platform::Answer::No) != platform::Answer::Yes)
-            return false;
-    }
+    // A new table is saved where the user says, the untitled name offered.
+    if (m_document.untitled())
+        return saveAs();
     std::string error;
     if (!m_document.save(*m_grid, error)) {
         showFileError(error);
@@ -126,20 +123,22 @@ bool MainWindow::save() {
     return true;
 }
 
-void MainWindow::saveAs() {
+bool MainWindow::saveAs() {
     if (!m_document.loaded())
-        return;
-    m_saveFolder = QFileInfo(fileName()).absolutePath();
+        return false;
+    // The dialog opens in the table's folder with its name ready to accept;
+    // it asks itself before it lets an existing file be replaced.
     const QString path =
-        platform::fileDialogs().getSaveFileName(this, tableFileRequest(QString(), m_saveFolder));
+        platform::fileDialogs().getSaveFileName(this, tableFileRequest(QString(), fileName()));
     if (path.isEmpty())
-        return;
+        return false;
     std::string error;
     if (!m_document.saveAs(toPath(path), *m_grid, error)) {
         showFileError(error);
-        return;
+        return false;
     }
     updateCaption();
+    return true;
 }
 
 void MainWindow::preview() {

@@ -39,8 +39,7 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool ena
 
 MainWindow::MainWindow(const Clock& clock, QWidget* parent,
                        std::unique_ptr<HidController> hidController)
-    : QMainWindow(parent), m_reporter(this), m_document(m_reporter, clock),
-      m_saveFolder(QStringLiteral(".")) {
+    : QMainWindow(parent), m_reporter(this), m_document(m_reporter, clock) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(platform::applicationTitle());
     // System menu and minimise only: the width is fixed and the height has a

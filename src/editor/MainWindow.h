@@ -71,7 +71,7 @@ private slots:
     // Returns false when nothing was written (no table, a refused
     // replacement or a failed write).
     bool save();
-    void saveAs();
+    bool saveAs();
     void preview();
     // Options menu (TableTypeCommand.cpp).
     void changeTableType();
@@ -121,8 +121,6 @@ private:
     // The height the window asked for last, and whether it is being fitted.
     int m_wantedHeight = mainWindowMaxHeight;
     bool m_fitting = false;
-    // Where Save As opens: "." at first, then the folder of the table.
-    QString m_saveFolder;
 
     QScrollArea* m_scroller = nullptr;
     KeyGridWidget* m_grid = nullptr;

@@ -14,7 +14,7 @@ struct FileDialogRequest {
     QString title;         // empty: the platform's default title
     QStringList filters;   // Qt name filters, the first is the default
     QString defaultSuffix; // added to a typed name without one, e.g. "asm"
-    QString directory;     // initial folder
+    QString directory;     // initial folder, or a file in it to offer as the name
 };
 
 class FileDialogs {

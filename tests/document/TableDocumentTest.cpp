@@ -256,20 +256,18 @@ TEST_F(TableDocumentTest, AFailedSaveKeepsModifiedTheLinesAndTheFileName) {
     EXPECT_FALSE(document.modified());
 }
 
-TEST_F(TableDocumentTest, OnlyAnUntitledPathThatHoldsSomeoneElsesFileNeedsTheQuestion) {
-    const std::string taken = file("Untitled1.asm", "mine\r\n");
-    document.newTable({Chip::Bevra, Matrix::M8x8}, taken);
-    EXPECT_TRUE(document.needsOverwriteQuestion());
+TEST_F(TableDocumentTest, ANewTableIsUntitledUntilItIsSaved) {
+    document.newTable({Chip::Bevra, Matrix::M8x8}, (dir / "Untitled1.asm").string());
+    EXPECT_TRUE(document.untitled());
     PlainGrid grid(document.table().tableType);
     std::string error;
-    ASSERT_TRUE(document.save(grid, error)) << error;
-    EXPECT_FALSE(document.needsOverwriteQuestion()); // now it is this document's own file
+    ASSERT_TRUE(document.saveAs((dir / "keys.asm").string(), grid, error)) << error;
+    EXPECT_FALSE(document.untitled());
 
     document.newTable({Chip::Bevra, Matrix::M8x8}, (dir / "Untitled2.asm").string());
-    EXPECT_FALSE(document.needsOverwriteQuestion());
-
-    ASSERT_EQ(document.open(taken, noAnswer, error), TableDocument::OpenResult::Opened);
-    EXPECT_FALSE(document.needsOverwriteQuestion());
+    ASSERT_EQ(document.open((dir / "keys.asm").string(), noAnswer, error),
+              TableDocument::OpenResult::Opened);
+    EXPECT_FALSE(document.untitled());
 }
 
 TEST_F(TableDocumentTest, PreviewShowsTheGridButChangesNoLines) {

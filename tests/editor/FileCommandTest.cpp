@@ -63,8 +63,13 @@ TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
               "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
     EXPECT_FALSE(QFile::exists(pathIn("Untitled1.asm"))); // New writes nothing
     typeKeys({evdevA, evdevB});
+    // The first Save asks for a name, the untitled one offered.
+    files.paths = {pathIn("Untitled1.asm")};
     item("actionSave")->trigger();
 
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_TRUE(files.shown[0].save);
+    EXPECT_EQ(files.shown[0].request.directory, window->fileName());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(window->modified());
     const std::string expected = headerText("; Tavrix Bevra", "; 8x8 Matrix") +
@@ -202,43 +207,41 @@ TEST_F(EditorTest, UnreadableFileShowsTheSystemsErrorText) {
     EXPECT_EQ(window->document().table().length, 0);
 }
 
-// The untitled name comes round again in every run: a file already there is
-// replaced only when the user says so, and asked about only once.
-TEST_F(EditorTest, SaveAsksBeforeReplacingAnEarlierUntitledFile) {
-    const QString path = pathIn("Untitled1.asm");
-    writeFile(path, "earlier table\r\n");
+// The first Save of a new table asks for a name; cancelled, nothing is
+// written. An untitled name skips the numbers whose files exist.
+TEST_F(EditorTest, FirstSaveOfANewTableAsksForAName) {
+    writeFile(pathIn("Untitled1.asm"), "earlier table\r\n");
     newTable({Chip::Bevra, Matrix::M8x8, false});
+    EXPECT_EQ(window->fileName(), platform::untitledPath(2));
     typeKeys({evdevA});
 
-    boxes.answers = {Answer::No};
-    trigger("actionSave");
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNo);
-    EXPECT_EQ(boxes.shown[0].defaultAnswer, Answer::No);
-    EXPECT_TRUE(boxes.shown[0].text.contains(window->fileName()));
-    EXPECT_EQ(readFile(path), "earlier table\r\n");
+    trigger("actionSave"); // cancelled
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_EQ(files.shown[0].request.directory, platform::untitledPath(2));
+    EXPECT_FALSE(QFile::exists(pathIn("Untitled2.asm")));
     EXPECT_TRUE(window->modified());
 
-    // Closing: Yes to save, No to replacing: the window stays.
-    boxes.answers = {Answer::Yes, Answer::No};
-    EXPECT_FALSE(window->close());
-    EXPECT_EQ(readFile(path), "earlier table\r\n");
-
+    // Closing: Yes to save, then the save dialog cancelled: the window stays.
     boxes.answers = {Answer::Yes};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(files.shown.size(), 2u);
+
+    files.paths = {pathIn("keys.asm")};
     trigger("actionSave");
     EXPECT_FALSE(window->modified());
-    EXPECT_NE(readFile(path).find("\tdb   $04"), std::string::npos);
-    const std::size_t asked = boxes.shown.size();
+    EXPECT_NE(readFile(pathIn("keys.asm")).find("\tdb   $04"), std::string::npos);
+    EXPECT_EQ(readFile(pathIn("Untitled1.asm")), "earlier table\r\n");
+    // Named now: the next Save writes without asking.
     typeKeys({evdevB});
     trigger("actionSave");
     EXPECT_FALSE(window->modified());
-    EXPECT_EQ(boxes.shown.size(), asked);
+    EXPECT_EQ(files.shown.size(), 3u);
 }
 
 TEST_F(EditorTest, FailedSaveKeepsModifiedAndTheFile) {
-    platform::setDocumentsFolder(pathIn("gone"));
     newTable({Chip::Bevra, Matrix::M8x8, false});
     typeKeys({evdevA});
+    files.paths = {pathIn("gone/keys.asm")};
     trigger("actionSave");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("No such file")));
@@ -247,6 +250,7 @@ TEST_F(EditorTest, FailedSaveKeepsModifiedAndTheFile) {
 
     // The question on closing: Yes, but the save fails, so the window stays.
     boxes.answers = {Answer::Yes};
+    files.paths = {pathIn("gone/keys.asm")};
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->modified());
 }
@@ -260,8 +264,7 @@ TEST_F(EditorTest, SaveAsRenamesOnlyOnceTheFileIsWritten) {
     before.expectSame(Snapshot::of(*window));
     ASSERT_EQ(files.shown.size(), 1u);
     EXPECT_TRUE(files.shown[0].save);
-    EXPECT_EQ(QFileInfo(files.shown[0].request.directory).canonicalFilePath(),
-              QFileInfo(folder.path()).canonicalFilePath());
+    EXPECT_EQ(files.shown[0].request.directory, window->fileName()); // the name offered
 
     files.paths = {pathIn("gone/keys.asm")};
     item("actionSaveAs")->trigger();
@@ -298,6 +301,7 @@ TEST_F(EditorTest, PreviewShowsWhatSaveWritesAndChangesNothing) {
     EXPECT_EQ(window->document().sourceLines(), lines);
     EXPECT_TRUE(window->modified());
 
+    files.paths = {pathIn("Untitled1.asm")};
     item("actionSave")->trigger();
     std::string saved = readFile(pathIn("Untitled1.asm"));
     std::string previewed = shown.toStdString();

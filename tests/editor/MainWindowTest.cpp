@@ -45,7 +45,7 @@ TEST_F(EditorTest, WidthIsFixedAndHeightBounded) {
 }
 
 // Closing: nothing to ask without changes; with changes Cancel stays, No
-// drops them, Yes writes the untitled file without a file dialog.
+// drops them, Yes saves the new table under the name the save dialog gives.
 TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(boxes.shown.empty());
@@ -67,6 +67,8 @@ TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
         ASSERT_TRUE(window->modified());
 
         boxes.answers = {row.answer};
+        files.shown.clear();
+        files.paths = {path};
         EXPECT_EQ(window->close(), row.closes);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text,
@@ -76,7 +78,7 @@ TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
         EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNoCancel);
         EXPECT_EQ(boxes.shown[0].defaultAnswer, Answer::Yes);
         EXPECT_EQ(QFile::exists(path), row.written);
-        EXPECT_TRUE(files.shown.empty());
+        EXPECT_EQ(files.shown.size(), row.written ? 1u : 0u);
         EXPECT_EQ(window->modified(), !row.written);
         QFile::remove(path);
     }
