@@ -47,7 +47,9 @@ QString MainWindow::describe() const {
 }
 
 void MainWindow::updateCaption() {
-    setWindowTitle(QStringLiteral("Table Editor - ") + describe());
+    // "[*]" is where the desktop marks unsaved changes.
+    setWindowTitle(QStringLiteral("Table Editor - ") + describe() + QStringLiteral("[*]"));
+    setWindowModified(m_document.modified());
 }
 
 void MainWindow::showFileError(const std::string& error) {
@@ -116,11 +118,11 @@ bool MainWindow::save() {
     if (m_document.untitled())
         return saveAs();
     std::string error;
-    if (!m_document.save(*m_grid, error)) {
+    const bool saved = m_document.save(*m_grid, error);
+    if (!saved)
         showFileError(error);
-        return false;
-    }
-    return true;
+    updateCaption();
+    return saved;
 }
 
 bool MainWindow::saveAs() {
@@ -133,12 +135,11 @@ bool MainWindow::saveAs() {
     if (path.isEmpty())
         return false;
     std::string error;
-    if (!m_document.saveAs(toPath(path), *m_grid, error)) {
+    const bool saved = m_document.saveAs(toPath(path), *m_grid, error);
+    if (!saved)
         showFileError(error);
-        return false;
-    }
     updateCaption();
-    return true;
+    return saved;
 }
 
 void MainWindow::preview() {
@@ -147,6 +148,7 @@ void MainWindow::preview() {
     PreviewDialog preview(this);
     preview.setWindowTitle(QStringLiteral("Preview - ") + describe());
     preview.setLines(m_document.previewLines(*m_grid));
+    updateCaption();
     platform::dialogs().exec(preview);
 }
 

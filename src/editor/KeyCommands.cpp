@@ -53,6 +53,7 @@ void MainWindow::storeMacroKey(KeyButton& button, bool force) {
         m_document.setModified(true);
     // Every key that calls the macro shows its keys.
     imageToGrid();
+    updateCaption();
 }
 
 void MainWindow::assignFnKey(std::uint16_t code) {

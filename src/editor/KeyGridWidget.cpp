@@ -2,8 +2,8 @@
 
 #include "keys/KeyButton.h"
 
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTabWidget>
 
 namespace tavrix {
@@ -32,7 +32,14 @@ bool buttonShown(TableType type, KeyPosition at) {
 
 KeyGridWidget::KeyGridWidget(QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("EditorPages"));
-    m_empty = new QWidget;
+    // The page before any table says how to start.
+    auto* start = new QLabel(QStringLiteral("Choose File, New to make a table, or File, Open to "
+                                            "open a table file."));
+    start->setObjectName(QStringLiteral("startHint"));
+    start->setAlignment(Qt::AlignCenter);
+    start->setWordWrap(true);
+    start->setMargin(24);
+    m_empty = start;
     m_empty->setObjectName(QStringLiteral("Empty"));
     addWidget(m_empty);
     setCurrentWidget(m_empty);

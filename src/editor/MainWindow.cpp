@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QStyle>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace tavrix {
@@ -77,7 +79,19 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && m_grid->isAncestorOf(now))
             m_scroller->ensureWidgetVisible(now, 0, keyPitch / 2);
+        updateStatus();
     });
+
+    // Where the next typed key goes, and what the key there holds.
+    m_keyStatus = new QLabel;
+    m_keyStatus->setObjectName(QStringLiteral("keyStatus"));
+    statusBar()->addWidget(m_keyStatus, 1);
+    m_typingHint = new QLabel(QStringLiteral("Typed keys go into the focused key"));
+    m_typingHint->setObjectName(QStringLiteral("typingHint"));
+    statusBar()->addPermanentWidget(m_typingHint);
+    updateStatus();
+    // Room for the status bar under the tallest table.
+    setMaximumHeight(mainWindowMaxHeight + statusBar()->sizeHint().height());
 
     const QRect available = availableArea();
     fitToScreen(m_maxWindowHeight);
@@ -176,11 +190,23 @@ void MainWindow::layOutTableView() {
     // The empty page stands in while the window takes the table's height.
     m_grid->showEmptyPage();
     const int height = tableViewHeight(type, m_maxWindowHeight);
-    fitToScreen(height);
+    fitToScreen(height + statusBar()->sizeHint().height());
     keepOnScreen();
     // The pages keep the table's whole height; a lower window scrolls.
     m_grid->setMinimumHeight(height - menuBar()->sizeHint().height());
     m_grid->showTable(type);
+}
+
+void MainWindow::updateStatus() {
+    const KeyButton* current = m_grid->currentButton();
+    m_typingHint->setVisible(current != nullptr);
+    if (!current) {
+        m_keyStatus->setText(m_document.loaded() ? QStringLiteral("Click a key to fill it")
+                                                 : QString());
+        return;
+    }
+    m_keyStatus->setText(current->positionInWords() + QStringLiteral(": ") +
+                         current->keysInWords());
 }
 
 void MainWindow::imageToGrid() {
@@ -189,6 +215,8 @@ void MainWindow::imageToGrid() {
 
 void MainWindow::gridToImage() {
     m_document.takeGrid(*m_grid);
+    updateCaption();
+    updateStatus();
 }
 
 bool MainWindow::askSaveChanges() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollArea;
 
@@ -101,6 +102,8 @@ private:
     // unsaved changes.
     bool askSaveChanges();
     void updateCaption();
+    // The status bar's word on the current key.
+    void updateStatus();
     void showFileError(const std::string& error);
     QString describe() const;
 
@@ -123,6 +126,8 @@ private:
     bool m_fitting = false;
 
     QScrollArea* m_scroller = nullptr;
+    QLabel* m_keyStatus = nullptr;
+    QLabel* m_typingHint = nullptr;
     KeyGridWidget* m_grid = nullptr;
 
     QMenu* menuFile = nullptr;

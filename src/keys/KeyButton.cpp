@@ -108,6 +108,7 @@ void KeyButton::setMacro(int macro) {
 void KeyButton::setChip(Chip chip) {
     m_chip = chip;
     m_keyLimit = keysPerPosition(chip, maxRows);
+    refreshToolTip();
 }
 
 bool KeyButton::addKey(const KeyEntry& entry) {
@@ -314,7 +315,47 @@ void KeyButton::refreshFace(const KeyEntry& last) {
         setIconSize(glyphSize(m_faceGlyph));
     }
     setText(displayText(m_faceCaption));
+    refreshToolTip();
     update();
+}
+
+QString KeyButton::keysInWords() const {
+    QStringList words;
+    for (int i = 0; i < m_keyCount; ++i) {
+        const KeyEntry& key = m_keys[i];
+        QString caption =
+            QString::fromStdString(key.caption).replace(QLatin1String("\r\n"), QLatin1String(" "));
+        if (caption.isEmpty())
+            caption = QStringLiteral("0x%1").arg(key.usage, 2, 16, QLatin1Char('0')).toUpper();
+        words << caption;
+    }
+    QString text = words.isEmpty() ? QStringLiteral("empty") : words.join(QLatin1String(", "));
+    if (m_macro > 0)
+        text = QStringLiteral("macro %1: %2").arg(m_macro).arg(text);
+    return text;
+}
+
+QString KeyButton::positionInWords() const {
+    static const char* const levels[] = {"Normal", "FN1", "FN2"};
+    const int level = m_position.level >= 0 && m_position.level < 3 ? m_position.level : 0;
+    return QStringLiteral("%1, row %2, column %3")
+        .arg(QLatin1String(levels[level]))
+        .arg(m_position.row - 1)
+        .arg(m_position.column - 1);
+}
+
+void KeyButton::refreshToolTip() {
+    // Only the grid's keys have a position to tell.
+    if (m_position.row < 1) {
+        setToolTip(keysInWords());
+        return;
+    }
+    QString tip = positionInWords() + QLatin1Char('\n') + keysInWords();
+    if (m_chip != Chip::Bevra)
+        tip += QStringLiteral("\nA click on the focused key opens its key sequence");
+    else if (m_combo)
+        tip += QStringLiteral("\nA click on the focused key records the mouse button");
+    setToolTip(tip);
 }
 
 QFont KeyButton::captionFont(const QString& caption, QSize room) const {

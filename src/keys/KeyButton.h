@@ -47,10 +47,16 @@ public:
     Matrix matrix() const { return m_matrix; }
     void setMatrix(Matrix matrix) { m_matrix = matrix; }
     bool combo() const { return m_combo; }
-    void setCombo(bool combo) { m_combo = combo; }
+    void setCombo(bool combo) {
+        m_combo = combo;
+        refreshToolTip();
+    }
     // Where the button sits in its grid; the grid sets it.
     KeyPosition position() const { return m_position; }
-    void setPosition(KeyPosition position) { m_position = position; }
+    void setPosition(KeyPosition position) {
+        m_position = position;
+        refreshToolTip();
+    }
 
     // Stable false is typing mode: modifier releases are recorded and modifier
     // presses show press glyphs. A new value refreshes a non-empty face.
@@ -90,6 +96,10 @@ public:
     // the caption as the rules make it ("Seq\r\n8"; empty when a glyph shows),
     // the glyph's name ("rsTab"; empty when none) and the caption's colour.
     QString faceCaption() const { return m_faceCaption; }
+    // The keys in words: "L-Shift, A", "macro 2: Ctrl, C", "empty".
+    QString keysInWords() const;
+    // "Normal, row 3, column 4", numbered from 0 as the grid's labels are.
+    QString positionInWords() const;
     QString faceGlyph() const { return m_faceGlyph; }
     QColor faceColor() const;
 
@@ -115,6 +125,7 @@ private:
     // should see it.
     bool mouseDown(Qt::MouseButton button);
     void refreshFace(const KeyEntry& last);
+    void refreshToolTip();
     // The widget's font, made smaller until every line of the caption fits.
     QFont captionFont(const QString& caption, QSize room) const;
 

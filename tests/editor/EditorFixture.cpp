@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace tavrix::test {
 
@@ -96,6 +97,10 @@ KeyButton* EditorWindow::focus(KeyPosition at) const {
     KeyButton* focused = button(at);
     focused->setFocus(Qt::OtherFocusReason);
     return focused;
+}
+
+std::string EditorWindow::shownTitle() const {
+    return window->windowHandle()->title().toStdString();
 }
 
 KeyButton* EditorWindow::currentButton() const {

@@ -60,6 +60,9 @@ public:
     // Shows the button's level and focuses it, as a click on it would.
     KeyButton* focus(KeyPosition at) const;
     KeyButton* currentButton() const;
+    // The title as the desktop shows it: "[*]" becomes "*" with unsaved
+    // changes and goes without.
+    std::string shownTitle() const;
     QString pathIn(const QString& name) const { return folder.filePath(name); }
     static void writeFile(const QString& path, const std::string& bytes);
     static std::string readFile(const QString& path);

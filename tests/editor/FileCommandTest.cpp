@@ -59,10 +59,10 @@ struct Snapshot {
 
 TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
     newTable({Chip::Bevra, Matrix::M8x8, false});
-    EXPECT_EQ(window->windowTitle().toStdString(),
-              "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
+    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
     EXPECT_FALSE(QFile::exists(pathIn("Untitled1.asm"))); // New writes nothing
     typeKeys({evdevA, evdevB});
+    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm*");
     // The first Save asks for a name, the untitled one offered.
     files.paths = {pathIn("Untitled1.asm")};
     item("actionSave")->trigger();
@@ -72,6 +72,7 @@ TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
     EXPECT_EQ(files.shown[0].request.directory, window->fileName());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(window->modified());
+    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
     const std::string expected = headerText("; Tavrix Bevra", "; 8x8 Matrix") +
                                  dataLine({0x04, 0, 0, 0, 0, 0, 0, 0}) +
                                  dataLine({0x05, 0, 0, 0, 0, 0, 0, 0}) + zeroLines(22);
@@ -87,8 +88,7 @@ TEST_F(EditorTest, NewCountsUntitledTablesAndCancelChangesNothing) {
     newTable({Chip::Mirsk, Matrix::M8x8, false});
     EXPECT_TRUE(boxes.shown.empty()); // nothing changed, nothing asked
     EXPECT_EQ(window->fileName(), platform::untitledPath(2));
-    EXPECT_EQ(window->windowTitle().toStdString(),
-              "Table Editor - Tavrix Mirsk 8x8 Matrix - Untitled2.asm");
+    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Mirsk 8x8 Matrix - Untitled2.asm");
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[1].title.toStdString(), "New Tavrix Table...");
 
@@ -114,8 +114,7 @@ TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
     EXPECT_EQ(request.filters.value(0).toStdString(), "Key Table Files (*.asm)");
     EXPECT_EQ(window->document().table().tableType,
               (TableType{Chip::Pentra, Matrix::M20x12, false}));
-    EXPECT_EQ(window->windowTitle().toStdString(),
-              "Table Editor - Tavrix Pentra 20x12 Matrix - keys.asm");
+    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Pentra 20x12 Matrix - keys.asm");
     EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
     EXPECT_EQ(button({0, 1, 2})->getKey(0).usage, 0x05);
     EXPECT_FALSE(window->modified());
@@ -277,8 +276,7 @@ TEST_F(EditorTest, SaveAsRenamesOnlyOnceTheFileIsWritten) {
     files.paths = {path};
     item("actionSaveAs")->trigger();
     EXPECT_EQ(window->fileName(), path);
-    EXPECT_EQ(window->windowTitle().toStdString(),
-              "Table Editor - Tavrix Bevra 8x8 Matrix - keys.asm");
+    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - keys.asm");
     EXPECT_FALSE(window->modified());
     EXPECT_NE(readFile(path).find("\tdb   $04"), std::string::npos);
 }
@@ -360,8 +358,7 @@ TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
     EXPECT_TRUE(window->modified());
     EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
     EXPECT_TRUE(window->grid().chipPage(Chip::Sylvo)->isVisibleTo(window.get()));
-    EXPECT_EQ(window->windowTitle().toStdString(),
-              "Table Editor - Tavrix Sylvo 8x8 Matrix - Untitled1.asm");
+    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Sylvo 8x8 Matrix - Untitled1.asm*");
 }
 
 TEST_F(EditorTest, RefusedConversionChangesNothing) {

@@ -9,13 +9,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace tavrix::test {
 namespace {
@@ -30,6 +31,9 @@ TEST_F(EditorTest, BeforeATableOnlyNewOpenAndExitCanBeChosen) {
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_EQ(window->windowTitle().toStdString(), "Tavrix Table Editor");
     EXPECT_EQ(window->grid().currentWidget()->objectName().toStdString(), "Empty");
+    EXPECT_TRUE(qobject_cast<QLabel*>(window->grid().currentWidget())
+                    ->text()
+                    .contains(QStringLiteral("File, New")));
     for (QAction* item : window->menuBar()->findChildren<QAction*>())
         EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
 }
@@ -38,10 +42,10 @@ TEST_F(EditorTest, WidthIsFixedAndHeightBounded) {
     EXPECT_EQ(window->minimumWidth(), 575);
     EXPECT_EQ(window->maximumWidth(), 575);
     EXPECT_EQ(window->minimumHeight(), 250);
-    EXPECT_EQ(window->maximumHeight(), 952);
+    EXPECT_EQ(window->maximumHeight(), 952 + window->statusBar()->sizeHint().height());
     window->resize(900, 2000);
     EXPECT_EQ(window->width(), 575);
-    EXPECT_LE(window->height(), 952);
+    EXPECT_LE(window->height(), window->maximumHeight());
 }
 
 // Closing: nothing to ask without changes; with changes Cancel stays, No
@@ -129,7 +133,8 @@ TEST_F(EditorTest, LaysOutEachTableType) {
                                        : window->style()->pixelMetric(QStyle::PM_TitleBarHeight,
                                                                       nullptr, window.get());
         EXPECT_EQ(window->height(),
-                  std::min(tableViewHeight(type, 952), available.height() - frame));
+                  std::min(tableViewHeight(type, 952) + window->statusBar()->sizeHint().height(),
+                           available.height() - frame));
         QTabWidget* levels = window->grid().chipPage(type.chip);
         EXPECT_EQ(window->grid().currentWidget(), levels);
         EXPECT_EQ(levels->currentIndex(), 0);
@@ -237,6 +242,11 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     EXPECT_EQ(window->document().table().bytes[6 * 8], 0x04);
     EXPECT_EQ(window->document().table().bytes[7 * 8], 0x05);
     EXPECT_TRUE(window->modified());
+    // The status bar and the tooltips tell where a key is and what it holds.
+    auto* status = window->findChild<QLabel*>(QStringLiteral("keyStatus"));
+    EXPECT_EQ(status->text(), QStringLiteral("Normal, row 0, column 1: empty"));
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("typingHint"))->isVisible());
+    EXPECT_EQ(button({0, 8, 1})->toolTip(), QStringLiteral("Normal, row 7, column 0\nB"));
 }
 
 // Only a left click chooses the key that typed keys go into.

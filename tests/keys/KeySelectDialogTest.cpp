@@ -1,5 +1,5 @@
-#include "ScriptedDialogs.h"
 #include "keys/KeySelectDialog.h"
+#include "ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "ScriptedDialogs.h"
 #include "keys/MacroSelectDialog.h"
+#include "ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -54,7 +54,7 @@ struct SelectionRun {
 };
 
 SelectionRun runSelect(int count, const std::array<bool, maxMacros>& inUse,
-                     const std::function<int(MacroSelectDialog&)>& script) {
+                       const std::function<int(MacroSelectDialog&)>& script) {
     TableImage image{};
     for (int n = 1; n <= maxMacros; ++n)
         putMacro(image, n, {0x04});
