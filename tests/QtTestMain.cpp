@@ -1,14 +1,21 @@
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// Qt tests run headless and locale-free, whatever the machine has.
+// Qt tests run headless and locale-free, whatever the machine has, and keep
+// their settings in a folder of their own that goes when they end.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
+    const QTemporaryDir settings;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("Tavrix");
     QApplication::setApplicationName("Tavrix Table Editor");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -11,9 +11,14 @@
 #include "platform/MessageBoxes.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
 
 namespace tavrix {
 
@@ -33,6 +38,23 @@ platform::FileDialogRequest tableFileRequest(const QString& title, const QString
             {QStringLiteral("Key Table Files (*.asm)"), QStringLiteral("All Files (*)")},
             QStringLiteral("asm"),
             place};
+}
+
+// The folder of the table opened or saved last, in this run or an earlier one.
+QString lastFolder() {
+    return QSettings().value(QStringLiteral("lastFolder"), QDir::currentPath()).toString();
+}
+
+void rememberFolder(const QString& path) {
+    QSettings().setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
+}
+
+// The one local file a drag carries, when it is one.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
 }
 
 } // namespace
@@ -74,7 +96,7 @@ void MainWindow::newTable() {
 
 void MainWindow::open() {
     const QString path = platform::fileDialogs().getOpenFileName(
-        this, tableFileRequest(QStringLiteral("Open Key Table..."), QDir::currentPath()));
+        this, tableFileRequest(QStringLiteral("Open Key Table..."), lastFolder()));
     if (path.isEmpty())
         return;
     if (!askSaveChanges())
@@ -99,6 +121,8 @@ void MainWindow::openPath(const QString& path) {
     std::string error;
     switch (m_document.open(toPath(path), chooseType, error)) {
     case TableDocument::OpenResult::Opened:
+        m_recentFiles.add(path);
+        rememberFolder(path);
         showLoadedTable();
         break;
     case TableDocument::OpenResult::ReadFailed:
@@ -136,10 +160,51 @@ bool MainWindow::saveAs() {
         return false;
     std::string error;
     const bool saved = m_document.saveAs(toPath(path), *m_grid, error);
-    if (!saved)
+    if (saved) {
+        m_recentFiles.add(path);
+        rememberFolder(path);
+    } else {
         showFileError(error);
+    }
     updateCaption();
     return saved;
+}
+
+void MainWindow::fillRecentMenu() {
+    menuRecent->clear();
+    const QStringList paths = m_recentFiles.paths();
+    for (const QString& path : paths) {
+        QAction* item = menuRecent->addAction(QDir::toNativeSeparators(path));
+        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    if (paths.isEmpty())
+        menuRecent->addAction(tr("No tables yet"))->setEnabled(false);
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        m_recentFiles.remove(path);
+        platform::messageBoxes().information(
+            this, platform::applicationTitle(),
+            QStringLiteral("\"%1\" is no longer there; it is taken off the list.")
+                .arg(QDir::toNativeSeparators(path)),
+            platform::Icon::Warning);
+        return;
+    }
+    openFile(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFile(path);
 }
 
 void MainWindow::preview() {

@@ -1,5 +1,7 @@
 #include "editor/MainWindow.h"
 
+#include "Version.h"
+
 #include "download/DeviceList.h"
 #include "editor/KeyGridWidget.h"
 #include "platform/HidapiController.h"
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -95,8 +98,15 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 
     const QRect available = availableArea();
     fitToScreen(m_maxWindowHeight);
-    move(available.center() - rect().center());
+    // Where the user left the window last time, if that is still on a screen.
+    const QPoint last = QSettings().value(QStringLiteral("windowPosition")).toPoint();
+    if (QGuiApplication::screenAt(last) && !last.isNull())
+        move(last);
+    else
+        move(available.center() - rect().center());
     keepOnScreen();
+    // A table file dropped on the window opens as File, Open would.
+    setAcceptDrops(true);
 
     platform::keyboardLayout().saveCurrent();
     platform::keyboardLayout().activateUsEnglish();
@@ -114,6 +124,11 @@ void MainWindow::createMenus() {
     actionNew = addItem(menuFile, "actionNew", tr("New..."), true);
     actionOpen = addItem(menuFile, "actionOpen", tr("Open..."), true);
     actionSave = addItem(menuFile, "actionSave", tr("Save"), false);
+    menuRecent = menuFile->addMenu(tr("Open Recent"));
+    menuRecent->setObjectName(QStringLiteral("menuRecent"));
+    menuRecent->menuAction()->setObjectName(QStringLiteral("menuRecent"));
+    // Filled as it opens, so that it always shows the list as it stands.
+    connect(menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     actionSaveAs = addItem(menuFile, "actionSaveAs", tr("Save As..."), false);
     menuFile->addSeparator();
     actionPreview = addItem(menuFile, "actionPreview", tr("Preview..."), false);
@@ -136,6 +151,10 @@ void MainWindow::createMenus() {
         addItem(menuOptions, "actionChangeTableType", tr("Change table type..."), true);
 
     menuDownload = addMenu(bar, "menuDownload", tr("Download"), false);
+
+    menuHelp = addMenu(bar, "menuHelp", tr("Help"), true);
+    actionAbout = addItem(menuHelp, "actionAbout", tr("About Tavrix Table Editor"), true);
+    connect(actionAbout, &QAction::triggered, this, &MainWindow::about);
 
     connect(actionNew, &QAction::triggered, this, &MainWindow::newTable);
     connect(actionOpen, &QAction::triggered, this, &MainWindow::open);
@@ -252,10 +271,23 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (askSaveChanges())
-        event->accept();
-    else
+    if (!askSaveChanges()) {
         event->ignore();
+        return;
+    }
+    QSettings().setValue(QStringLiteral("windowPosition"), pos());
+    event->accept();
+}
+
+void MainWindow::about() {
+    const QString text =
+        QStringLiteral("Tavrix Table Editor %1\r\n\r\n"
+                       "Edits the key tables of the Tavrix keyboard-encoder chips.\r\n"
+                       "Built with Qt %2, running on Qt %3.\r\n\r\n%4")
+            .arg(QStringLiteral(TAVRIX_VERSION), QStringLiteral(QT_VERSION_STR),
+                 QString::fromLatin1(qVersion()), platform::applicationLicence());
+    platform::messageBoxes().information(this, tr("About Tavrix Table Editor"), text,
+                                         platform::Icon::Information);
 }
 
 } // namespace tavrix

@@ -4,6 +4,7 @@
 // it, and the File, Keys, Options and Download menus that work on it.
 
 #include "document/TableDocument.h"
+#include "editor/RecentFiles.h"
 #include "platform/HidController.h"
 #include "platform/MessageBoxReporter.h"
 
@@ -64,6 +65,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     // File menu (FileCommands.cpp).
@@ -74,6 +77,10 @@ private slots:
     bool save();
     bool saveAs();
     void preview();
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    // Help menu.
+    void about();
     // Options menu (TableTypeCommand.cpp).
     void changeTableType();
     // Keys menu and the grid's keys (KeyCommands.cpp).
@@ -148,6 +155,10 @@ private:
     QMenu* menuOptions = nullptr;
     QAction* actionChangeTableType = nullptr;
     QMenu* menuDownload = nullptr;
+    QMenu* menuRecent = nullptr;
+    QMenu* menuHelp = nullptr;
+    QAction* actionAbout = nullptr;
+    RecentFiles m_recentFiles;
     // Declared last: it refers to the reporter and the document, so it goes
     // first when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;

@@ -34,6 +34,11 @@ MessageBoxes& messageBoxes();
 // returns the one it replaces.
 MessageBoxes* setMessageBoxes(MessageBoxes* boxes);
 
+// What the About box says of the program's licence; its makers decide it.
+inline QString applicationLicence() {
+    return QStringLiteral("All rights reserved.");
+}
+
 // The title every message of the program carries.
 inline QString applicationTitle() {
     return QStringLiteral("Tavrix Table Editor");

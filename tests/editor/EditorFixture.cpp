@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QWindow>
 
 namespace tavrix::test {
@@ -39,6 +40,7 @@ platform::ScriptedDialogs::Handler chooseChip(Chip chip) {
 
 EditorWindow::EditorWindow() {
     EXPECT_TRUE(folder.isValid());
+    QSettings().clear(); // no recent files, folder or place from another test
     platform::setDocumentsFolder(folder.path());
     window = std::make_unique<MainWindow>(clock);
     window->show();

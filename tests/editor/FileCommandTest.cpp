@@ -3,9 +3,13 @@
 #include "platform/DocumentsFolder.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 namespace tavrix::test {
 namespace {
@@ -309,6 +313,77 @@ TEST_F(EditorTest, PreviewShowsWhatSaveWritesAndChangesNothing) {
         at += 2;
     }
     EXPECT_EQ(previewed + "\r\n", saved);
+}
+
+// File, Open Recent: newest first, at most eight, kept for the next run; a
+// table that is gone is taken off the list with a word.
+TEST_F(EditorTest, OpenRecentListsTheTablesOpenedLast) {
+    QStringList written;
+    for (int i = 1; i <= 9; ++i) {
+        const QString path = pathIn(QStringLiteral("t%1.asm").arg(i));
+        writeFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 9\r\n");
+        window->openFile(path);
+        written.prepend(path);
+    }
+    QMenu* recent = window->findChild<QMenu*>(QStringLiteral("menuRecent"));
+    ASSERT_NE(recent, nullptr);
+    const auto shown = [&] {
+        emit recent->aboutToShow();
+        QStringList texts;
+        for (QAction* item : recent->actions())
+            texts << item->text();
+        return texts;
+    };
+    EXPECT_EQ(shown(), written.mid(0, 8));
+
+    window = std::make_unique<MainWindow>(clock); // the next run
+    recent = window->findChild<QMenu*>(QStringLiteral("menuRecent"));
+    EXPECT_EQ(shown(), written.mid(0, 8));
+
+    QFile::remove(written[1]);
+    emit recent->aboutToShow();
+    recent->actions().at(1)->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("no longer there")));
+    EXPECT_EQ(window->document().table().length, 0); // nothing opened
+    EXPECT_EQ(shown(), (QStringList{written[0]} + written.mid(2, 6)));
+
+    recent->actions().at(0)->trigger();
+    EXPECT_EQ(window->fileName(), written[0]);
+}
+
+// A table file dropped on the window opens as File, Open would, after the
+// unsaved-changes question.
+TEST_F(EditorTest, DroppedFileOpens) {
+    const QString path = pathIn("dropped.asm");
+    writeFile(path, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 9\r\n");
+    newTable({Chip::Sylvo, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const auto drop = [&] {
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &dropped);
+    };
+    boxes.answers = {Answer::Cancel};
+    drop();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(window->document().table().tableType.chip, Chip::Sylvo);
+    boxes.answers = {Answer::No};
+    drop();
+    EXPECT_EQ(window->fileName(), path);
+    EXPECT_EQ(window->document().table().bytes[0], 9);
+}
+
+TEST_F(EditorTest, AboutNamesTheVersionAndQt) {
+    trigger("actionAbout");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("About Tavrix Table Editor"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Tavrix Table Editor 0.")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(qVersion())));
 }
 
 TEST_F(EditorTest, PreviewShowsBytesAsLatin1) {
