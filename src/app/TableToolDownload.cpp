@@ -24,19 +24,18 @@ constexpr int exitReportFailed = 1;
 constexpr std::uint16_t dryRunProductId = 0x0100;
 constexpr std::uint16_t dryRunFeatureLength = 8;
 
-constexpr const char* udevHint =
-    "  hint: a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it "
-    "(see README), then plug the chip in again";
-
 std::string hex4(std::uint16_t value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04x", value);
     return text;
 }
 
+std::string identify(std::uint16_t vendorId, std::uint16_t productId, const std::string& path) {
+    return "vendor " + hex4(vendorId) + ", product " + hex4(productId) + ", " + path;
+}
+
 std::string identify(const HidDevice& device) {
-    return "vendor " + hex4(device.vendorID()) + ", product " + hex4(device.productID()) + ", " +
-           device.path();
+    return identify(device.vendorID(), device.productID(), device.path());
 }
 
 // Fills `held` with every chip `hidCtl` lists, as the Download menu would.
@@ -51,14 +50,12 @@ void acquireChips(HidController& hidCtl, HeldDevices& held) {
 // system's reason. Answers whether any could not be opened.
 bool printUnlisted(const HidController& hidCtl, std::ostream& out) {
     bool unopenable = false;
-    for (const HidDevicePtr& device : hidCtl.devices()) {
-        if (device->acquired() || !hasChipIds(device->vendorID(), device->productID()))
-            continue;
-        const std::string reason = device->lastError();
-        out << "not listed: " << identify(*device) << ": "
-            << (reason.empty() ? "it has no feature report" : "cannot be opened: " + reason)
+    for (const UnlistedChip& chip : unlistedChips(hidCtl)) {
+        out << "not listed: " << identify(chip.vendorId, chip.productId, chip.path) << ": "
+            << (chip.reason.empty() ? "it has no feature report"
+                                    : "cannot be opened: " + chip.reason)
             << '\n';
-        unopenable = unopenable || !reason.empty();
+        unopenable = unopenable || !chip.reason.empty();
     }
     return unopenable;
 }
@@ -94,7 +91,7 @@ int sendToChip(const ToolOptions& options, HidController& hidCtl, const KeyTable
         printToolError("no chip 'Tavrix " + std::to_string(options.device) + "' (" +
                        std::to_string(held.count()) + " attached)");
         if (printUnlisted(hidCtl, std::cerr))
-            std::cerr << udevHint << '\n';
+            std::cerr << "  hint: " << udevHint << '\n';
         return exitUsage;
     }
     ResultReporter result;
@@ -122,7 +119,7 @@ int runDevices() {
         std::cout << "no Tavrix chip attached (vendor " << hex4(tavrixVendorId())
                   << ", products 0x0100 to 0x01ff)\n";
     if (printUnlisted(hidCtl, std::cout))
-        std::cout << udevHint << '\n';
+        std::cout << "  hint: " << udevHint << '\n';
     return exitOk;
 }
 

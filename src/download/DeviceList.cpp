@@ -2,6 +2,8 @@
 
 #include "download/Download.h"
 #include "download/HourglassCursor.h"
+#include "platform/MessageBoxes.h"
+#include "platform/VendorId.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,10 +11,10 @@
 
 namespace tavrix {
 
-DeviceList::DeviceList(QMenu* download1, std::unique_ptr<HidController> hidCtl, TableAccess table,
-                       Reporter& reporter, QObject* parent)
-    : QObject(parent), menuDownload(download1), m_hidController(std::move(hidCtl)),
-      table(std::move(table)), reporter(reporter), held(*m_hidController) {
+DeviceList::DeviceList(QMenu* menu, std::unique_ptr<HidController> controller, TableAccess table,
+                       QObject* parent)
+    : QObject(parent), menuDownload(menu), m_hidController(std::move(controller)),
+      table(std::move(table)), held(*m_hidController) {
     m_hidController->setOnDeviceChange([this] { rebuildMenu(); });
     if (const int fd = m_hidController->eventFd(); fd >= 0) {
         notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
@@ -49,16 +51,54 @@ void DeviceList::rebuildMenu() {
     items.clear();
     if (!menuDownload)
         return;
+    const bool haveTable = table().length > 0;
     while (held.acquireNext()) {
-        const int tag = static_cast<int>(held.count()) - 1;
-        auto* item = new QAction(QStringLiteral("Tavrix %1").arg(tag), menuDownload);
-        item->setObjectName(QStringLiteral("Tavrix%1").arg(tag));
-        item->setData(tag); // the item's Tag: its chip's position
+        const int position = static_cast<int>(held.count()) - 1;
+        QAction* item = addItem(QStringLiteral("Tavrix %1").arg(position),
+                                QStringLiteral("Tavrix%1").arg(position), haveTable);
+        item->setData(position);
         connect(item, &QAction::triggered, this, [this, item] { downloadTo(item); });
-        menuDownload->addAction(item);
-        items.append(item);
     }
-    menuDownload->menuAction()->setEnabled(!items.isEmpty() && table().length > 0);
+    // The menu always opens, and says why a chip the user expects is not there.
+    bool unopenable = false;
+    for (const UnlistedChip& chip : unlistedChips(*m_hidController)) {
+        if (chip.reason.empty())
+            continue;
+        addItem(QStringLiteral("%1: cannot be opened (%2)")
+                    .arg(QString::fromStdString(chip.path), QString::fromStdString(chip.reason)),
+                QStringLiteral("unopenableChip"), false);
+        unopenable = true;
+    }
+    if (held.count() == 0)
+        addItem(QStringLiteral("No chip attached"), QStringLiteral("noChip"), false);
+    if (unopenable || held.count() == 0) {
+        QAction* help = addItem(QStringLiteral("Why is a chip not listed?..."),
+                                QStringLiteral("chipHelp"), true);
+        connect(help, &QAction::triggered, this, &DeviceList::explainAccess);
+    }
+    menuDownload->menuAction()->setEnabled(true);
+}
+
+QAction* DeviceList::addItem(const QString& text, const QString& name, bool enabled) {
+    auto* item = new QAction(text, menuDownload);
+    item->setObjectName(name);
+    item->setEnabled(enabled);
+    menuDownload->addAction(item);
+    items.append(item);
+    return item;
+}
+
+void DeviceList::explainAccess() {
+    QString hint = QString::fromLatin1(udevHint);
+    hint[0] = hint[0].toUpper();
+    const QString text =
+        QStringLiteral("A chip is listed when its USB vendor ID is 0x%1 and you may open its "
+                       "device node.\r\n\r\n%2.")
+            .arg(tavrixVendorId(), 4, 16, QLatin1Char('0'))
+            .arg(hint);
+    platform::messageBoxes().information(menuDownload ? menuDownload->window() : nullptr,
+                                         platform::applicationTitle(), text,
+                                         platform::Icon::Information);
 }
 
 void DeviceList::downloadTo(QAction* item) {
@@ -69,7 +109,18 @@ void DeviceList::downloadTo(QAction* item) {
         return;
     const KeyTable& current = table();
     HourglassCursor cursor;
-    downloadTable(*device, current.bytes, current.length, reporter, cursor);
+    // The result box tells why a download failed: the system's error for
+    // the report that did not go out.
+    class Result final : public Reporter {
+    public:
+        void showMessage(const std::string& message) override { text = message; }
+        std::string text;
+    } result;
+    const bool sent = downloadTable(*device, current.bytes, current.length, result, cursor);
+    const QString detail = sent ? QString() : QString::fromStdString(device->lastError());
+    platform::messageBoxes().information(
+        menuDownload ? menuDownload->window() : nullptr, platform::applicationTitle(),
+        QString::fromStdString(result.text), platform::Icon::None, detail);
 }
 
 } // namespace tavrix

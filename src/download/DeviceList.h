@@ -28,18 +28,20 @@ class DeviceList final : public QObject {
 public:
     using TableAccess = std::function<const KeyTable&()>;
 
-    // `table` gives the window's key table as it stands; `reporter` shows
-    // the download's result. The list owns `hidCtl` and watches its events.
-    DeviceList(QMenu* download1, std::unique_ptr<HidController> hidCtl, TableAccess table,
-               Reporter& reporter, QObject* parent = nullptr);
+    // `table` gives the window's key table as it stands. The list fills
+    // `menu`, owns `controller` and watches its events; a download's result
+    // shows in a message box over the menu's window.
+    DeviceList(QMenu* menu, std::unique_ptr<HidController> controller, TableAccess table,
+               QObject* parent = nullptr);
     ~DeviceList() override;
 
     // Lists the attached devices again and rebuilds the menu; the window
     // calls it each time a table has been shown.
     void refresh();
     // The rebuild: release every held chip, free the items, acquire the
-    // chips anew with an item each, enable the menu when there is a chip and
-    // a table.
+    // chips anew with an item each (usable once a table is loaded), and add a
+    // disabled item for a chip that cannot be opened or for no chip at all,
+    // with the item that explains why.
     void rebuildMenu();
 
     HidController& hidController() { return *m_hidController; }
@@ -47,11 +49,13 @@ public:
 
 private:
     void downloadTo(QAction* item);
+    QAction* addItem(const QString& text, const QString& name, bool enabled);
+    // The udev rule, in the words of tavrix-table devices.
+    void explainAccess();
 
     QPointer<QMenu> menuDownload;
     std::unique_ptr<HidController> m_hidController;
     TableAccess table;
-    Reporter& reporter;
     HeldDevices held;
     QList<QPointer<QAction>> items;
     QSocketNotifier* notifier = nullptr;

@@ -13,6 +13,15 @@ bool acceptDevice(HidDevice& device) {
            device.featureReportByteLength() > 0;
 }
 
+std::vector<UnlistedChip> unlistedChips(const HidController& controller) {
+    std::vector<UnlistedChip> unlisted;
+    for (const HidDevicePtr& device : controller.devices())
+        if (!device->acquired() && hasChipIds(device->vendorID(), device->productID()))
+            unlisted.push_back(
+                {device->path(), device->vendorID(), device->productID(), device->lastError()});
+    return unlisted;
+}
+
 void HeldDevices::releaseAll() {
     for (HidDevicePtr& device : held)
         hidController.releaseDevice(device);

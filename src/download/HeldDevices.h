@@ -6,6 +6,7 @@
 #include "platform/HidController.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace tavrix {
@@ -17,6 +18,22 @@ bool hasChipIds(std::uint16_t vendorId, std::uint16_t productId);
 // 0x0100 and 0x01FF, and it has a feature report. The tests run in that
 // order, so other makers' devices are never opened.
 bool acceptDevice(HidDevice& device);
+
+// A device with a chip's IDs that the listing left out, and why: the
+// system's reason it cannot be opened, or empty when it has no feature report.
+struct UnlistedChip {
+    std::string path;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::string reason;
+};
+std::vector<UnlistedChip> unlistedChips(const HidController& controller);
+
+// What a user does about a chip that cannot be opened, in the words both
+// programs use.
+inline constexpr const char* udevHint =
+    "a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it "
+    "(see README), then plug the chip in again";
 
 class HeldDevices {
 public:

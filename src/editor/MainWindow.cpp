@@ -58,9 +58,9 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
-    m_devices = std::make_unique<DeviceList>(
-        menuDownload, std::move(hidController),
-        [this]() -> const KeyTable& { return m_document.table(); }, m_reporter);
+    m_devices =
+        std::make_unique<DeviceList>(menuDownload, std::move(hidController),
+                                     [this]() -> const KeyTable& { return m_document.table(); });
     connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
 
     m_grid = new KeyGridWidget;

@@ -12,8 +12,8 @@ namespace {
 // default button, raised above the other windows.
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    void information(QWidget* parent, const QString& caption, const QString& text,
-                     Icon icon) override;
+    void information(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                     const QString& detail) override;
     Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                        Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
@@ -73,8 +73,10 @@ QString forLabel(const QString& text) {
 }
 
 Answer run(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-           QMessageBox::StandardButtons buttons, Answer defaultAnswer, Answer escapeAnswer) {
+           QMessageBox::StandardButtons buttons, Answer defaultAnswer, Answer escapeAnswer,
+           const QString& detail = {}) {
     QMessageBox box(toQt(icon), caption, forLabel(text), buttons, parent);
+    box.setDetailedText(detail);
     box.setDefaultButton(toQt(defaultAnswer));
     box.setEscapeButton(toQt(escapeAnswer));
     box.raise();
@@ -85,8 +87,8 @@ Answer run(QWidget* parent, const QString& caption, const QString& text, Icon ic
 } // namespace
 
 void QtMessageBoxes::information(QWidget* parent, const QString& caption, const QString& text,
-                                 Icon icon) {
-    run(parent, caption, text, icon, QMessageBox::Ok, Answer::Ok, Answer::Ok);
+                                 Icon icon, const QString& detail) {
+    run(parent, caption, text, icon, QMessageBox::Ok, Answer::Ok, Answer::Ok, detail);
 }
 
 Answer QtMessageBoxes::yesNoCancel(QWidget* parent, const QString& caption, const QString& text,

@@ -18,8 +18,9 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // A message with an OK button.
+    // `detail`, when given, is shown on request under the text.
     virtual void information(QWidget* parent, const QString& caption, const QString& text,
-                             Icon icon) = 0;
+                             Icon icon, const QString& detail = {}) = 0;
     // Yes, No and Cancel; closing the box answers Cancel.
     virtual Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text,
                                Icon icon, Answer defaultAnswer) = 0;

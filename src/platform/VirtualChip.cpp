@@ -16,6 +16,10 @@ std::uint16_t VirtualChip::featureReportByteLength() {
         m_lastError = goneText;
         return 0;
     }
+    if (!deniedBecause.empty()) {
+        m_lastError = deniedBecause;
+        return 0;
+    }
     open = true;
     return ids.featureReportByteLength;
 }

@@ -40,6 +40,8 @@ public:
     // The send with this index (from 0, counted over the chip's life) is
     // refused; the ones after it go through.
     void failAtReport(int index) { failAt = index; }
+    // The chip cannot be opened, as a device node the user may not open.
+    void denyAccess(std::string reason) { deniedBecause = std::move(reason); }
     // The chip is pulled out just before the send with this index.
     void unplugAtReport(int index) { unplugAt = index; }
 
@@ -66,6 +68,7 @@ private:
     std::string m_lastError;
     bool m_plugged = true;
     bool open = false;
+    std::string deniedBecause;
     int failAt = never;
     int unplugAt = never;
     int attempts = 0;

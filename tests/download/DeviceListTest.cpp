@@ -22,9 +22,8 @@ protected:
         menuDownload.menuAction()->setEnabled(false);
         auto hidCtl = std::make_unique<VirtualHidController>();
         hidController = hidCtl.get();
-        list = std::make_unique<DeviceList>(
-            &menuDownload, std::move(hidCtl), [this]() -> const KeyTable& { return table; },
-            reporter);
+        list = std::make_unique<DeviceList>(&menuDownload, std::move(hidCtl),
+                                            [this]() -> const KeyTable& { return table; });
     }
 
     std::shared_ptr<VirtualChip> plugChip(std::uint16_t productId = 0x0100) {
@@ -39,18 +38,32 @@ protected:
     // Runs what is queued: the first listing, arrival and removal notices.
     static void runEventLoopOnce() { QCoreApplication::processEvents(); }
 
+    // The chips' items; the menu's other items say why there are none.
     QStringList captions() const {
         QStringList captions;
         for (const QAction* item : menuDownload.actions())
-            captions << item->text();
+            if (item->objectName().startsWith(QLatin1String("Tavrix")))
+                captions << item->text();
         return captions;
     }
-    bool enabled() const { return menuDownload.menuAction()->isEnabled(); }
+    QStringList otherCaptions() const {
+        QStringList captions;
+        for (const QAction* item : menuDownload.actions())
+            if (!item->objectName().startsWith(QLatin1String("Tavrix")))
+                captions << item->text();
+        return captions;
+    }
+    // Whether the chips' items can be chosen.
+    bool enabled() const {
+        const QList<QAction*> items = menuDownload.actions();
+        return !items.isEmpty() &&
+               items.first()->objectName().startsWith(QLatin1String("Tavrix")) &&
+               items.first()->isEnabled();
+    }
     QAction* item(int tag) const { return menuDownload.actions().at(tag); }
 
     QMenu menuDownload{QStringLiteral("Download")};
     platform::ScriptedMessageBoxes boxes;
-    platform::MessageBoxReporter reporter;
     KeyTable table;
     VirtualHidController* hidController = nullptr;
     std::unique_ptr<DeviceList> list;
@@ -133,13 +146,49 @@ TEST_F(DeviceListTest, ChoosingAnItemDownloadsTheTableToThatChip) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// A chip the user may not open is named with the reason, and the menu says
+// how to give access; without any chip it says so. The menu always opens.
+TEST_F(DeviceListTest, SaysWhyAChipIsMissing) {
+    runEventLoopOnce();
+    EXPECT_TRUE(menuDownload.menuAction()->isEnabled());
+    EXPECT_EQ(otherCaptions(), (QStringList{"No chip attached", "Why is a chip not listed?..."}));
+    EXPECT_FALSE(menuDownload.actions().at(0)->isEnabled());
+
+    auto locked = plugChip();
+    locked->denyAccess("Permission denied");
+    plugChip();
+    list->refresh();
+    EXPECT_EQ(captions(), QStringList{"Tavrix 0"});
+    EXPECT_EQ(otherCaptions(),
+              (QStringList{QStringLiteral("%1: cannot be opened (Permission denied)")
+                               .arg(QString::fromStdString(locked->path())),
+                           "Why is a chip not listed?..."}));
+    menuDownload.actions().last()->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("udev rule 70-tavrix.rules")));
+}
+
+// "Download failed" keeps its text; the box's detail says why.
+TEST_F(DeviceListTest, FailedDownloadTellsTheReason) {
+    auto chip = plugChip();
+    runEventLoopOnce();
+    loadTable({Chip::Bevra, Matrix::M8x8, false});
+    chip->failAtReport(3);
+    item(0)->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("      Download failed      "));
+    EXPECT_EQ(boxes.shown[0].detail, QString::fromStdString(chip->lastError()));
+    EXPECT_FALSE(boxes.shown[0].detail.isEmpty());
+}
+
 // The result box runs its own event loop: a removal noticed there rebuilds
 // the menu while the item that started the download is still on the stack.
 class PumpingBoxes final : public platform::MessageBoxes {
 public:
     PumpingBoxes() : previous(platform::setMessageBoxes(this)) {}
     ~PumpingBoxes() override { platform::setMessageBoxes(previous); }
-    void information(QWidget*, const QString&, const QString& text, platform::Icon) override {
+    void information(QWidget*, const QString&, const QString& text, platform::Icon,
+                     const QString&) override {
         texts << text;
         QCoreApplication::processEvents();
     }

@@ -16,7 +16,7 @@ namespace tavrix {
 namespace {
 
 // The window's Download menu, driven by a virtual controller.
-TEST(MainWindowDownload, ShowingATableEnablesTheMenuAndItsItemDownloadsTheImage) {
+TEST(MainWindowDownload, ShowingATableEnablesTheChipItemThatDownloadsTheImage) {
     test::FixedClock clock;
     platform::ScriptedMessageBoxes boxes;
     auto hidCtl = std::make_unique<VirtualHidController>();
@@ -28,12 +28,12 @@ TEST(MainWindowDownload, ShowingATableEnablesTheMenuAndItsItemDownloadsTheImage)
     QCoreApplication::processEvents(); // the first listing
     ASSERT_EQ(download1->actions().size(), 1);
     EXPECT_EQ(download1->actions().at(0)->text(), QStringLiteral("Tavrix 0"));
-    EXPECT_FALSE(download1->menuAction()->isEnabled());
+    EXPECT_FALSE(download1->actions().at(0)->isEnabled()); // no table yet
 
     window.document().newTable({Chip::Bevra, Matrix::M8x8, false}, "/nonexistent/Untitled1.asm");
     window.document().table().bytes[191] = 0x29; // what the editor last wrote to the image
     window.showLoadedTable();
-    ASSERT_TRUE(download1->menuAction()->isEnabled());
+    ASSERT_TRUE(download1->actions().at(0)->isEnabled());
 
     download1->actions().at(0)->trigger();
     EXPECT_EQ(chip->reports().size(), 48u);
@@ -42,8 +42,8 @@ TEST(MainWindowDownload, ShowingATableEnablesTheMenuAndItsItemDownloadsTheImage)
 
     chips.unplug(chip);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(download1->actions().isEmpty());
-    EXPECT_FALSE(download1->menuAction()->isEnabled());
+    EXPECT_EQ(download1->actions().at(0)->text(), QStringLiteral("No chip attached"));
+    EXPECT_TRUE(download1->menuAction()->isEnabled()); // it opens to say so
 }
 
 } // namespace

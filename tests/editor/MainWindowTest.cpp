@@ -23,11 +23,12 @@ namespace {
 
 using platform::Answer;
 
-TEST_F(EditorTest, BeforeATableOnlyNewOpenAndExitCanBeChosen) {
-    for (const char* name : {"actionNew", "actionOpen", "actionExit"})
+TEST_F(EditorTest, BeforeATableOnlyNewOpenExitAboutAndDownloadOpen) {
+    for (const char* name :
+         {"actionNew", "actionOpen", "actionExit", "actionAbout", "menuDownload"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
     for (const char* name :
-         {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "menuOptions", "menuDownload"})
+         {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "menuOptions"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_EQ(window->windowTitle().toStdString(), "Tavrix Table Editor");
     EXPECT_EQ(window->grid().currentWidget()->objectName().toStdString(), "Empty");

@@ -16,8 +16,8 @@ std::vector<QString> ScriptedMessageBoxes::texts() const {
 }
 
 void ScriptedMessageBoxes::information(QWidget*, const QString& caption, const QString& text,
-                                       Icon icon) {
-    shown.push_back({Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok});
+                                       Icon icon, const QString& detail) {
+    shown.push_back({Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok, detail});
 }
 
 Answer ScriptedMessageBoxes::yesNoCancel(QWidget*, const QString& caption, const QString& text,

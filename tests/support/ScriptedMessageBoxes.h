@@ -21,6 +21,7 @@ public:
         Icon icon;
         Answer defaultAnswer; // Ok for an information box
         Answer answer;        // what the script answered
+        QString detail;       // an information box's detail text
     };
 
     ScriptedMessageBoxes();
@@ -36,8 +37,8 @@ public:
     // The texts shown so far, in order.
     std::vector<QString> texts() const;
 
-    void information(QWidget* parent, const QString& caption, const QString& text,
-                     Icon icon) override;
+    void information(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                     const QString& detail) override;
     Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                        Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
