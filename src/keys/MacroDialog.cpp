@@ -148,6 +148,10 @@ void MacroDialog::buildButtons(const Layout& layout) {
 
 QDialog::DialogCode MacroDialog::execute(KeyButton& button) {
     target = &button;
+    // The title names the key being edited, where it sits in a grid.
+    if (button.position().row > 0)
+        setWindowTitle(QString::fromLatin1(layoutOf(slotCount()).caption) +
+                       QStringLiteral(" - ") + button.positionInWords());
     const bool hasMode = stableMode != nullptr;
     for (KeyButton* slot : m_slots) {
         slot->clearKeys();

@@ -213,6 +213,9 @@ TEST(KeyCommands, KeysOfSeveralCodesBecomeMacrosInOrderAndClearReleasesThem) {
     Editor editor({Chip::Pentra, Matrix::M16x8});
     KeyButton* first = editor.focus(0, 1, 1);
     editor.editMacro(first, {0x04, 0x05, 0x06});
+    // The dialog names the key it edits.
+    EXPECT_EQ(editor.dialogs.shown.back().title,
+              QStringLiteral("31 key macro entry - Normal, row 0, column 0"));
     EXPECT_EQ(editor.image()[0], 0xB0);
     Codes slot1{0, 0x04, 0x05, 0x06};
     slot1.resize(32, 0);
