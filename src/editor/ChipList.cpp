@@ -8,7 +8,7 @@ QComboBox* makeChipList(QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("TavrixSelection"));
     list->setEditable(false);
-    list->setGeometry(24, 8, 201, 21);
+    list->setMinimumWidth(201);
     list->setToolTip(QStringLiteral("select controller type"));
     for (std::string_view name : chipNames)
         list->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));

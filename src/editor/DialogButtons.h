@@ -4,11 +4,22 @@
 // the one of the key dialogs (tavrixDialogLook.h).
 
 class QDialog;
+class QObject;
 class QPushButton;
+
+#include <QList>
 
 namespace tavrix {
 
-// A 75 x 25 push button captioned and named `name`.
-QPushButton* makeDialogButton(QDialog& dialog, const char* name, int left, int top);
+// A push button captioned and named `name`, at least 75 x 25 as drawn, more
+// where its text needs it.
+QPushButton* makeDialogButton(QDialog& dialog, const char* name);
+
+// Lays out a small dialog from its content, top to bottom: `rows` (each a
+// widget or a layout), then the OK and Cancel buttons side by side. The
+// dialog takes the size its content needs, so a larger font never cuts a
+// text, and keeps it.
+void layOutDialog(QDialog& dialog, const QList<QObject*>& rows, QPushButton* ok,
+                  QPushButton* cancel);
 
 } // namespace tavrix

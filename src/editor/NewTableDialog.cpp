@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -16,18 +17,15 @@ namespace tavrix {
 
 namespace {
 
-QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& text, int top) {
+QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& text) {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(QString::fromLatin1(name));
-    radio->setGeometry(72, top, 105, 17);
     return radio;
 }
 
-QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, const QString& hint,
-                     int top) {
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, const QString& hint) {
     auto* check = new QCheckBox(text, parent);
     check->setObjectName(QString::fromLatin1(name));
-    check->setGeometry(72, top, 113, 17);
     check->setToolTip(hint);
     return check;
 }
@@ -36,22 +34,32 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, con
 
 NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NewTableDialog"));
-    setFixedDialogFrame(*this, 250, 210);
+    setFixedDialogFlags(*this);
 
     chipList = makeChipList(this);
-    matrix8x8 = makeRadio(this, "Matrix8x8", QStringLiteral("8 x 8 Matrix"), 40);
-    matrix16x8 = makeRadio(this, "Matrix16x8", QStringLiteral("16 x 8 Matrix"), 64);
-    matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("20 x 12 Matrix"), 88);
+    matrix8x8 = makeRadio(this, "Matrix8x8", QStringLiteral("8 x 8 Matrix"));
+    matrix16x8 = makeRadio(this, "Matrix16x8", QStringLiteral("16 x 8 Matrix"));
+    matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("20 x 12 Matrix"));
     matrix8x8->setChecked(true);
     comboCheck = makeCheck(this, "ComboChk", QStringLiteral("Combo"),
-                           QStringLiteral("mouse buttons assignable"), 120);
+                           QStringLiteral("mouse buttons assignable"));
     // Shown for the layout users know; no chip of the family has such keys yet.
     multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("Multimedia"),
-                                QStringLiteral("Multimedia keys assignable"), 144);
+                                QStringLiteral("Multimedia keys assignable"));
     multimediaCheck->setEnabled(false);
-    okButton = makeDialogButton(*this, "OK", 32, 176);
+    okButton = makeDialogButton(*this, "OK");
     okButton->setDefault(true);
-    cancelButton = makeDialogButton(*this, "Cancel", 136, 176);
+    cancelButton = makeDialogButton(*this, "Cancel");
+
+    // The choices stand indented under the chip list.
+    auto* choices = new QVBoxLayout;
+    choices->setContentsMargins(48, 8, 0, 0);
+    for (QWidget* matrix : {matrix8x8, matrix16x8, matrix20x12})
+        choices->addWidget(matrix);
+    choices->addSpacing(8);
+    choices->addWidget(comboCheck);
+    choices->addWidget(multimediaCheck);
+    layOutDialog(*this, {chipList, choices}, okButton, cancelButton);
 
     setTabOrder(chipList, okButton);
     setTabOrder(okButton, cancelButton);

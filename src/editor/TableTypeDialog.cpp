@@ -11,11 +11,12 @@ namespace tavrix {
 
 TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TableTypeDialog"));
-    setFixedDialogFrame(*this, 250, 76);
+    setFixedDialogFlags(*this);
     tavrixSelection = makeChipList(this);
-    okButton = makeDialogButton(*this, "OK", 32, 40);
+    okButton = makeDialogButton(*this, "OK");
     okButton->setDefault(true);
-    cancelButton = makeDialogButton(*this, "Cancel", 136, 40);
+    cancelButton = makeDialogButton(*this, "Cancel");
+    layOutDialog(*this, {tavrixSelection}, okButton, cancelButton);
     connect(okButton, &QPushButton::clicked, this, &TableTypeDialog::acceptChip);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -13,9 +13,20 @@ namespace tavrix {
 // The dialogs' font: the desktop's sans serif at 8 points.
 QFont formFont();
 
-// A fixed border with only the close box in the title bar, and the client area
-// fixed at `width` x `height`.
+// A fixed border with only the close box in the title bar.
+void setFixedDialogFlags(QDialog& dialog);
+// The same, and the client area fixed at `width` x `height`.
 void setFixedDialogFrame(QDialog& dialog, int width, int height);
+
+// The key dialogs place their controls for an 8-point font at 96 dpi. With a
+// larger font or more dots per inch, the dialog and every control's place and
+// size grow by as much as the text does, so that the drawing keeps its
+// proportions and no text is cut. Call once all controls exist.
+void fitToText(QDialog& dialog);
+// The least room a control's text needs: its widest line (beside the
+// indicator of a radio button or check box) and its lines' height; an empty
+// size for a control without text.
+QSize textRoom(const QWidget& control);
 
 // Centres the dialog over the top window of its owner chain (the main window),
 // also when the owner sits in another dialog.

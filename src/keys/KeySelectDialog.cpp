@@ -275,6 +275,7 @@ KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
     buildKeys();
     buildLists();
     buildOtherControls();
+    fitToText(*this);
     okButton->setFocus();
 }
 

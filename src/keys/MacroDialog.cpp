@@ -91,6 +91,7 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
     setFixedDialogFrame(*this, layout.client.width(), layout.client.height());
     buildSlots(layout);
     buildButtons(layout);
+    fitToText(*this);
 }
 
 void MacroDialog::buildSlots(const Layout& layout) {
@@ -150,8 +151,8 @@ QDialog::DialogCode MacroDialog::execute(KeyButton& button) {
     target = &button;
     // The title names the key being edited, where it sits in a grid.
     if (button.position().row > 0)
-        setWindowTitle(QString::fromLatin1(layoutOf(slotCount()).caption) +
-                       QStringLiteral(" - ") + button.positionInWords());
+        setWindowTitle(QString::fromLatin1(layoutOf(slotCount()).caption) + QStringLiteral(" - ") +
+                       button.positionInWords());
     const bool hasMode = stableMode != nullptr;
     for (KeyButton* slot : m_slots) {
         slot->clearKeys();

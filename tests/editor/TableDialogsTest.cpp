@@ -1,13 +1,23 @@
 #include "editor/NewTableDialog.h"
 #include "editor/TableTypeDialog.h"
+#include "keys/DialogLook.h"
+#include "keys/KeySelectDialog.h"
+#include "keys/MacroDialog.h"
+#include "keys/MacroSelectDialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace tavrix::test {
 namespace {
@@ -95,7 +105,9 @@ TEST(NewTableDialogTest, OffersOnlyTypesThatExist) {
 
 TEST(NewTableDialogTest, FormAsDesigned) {
     NewDialog dialog;
-    EXPECT_EQ(dialog.form.size(), QSize(250, 210));
+    // At the default font the dialog keeps the size it was drawn at.
+    EXPECT_NEAR(dialog.form.width(), 250, 10);
+    EXPECT_NEAR(dialog.form.height(), 210, 15);
     QStringList chips;
     for (int i = 0; i < dialog.list()->count(); ++i)
         chips << dialog.list()->itemText(i);
@@ -114,10 +126,52 @@ TEST(TableTypeDialogTest, OpensOnTheCurrentChip) {
     form.selectChip(Chip::Quesk);
     auto* list = form.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));
     EXPECT_EQ(list->currentText().toStdString(), "Tavrix Quesk");
-    EXPECT_EQ(form.size(), QSize(250, 76));
+    EXPECT_NEAR(form.width(), 250, 10);
+    EXPECT_NEAR(form.height(), 76, 10);
     form.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.chosenChip(), Chip::Quesk);
+}
+
+// Every dialog at a 14-point desktop font: every label, button, check box and
+// list has the room its text needs; the laid-out dialogs give each control
+// at least its size hint.
+TEST(DialogFit, EveryDialogFitsALargeFont) {
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    std::vector<std::pair<std::unique_ptr<QDialog>, bool>> dialogs;
+    dialogs.emplace_back(std::make_unique<NewTableDialog>(), true);
+    dialogs.emplace_back(std::make_unique<TableTypeDialog>(), true);
+    for (int count : {31, 8, 4})
+        dialogs.emplace_back(std::make_unique<MacroDialog>(count, nullptr), false);
+    dialogs.emplace_back(std::make_unique<KeySelectDialog>(nullptr), false);
+    dialogs.emplace_back(std::make_unique<MacroSelectDialog>(nullptr), false);
+    for (auto& [dialog, laidOut] : dialogs) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        QApplication::processEvents();
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QSize room = textRoom(*control);
+            if (!room.isEmpty()) {
+                EXPECT_GE(control->width(), room.width());
+                EXPECT_GE(control->height(), room.height());
+            }
+            const bool textControl = qobject_cast<QLabel*>(control) ||
+                                     qobject_cast<QAbstractButton*>(control) ||
+                                     qobject_cast<QComboBox*>(control);
+            if (laidOut && textControl) {
+                EXPECT_GE(control->width(), control->sizeHint().width());
+                EXPECT_GE(control->height(), control->sizeHint().height());
+            }
+        }
+        dialog->hide();
+    }
+    QApplication::setFont(before);
 }
 
 } // namespace
