@@ -199,9 +199,12 @@ void MainWindow::fitToScreen(int wanted) {
 
 void MainWindow::keepOnScreen() {
     const QRect area = availableArea();
-    const int overhang = frameGeometry().bottom() - area.bottom();
+    const QRect frame = frameGeometry();
+    const int overhang = frame.bottom() - area.bottom();
     if (overhang > 0)
         move(x(), std::max(area.top(), y() - overhang));
+    else if (frame.top() < area.top())
+        move(x(), area.top());
 }
 
 void MainWindow::layOutTableView() {
@@ -255,17 +258,20 @@ bool MainWindow::askSaveChanges() {
 }
 
 // The window manager adds its frame once the window is up, and may place the
-// window where the frame hangs below the free area: the window is fitted
-// again as soon as that shows.
+// window where the frame hangs off the free area: the window is fitted again
+// when its frame changes size, never when the user merely moves it.
 bool MainWindow::event(QEvent* event) {
     const bool result = QMainWindow::event(event);
     const QEvent::Type type = event->type();
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
-        !m_fitting && frameGeometry().bottom() > availableArea().bottom()) {
-        m_fitting = true;
-        fitToScreen(m_wantedHeight);
-        keepOnScreen();
-        m_fitting = false;
+        !m_fitting && frameGeometry().size() != m_frameSize) {
+        m_frameSize = frameGeometry().size();
+        if (!availableArea().contains(frameGeometry())) {
+            m_fitting = true;
+            fitToScreen(m_wantedHeight);
+            keepOnScreen();
+            m_fitting = false;
+        }
     }
     return result;
 }

@@ -131,6 +131,7 @@ private:
     // The height the window asked for last, and whether it is being fitted.
     int m_wantedHeight = mainWindowMaxHeight;
     bool m_fitting = false;
+    QSize m_frameSize;
 
     QScrollArea* m_scroller = nullptr;
     QLabel* m_keyStatus = nullptr;
