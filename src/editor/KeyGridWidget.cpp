@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace tavrix {
 namespace {
 
 constexpr std::array<const char*, chipCount> chipPageNames{"Bevra", "Sylvo", "Pentra", "Quesk",
                                                            "Mirsk"};
 constexpr std::array<const char*, maxLevels> levelNames{"Normal", "FN1", "FN2"};
+constexpr int rowLabelWidth = 14;
 
 int buttonTop(Chip chip, int row) {
     int top = keyPitch * (row - 1) + gridTop;
@@ -93,9 +96,13 @@ void KeyGridWidget::buildPage(Chip chip) {
         }
         for (int row = 1; row <= maxRows; ++row) {
             auto* label = new QLabel(QString::number(row - 1), p.sheets[level]);
-            label->resize(label->sizeHint());
+            // 14 wide as drawn, wider where a larger font needs it; it ends
+            // 2 short of the row's first key either way.
+            label->resize(std::max(rowLabelWidth, label->sizeHint().width()),
+                          label->sizeHint().height());
             const KeyButton* left = p.buttons[level][row][1];
-            label->move(left->x() - 16, left->y() + (keyButtonSize - label->height()) / 2);
+            label->move(left->x() - 2 - label->width(),
+                        left->y() + (keyButtonSize - label->height()) / 2);
             p.rowLabels[level][row] = label;
         }
     }
@@ -198,7 +205,8 @@ void KeyGridWidget::centreColumns(Chip chip, int level) {
         label->move(left, label->y());
     }
     for (int row = 1; row <= maxRows; ++row)
-        p.rowLabels[level][row]->move(offset - 16, p.rowLabels[level][row]->y());
+        p.rowLabels[level][row]->move(offset - 2 - p.rowLabels[level][row]->width(),
+                                      p.rowLabels[level][row]->y());
 }
 
 KeyButton* KeyGridWidget::currentButton() const {
