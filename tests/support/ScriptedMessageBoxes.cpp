@@ -37,7 +37,7 @@ Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QStrin
         answer = answers.front();
         answers.pop_front();
     }
-    shown.push_back({kind, caption, text, icon, defaultAnswer, answer});
+    shown.push_back({kind, caption, text, icon, defaultAnswer, answer, {}});
     return answer;
 }
 
