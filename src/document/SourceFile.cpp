@@ -6,17 +6,34 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavrix {
 namespace {
 
-std::string fileError(std::string_view verb, const std::string& path, int errorNumber) {
+std::string fileError(std::string_view verb, const std::string& path, std::string_view reason) {
     std::string text = "Cannot ";
     text.append(verb).append(" \"").append(path).append("\": ");
-    text.append(std::strerror(errorNumber));
+    text.append(reason);
     return text;
+}
+
+std::string fileError(std::string_view verb, const std::string& path, int errorNumber) {
+    return fileError(verb, path, std::string_view(std::strerror(errorNumber)));
+}
+
+// Why `info` cannot be a key table source, or empty. A FIFO or a device
+// would block the read or never end it; a huge file would only fill memory.
+std::string notASource(const struct stat& info) {
+    if (!S_ISREG(info.st_mode))
+        return "is not a regular file";
+    if (info.st_size > maxSourceSize) {
+        const long long mebibytes = (info.st_size + (1 << 19)) >> 20;
+        return "is too large to be a key table source (" + std::to_string(mebibytes) + " MiB)";
+    }
+    return {};
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -42,11 +59,13 @@ private:
 };
 
 // Answers 0 or the errno of the failed read.
-int readAll(int fd, std::string& bytes) {
+// Reads to the end, or to `limit` bytes and one more: a file that grows
+// while it is read cannot flood memory either.
+int readAll(int fd, std::string& bytes, std::size_t limit) {
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
+        if (got == 0 || bytes.size() > limit)
             return 0;
         if (got < 0) {
             if (errno == EINTR)
@@ -187,14 +206,38 @@ std::optional<NulCut> findNulCut(std::string_view bytes) {
 
 bool loadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
                      std::optional<NulCut>* cut) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Looked at before it is opened, so that a FIFO is not opened at all; and
+    // again once open, in case the path was swapped in between (O_NONBLOCK
+    // keeps that open from waiting on a FIFO).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = fileError("read", path, errno);
+        return false;
+    }
+    if (std::string refusal = notASource(info); !refusal.empty()) {
+        error = fileError("read", path, refusal);
+        return false;
+    }
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         error = fileError("read", path, errno);
         return false;
     }
+    if (::fstat(file.get(), &info) != 0) {
+        error = fileError("read", path, errno);
+        return false;
+    }
+    if (std::string refusal = notASource(info); !refusal.empty()) {
+        error = fileError("read", path, refusal);
+        return false;
+    }
     std::string bytes;
-    if (const int failure = readAll(file.get(), bytes)) {
+    if (const int failure = readAll(file.get(), bytes, static_cast<std::size_t>(maxSourceSize))) {
         error = fileError("read", path, failure);
+        return false;
+    }
+    if (bytes.size() > static_cast<std::size_t>(maxSourceSize)) {
+        error = fileError("read", path, "is too large to be a key table source");
         return false;
     }
     lines = splitSourceText(bytes);

@@ -27,6 +27,10 @@ struct NulCut {
 };
 std::optional<NulCut> findNulCut(std::string_view bytes);
 
+// A key table source is a regular file of at most this many bytes; anything
+// else is refused before a byte is read.
+inline constexpr long long maxSourceSize = 16LL * 1024 * 1024;
+
 // On failure `error` reads, e.g., `Cannot read "/path/x.asm": No such file or
 // directory`, and `lines` is left as it was. `cut`, when given, tells whether
 // a NUL byte kept text from being loaded.

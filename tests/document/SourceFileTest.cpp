@@ -124,8 +124,18 @@ TEST_F(SourceFileOnDisk, LoadFailuresNameTheFileAndTheReason) {
         fs::path path;
         std::string reason;
     };
-    const Row rows[] = {{folder / "missing.asm", "No such file or directory"},
-                        {folder, "Is a directory"}};
+    // What cannot be a table source is refused before a byte is read: a FIFO
+    // would wait for a writer, /dev/zero would never end.
+    ASSERT_EQ(::mkfifo((folder / "fifo.asm").c_str(), 0600), 0);
+    { std::ofstream huge(folder / "huge.asm", std::ios::binary); }
+    fs::resize_file(folder / "huge.asm", 17 * 1024 * 1024);
+    const Row rows[] = {
+        {folder / "missing.asm", "No such file or directory"},
+        {folder, "is not a regular file"},
+        {folder / "fifo.asm", "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {folder / "huge.asm", "is too large to be a key table source (17 MiB)"},
+    };
     for (const Row& row : rows) {
         LineList lines = {"kept"};
         std::string error;
