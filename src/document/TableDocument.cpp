@@ -58,14 +58,14 @@ TableDocument::open(const std::string& path,
                     std::string& error) {
     return openWith(
         path,
-        [&](std::vector<std::string>& lines, KeyTable& table) {
+        [&](const std::vector<std::string>& lines, KeyTable& table, bool& nameType) {
             if (detectTableType(lines, table))
                 return true;
             const std::optional<TableType> chosen = chooseType ? chooseType() : std::nullopt;
             if (!chosen || !typeExists(*chosen))
                 return false;
             setTableType(table, *chosen);
-            putTypeIntoHeader(lines, *chosen, clock);
+            nameType = true;
             return true;
         },
         error);
@@ -75,12 +75,11 @@ TableDocument::OpenResult TableDocument::openAs(const std::string& path, TableTy
                                                 std::string& error) {
     return openWith(
         path,
-        [&](std::vector<std::string>& lines, KeyTable& table) {
+        [&](const std::vector<std::string>& lines, KeyTable& table, bool& nameType) {
             if (!typeExists(type))
                 return false;
             KeyTable named;
-            if (!detectTableType(lines, named) || named.tableType != type)
-                putTypeIntoHeader(lines, type, clock);
+            nameType = !detectTableType(lines, named) || named.tableType != type;
             setTableType(table, type);
             return true;
         },
@@ -102,10 +101,15 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     // A fresh, zero image: bytes that a short file does not cover must not
     // show the keys of the table open before.
     KeyTable table;
-    if (!resolveType(lines, table))
+    bool nameType = false;
+    if (!resolveType(lines, table, nameType))
         return OpenResult::Cancelled;
+    // The user's own lines are read, so that every message counts them; the
+    // header that names the type goes on top afterwards.
     if (scanTableSource(lines, table, true, reporter, clock) < 0)
         return OpenResult::Rejected;
+    if (nameType)
+        putTypeIntoHeader(lines, table.tableType, clock);
     m_table = table;
     m_sourceLines = std::move(lines);
     m_fileName = path;

@@ -70,9 +70,10 @@ public:
     bool convertTo(Chip chip);
 
 private:
-    // Sets the type of the fresh table (and may add a header to the lines);
-    // false cancels the open.
-    using TypeResolver = std::function<bool(std::vector<std::string>&, KeyTable&)>;
+    // Sets the type of the fresh table, and whether the lines' header must be
+    // made to name it; false cancels the open.
+    using TypeResolver =
+        std::function<bool(const std::vector<std::string>&, KeyTable&, bool& nameType)>;
     OpenResult openWith(const std::string& path, const TypeResolver& resolveType,
                         std::string& error);
     // A copy of the lines after a write pass of the image.

@@ -209,6 +209,22 @@ TEST_F(TableDocumentTest, OpenAsReadsTheGivenTypeAndMakesTheHeaderNameIt) {
               TableDocument::OpenResult::Cancelled);
 }
 
+// A header block put on top for the chosen type is not counted: messages
+// name the lines of the user's file, whether the type came from the question
+// or was given.
+TEST_F(TableDocumentTest, MessagesCountTheLinesOfTheUsersFile) {
+    const std::string path = file("plain.asm", "\tdb 1, 2\r\n\tdb 3, 4\r\n\tdb 5, $, 6\r\n");
+    const std::string expected = "ERROR: wrong number at 3:9 [\tdb 5, $, 6]";
+    std::string error;
+    const auto bevra = []() -> std::optional<TableType> { return TableType{Chip::Bevra}; };
+    EXPECT_EQ(document.open(path, bevra, error), TableDocument::OpenResult::Rejected);
+    EXPECT_EQ(reporter.messages, std::vector<std::string>{expected});
+    reporter.messages.clear();
+    EXPECT_EQ(document.openAs(path, {Chip::Bevra, Matrix::M8x8}, error),
+              TableDocument::OpenResult::Rejected);
+    EXPECT_EQ(reporter.messages, std::vector<std::string>{expected});
+}
+
 TEST_F(TableDocumentTest, SaveWritesTheGridIntoTheNumbersInPlace) {
     std::string error;
     const std::string path = sylvoFile();
