@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, chipCount> chipOptionNames = {"bevra", "s
 constexpr std::array<std::string_view, matrixCount> matrixOptionNames = {"8x8", "16x8", "20x12"};
 
 // The options of the command line, each a bit of a command's Options.
-enum class Option { Output, Target, Chip, Matrix, Combo, Device, DryRun };
+enum class Option { Output, Target, Chip, Matrix, Combo, Device, DryRun, Force };
 using Options = unsigned;
 
 constexpr Options bitOf(Option option) {
@@ -34,7 +34,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 7> optionTable = {{
+constexpr std::array<OptionInfo, 8> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -42,6 +42,7 @@ constexpr std::array<OptionInfo, 7> optionTable = {{
     {"--to", Option::Target, true, "--to CHIP"},
     {"--device", Option::Device, true, {}},
     {"--dry-run", Option::DryRun, false, {}},
+    {"--force", Option::Force, false, {}},
 }};
 
 // When a command that does not take -o or --to refuses them.
@@ -66,7 +67,7 @@ constexpr std::array<CommandInfo, 7> commands = {{
     {"check", ToolCommand::Check, true, typeOptions, 0, Refusal::AfterReading},
     {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output), 0,
      Refusal::AfterReading},
-    {"new", ToolCommand::New, false, typeOptions | bitOf(Option::Output),
+    {"new", ToolCommand::New, false, typeOptions | bitOf(Option::Output) | bitOf(Option::Force),
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
     {"dump", ToolCommand::Dump, true, typeOptions, 0, Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
@@ -123,6 +124,7 @@ struct RawOptions {
         case Option::Combo:
         case Option::Device:
         case Option::DryRun:
+        case Option::Force:
             break;
         }
         return nullptr;
@@ -330,6 +332,7 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     }
     options.device = raw.device;
     options.dryRun = raw.has(Option::DryRun);
+    options.force = raw.has(Option::Force);
     return true;
 }
 
@@ -351,6 +354,7 @@ Options:
   --combo         a Combo table (mouse buttons assignable)
   --to C          the chip that convert makes of the table
   -o OUT          write OUT instead of FILE (save, convert); the file new writes
+  --force         let new replace an existing OUT
   -h, --help      print this help
 
 --chip and --matrix go together. They override the type that the file's header

@@ -24,6 +24,7 @@ struct ToolOptions {
     std::optional<Chip> target;        // --to
     std::size_t device = 0;            // --device: download sends to chip 'Tavrix N'
     bool dryRun = false;               // --dry-run
+    bool force = false;                // --force: new may replace OUT
 };
 
 // Fills `options` from the arguments behind the program name. A usage error

@@ -5,6 +5,7 @@
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -66,9 +67,15 @@ int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock) 
 }
 
 int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    // An empty table over a file of the user's would lose all of it: only
+    // --force replaces one.
+    std::error_code ignored;
+    if (!options.force && std::filesystem::exists(*options.output, ignored)) {
+        printToolError("new: \"" + *options.output +
+                       "\" exists; give --force to replace it with an empty table");
+        return exitUsage;
+    }
     TableDocument document(reporter, clock);
-    // -o names the file outright, so an existing file there is replaced, as
-    // save -o does.
     document.newTable(*options.type, *options.output);
     PlainGrid grid = showTable(document);
     return saveTable(document, grid, std::nullopt);

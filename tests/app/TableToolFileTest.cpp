@@ -275,6 +275,16 @@ TEST_F(TableToolFile, NewWritesAnEmptyTable) {
         "",
     };
     EXPECT_EQ(read("n.asm"), crlf(concat(header, zeroLines(192))));
+
+    // An existing file is the user's: only --force replaces it.
+    write("n.asm", "; my table\r\n");
+    const ToolRun refused = runTool({"new", "--chip", "bevra", "--matrix", "8x8", "-o", "n.asm"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("give --force"), std::string::npos) << refused.err;
+    EXPECT_EQ(read("n.asm"), "; my table\r\n");
+    EXPECT_EQ(
+        runTool({"new", "--chip", "bevra", "--matrix", "8x8", "-o", "n.asm", "--force"}).status, 0);
+    EXPECT_EQ(read("n.asm").rfind(separator, 0), 0u);
 }
 
 TEST_F(TableToolFile, TheExampleTableReadsCleanly) {
