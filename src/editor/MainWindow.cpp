@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSessionManager>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -79,11 +80,12 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 
     // The key that typed keys go into is always in sight, also when the
     // focus moves down a column past the bottom of a short window.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && m_grid->isAncestorOf(now))
-            m_scroller->ensureWidgetVisible(now, 0, keyPitch / 2);
-        updateStatus();
-    });
+    m_appConnections.push_back(
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && m_grid->isAncestorOf(now))
+                m_scroller->ensureWidgetVisible(now, 0, keyPitch / 2);
+            updateStatus();
+        }));
 
     // Where the next typed key goes, and what the key there holds.
     m_keyStatus = new QLabel;
@@ -107,12 +109,24 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     keepOnScreen();
     // A table file dropped on the window opens as File, Open would.
     setAcceptDrops(true);
+    // Log-out and shutdown ask about unsaved changes as closing does.
+    m_appConnections.push_back(
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            if (!allowSessionEnd(manager.allowsInteraction()))
+                manager.cancel();
+            manager.release();
+        }));
 
     platform::keyboardLayout().saveCurrent();
     platform::keyboardLayout().activateUsEnglish();
 }
 
 MainWindow::~MainWindow() {
+    // The application's signals keep coming while the widgets below are
+    // taken down (closing the window moves the focus), and must no longer
+    // reach this window's handlers.
+    for (const QMetaObject::Connection& connection : m_appConnections)
+        disconnect(connection);
     platform::keyboardLayout().restoreSaved();
 }
 
@@ -283,6 +297,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     QSettings().setValue(QStringLiteral("windowPosition"), pos());
     event->accept();
+}
+
+bool MainWindow::allowSessionEnd(bool mayAsk) {
+    // Without leave to ask, nothing is saved behind the user's back and the
+    // session goes on ending.
+    return !mayAsk || askSaveChanges();
 }
 
 void MainWindow::about() {

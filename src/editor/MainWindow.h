@@ -8,6 +8,7 @@
 #include "platform/HidController.h"
 #include "platform/MessageBoxReporter.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -56,6 +57,9 @@ public:
     // Caption, menus, grid and Download menu for the document's table, just
     // created, opened or converted.
     void showLoadedTable();
+    // The desktop session is ending: true when it may, after the unsaved-
+    // changes question where the session manager lets the program ask.
+    bool allowSessionEnd(bool mayAsk);
 
 signals:
     // Emitted last by showLoadedTable: the place where the attached devices
@@ -131,6 +135,8 @@ private:
     // The height the window asked for last, and whether it is being fitted.
     int m_wantedHeight = mainWindowMaxHeight;
     bool m_fitting = false;
+    // Connections to the application's signals, cut before the widgets go.
+    QList<QMetaObject::Connection> m_appConnections;
     QSize m_frameSize;
 
     QScrollArea* m_scroller = nullptr;

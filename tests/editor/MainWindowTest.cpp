@@ -89,6 +89,20 @@ TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
     }
 }
 
+// Log-out with unsaved changes asks as closing does; Cancel stops the log-out.
+// Where the session manager allows no question, nothing is saved or asked.
+TEST_F(EditorTest, SessionEndAsksAboutUnsavedChanges) {
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    EXPECT_TRUE(window->allowSessionEnd(false));
+    EXPECT_TRUE(boxes.shown.empty());
+    boxes.answers = {Answer::Cancel};
+    EXPECT_FALSE(window->allowSessionEnd(true));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNoCancel);
+    EXPECT_TRUE(window->modified());
+}
+
 struct LayoutCase {
     TableType type;
     int shownPerLevel[maxLevels]; // buttons shown on Normal, FN1, FN2; 0: no tab
