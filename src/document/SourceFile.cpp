@@ -209,28 +209,22 @@ bool loadSourceLines(const std::string& path, std::vector<std::string>& lines, s
     // Looked at before it is opened, so that a FIFO is not opened at all; and
     // again once open, in case the path was swapped in between (O_NONBLOCK
     // keeps that open from waiting on a FIFO).
+    const auto isSource = [&](int statResult, const struct stat& info) {
+        const std::string refusal = statResult != 0 ? std::strerror(errno) : notASource(info);
+        if (!refusal.empty())
+            error = fileError("read", path, std::string_view(refusal));
+        return refusal.empty();
+    };
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        error = fileError("read", path, errno);
+    if (!isSource(::stat(path.c_str(), &info), info))
         return false;
-    }
-    if (std::string refusal = notASource(info); !refusal.empty()) {
-        error = fileError("read", path, refusal);
-        return false;
-    }
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         error = fileError("read", path, errno);
         return false;
     }
-    if (::fstat(file.get(), &info) != 0) {
-        error = fileError("read", path, errno);
+    if (!isSource(::fstat(file.get(), &info), info))
         return false;
-    }
-    if (std::string refusal = notASource(info); !refusal.empty()) {
-        error = fileError("read", path, refusal);
-        return false;
-    }
     std::string bytes;
     if (const int failure = readAll(file.get(), bytes, static_cast<std::size_t>(maxSourceSize))) {
         error = fileError("read", path, failure);
