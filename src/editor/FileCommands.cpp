@@ -119,7 +119,11 @@ void MainWindow::openPath(const QString& path) {
         return dialog.chosenType();
     };
     std::string error;
-    switch (m_document.open(toPath(path), chooseType, error)) {
+    // The reader's messages name the file they are about.
+    m_reporter.setSubject(QFileInfo(path).fileName());
+    const TableDocument::OpenResult result = m_document.open(toPath(path), chooseType, error);
+    m_reporter.setSubject(QString());
+    switch (result) {
     case TableDocument::OpenResult::Opened:
         m_recentFiles.add(path);
         rememberFolder(path);

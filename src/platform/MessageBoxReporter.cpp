@@ -16,7 +16,10 @@ QString fromCoreText(const std::string& text) {
 }
 
 void MessageBoxReporter::showMessage(const std::string& text) {
-    messageBoxes().information(m_parent, applicationTitle(), fromCoreText(text), Icon::None);
+    const QString caption = m_subject.isEmpty()
+                                ? applicationTitle()
+                                : applicationTitle() + QStringLiteral(" - ") + m_subject;
+    messageBoxes().information(m_parent, caption, fromCoreText(text), Icon::None);
 }
 
 } // namespace tavrix::platform

@@ -15,10 +15,14 @@ class MessageBoxReporter final : public Reporter {
 public:
     explicit MessageBoxReporter(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
+    // The file the coming messages are about, named in the boxes' title;
+    // empty for none.
+    void setSubject(const QString& subject) { m_subject = subject; }
     void showMessage(const std::string& text) override;
 
 private:
     QWidget* m_parent;
+    QString m_subject;
 };
 
 // Core texts are 8-bit: UTF-8 when they are valid UTF-8 (file names, system

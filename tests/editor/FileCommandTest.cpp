@@ -162,7 +162,7 @@ TEST_F(EditorTest, RejectedFileLeavesThePreviousTableWhole) {
 
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("unknown Size")));
-    EXPECT_EQ(boxes.shown[1].caption.toStdString(), "Tavrix Table Editor");
+    EXPECT_EQ(boxes.shown[1].caption.toStdString(), "Tavrix Table Editor - bad.asm");
     before.expectSame(Snapshot::of(*window));
     EXPECT_TRUE(window->grid().chipPage(Chip::Bevra)->isVisibleTo(window.get()));
 }
