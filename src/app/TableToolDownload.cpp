@@ -60,13 +60,6 @@ bool printUnlisted(const HidController& hidCtl, std::ostream& out) {
     return unopenable;
 }
 
-// Keeps the result message until the reports of a dry run are printed.
-class ResultReporter final : public Reporter {
-public:
-    void showMessage(const std::string& message) override { text = message; }
-    std::string text;
-};
-
 class NoCursor final : public BusyCursor {
 public:
     void show() override {}
@@ -94,7 +87,8 @@ int sendToChip(const ToolOptions& options, HidController& hidCtl, const KeyTable
             std::cerr << "  hint: " << udevHint << '\n';
         return exitUsage;
     }
-    ResultReporter result;
+    // The result message waits until the reports of a dry run are printed.
+    KeptMessage result;
     NoCursor cursor;
     const bool sent = downloadTable(*chip, table.bytes, table.length, result, cursor);
     if (options.dryRun) {

@@ -12,4 +12,12 @@ public:
     virtual void showMessage(const std::string& text) = 0;
 };
 
+// Keeps the last message instead of showing it, for a caller that shows it
+// later or together with more.
+class KeptMessage final : public Reporter {
+public:
+    void showMessage(const std::string& message) override { text = message; }
+    std::string text;
+};
+
 } // namespace tavrix

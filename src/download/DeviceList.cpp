@@ -111,11 +111,7 @@ void DeviceList::downloadTo(QAction* item) {
     HourglassCursor cursor;
     // The result box tells why a download failed: the system's error for
     // the report that did not go out.
-    class Result final : public Reporter {
-    public:
-        void showMessage(const std::string& message) override { text = message; }
-        std::string text;
-    } result;
+    KeptMessage result;
     const bool sent = downloadTable(*device, current.bytes, current.length, result, cursor);
     const QString detail = sent ? QString() : QString::fromStdString(device->lastError());
     platform::messageBoxes().information(

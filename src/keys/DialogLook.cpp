@@ -1,13 +1,6 @@
 #include "keys/DialogLook.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QRadioButton>
-#include <QStyle>
 
 #include <QDialog>
 #include <QWidget>
@@ -31,28 +24,6 @@ void setFixedDialogFlags(QDialog& dialog) {
 void setFixedDialogFrame(QDialog& dialog, int width, int height) {
     setFixedDialogFlags(dialog);
     dialog.setFixedSize(width, height);
-}
-
-QSize textRoom(const QWidget& control) {
-    QString text;
-    int beside = 0;
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        text = label->text();
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        text = button->text();
-        if (qobject_cast<const QRadioButton*>(&control) || qobject_cast<const QCheckBox*>(&control))
-            beside = control.style()->pixelMetric(QStyle::PM_IndicatorWidth);
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
-        text = combo->currentText();
-    }
-    if (text.isEmpty())
-        return {};
-    const QFontMetrics metrics(control.font());
-    int width = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return {width + beside, metrics.height() * int(lines.size())};
 }
 
 void fitToText(QDialog& dialog) {

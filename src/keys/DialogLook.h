@@ -23,10 +23,6 @@ void setFixedDialogFrame(QDialog& dialog, int width, int height);
 // size grow by as much as the text does, so that the drawing keeps its
 // proportions and no text is cut. Call once all controls exist.
 void fitToText(QDialog& dialog);
-// The least room a control's text needs: its widest line (beside the
-// indicator of a radio button or check box) and its lines' height; an empty
-// size for a control without text.
-QSize textRoom(const QWidget& control);
 
 // Centres the dialog over the top window of its owner chain (the main window),
 // also when the owner sits in another dialog.

@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,31 @@ TEST(TableTypeDialogTest, OpensOnTheCurrentChip) {
     form.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.chosenChip(), Chip::Quesk);
+}
+
+// The least room a control's text needs: its widest line (beside the
+// indicator of a radio button or check box) and its lines' height; an empty
+// size for a control without text.
+QSize textRoom(const QWidget& control) {
+    QString text;
+    int beside = 0;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        text = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        text = button->text();
+        if (qobject_cast<const QRadioButton*>(&control) || qobject_cast<const QCheckBox*>(&control))
+            beside = control.style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        text = combo->currentText();
+    }
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics metrics(control.font());
+    int width = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width + beside, metrics.height() * int(lines.size())};
 }
 
 // Every dialog at a 14-point desktop font: every label, button, check box and
