@@ -9,8 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # libFuzzer comes with clang's runtime.
-  packages+=(clang libclang-rt-14-dev)
+  # libFuzzer comes with clang's runtime; nasm assembles a saved table.
+  packages+=(clang libclang-rt-14-dev nasm)
 fi
 
 missing=()

@@ -53,6 +53,15 @@ void appendHex(std::string& out, std::uint32_t value, int digits) {
         out += upperHexDigits[(value >> shift) & 0xF];
 }
 
+// An assembler takes a word that starts with a letter for a symbol, and some
+// read "$" before a letter as a symbol prefix too: a leading A..F gets a 0 in
+// front. Every assembler that reads "$0FF" or "0FFH" reads it as a number.
+void appendHexWithLeadingDigit(std::string& out, std::uint32_t value, int digits) {
+    if (((value >> (4 * digits - 4)) & 0xF) >= 10)
+        out += '0';
+    appendHex(out, value, digits);
+}
+
 // The text of a number of `size` bytes in its notation, at full width.
 void appendNumberText(std::string& out, Notation notation, std::uint32_t value, int size) {
     switch (notation) {
@@ -63,18 +72,14 @@ void appendNumberText(std::string& out, Notation notation, std::uint32_t value, 
         break;
     case Notation::Dollar:
         out += '$';
-        appendHex(out, value, 2 * size);
+        appendHexWithLeadingDigit(out, value, 2 * size);
         break;
     case Notation::ZeroX:
         out += "0x";
         appendHex(out, value, 2 * size);
         break;
     case Notation::SuffixH:
-        // An assembler takes a word that starts with a letter for a symbol,
-        // so a leading A..F gets a 0 in front.
-        if (((value >> (8 * size - 4)) & 0xF) >= 10)
-            out += '0';
-        appendHex(out, value, 2 * size);
+        appendHexWithLeadingDigit(out, value, 2 * size);
         out += 'H';
         break;
     case Notation::Decimal: {
@@ -256,7 +261,7 @@ void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int
             if (i > first)
                 line += ", ";
             line += '$';
-            appendHex(line, table.bytes[static_cast<std::size_t>(i)], 2);
+            appendHexWithLeadingDigit(line, table.bytes[static_cast<std::size_t>(i)], 2);
         }
         lines.push_back(std::move(line));
     }

@@ -2,6 +2,8 @@
 
 #include "ToolRunner.h"
 
+#include <sstream>
+
 namespace tavrix::test {
 namespace {
 
@@ -211,6 +213,44 @@ TEST_F(TableToolFile, SaveWritesTheNumbersInPlaceAndAppendsTheRest) {
         "        db %00000101, $01, 10H",
     };
     EXPECT_EQ(read("keys.asm"), crlf(concat(concat(header, data), zeroLines(1536 - 13))));
+}
+
+// The image a dry run sends: the four data bytes at the end of each report.
+std::vector<unsigned char> sentImage(const std::string& reports) {
+    std::vector<unsigned char> image;
+    std::istringstream lines(reports);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::vector<unsigned char> bytes;
+        for (std::string hex; fields >> hex;)
+            bytes.push_back(static_cast<unsigned char>(std::stoi(hex, nullptr, 16)));
+        if (bytes.size() >= 4)
+            image.insert(image.end(), bytes.end() - 4, bytes.end());
+    }
+    return image;
+}
+
+// A table written for an assembler that reads "$" before a letter as a
+// symbol prefix must still assemble after an unedited save.
+TEST_F(TableToolFile, SavedNasmTableAssemblesToTheImageADownloadSends) {
+#ifndef TAVRIX_NASM
+    GTEST_SKIP() << "nasm is not installed";
+#else
+    std::filesystem::copy_file(std::string(TAVRIX_TEST_DATA) + "/quesk_16x8_nasm.asm",
+                               dir / "table.asm");
+    ASSERT_EQ(runTool({"save", "table.asm"}).status, 0);
+    const std::string assemble = "cd " + quote(dir.string()) + " && " + quote(TAVRIX_NASM) +
+                                 " -f bin -o table.bin table.asm";
+    ASSERT_EQ(std::system(assemble.c_str()), 0) << read("table.asm");
+    const std::string assembled = read("table.bin");
+    const ToolRun download = runTool({"download", "table.asm", "--dry-run"});
+    ASSERT_EQ(download.status, 0) << download.err;
+    std::vector<unsigned char> sent = sentImage(download.out);
+    ASSERT_GE(sent.size(), assembled.size());
+    sent.resize(assembled.size()); // the last report is padded to four bytes
+    EXPECT_EQ(std::vector<unsigned char>(assembled.begin(), assembled.end()), sent);
+    EXPECT_EQ(assembled.size(), 1888u);
+#endif
 }
 
 TEST_F(TableToolFile, SaveToAnotherFileLeavesTheSourceAlone) {

@@ -55,10 +55,10 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
         {"\tdb %101", {5}, "\tdb %00000101"},
         {"\tdd $1", {1, 0, 0, 0}, "\tdd $00000001"},
         {"\tdb 0x0203", {3}, "\tdb 0x03"},
-        {"\tdb $FFh", {255}, "\tdb $FF"},
+        {"\tdb $FFh", {255}, "\tdb $0FF"},
         {"\tdb 0xffh", {0xAB}, "\tdb 0xAB"},
         // Unless a digit follows: the two numbers would run into one.
-        {"\tdb $0h0, 0x1H2", {0xAB, 7, 0xCD, 8}, "\tdb $ABh7, 0xCDH8"},
+        {"\tdb $0h0, 0x1H2", {0xAB, 7, 0xCD, 8}, "\tdb $0ABh7, 0xCDH8"},
         // New digits 0 or 1 straight behind a binary number get a blank between.
         {"\tdb %1012, %12Ah", {5, 1, 1, 0x1F}, "\tdb %00000101 1, %00000001 1FH"},
         {"\tdb %1012, %12Ah", {5, 9, 1, 0x2A}, "\tdb %000001019, %000000012AH"},
@@ -66,9 +66,11 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
         // A letter first would make the number a symbol: it gets a 0 in front.
         {"\tdb 0ffh", {255}, "\tdb 0FFH"},
         {"\tdw 0a000h", {0x00, 0xA0}, "\tdw 0A000H"},
+        {"\tdw $0a000", {0x00, 0xA0}, "\tdw $0A000"},
+        {"\tdw $1", {0x00, 0x90}, "\tdw $9000"},
         {"\tdw 1h", {0x00, 0x90}, "\tdw 9000H"},
         {"\tdb 007", {7}, "\tdb 7"},
-        {"\tdb $ab", {0xab}, "\tdb $AB"},
+        {"\tdb $ab", {0xab}, "\tdb $0AB"},
         {"\tdw 1", {0xFF, 0xFF}, "\tdw 65535"},
         {"\tdd 0", {0xFF, 0xFF, 0xFF, 0xFF}, "\tdd 4294967295"},
         {"\td3 0x1", {1, 2, 3}, "\td3 0x030201"},
@@ -124,7 +126,7 @@ TEST(TableSourceWrite, MissingBytesAreAppendedBehindEverything) {
     const WriteRun run = write(withBlock(data), table);
     ASSERT_EQ(run.lines.size(), 7u + 25u + 1u);
     EXPECT_EQ(run.lines[31], "; trailing comment");
-    EXPECT_EQ(run.lines[32], "\tdb   $AA, $AB, $AC, $AD, $AE");
+    EXPECT_EQ(run.lines[32], "\tdb   $0AA, $0AB, $0AC, $0AD, $0AE");
 }
 
 TEST(TableSourceWrite, NothingIsAppendedWhenTheNumbersCoverTheTableOrMore) {
@@ -219,8 +221,8 @@ TEST(TableSourceWrite, AppendDataLinesGroupsOfEight) {
     EXPECT_EQ(lines.size(), 1u);
     appendDataLines(lines, table, 100, 10);
     EXPECT_EQ(lines,
-              (std::vector<std::string>{"keep", "\tdb   $F0, $F1, $F2, $F3, $F4, $F5, $F6, $F7",
-                                        "\tdb   $F8, $F9"}));
+              (std::vector<std::string>{"keep", "\tdb   $0F0, $0F1, $0F2, $0F3, $0F4, $0F5, $0F6, $0F7",
+                                        "\tdb   $0F8, $0F9"}));
     lines.clear();
     appendDataLines(lines, table, imageSize - 3, 8); // only what the image holds
     EXPECT_EQ(lines, std::vector<std::string>{"\tdb   $00, $00, $00"});
