@@ -3,6 +3,7 @@
 #include "platform/Seam.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tavrix::platform {
 
@@ -18,6 +19,8 @@ public:
                        Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  Answer defaultAnswer) override;
+    bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                 const QString& action, const QString& detail) override;
 };
 
 Seam<MessageBoxes, QtMessageBoxes> seam;
@@ -102,6 +105,19 @@ Answer QtMessageBoxes::yesNo(QWidget* parent, const QString& caption, const QStr
                              Icon icon, Answer defaultAnswer) {
     return run(parent, caption, text, icon, QMessageBox::Yes | QMessageBox::No, defaultAnswer,
                Answer::No);
+}
+
+bool QtMessageBoxes::confirm(QWidget* parent, const QString& caption, const QString& text,
+                             Icon icon, const QString& action, const QString& detail) {
+    QMessageBox box(toQt(icon), caption, forLabel(text), QMessageBox::Cancel, parent);
+    QPushButton* confirmed = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDetailedText(detail);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.raise();
+    box.activateWindow();
+    box.exec();
+    return box.clickedButton() == confirmed;
 }
 
 MessageBoxes& messageBoxes() {

@@ -27,6 +27,11 @@ public:
     // Yes and No; closing the box answers No.
     virtual Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                          Answer defaultAnswer) = 0;
+    // A button named `action` and Cancel, Cancel the default; Escape and
+    // closing the box cancel. True when the user chose the action. `detail`,
+    // when given, is shown on request under the text.
+    virtual bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                         const QString& action, const QString& detail = {}) = 0;
 };
 
 // The implementation in force. Without setMessageBoxes, the real boxes.

@@ -200,6 +200,10 @@ public:
                            platform::Answer answer) override {
         return answer;
     }
+    bool confirm(QWidget*, const QString&, const QString&, platform::Icon, const QString&,
+                 const QString&) override {
+        return false;
+    }
     QStringList texts;
 
 private:

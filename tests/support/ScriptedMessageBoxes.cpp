@@ -17,7 +17,7 @@ std::vector<QString> ScriptedMessageBoxes::texts() const {
 
 void ScriptedMessageBoxes::information(QWidget*, const QString& caption, const QString& text,
                                        Icon icon, const QString& detail) {
-    shown.push_back({Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok, detail});
+    shown.push_back({Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok, detail, {}});
 }
 
 Answer ScriptedMessageBoxes::yesNoCancel(QWidget*, const QString& caption, const QString& text,
@@ -30,6 +30,14 @@ Answer ScriptedMessageBoxes::yesNo(QWidget*, const QString& caption, const QStri
     return ask(Kind::YesNo, caption, text, icon, defaultAnswer);
 }
 
+bool ScriptedMessageBoxes::confirm(QWidget*, const QString& caption, const QString& text, Icon icon,
+                                   const QString& action, const QString& detail) {
+    const Answer answer = ask(Kind::Confirm, caption, text, icon, Answer::Cancel);
+    shown.back().detail = detail;
+    shown.back().action = action;
+    return answer == Answer::Yes;
+}
+
 Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QString& text, Icon icon,
                                  Answer defaultAnswer) {
     Answer answer = defaultAnswer;
@@ -37,7 +45,7 @@ Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QStrin
         answer = answers.front();
         answers.pop_front();
     }
-    shown.push_back({kind, caption, text, icon, defaultAnswer, answer, {}});
+    shown.push_back({kind, caption, text, icon, defaultAnswer, answer, {}, {}});
     return answer;
 }
 

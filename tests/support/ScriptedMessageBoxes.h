@@ -13,7 +13,7 @@ namespace tavrix::platform {
 
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
-    enum class Kind { Information, YesNoCancel, YesNo };
+    enum class Kind { Information, YesNoCancel, YesNo, Confirm };
     struct Shown {
         Kind kind;
         QString caption;
@@ -21,7 +21,8 @@ public:
         Icon icon;
         Answer defaultAnswer; // Ok for an information box
         Answer answer;        // what the script answered
-        QString detail;       // an information box's detail text
+        QString detail;       // an information or confirm box's detail text
+        QString action;       // a confirm box's action button
     };
 
     ScriptedMessageBoxes();
@@ -31,6 +32,7 @@ public:
 
     // Answers for the coming questions, first first. A question asked when
     // the queue is empty gets its default button, as an unattended Enter.
+    // A confirm box takes Yes for its action and any other answer as Cancel.
     std::deque<Answer> answers;
     std::vector<Shown> shown;
 
@@ -43,6 +45,8 @@ public:
                        Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  Answer defaultAnswer) override;
+    bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                 const QString& action, const QString& detail) override;
 
 private:
     Answer ask(Kind kind, const QString& caption, const QString& text, Icon icon,
