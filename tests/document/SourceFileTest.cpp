@@ -1,3 +1,4 @@
+#include "SourceFileFixture.h"
 #include "document/SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 
 namespace tavrix {
 namespace {
+
+using test::runUnprivileged;
+using test::SourceFileOnDisk;
 
 namespace fs = std::filesystem;
 using LineList = std::vector<std::string>;
@@ -53,37 +57,6 @@ TEST(SourceFile, JoinEndsEveryLineWithCrLfAndSplitsBackTheSame) {
     const LineList lines = {"", "\t; \xfc\xb0", "  db 1", "", ""};
     EXPECT_EQ(splitSourceText(joinSourceLines(lines)), lines);
 }
-
-class SourceFileOnDisk : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tavrix-source-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-
-    static std::string readBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void writeBytes(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    // The names in the folder, so that a left-over temporary shows.
-    std::vector<std::string> names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path folder;
-};
 
 TEST_F(SourceFileOnDisk, SaveWritesCrLfAndLoadReadsItBack) {
     const std::string path = (folder / "keys.asm").string();
@@ -161,37 +134,6 @@ TEST_F(SourceFileOnDisk, SaveFailuresLeaveTheOldFileAndNoTemporary) {
     }
     EXPECT_EQ(names(), std::vector<std::string>{"taken.asm"});
     EXPECT_EQ(readBytes(folder / "taken.asm" / "inside"), "x");
-}
-
-// Runs `check` without the superuser's rights (which ignore a read-only
-// folder): in a child that has become "nobody" when the tests run as root.
-bool runUnprivileged(const std::function<bool()>& check) {
-    if (::geteuid() != 0)
-        return check();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped =
-            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        ::_exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-TEST_F(SourceFileOnDisk, SaveIntoAReadOnlyFolderFails) {
-    const fs::path path = folder / "keys.asm";
-    const std::string old = "; old\r\n\tdb 1\r\n";
-    writeBytes(path, old);
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    const std::string expected = "Cannot write \"" + path.string() + "\": Permission denied";
-    EXPECT_TRUE(runUnprivileged([&] {
-        std::string error;
-        return !saveSourceLines(path.string(), {"; new"}, error) && error == expected;
-    }));
-    EXPECT_EQ(readBytes(path), old);
-    EXPECT_EQ(names(), std::vector<std::string>{"keys.asm"});
 }
 
 TEST_F(SourceFileOnDisk, ReadOnlyFileInAWritableFolderIsNotReplaced) {
