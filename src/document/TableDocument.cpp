@@ -47,6 +47,7 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
     m_fileName = fileName;
     m_modified = false;
     m_untitled = true;
+    diskIdentity.reset();
     // On an empty text the write pass appends the whole table as zeros and
     // puts a header block on top.
     scanTableSource(m_sourceLines, m_table, false, reporter, clock);
@@ -91,7 +92,8 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
                                                   std::string& error) {
     std::vector<std::string> lines;
     std::optional<NulCut> cut;
-    if (!loadSourceLines(path, lines, error, &cut))
+    FileIdentity identity;
+    if (!loadSourceLines(path, lines, error, &cut, &identity))
         return OpenResult::ReadFailed;
     // A NUL byte ends the text; what stood behind it would be gone after a
     // save, so the user hears of it before anything else.
@@ -115,6 +117,7 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     m_fileName = path;
     m_modified = false;
     m_untitled = false;
+    diskIdentity = identity;
     return OpenResult::Opened;
 }
 
@@ -142,13 +145,19 @@ bool TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::stri
     // The lines are written into a copy and taken over only when the file is
     // on disk, so a failed save leaves the document as it was.
     std::vector<std::string> lines = writtenLines();
-    if (!saveSourceLines(path, lines, error))
+    FileIdentity written;
+    if (!saveSourceLines(path, lines, error, &written))
         return false;
+    diskIdentity = written;
     m_sourceLines = std::move(lines);
     m_fileName = path;
     m_untitled = false;
     m_modified = false;
     return true;
+}
+
+DiskChange TableDocument::diskChange() const {
+    return diskIdentity ? diskChangeSince(m_fileName, *diskIdentity) : DiskChange::None;
 }
 
 std::vector<std::string> TableDocument::previewLines(KeyGridView& grid) {

@@ -10,6 +10,7 @@
 #include "document/KeyGrid.h"
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
+#include "document/SourceFile.h"
 
 #include <functional>
 #include <optional>
@@ -64,6 +65,10 @@ public:
     // user's yet: its first save asks for one.
     bool untitled() const { return m_untitled; }
 
+    // Whether the file changed on disk since it was opened or saved here: by
+    // another program, or moved away. A table never saved answers None.
+    DiskChange diskChange() const;
+
     // Converts the image to `chip`, rewrites the header and the data lines and
     // marks the table modified. A refusal is reported and changes nothing;
     // the current chip changes nothing and answers false without a message.
@@ -86,6 +91,7 @@ private:
     std::vector<std::string> m_sourceLines;
     bool m_modified = false;
     bool m_untitled = false; // m_fileName was made by New
+    std::optional<FileIdentity> diskIdentity; // the file as opened or saved last
 };
 
 } // namespace tavrix

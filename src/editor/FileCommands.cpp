@@ -145,9 +145,13 @@ bool MainWindow::save() {
     // A new table is saved where the user says, the untitled name offered.
     if (m_document.untitled())
         return saveAs();
+    if (!mayWriteOverFile())
+        return false;
     std::string error;
     const bool saved = m_document.save(*m_grid, error);
-    if (!saved)
+    if (saved)
+        watchFile();
+    else
         showFileError(error);
     updateCaption();
     return saved;
@@ -167,6 +171,7 @@ bool MainWindow::saveAs() {
     if (saved) {
         m_recentFiles.add(path);
         rememberFolder(path);
+        watchFile();
     } else {
         showFileError(error);
     }
@@ -234,6 +239,7 @@ void MainWindow::showLoadedTable() {
     actionSetFn1->setEnabled(hasLevel(type, 1));
     actionSetFn2->setEnabled(hasLevel(type, 2));
     imageToGrid();
+    watchFile();
     emit tableShown();
 }
 

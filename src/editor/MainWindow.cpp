@@ -65,6 +65,8 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
 
     m_grid = new KeyGridWidget;
+    m_fileWatch = new FileWatch(this);
+    connect(m_fileWatch, &FileWatch::mayHaveChanged, this, &MainWindow::checkFileOnDisk);
     connect(m_grid, &KeyGridWidget::keyActivated, this, &MainWindow::commitKey);
     // When the user makes the window lower than the table, the pages keep
     // their height and can be scrolled; the width never changes.

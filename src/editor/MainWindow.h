@@ -4,6 +4,7 @@
 // it, and the File, Keys, Options and Download menus that work on it.
 
 #include "document/TableDocument.h"
+#include "editor/FileWatch.h"
 #include "editor/RecentFiles.h"
 #include "platform/HidController.h"
 #include "platform/MessageBoxReporter.h"
@@ -97,6 +98,9 @@ private slots:
     void clearAll();
     // A grid key recorded a key, took a macro dialog's OK or was clicked.
     void commitKey();
+    // The file may have changed on disk (OutsideChanges.cpp): a table without
+    // unsaved changes offers to reload it.
+    void checkFileOnDisk();
 
 private:
     void createMenus();
@@ -116,6 +120,13 @@ private:
     // The status bar's word on the current key.
     void updateStatus();
     void showFileError(const std::string& error);
+    // Before a save over the table's own file: asks before it overwrites
+    // another program's changes, and says so when the file has gone. False
+    // when the user keeps the file as it is.
+    bool mayWriteOverFile();
+    void reloadFromDisk();
+    // Watches the table's file, none for a table never saved.
+    void watchFile();
     QString describe() const;
 
     // The grid into the image, and the image into the grid.
@@ -166,6 +177,10 @@ private:
     QMenu* menuHelp = nullptr;
     QAction* actionAbout = nullptr;
     RecentFiles m_recentFiles;
+    FileWatch* m_fileWatch = nullptr;
+    // A reload offered and refused is not offered again for the same file.
+    bool m_reloadRefused = false;
+    bool m_askingReload = false;
     // Declared last: it refers to the reporter and the document, so it goes
     // first when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;
