@@ -13,6 +13,10 @@ void printToolError(const std::string& text) {
     std::cerr << "tavrix-table: " << text << '\n' << std::flush;
 }
 
+void printToolWarning(const std::string& text) {
+    printToolError("warning: " + text);
+}
+
 int openTable(const ToolOptions& options, TableDocument& document) {
     std::string error;
     const TableDocument::OpenResult result =

@@ -23,6 +23,9 @@ inline constexpr int exitUsage = 2;    // a usage error, a file that cannot be r
 
 // A line on stderr behind the program's name.
 void printToolError(const std::string& text);
+// A line on stderr behind the program's name and "warning: ", for what the
+// command does all the same.
+void printToolWarning(const std::string& text);
 
 // Opens options.file into `document` as the editor does, the type options in
 // place of the type dialog. Prints what went wrong and answers the exit status

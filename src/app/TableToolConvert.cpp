@@ -1,7 +1,9 @@
-// convert: Options, Change table type, then File, Save.
+// convert: Options, Change table type, then File, Save. What the new type
+// cannot hold is named on stderr, as the editor names it before it converts.
 
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
+#include "document/ConversionLosses.h"
 #include "document/HeaderBlock.h"
 
 namespace tavrix {
@@ -16,6 +18,8 @@ int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& cloc
                        " table; nothing converted, nothing written");
         return exitOk;
     }
+    for (const std::string& loss : conversionLosses(document.table(), target))
+        printToolWarning(loss);
     if (!document.convertTo(target))
         return exitRejected; // the refusal has been reported
     PlainGrid converted = showTable(document);

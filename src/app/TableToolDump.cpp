@@ -4,10 +4,10 @@
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
 #include "document/HeaderBlock.h"
+#include "document/KeyPosition.h"
 #include "keys/KeyVocabulary.h"
 #include "keys/MacroListLine.h"
 
-#include <array>
 #include <cstdio>
 #include <iostream>
 #include <string_view>
@@ -15,7 +15,6 @@
 namespace tavrix {
 namespace {
 
-constexpr std::array<std::string_view, maxLevels> levelNames = {"Normal", "FN1", "FN2"};
 constexpr std::string_view keySeparator = " | "; // no caption holds a bar
 
 std::string hexCode(std::uint16_t code) {
@@ -41,8 +40,7 @@ std::string caption(std::uint16_t code) {
 
 // "Normal row 0 col 1: A | B", "FN1 row 2 col 3: macro 2 (typing): L-Shift | A".
 std::string positionLine(int level, int row, int column, const PlainSlot& slot) {
-    std::string line(levelNames[level]);
-    line += " row " + std::to_string(row - 1) + " col " + std::to_string(column - 1) + ":";
+    std::string line = positionName({level, row, column}) + ":";
     if (slot.macro() > 0)
         line += " macro " + std::to_string(slot.macro()) +
                 (slot.stable() ? " (stable):" : " (typing):");

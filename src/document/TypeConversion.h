@@ -13,6 +13,7 @@ namespace tavrix {
 // and cleared macrosInUse. A conversion to Mirsk from a table that is not
 // 8x8 is refused through the reporter and changes nothing. Answers false
 // without a word when nothing is to be done: the current chip, or no table.
+// conversionLosses (ConversionLosses.h) tells beforehand what it drops.
 bool convertTableType(KeyTable& table, Chip target, Reporter& reporter);
 
 } // namespace tavrix

@@ -1,21 +1,48 @@
 #include "editor/MainWindow.h"
 
+#include "document/ConversionLosses.h"
+#include "document/HeaderBlock.h"
 #include "editor/TableTypeDialog.h"
 #include "platform/DialogRunner.h"
+#include "platform/MessageBoxReporter.h"
+#include "platform/MessageBoxes.h"
 
 namespace tavrix {
 
-// Options, Change table type: OK with the current chip, Cancel and a refused
-// conversion leave the table as it is.
+namespace {
+
+// Names what the conversion to `target` will not carry over and asks whether
+// to go on; true at once when nothing is lost.
+bool acceptLosses(QWidget* parent, const KeyTable& table, Chip target) {
+    const std::vector<std::string> losses = conversionLosses(table, target);
+    if (losses.empty())
+        return true;
+    std::string text =
+        "This table does not carry over to " + std::string(chipNames[target]) + " unchanged:\r\n";
+    for (const std::string& loss : losses)
+        text += "\r\n" + loss;
+    return platform::messageBoxes().confirm(parent, platform::applicationTitle(),
+                                            platform::fromCoreText(text), platform::Icon::Warning,
+                                            QStringLiteral("Convert"));
+}
+
+} // namespace
+
+// Options, Change table type: OK with the current chip, Cancel, Cancel in the
+// question about what the conversion loses, and a refused conversion leave the
+// table as it is.
 void MainWindow::changeTableType() {
     if (!m_document.loaded())
         return;
     const Chip current = m_document.table().tableType.chip;
     TableTypeDialog dialog(this);
     dialog.selectChip(current);
-    if (platform::dialogs().exec(dialog) != QDialog::Accepted || dialog.chosenChip() == current)
+    if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return;
-    if (m_document.convertTo(dialog.chosenChip()))
+    const Chip chosen = dialog.chosenChip();
+    if (chosen == current || !acceptLosses(this, m_document.table(), chosen))
+        return;
+    if (m_document.convertTo(chosen))
         showLoadedTable();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace tavrix {
@@ -26,6 +27,7 @@ public:
 
 private:
     QComboBox* tavrixSelection;
+    QLabel* matrixNote;
     QPushButton* okButton;
     QPushButton* cancelButton;
     Chip m_chosenChip = Chip::Bevra;

@@ -80,7 +80,7 @@ TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
     write("keys.asm", crlf(bevraFile));
     const ToolRun run = runTool({"convert", "keys.asm", "--to", "pentra"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_EQ(run.err, "tavrix-table: warning: The matrix changes from 8x8 to 16x8.\n");
     EXPECT_EQ(run.out, "Tavrix Pentra 16x8 Matrix - keys.asm\n");
 
     const std::string written = read("keys.asm");
@@ -102,6 +102,28 @@ TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
                                                                 std::to_string(n) + ":  (unused)\n";
                                                    return lines;
                                                }());
+}
+
+// What the new type cannot hold is named line by line; the table is
+// converted and written all the same.
+TEST_F(TableToolTable, ConvertWarnsOfWhatIsLost) {
+    std::vector<std::uint8_t> bytes(1920);
+    bytes[0] = 0xB0;   // Normal row 0 col 0: macro 1
+    bytes[1] = 0x04;   // Normal row 0 col 1: A
+    bytes[300] = 0x05; // FN2
+    bytes[384 + 1] = 0x06;
+    write("macros.asm", tableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
+    const ToolRun run = runTool({"convert", "macros.asm", "--to", "bevra", "-o", "bevra.asm"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "tavrix-table: warning: The FN2 level is dropped with 1 position in use: "
+                       "Tavrix Bevra 16x8 tables have no FN2 level.\n"
+                       "tavrix-table: warning: Macro 1 is dropped: Tavrix Bevra 16x8 tables have "
+                       "no macros.\n"
+                       "tavrix-table: warning: Normal row 0 col 0 calls macro 1 and becomes "
+                       "empty.\n");
+    EXPECT_EQ(run.out, "Tavrix Bevra 16x8 Matrix - bevra.asm\n");
+    EXPECT_EQ(runTool({"dump", "bevra.asm"}).out, "Tavrix Bevra 16x8 Matrix - bevra.asm\n"
+                                                  "Normal row 0 col 1: A\n");
 }
 
 TEST_F(TableToolTable, ConvertWritesNothingWhenThereIsNothingToDo) {

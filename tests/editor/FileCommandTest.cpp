@@ -436,6 +436,35 @@ TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
     EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Sylvo 8x8 Matrix - Untitled1.asm*");
 }
 
+// A conversion that loses something asks first; Cancel, the default, leaves
+// the table, its type and its modified state as they were.
+TEST_F(EditorTest, ConversionThatLosesSomethingAsksFirst) {
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    files.paths = {pathIn("Untitled1.asm")};
+    item("actionSave")->trigger();
+    const Snapshot saved = Snapshot::of(*window);
+
+    dialogs.handlers.push_back(chooseChip(Chip::Quesk));
+    item("actionChangeTableType")->trigger(); // no answer queued: the default
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const platform::ScriptedMessageBoxes::Shown& asked = boxes.shown[0];
+    EXPECT_EQ(asked.kind, platform::ScriptedMessageBoxes::Kind::Confirm);
+    EXPECT_EQ(asked.action.toStdString(), "Convert");
+    EXPECT_EQ(asked.defaultAnswer, Answer::Cancel);
+    EXPECT_EQ(asked.text.toStdString(), "This table does not carry over to Tavrix Quesk "
+                                        "unchanged:\r\n\r\nThe matrix changes from 8x8 to 16x8.");
+    saved.expectSame(Snapshot::of(*window));
+
+    dialogs.handlers.push_back(chooseChip(Chip::Quesk));
+    boxes.answers.push_back(Answer::Yes);
+    item("actionChangeTableType")->trigger();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Quesk, Matrix::M16x8, false}));
+    EXPECT_TRUE(window->modified());
+    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+}
+
 TEST_F(EditorTest, RefusedConversionChangesNothing) {
     newTable({Chip::Bevra, Matrix::M16x8, false});
     const Snapshot before = Snapshot::of(*window);

@@ -128,8 +128,11 @@ TEST(TableTypeDialogTest, OpensOnTheCurrentChip) {
     form.selectChip(Chip::Quesk);
     auto* list = form.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));
     EXPECT_EQ(list->currentText().toStdString(), "Tavrix Quesk");
-    EXPECT_NEAR(form.width(), 250, 10);
-    EXPECT_NEAR(form.height(), 76, 10);
+    // Under the list, the one change of matrix a conversion makes.
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("MatrixNote"))->text().toStdString(),
+              "Pentra and Quesk have no 8x8 matrix:\nan 8x8 table becomes 16x8.");
+    EXPECT_NEAR(form.width(), 280, 10);
+    EXPECT_NEAR(form.height(), 107, 10);
     form.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.chosenChip(), Chip::Quesk);
