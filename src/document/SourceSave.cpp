@@ -32,8 +32,8 @@ std::string resolveTarget(const std::string& path) {
 
 // Creates a new, unique, hidden file in `folder`, named after `base` and
 // `kind`. The base name is shortened so that the name stays valid.
-int createUnique(const std::string& folder, const std::string& base, const char* kind,
-                 mode_t mode, std::string& name) {
+int createUnique(const std::string& folder, const std::string& base, const char* kind, mode_t mode,
+                 std::string& name) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = (folder == "/" ? "" : folder) + "/." + base.substr(0, 200) + kind +
@@ -74,11 +74,11 @@ enum class Outcome { Done, WouldLose, Failed };
 // Writes the temporary, gives it everything of the old file and renames it
 // over the target. WouldLose: the temporary could not get the old file's
 // owner, group or attributes; nothing has been replaced.
-Outcome replaceAtomically(const std::string& target, const struct stat* old,
-                          std::string_view bytes, int& failure) {
+Outcome replaceAtomically(const std::string& target, const struct stat* old, std::string_view bytes,
+                          int& failure) {
     std::string temporary;
-    FileDescriptor file(createUnique(posix::folderOf(target), posix::baseNameOf(target), ".tmp-",
-                                     0666, temporary));
+    FileDescriptor file(
+        createUnique(posix::folderOf(target), posix::baseNameOf(target), ".tmp-", 0666, temporary));
     if (file.get() < 0) {
         failure = errno;
         return old ? Outcome::WouldLose : Outcome::Failed;

@@ -27,6 +27,8 @@ public:
     const KeyTable& table() const { return m_table; }
     KeyTable& table() { return m_table; }
     const std::vector<std::string>& sourceLines() const { return m_sourceLines; }
+    // Puts back lines an earlier command rewrote (undo and redo).
+    void setSourceLines(std::vector<std::string> lines) { m_sourceLines = std::move(lines); }
     bool modified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
     bool loaded() const { return !m_fileName.empty(); }

@@ -91,6 +91,7 @@ void MainWindow::newTable() {
         ++m_untitledCount;
     m_document.newTable(dialog.chosenType(), toPath(platform::untitledPath(m_untitledCount)));
     ++m_untitledCount;
+    startHistory();
     showLoadedTable();
 }
 
@@ -125,6 +126,7 @@ void MainWindow::openPath(const QString& path) {
     m_reporter.setSubject(QString());
     switch (result) {
     case TableDocument::OpenResult::Opened:
+        startHistory();
         m_recentFiles.add(path);
         rememberFolder(path);
         showLoadedTable();
@@ -149,9 +151,10 @@ bool MainWindow::save() {
         return false;
     std::string error;
     const bool saved = m_document.save(*m_grid, error);
-    if (saved)
+    if (saved) {
+        m_undoStack->setClean();
         watchFile();
-    else
+    } else
         showFileError(error);
     updateCaption();
     return saved;
@@ -171,6 +174,7 @@ bool MainWindow::saveAs() {
     if (saved) {
         m_recentFiles.add(path);
         rememberFolder(path);
+        m_undoStack->setClean();
         watchFile();
     } else {
         showFileError(error);
@@ -238,6 +242,7 @@ void MainWindow::showLoadedTable() {
     menuOptions->menuAction()->setEnabled(true);
     actionSetFn1->setEnabled(hasLevel(type, 1));
     actionSetFn2->setEnabled(hasLevel(type, 2));
+    m_shownType = type;
     imageToGrid();
     watchFile();
     emit tableShown();

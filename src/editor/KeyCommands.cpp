@@ -80,104 +80,118 @@ void MainWindow::assignFnKey(std::uint16_t code) {
 }
 
 void MainWindow::setFn1() {
-    assignFnKey(fn1Code);
+    recordStep(tr("Set FN1"), [this] { assignFnKey(fn1Code); });
 }
 
 void MainWindow::setFn2() {
-    assignFnKey(fn2Code);
+    recordStep(tr("Set FN2"), [this] { assignFnKey(fn2Code); });
 }
 
 void MainWindow::openKeySelection() {
-    KeyButton* current = m_grid->currentButton();
-    if (!current)
-        return;
-    const TableType type = m_document.table().tableType;
-    KeyEntry entry;
-    if (!executeKeyDialog(*current, type.chip, type.matrix, entry))
-        return;
-    if (isFnCode(entry.usage))
-        assignFnKey(entry.usage);
-    else
-        current->addKey(entry);
-    commitKey();
-    current->focusNext();
+    recordStep(tr("Key Selection"), [this] {
+        KeyButton* current = m_grid->currentButton();
+        if (!current)
+            return;
+        const TableType type = m_document.table().tableType;
+        KeyEntry entry;
+        if (!executeKeyDialog(*current, type.chip, type.matrix, entry))
+            return;
+        if (isFnCode(entry.usage))
+            assignFnKey(entry.usage);
+        else
+            current->addKey(entry);
+        commitKey();
+        current->focusNext();
+    });
 }
 
 void MainWindow::setMacro() {
-    KeyButton* current = m_grid->currentButton();
-    if (!current)
-        return;
-    const KeyTable& table = m_document.table();
-    const int count = macroCount(table.tableType.chip);
-    MacroSelectDialog dialog(this);
-    if (dialog.execute(table.bytes, count, table.macrosInUse) != QDialog::Accepted)
-        return;
-    // OK with no line chosen changes nothing.
-    const int n = dialog.selectedMacro();
-    if (n < 1 || n > count)
-        return;
-    current->setMacro(n);
-    storeMacroKey(*current, false);
+    recordStep(tr("Set Macro"), [this] {
+        KeyButton* current = m_grid->currentButton();
+        if (!current)
+            return;
+        const KeyTable& table = m_document.table();
+        const int count = macroCount(table.tableType.chip);
+        MacroSelectDialog dialog(this);
+        if (dialog.execute(table.bytes, count, table.macrosInUse) != QDialog::Accepted)
+            return;
+        // OK with no line chosen changes nothing.
+        const int n = dialog.selectedMacro();
+        if (n < 1 || n > count)
+            return;
+        current->setMacro(n);
+        storeMacroKey(*current, false);
+    });
 }
 
 void MainWindow::clearKey() {
-    KeyButton* current = m_grid->currentButton();
-    if (!current)
-        return;
-    // An FN key stands on all three levels of its position; it goes from all.
-    if (isFnCode(current->getKey(0).usage)) {
-        for (KeyButton* button : levelButtons(*m_grid, *current))
-            clearKeyButton(m_document.table(), *button);
-    } else {
-        clearKeyButton(m_document.table(), *current);
-    }
-    gridToImage();
+    recordStep(tr("Clear"), [this] {
+        KeyButton* current = m_grid->currentButton();
+        if (!current)
+            return;
+        // An FN key stands on all three levels of its position; it goes from all.
+        if (isFnCode(current->getKey(0).usage)) {
+            for (KeyButton* button : levelButtons(*m_grid, *current))
+                clearKeyButton(m_document.table(), *button);
+        } else {
+            clearKeyButton(m_document.table(), *current);
+        }
+        gridToImage();
+    });
 }
 
 void MainWindow::clearLevel() {
-    const Chip chip = m_document.table().tableType.chip;
-    const int level = m_grid->currentLevel();
-    for (int row = 1; row <= maxRows; ++row)
-        for (int column = 1; column <= maxColumns; ++column)
-            clearKeyButton(m_document.table(), *m_grid->button(chip, {level, row, column}));
-    m_grid->button(chip, {level, 1, 1})->setFocus(Qt::OtherFocusReason);
-    gridToImage();
+    recordStep(tr("Clear Level"), [this] {
+        const Chip chip = m_document.table().tableType.chip;
+        const int level = m_grid->currentLevel();
+        for (int row = 1; row <= maxRows; ++row)
+            for (int column = 1; column <= maxColumns; ++column)
+                clearKeyButton(m_document.table(), *m_grid->button(chip, {level, row, column}));
+        m_grid->button(chip, {level, 1, 1})->setFocus(Qt::OtherFocusReason);
+        gridToImage();
+    });
 }
 
 void MainWindow::clearAll() {
-    m_grid->forEachButton(
-        [this](KeyButton& button) { clearKeyButton(m_document.table(), button); });
-    m_grid->setCurrentLevel(0);
-    m_grid->button(m_document.table().tableType.chip, {0, 1, 1})->setFocus(Qt::OtherFocusReason);
-    gridToImage();
+    recordStep(tr("Clear All"), [this] {
+        m_grid->forEachButton(
+            [this](KeyButton& button) { clearKeyButton(m_document.table(), button); });
+        m_grid->setCurrentLevel(0);
+        m_grid->button(m_document.table().tableType.chip, {0, 1, 1})
+            ->setFocus(Qt::OtherFocusReason);
+        gridToImage();
+    });
 }
 
 // In Pentra and Quesk tables a key of several codes becomes a macro: it takes
 // the lowest free macro and stays a macro until it is cleared. The commands
 // act on the current key button, whichever button sent the event.
 void MainWindow::commitKey() {
-    KeyButton* current = m_grid->currentButton();
-    if (!current)
-        return;
-    KeyTable& table = m_document.table();
-    const Chip chip = table.tableType.chip;
-    if (hasMacros(chip)) {
-        if (current->keyCount() > 1 && current->macro() == 0) {
-            const auto begin = table.macrosInUse.begin();
-            const auto free = std::find(begin, begin + macroCount(chip), false);
-            if (free != begin + macroCount(chip)) {
-                current->setMacro(static_cast<int>(free - begin) + 1);
-            } else {
-                current->clearKeys();
-                platform::messageBoxes().information(this, platform::applicationTitle(),
-                                                     QStringLiteral("Out of Macros!"),
-                                                     platform::Icon::None);
+    // A typed key, a recorded mouse button, a macro entered: one step each.
+    recordStep(tr("Key Entry"), [this] {
+        KeyButton* current = m_grid->currentButton();
+        if (!current)
+            return;
+        KeyTable& table = m_document.table();
+        const Chip chip = table.tableType.chip;
+        if (hasMacros(chip)) {
+            if (current->keyCount() > 1 && current->macro() == 0) {
+                const auto begin = table.macrosInUse.begin();
+                const auto free = std::find(begin, begin + macroCount(chip), false);
+                if (free != begin + macroCount(chip)) {
+                    current->setMacro(static_cast<int>(free - begin) + 1);
+                } else {
+                    current->clearKeys();
+                    platform::messageBoxes().information(this, platform::applicationTitle(),
+                                                         QStringLiteral("Out of Macros!"),
+                                                         platform::Icon::None);
+                }
             }
+            if (current->macro() > 0)
+                storeMacroKey(*current, true);
         }
-        if (current->macro() > 0)
-            storeMacroKey(*current, true);
-    }
-    gridToImage();
+        gridToImage();
+    });
 }
 
 } // namespace tavrix

@@ -56,6 +56,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     setMinimumSize(mainWindowWidth, mainWindowMinHeight);
     setMaximumSize(mainWindowWidth, mainWindowMaxHeight);
 
+    m_undoStack = new QUndoStack(this);
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
@@ -67,6 +68,11 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_grid = new KeyGridWidget;
     m_fileWatch = new FileWatch(this);
     connect(m_fileWatch, &FileWatch::mayHaveChanged, this, &MainWindow::checkFileOnDisk);
+    // Undoing back to the state last opened or saved leaves nothing unsaved.
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        m_document.setModified(!clean);
+        updateCaption();
+    });
     connect(m_grid, &KeyGridWidget::keyActivated, this, &MainWindow::commitKey);
     // When the user makes the window lower than the table, the pages keep
     // their height and can be scrolled; the width never changes.
@@ -150,6 +156,17 @@ void MainWindow::createMenus() {
     actionPreview = addItem(menuFile, "actionPreview", tr("Preview..."), false);
     menuFile->addSeparator();
     actionExit = addItem(menuFile, "actionExit", tr("Exit"), true);
+
+    // Undo and Redo name the step they take back or repeat: "Undo Clear All".
+    menuEdit = addMenu(bar, "menuEdit", tr("Edit"), true);
+    actionUndo = m_undoStack->createUndoAction(this, tr("Undo"));
+    actionUndo->setObjectName(QStringLiteral("actionUndo"));
+    actionUndo->setShortcut(QKeySequence::Undo);
+    menuEdit->addAction(actionUndo);
+    actionRedo = m_undoStack->createRedoAction(this, tr("Redo"));
+    actionRedo->setObjectName(QStringLiteral("actionRedo"));
+    actionRedo->setShortcut(QKeySequence::Redo);
+    menuEdit->addAction(actionRedo);
 
     menuKeys = addMenu(bar, "menuKeys", tr("Keys"), false);
     actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN1"), false);

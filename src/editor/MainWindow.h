@@ -3,6 +3,7 @@
 // The main window: the one open table, the grid of key buttons that shows
 // it, and the File, Keys, Options and Download menus that work on it.
 
+#include "document/KeyPosition.h"
 #include "document/TableDocument.h"
 #include "editor/FileWatch.h"
 #include "editor/RecentFiles.h"
@@ -11,8 +12,11 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QUndoStack>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -139,6 +143,15 @@ private:
     // macro is free, its keys into the image; reloads the grid.
     void storeMacroKey(KeyButton& button, bool force);
 
+    // Runs `change` as one step of the undo history named `text` (Undo.cpp);
+    // a step inside another is part of it.
+    void recordStep(const QString& text, const std::function<void()>& change);
+    // Shows the table after an undo or redo, the focus on `focus`.
+    void showStep(std::optional<KeyPosition> focus);
+    std::optional<KeyPosition> currentPosition() const;
+    // The history starts again: a table opened, made or reloaded.
+    void startHistory();
+
     platform::MessageBoxReporter m_reporter;
     TableDocument m_document;
     int m_untitledCount = 1;
@@ -155,6 +168,10 @@ private:
     QLabel* m_typingHint = nullptr;
     KeyGridWidget* m_grid = nullptr;
 
+    QUndoStack* m_undoStack = nullptr;
+    int m_stepDepth = 0;
+    TableType m_shownType;
+
     QMenu* menuFile = nullptr;
     QAction* actionNew = nullptr;
     QAction* actionOpen = nullptr;
@@ -162,6 +179,9 @@ private:
     QAction* actionSaveAs = nullptr;
     QAction* actionPreview = nullptr;
     QAction* actionExit = nullptr;
+    QMenu* menuEdit = nullptr;
+    QAction* actionUndo = nullptr;
+    QAction* actionRedo = nullptr;
     QMenu* menuKeys = nullptr;
     QAction* actionSetFn1 = nullptr;
     QAction* actionSetFn2 = nullptr;

@@ -68,12 +68,13 @@ void MainWindow::reloadFromDisk() {
     const TableType type = m_document.table().tableType;
     std::string error;
     m_reporter.setSubject(shortName(fileName()));
-    const TableDocument::OpenResult result =
-        m_document.open(m_document.fileName(), [type] { return type; }, error);
+    const TableDocument::OpenResult result = m_document.open(
+        m_document.fileName(), [type] { return type; }, error);
     m_reporter.setSubject(QString());
-    if (result == TableDocument::OpenResult::Opened)
+    if (result == TableDocument::OpenResult::Opened) {
+        startHistory();
         showLoadedTable();
-    else if (result == TableDocument::OpenResult::ReadFailed)
+    } else if (result == TableDocument::OpenResult::ReadFailed)
         showFileError(error);
 }
 

@@ -42,8 +42,10 @@ void MainWindow::changeTableType() {
     const Chip chosen = dialog.chosenChip();
     if (chosen == current || !acceptLosses(this, m_document.table(), chosen))
         return;
-    if (m_document.convertTo(chosen))
-        showLoadedTable();
+    recordStep(tr("Change Table Type"), [&] {
+        if (m_document.convertTo(chosen))
+            showLoadedTable();
+    });
 }
 
 } // namespace tavrix

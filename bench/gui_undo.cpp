@@ -1,0 +1,136 @@
+// The editor's undo history: what 10,000 typed keys keep in memory, and how
+// long undo and redo of Clear All take on the largest table with its grid
+// shown (one frame at 60 Hz is 16 ms).
+
+#include "ScriptedMessageBoxes.h"
+#include "editor/KeyGridWidget.h"
+#include "editor/MainWindow.h"
+#include "keys/KeyButton.h"
+#include "platform/VirtualChipController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+using tavrix::MainWindow;
+
+// A Sylvo 20x12 table (one level, 20 rows of 12) with two keys at every position.
+QString writeFullSylvo20x12(const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("sylvo.asm"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("; Tavrix Sylvo\r\n; 20x12 Matrix\r\n");
+    for (int line = 0; line < 240; ++line)
+        file.write("\tdb   $04, $05, $00, $00, $00, $00, $00, $00\r\n");
+    return path;
+}
+
+struct Editor {
+    Editor()
+        : window(tavrix::systemClock(), nullptr, std::make_unique<tavrix::VirtualHidController>()) {
+        window.show();
+        QApplication::processEvents();
+        window.openFile(writeFullSylvo20x12(folder));
+        QApplication::processEvents();
+    }
+    bool opened() const { return window.document().table().tableType.matrix == tavrix::M20x12; }
+    void trigger(const char* name) {
+        window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    }
+    QUndoStack& history() { return *window.findChild<QUndoStack*>(); }
+
+    QTemporaryDir folder;
+    MainWindow window;
+};
+
+// Heap bytes in use now.
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+void BM_HistoryOf10000TypedKeys(benchmark::State& state) {
+    Editor editor;
+    if (!editor.opened()) {
+        state.SkipWithError("the table did not open");
+        return;
+    }
+    const quint32 evdev[] = {30 + 8, 48 + 8}; // A and B, as xcb reports them
+    std::size_t held = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            // Each key replaces the key of a position, moving through the grid.
+            const tavrix::KeyPosition at{0, 1 + (i / 12) % 20, 1 + i % 12};
+            tavrix::KeyButton* button = editor.window.grid().button(tavrix::Sylvo, at);
+            button->setFocus(Qt::OtherFocusReason);
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, evdev[(i / 240) % 2], 0, 0);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, evdev[(i / 240) % 2], 0, 0);
+            QApplication::sendEvent(button, &press);
+            QApplication::sendEvent(button, &release);
+        }
+        steps = editor.history().count();
+        const std::size_t after = heapInUse();
+        editor.history().clear();
+        // What clearing the history gives back is what it held.
+        held = after - std::min(after, heapInUse());
+    }
+    state.counters["steps"] = steps;
+    state.counters["history_bytes"] = static_cast<double>(held);
+    state.counters["bytes_per_step"] = steps ? static_cast<double>(held) / steps : 0;
+}
+BENCHMARK(BM_HistoryOf10000TypedKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_UndoClearAllSylvo20x12(benchmark::State& state) {
+    Editor editor;
+    editor.trigger("actionClearAll");
+    for (auto _ : state) {
+        editor.trigger("actionUndo");
+        QApplication::processEvents();
+        state.PauseTiming();
+        editor.trigger("actionRedo");
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (editor.window.document().table().bytes[0] != 0)
+        state.SkipWithError("Clear All was not redone");
+}
+BENCHMARK(BM_UndoClearAllSylvo20x12)->Unit(benchmark::kMillisecond);
+
+void BM_RedoClearAllSylvo20x12(benchmark::State& state) {
+    Editor editor;
+    editor.trigger("actionClearAll");
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.trigger("actionUndo");
+        QApplication::processEvents();
+        state.ResumeTiming();
+        editor.trigger("actionRedo");
+        QApplication::processEvents();
+    }
+    if (editor.window.document().table().bytes[0] != 0)
+        state.SkipWithError("Clear All was not redone");
+}
+BENCHMARK(BM_RedoClearAllSylvo20x12)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // No message box may wait for an answer here.
+    tavrix::platform::ScriptedMessageBoxes boxes;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

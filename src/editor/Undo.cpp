@@ -1,0 +1,55 @@
+// The undo history of the open table.
+
+#include "editor/MainWindow.h"
+
+#include "editor/EditStep.h"
+#include "editor/KeyGridWidget.h"
+#include "keys/KeyButton.h"
+
+namespace tavrix {
+
+void MainWindow::recordStep(const QString& text, const std::function<void()>& change) {
+    if (m_stepDepth > 0 || !m_document.loaded()) {
+        change();
+        return;
+    }
+    const TableState before = TableState::of(m_document);
+    const std::optional<KeyPosition> focusBefore = currentPosition();
+    ++m_stepDepth;
+    change();
+    --m_stepDepth;
+    TableEdit edit = TableEdit::between(before, m_document);
+    if (edit.empty())
+        return;
+    m_undoStack->push(new EditStep(text, std::move(edit), m_document, focusBefore,
+                                   currentPosition(),
+                                   [this](std::optional<KeyPosition> focus) { showStep(focus); }));
+}
+
+void MainWindow::showStep(std::optional<KeyPosition> focus) {
+    // A conversion taken back or done again changes the pages themselves.
+    if (m_document.table().tableType != m_shownType) {
+        showLoadedTable();
+    } else {
+        imageToGrid();
+        updateCaption();
+    }
+    if (focus) {
+        m_grid->setCurrentLevel(focus->level);
+        if (KeyButton* button = m_grid->button(m_document.table().tableType.chip, *focus))
+            button->setFocus(Qt::OtherFocusReason);
+    }
+    updateStatus();
+}
+
+std::optional<KeyPosition> MainWindow::currentPosition() const {
+    if (const KeyButton* current = m_grid->currentButton())
+        return current->position();
+    return std::nullopt;
+}
+
+void MainWindow::startHistory() {
+    m_undoStack->clear();
+}
+
+} // namespace tavrix
