@@ -6,7 +6,10 @@
 #include "keys/KeySelectDialog.h"
 #include "keys/MacroDialog.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QTest>
+#include <QUndoStack>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -184,6 +187,25 @@ TEST_F(Undo, UndoingATypedKeyFocusesItAndFollowsTheSavedState) {
     trigger("actionUndo");
     EXPECT_TRUE(window->modified());
     EXPECT_TRUE(item("actionRedo")->isEnabled());
+}
+
+// Ctrl+Z is two keys for the table while a key button has the focus, and
+// Undo elsewhere.
+TEST_F(Undo, TheUndoShortcutIsTheKeyButtonsKeyWhileOneHasTheFocus) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    KeyButton* typed = focus({0, 8, 1});
+    typeKeys({evdevA});
+    const int steps = window->findChild<QUndoStack*>()->index();
+    KeyButton* next = focus({0, 9, 1});
+    QTest::keyClick(next, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_GE(window->findChild<QUndoStack*>()->index(), steps);
+    EXPECT_EQ(typed->keyCount(), 1);
+
+    next->clearFocus();
+    window->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(typed->keyCount(), 0);
 }
 
 } // namespace
