@@ -2,7 +2,6 @@
 // key, and to open and show the largest table.
 
 #include "ScriptedDialogs.h"
-#include "ScriptedMessageBoxes.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/MainWindow.h"
 #include "keys/KeyButton.h"
@@ -200,15 +199,3 @@ void BM_TypeKeySylvo16x8(benchmark::State& state) {
 BENCHMARK(BM_TypeKeySylvo16x8)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // No message box may wait for an answer here.
-    tavrix::platform::ScriptedMessageBoxes boxes;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

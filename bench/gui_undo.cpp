@@ -2,7 +2,6 @@
 // long undo and redo of Clear All take on the largest table with its grid
 // shown (one frame at 60 Hz is 16 ms).
 
-#include "ScriptedMessageBoxes.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/MainWindow.h"
 #include "keys/KeyButton.h"
@@ -122,15 +121,3 @@ void BM_RedoClearAllSylvo20x12(benchmark::State& state) {
 BENCHMARK(BM_RedoClearAllSylvo20x12)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // No message box may wait for an answer here.
-    tavrix::platform::ScriptedMessageBoxes boxes;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
