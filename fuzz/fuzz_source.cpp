@@ -3,6 +3,7 @@
 // nothing may crash, and a text that reads without error must give the same
 // image after its own write, and the same lines after a second write.
 
+#include "FuzzRequire.h"
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
 #include "document/TableSource.h"
@@ -35,15 +36,6 @@ constexpr TableType existingTypes[] = {
     {Chip::Quesk, Matrix::M20x12}, {Chip::Mirsk, Matrix::M8x8},
 };
 constexpr std::size_t typeCount = sizeof existingTypes / sizeof existingTypes[0];
-
-// Names the broken promise before the fuzzer reports the crash.
-#define REQUIRE(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__);                  \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 bool sameTable(const KeyTable& a, const KeyTable& b) {
     for (int i = 0; i < a.length; ++i)

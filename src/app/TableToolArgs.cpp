@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace tavrix {
 namespace {
@@ -196,17 +197,22 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
             }
             value = args[++i];
         }
+        // An option holds one value: a second would quietly replace the first.
+        if (option->takesValue && raw.has(option->option)) {
+            error = "option '" + name + "' given twice";
+            return false;
+        }
+        // An empty name is no file: new would take it for no table at all.
+        if (taken && option->option == Option::Output && value->empty()) {
+            error = "-o needs a file name, not ''";
+            return false;
+        }
         if (option->option == Option::Device && !parseDeviceNumber(*value, raw.device)) {
             error = "--device needs a chip number such as 0, not '" + *value + "'";
             return false;
         }
-        if (std::string* text = raw.text(option->option)) {
-            if (raw.has(option->option)) {
-                error = "option '" + name + "' given twice";
-                return false;
-            }
+        if (std::string* text = raw.text(option->option))
             *text = *value;
-        }
         raw.given |= bitOf(option->option);
     }
     return true;
@@ -234,9 +240,10 @@ bool resolveType(const RawOptions& raw, ToolOptions& options, std::string& error
         return false;
     }
     const TableType type{*chip, *matrix, combo};
-    error = whyTypeIsRefused(type);
-    if (!error.empty())
+    if (std::string why = whyTypeIsRefused(type); !why.empty()) {
+        error = std::move(why);
         return false;
+    }
     options.type = type;
     return true;
 }
@@ -248,14 +255,20 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
             error = std::string(option.name) + " is not an option of " + name;
             return false;
         }
+    // Not `error` itself: what the caller had in it is no refusal.
+    std::string refusal;
     if (info.takesFile && raw.files.empty())
-        error = name + " needs a FILE";
+        refusal = name + " needs a FILE";
     else if (!info.takesFile && !raw.files.empty())
-        error = name + " takes no FILE ('" + raw.files.front() + "')";
+        refusal = name + " takes no FILE ('" + raw.files.front() + "')";
     else if (raw.files.size() > 1)
-        error = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
-    if (!error.empty())
+        refusal = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
+    else if (info.takesFile && raw.files.front().empty())
+        refusal = name + " needs a FILE, not ''";
+    if (!refusal.empty()) {
+        error = refusal;
         return false;
+    }
     for (const OptionInfo& option : optionTable)
         if (info.needs(option.option) && !raw.has(option.option)) {
             error = name + " needs " + std::string(option.needed);

@@ -79,6 +79,12 @@ TEST_F(TableToolFile, HelpAndUsageErrors) {
         {{"convert", "a.asm", "--to", "qwerty"},
          "unknown chip 'qwerty' (bevra, sylvo, pentra, quesk, mirsk)"},
         {{"save", "a.asm", "-o"}, "option '-o' needs a value"},
+        // An empty argument names no file (new took an empty -o for no table).
+        {{"check", ""}, "check needs a FILE, not ''"},
+        {{"save", "a.asm", "-o", ""}, "-o needs a file name, not ''"},
+        {{"new", "--chip", "bevra", "--matrix", "8x8", "-o", ""}, "-o needs a file name, not ''"},
+        {{"convert", "a.asm", "--to=sylvo", "-o", "b.asm", "--to", "bevra"},
+         "option '--to' given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -118,6 +124,9 @@ TEST_F(TableToolFile, CommandLinesOfTheDeviceCommands) {
         {{"download", "keys.asm", "--device", "-1"},
          2,
          usage("--device needs a chip number such as 0, not '-1'")},
+        {{"download", "keys.asm", "--device", "1", "--device=0", "--dry-run"},
+         2,
+         usage("option '--device' given twice")},
         {{"download", "keys.asm", "-o", "b.asm"}, 2, usage("'-o' is not an option of download")},
         {{"download", "keys.asm", "--to=bevra"},
          2,

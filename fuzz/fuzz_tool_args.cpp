@@ -1,0 +1,171 @@
+// Arbitrary bytes as the command line of tavrix-table, the arguments split
+// at NUL bytes. Nothing may crash; a refusal always says why; -h or --help
+// before "--" is help and nothing else; any other command line that is
+// taken names a command, with a FILE exactly when the command takes one and
+// only options the command takes, those it needs among them, and a table type
+// that exists. Written out again in a plain form, the options read back the
+// same, and what a caller had in the options or the error beforehand changes
+// nothing.
+
+#include "FuzzRequire.h"
+#include "app/TableToolArgs.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace tavrix;
+
+std::vector<std::string> splitArguments(std::string_view bytes) {
+    std::vector<std::string> args;
+    if (bytes.empty())
+        return args;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = bytes.find('\0', start);
+        args.emplace_back(bytes.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return args;
+        start = end + 1;
+    }
+}
+
+bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
+    return a.help == b.help && a.command == b.command && a.file == b.file && a.output == b.output &&
+           a.type == b.type && a.target == b.target && a.device == b.device &&
+           a.dryRun == b.dryRun && a.force == b.force;
+}
+
+constexpr std::string_view chipOptionNames[] = {"bevra", "sylvo", "pentra", "quesk", "mirsk"};
+constexpr std::string_view matrixOptionNames[] = {"8x8", "16x8", "20x12"};
+
+struct CommandRules {
+    std::string_view name;
+    bool takesFile, takesType, takesOutput, needsOutput, needsType, needsTarget, takesDevice,
+        takesForce;
+};
+
+// From the usage text and the tool's tests: which command takes a FILE, the
+// type options and -o; which needs -o, a type and --to; which takes --device
+// and --dry-run, and --force. In the order of ToolCommand.
+constexpr CommandRules rulesOf[] = {
+    {"check", true, true, false, false, false, false, false, false},
+    {"save", true, true, true, false, false, false, false, false},
+    {"new", false, true, true, true, true, false, false, true},
+    {"dump", true, true, false, false, false, false, false, false},
+    {"convert", true, true, true, false, false, true, false, false},
+    {"devices", false, false, false, false, false, false, false, false},
+    {"download", true, true, false, false, false, false, true, false},
+};
+
+// The options in a plain form: each option with its value as the next
+// argument, the FILE last behind "--".
+std::vector<std::string> writeArguments(const ToolOptions& options) {
+    const CommandRules& rules = rulesOf[static_cast<int>(options.command)];
+    std::vector<std::string> args{std::string(rules.name)};
+    if (options.type) {
+        args.insert(args.end(), {"--chip", std::string(chipOptionNames[options.type->chip]),
+                                 "--matrix", std::string(matrixOptionNames[options.type->matrix])});
+        if (options.type->combo)
+            args.emplace_back("--combo");
+    }
+    if (options.output)
+        args.insert(args.end(), {"-o", *options.output});
+    if (options.target)
+        args.insert(args.end(), {"--to", std::string(chipOptionNames[*options.target])});
+    if (rules.takesDevice)
+        args.insert(args.end(), {"--device", std::to_string(options.device)});
+    if (options.dryRun)
+        args.emplace_back("--dry-run");
+    if (options.force)
+        args.emplace_back("--force");
+    if (rules.takesFile)
+        args.insert(args.end(), {"--", options.file});
+    return args;
+}
+
+void checkTaken(const std::vector<std::string>& args, const ToolOptions& options) {
+    REQUIRE(!args.empty());
+    const int command = static_cast<int>(options.command);
+    REQUIRE(command >= 0 && command < static_cast<int>(std::size(rulesOf)));
+    const CommandRules& rules = rulesOf[command];
+    REQUIRE(args[0] == rules.name);
+
+    // "the table file; empty for new and devices"
+    REQUIRE(options.file.empty() != rules.takesFile);
+    if (rules.takesFile) {
+        bool given = false;
+        for (std::size_t i = 1; i < args.size(); ++i)
+            given = given || args[i] == options.file;
+        REQUIRE(given);
+    }
+    REQUIRE(!options.output || rules.takesOutput);
+    REQUIRE(!options.output || !options.output->empty());
+    REQUIRE(options.output || !rules.needsOutput);
+    REQUIRE(!options.type || rules.takesType);
+    REQUIRE(options.type || !rules.needsType);
+    if (options.type)
+        REQUIRE(whyTypeIsRefused(*options.type).empty());
+    REQUIRE(options.target.has_value() == rules.needsTarget);
+    if (options.target)
+        REQUIRE(static_cast<int>(*options.target) < chipCount);
+    REQUIRE(options.device == 0 || rules.takesDevice);
+    REQUIRE(!options.dryRun || rules.takesDevice);
+    REQUIRE(!options.force || rules.takesForce);
+
+    const std::vector<std::string> written = writeArguments(options);
+    ToolOptions again;
+    std::string error;
+    REQUIRE(parseToolArguments(written, again, error));
+    REQUIRE(sameOptions(again, options));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> args =
+        splitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
+
+    ToolOptions options;
+    std::string error;
+    const bool taken = parseToolArguments(args, options, error);
+    if (!taken)
+        REQUIRE(!error.empty());
+
+    // Nothing left from before: a caller's options and a stale error.
+    ToolOptions used;
+    used.help = true;
+    used.command = ToolCommand::Download;
+    used.file = "stale.asm";
+    used.output = "stale-out.asm";
+    used.type = TableType{Chip::Sylvo, Matrix::M16x8, true};
+    used.target = Chip::Quesk;
+    used.device = 7;
+    used.dryRun = used.force = true;
+    std::string staleError = "stale error";
+    REQUIRE(parseToolArguments(args, used, staleError) == taken);
+    if (taken)
+        REQUIRE(sameOptions(used, options));
+    else
+        REQUIRE(staleError == error);
+
+    bool helpAsked = false;
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            break;
+        helpAsked = helpAsked || arg == "-h" || arg == "--help";
+    }
+    if (helpAsked) {
+        ToolOptions help;
+        help.help = true;
+        REQUIRE(taken && sameOptions(options, help));
+    } else if (taken) {
+        REQUIRE(!options.help);
+        checkTaken(args, options);
+    }
+    return 0;
+}
