@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev libgl-dev libhidapi-dev libudev-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev libgl-dev libhidapi-dev libudev-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
