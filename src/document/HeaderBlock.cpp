@@ -105,7 +105,10 @@ void writeHeaderBlock(std::vector<std::string>& lines, TableType type, const Clo
     lines.insert(lines.begin(), std::begin(block), std::end(block));
 }
 
-void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock) {
+namespace {
+
+// The chip, matrix and Modified lines of the block made to name `type`.
+void rewriteTypeLines(std::vector<std::string>& lines, TableType type, const Clock& clock) {
     if (!hasWholeBlock(lines)) {
         eraseAllTypeLines(lines);
         eraseFirstStartingWith(lines, modifiedPrefix);
@@ -130,6 +133,39 @@ void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const C
     const auto behindCreated = lines.begin() + created + 4;
     lines.insert(behindCreated, {std::string(modifiedPrefix) + formatHeaderDate(clock.now()),
                                  std::string(headerSeparator), std::string()});
+}
+
+} // namespace
+
+void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock) {
+    // The layout line stays in the block, behind the new Modified line.
+    const std::string layout = layoutOfTable(lines);
+    setLayoutOfTable(lines, {});
+    rewriteTypeLines(lines, type, clock);
+    setLayoutOfTable(lines, layout);
+}
+
+std::string layoutOfTable(const std::vector<std::string>& lines) {
+    const int at = findLineStartingWith(lines, layoutPrefix);
+    return at < 0 ? std::string() : lines[static_cast<std::size_t>(at)].substr(layoutPrefix.size());
+}
+
+void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path) {
+    const int at = findLineStartingWith(lines, layoutPrefix);
+    if (path.empty()) {
+        if (at >= 0)
+            lines.erase(lines.begin() + at);
+        return;
+    }
+    const std::string line = std::string(layoutPrefix) + path;
+    if (at >= 0) {
+        lines[static_cast<std::size_t>(at)] = line;
+        return;
+    }
+    int behind = findLineStartingWith(lines, modifiedPrefix);
+    if (behind < 0)
+        behind = findLineStartingWith(lines, createdPrefix);
+    lines.insert(lines.begin() + (behind + 1), line);
 }
 
 bool detectTableType(const std::vector<std::string>& lines, KeyTable& table) {

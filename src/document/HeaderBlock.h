@@ -20,6 +20,7 @@ inline constexpr std::string_view headerSeparator =
     ";=================================================";
 inline constexpr std::string_view createdPrefix = "; Created: ";
 inline constexpr std::string_view modifiedPrefix = "; Modified: ";
+inline constexpr std::string_view layoutPrefix = "; Layout: ";
 
 // Index of the first line that begins with prefix (exact, case-sensitive,
 // nothing skipped), or -1.
@@ -39,6 +40,14 @@ void writeHeaderBlock(std::vector<std::string>& lines, TableType type, const Clo
 // whole block gets a complete new block at the top instead, and loses every
 // chip and matrix line, so that the new type is the one a later detection finds.
 void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock);
+
+// The keyboard layout file the table is drawn with, as its "; Layout: " line
+// names it (a path relative to the table's folder); empty when none.
+std::string layoutOfTable(const std::vector<std::string>& lines);
+// Names `path` in the "; Layout: " line, which replaces the one there or goes
+// behind the Modified line of the header (behind the Created line, or on top,
+// where there is none); an empty path removes the line. No other line moves.
+void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path);
 
 // Sets the table's type and Length from the chip and matrix lines and answers
 // true; answers false and changes nothing when the lines name no type that

@@ -189,5 +189,26 @@ TEST(HeaderBlock, Description) {
               "Tavrix Quesk 20x12 Matrix - ");
 }
 
+TEST(HeaderBlock, TheLayoutLineStaysInTheBlock) {
+    Lines lines = {"\tdb 1"};
+    writeHeaderBlock(lines, {Chip::Bevra, Matrix::M8x8}, test::FixedClock());
+    EXPECT_EQ(layoutOfTable(lines), "");
+    setLayoutOfTable(lines, "layouts/numpad.json");
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[5], "; Layout: layouts/numpad.json"); // behind Modified, inside the block
+    EXPECT_EQ(layoutOfTable(lines), "layouts/numpad.json");
+
+    // A conversion keeps it where it was; a second choice replaces it.
+    rewriteHeaderBlock(lines, {Chip::Sylvo, Matrix::M16x8}, test::FixedClock());
+    EXPECT_EQ(lines[5], "; Layout: layouts/numpad.json");
+    EXPECT_EQ(lines[6], headerSeparator);
+    setLayoutOfTable(lines, "other.json");
+    EXPECT_EQ(layoutOfTable(lines), "other.json");
+    EXPECT_EQ(lines.size(), 9u);
+    setLayoutOfTable(lines, "");
+    EXPECT_EQ(lines.size(), 8u);
+    EXPECT_EQ(layoutOfTable(lines), "");
+}
+
 } // namespace
 } // namespace tavrix
