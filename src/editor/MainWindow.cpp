@@ -135,6 +135,9 @@ MainWindow::~MainWindow() {
     // reach this window's handlers.
     for (const QMetaObject::Connection& connection : m_appConnections)
         disconnect(connection);
+    // The undo stack says it is clean once more as it goes, after this
+    // window's own members are gone.
+    disconnect(m_undoStack, nullptr, this, nullptr);
     platform::keyboardLayout().restoreSaved();
 }
 
