@@ -1,0 +1,381 @@
+#include "keys/KeyLayout.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tavrix {
+
+namespace {
+
+// Thrown inside the reader only, and turned into its error text.
+struct LayoutError {
+    QString message;
+};
+
+[[noreturn]] void fail(QString message) {
+    throw LayoutError{std::move(message)};
+}
+
+// The property state that runs from key to key, as the format's own editor
+// keeps it. The rotation cluster is where "rx"/"ry" last put the cursor.
+struct Cursor {
+    double x = 0, y = 0;
+    double width = 1, height = 1;
+    double x2 = 0, y2 = 0, width2 = 0, height2 = 0; // width2/height2 0: as width/height
+    double rotation = 0, rotationX = 0, rotationY = 0;
+    double clusterX = 0, clusterY = 0;
+    bool decal = false;
+};
+
+// Where in the file an error lies: "row 3, key 2: ".
+struct Place {
+    int row = 0;
+    int key = 0;
+
+    [[noreturn]] void fail(const QString& message) const {
+        tavrix::fail(QStringLiteral("row %1, key %2: %3").arg(row).arg(key).arg(message));
+    }
+};
+
+// The number of a property if it is there: nullopt when absent.
+std::optional<double> number(const QJsonObject& properties, const char* name, const Place& place) {
+    const QJsonValue value = properties.value(QLatin1String(name));
+    if (value.isUndefined())
+        return std::nullopt;
+    if (!value.isDouble())
+        place.fail(QStringLiteral("\"%1\" is not a number").arg(QLatin1String(name)));
+    const double n = value.toDouble();
+    if (!std::isfinite(n) || std::fabs(n) > maxLayoutMagnitude)
+        place.fail(QStringLiteral("\"%1\" is out of range").arg(QLatin1String(name)));
+    return n;
+}
+
+// A size: zero leaves the size as it was, as the format's editor reads it.
+std::optional<double> size(const QJsonObject& properties, const char* name, const Place& place) {
+    const std::optional<double> n = number(properties, name, place);
+    if (n && *n < 0)
+        place.fail(QStringLiteral("\"%1\" is negative").arg(QLatin1String(name)));
+    if (n && *n == 0)
+        return std::nullopt;
+    return n;
+}
+
+void applyProperties(const QJsonObject& properties, bool rowStart, Cursor& cursor,
+                     const Place& place) {
+    const bool rotates = properties.contains(QLatin1String("r")) ||
+                         properties.contains(QLatin1String("rx")) ||
+                         properties.contains(QLatin1String("ry"));
+    if (rotates && !rowStart)
+        place.fail(QStringLiteral("a rotation (\"r\", \"rx\", \"ry\") may only start a row"));
+
+    if (const auto r = number(properties, "r", place))
+        cursor.rotation = *r;
+    // A new rotation origin starts a cluster of rows there.
+    if (const auto rx = number(properties, "rx", place)) {
+        cursor.rotationX = cursor.clusterX = *rx;
+        cursor.x = cursor.clusterX;
+        cursor.y = cursor.clusterY;
+    }
+    if (const auto ry = number(properties, "ry", place)) {
+        cursor.rotationY = cursor.clusterY = *ry;
+        cursor.x = cursor.clusterX;
+        cursor.y = cursor.clusterY;
+    }
+    if (const auto x = number(properties, "x", place))
+        cursor.x += *x;
+    if (const auto y = number(properties, "y", place))
+        cursor.y += *y;
+    if (const auto w = size(properties, "w", place))
+        cursor.width = cursor.width2 = *w;
+    if (const auto h = size(properties, "h", place))
+        cursor.height = cursor.height2 = *h;
+    // Zero offsets of the second rectangle are ignored like zero sizes; as
+    // they start from zero at every key, that only matters for a property
+    // given twice before one key.
+    if (const auto x2 = number(properties, "x2", place); x2 && *x2 != 0)
+        cursor.x2 = *x2;
+    if (const auto y2 = number(properties, "y2", place); y2 && *y2 != 0)
+        cursor.y2 = *y2;
+    if (const auto w2 = size(properties, "w2", place))
+        cursor.width2 = *w2;
+    if (const auto h2 = size(properties, "h2", place))
+        cursor.height2 = *h2;
+    const QJsonValue decal = properties.value(QLatin1String("d"));
+    if (!decal.isUndefined()) {
+        if (!decal.isBool())
+            place.fail(QStringLiteral("\"d\" is not true or false"));
+        cursor.decal = decal.toBool();
+    }
+}
+
+// Whether a legend is written as a pair of numbers ("2,13", "0, 1", and
+// broken ones like "2,-1" or "1,2,3") rather than as a caption.
+bool looksLikePair(const QString& legend) {
+    bool digit = false;
+    bool comma = false;
+    for (const QChar c : legend) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            digit = true;
+        else if (c == u',')
+            comma = true;
+        else if (!c.isSpace() && c != u'-' && c != u'+' && c != u'.')
+            return false;
+    }
+    return digit && comma;
+}
+
+// "a,b" with a and b whole numbers from 0 to max.
+std::optional<std::pair<int, int>> readPair(const QString& legend, int max) {
+    const QStringList parts = legend.split(u',');
+    if (parts.size() != 2)
+        return std::nullopt;
+    int numbers[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const QString part = parts[i].trimmed();
+        if (part.isEmpty() || part.size() > 4)
+            return std::nullopt;
+        for (const QChar c : part) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+        }
+        numbers[i] = part.toInt();
+        if (numbers[i] > max)
+            return std::nullopt;
+    }
+    return std::pair{numbers[0], numbers[1]};
+}
+
+void readLegends(const QString& text, LayoutKey& key, const Place& place) {
+    const QStringList legends = text.split(u'\n');
+    const QString position = legends.value(0);
+    if (looksLikePair(position)) {
+        const auto pair = readPair(position, maxLayoutPosition);
+        if (!pair)
+            place.fail(QStringLiteral("the position \"%1\" is not \"row,col\" with two numbers "
+                                      "from 0 to %2")
+                           .arg(position)
+                           .arg(maxLayoutPosition));
+        key.row = pair->first;
+        key.column = pair->second;
+    }
+    const QString option = legends.value(3);
+    if (looksLikePair(option)) {
+        const auto pair = readPair(option, maxLayoutOption);
+        if (!pair)
+            place.fail(QStringLiteral("the option \"%1\" is not \"group,option\" with two "
+                                      "numbers from 0 to %2")
+                           .arg(option)
+                           .arg(maxLayoutOption));
+        key.group = pair->first;
+        key.option = pair->second;
+    }
+}
+
+LayoutKey placeKey(const Cursor& cursor) {
+    LayoutKey key;
+    key.rect = QRectF(cursor.x, cursor.y, cursor.width, cursor.height);
+    const double width2 = cursor.width2 == 0 ? cursor.width : cursor.width2;
+    const double height2 = cursor.height2 == 0 ? cursor.height : cursor.height2;
+    if (cursor.x2 != 0 || cursor.y2 != 0 || width2 != cursor.width || height2 != cursor.height)
+        key.secondRect = QRectF(cursor.x + cursor.x2, cursor.y + cursor.y2, width2, height2);
+    key.rotation = cursor.rotation;
+    key.rotationOrigin = QPointF(cursor.rotationX, cursor.rotationY);
+    return key;
+}
+
+void readRow(const QJsonArray& row, int rowNumber, Cursor& cursor, KeyLayout& layout) {
+    Place place{rowNumber, 1};
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const QJsonValue item = row[i];
+        if (item.isString()) {
+            LayoutKey key = placeKey(cursor);
+            readLegends(item.toString(), key, place);
+            if (!cursor.decal)
+                layout.keys.push_back(key);
+            // Sizes and the second rectangle belong to one key; the
+            // rotation and the row's cursor run on.
+            cursor.x += cursor.width;
+            cursor.width = cursor.height = 1;
+            cursor.x2 = cursor.y2 = cursor.width2 = cursor.height2 = 0;
+            cursor.decal = false;
+            ++place.key;
+        } else if (item.isObject()) {
+            applyProperties(item.toObject(), i == 0, cursor, place);
+        } else {
+            place.fail(QStringLiteral("neither a legend string nor a property object"));
+        }
+    }
+    cursor.y += 1;
+    cursor.x = cursor.rotationX;
+}
+
+void readKeymap(const QJsonArray& keymap, KeyLayout& layout) {
+    Cursor cursor;
+    int rowNumber = 0;
+    for (qsizetype i = 0; i < keymap.size(); ++i) {
+        const QJsonValue entry = keymap[i];
+        if (entry.isArray()) {
+            readRow(entry.toArray(), ++rowNumber, cursor, layout);
+        } else if (entry.isObject()) {
+            if (i != 0)
+                fail(QStringLiteral("row %1: the keyboard's metadata may only come first")
+                         .arg(rowNumber + 1));
+            const QJsonValue name = entry.toObject().value(QLatin1String("name"));
+            if (name.isString())
+                layout.name = name.toString();
+        } else {
+            fail(QStringLiteral("row %1: not an array of keys").arg(rowNumber + 1));
+        }
+    }
+}
+
+std::vector<QStringList> readLabels(const QJsonArray& labels) {
+    std::vector<QStringList> groups;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QJsonValue entry = labels[i];
+        const QString where = QStringLiteral("\"labels\" entry %1: ").arg(i + 1);
+        if (entry.isString()) {
+            groups.push_back({entry.toString(), QStringLiteral("Off"), QStringLiteral("On")});
+        } else if (entry.isArray()) {
+            QStringList names;
+            for (const QJsonValue name : entry.toArray()) {
+                if (!name.isString())
+                    fail(where + QStringLiteral("a name is not a string"));
+                names.append(name.toString());
+            }
+            if (names.isEmpty())
+                fail(where + QStringLiteral("the list of names is empty"));
+            groups.push_back(names);
+        } else {
+            fail(where + QStringLiteral("neither a name nor a list of names"));
+        }
+    }
+    return groups;
+}
+
+void readDefinition(const QJsonObject& definition, KeyLayout& layout) {
+    const QJsonValue layouts = definition.value(QLatin1String("layouts"));
+    if (!layouts.isObject())
+        fail(QStringLiteral("neither a layout (an array of rows) nor a definition with a "
+                            "\"layouts\" object"));
+    const QJsonValue keymap = layouts.toObject().value(QLatin1String("keymap"));
+    if (!keymap.isArray())
+        fail(QStringLiteral("\"layouts\" has no \"keymap\" array"));
+    readKeymap(keymap.toArray(), layout);
+    const QJsonValue labels = layouts.toObject().value(QLatin1String("labels"));
+    if (!labels.isUndefined()) {
+        if (!labels.isArray())
+            fail(QStringLiteral("\"labels\" is not an array"));
+        layout.groupLabels = readLabels(labels.toArray());
+    }
+    // The definition names the keyboard over what its keymap says.
+    const QJsonValue name = definition.value(QLatin1String("name"));
+    if (name.isString())
+        layout.name = name.toString();
+}
+
+} // namespace
+
+QTransform LayoutKey::transform() const {
+    if (rotation == 0)
+        return {};
+    QTransform t;
+    t.translate(rotationOrigin.x(), rotationOrigin.y());
+    t.rotate(rotation);
+    t.translate(-rotationOrigin.x(), -rotationOrigin.y());
+    return t;
+}
+
+int KeyLayout::groupCount() const {
+    int count = 0;
+    for (const LayoutKey& key : keys)
+        count = std::max(count, key.group + 1);
+    return count;
+}
+
+std::vector<const LayoutKey*> KeyLayout::shownKeys(const std::vector<int>& chosen) const {
+    std::vector<const LayoutKey*> shown;
+    for (const LayoutKey& key : keys) {
+        if (key.group >= 0) {
+            const auto group = static_cast<std::size_t>(key.group);
+            const int option = group < chosen.size() ? chosen[group] : 0;
+            if (key.option != option)
+                continue;
+        }
+        shown.push_back(&key);
+    }
+    return shown;
+}
+
+QRectF KeyLayout::bounds(const std::vector<int>& chosen) const {
+    QRectF box;
+    bool first = true;
+    const auto add = [&](const QRectF& r) {
+        box = first ? r : box.united(r);
+        first = false;
+    };
+    for (const LayoutKey* key : shownKeys(chosen)) {
+        const QTransform t = key->transform();
+        add(t.mapRect(key->rect));
+        if (!key->secondRect.isEmpty())
+            add(t.mapRect(key->secondRect));
+    }
+    return box;
+}
+
+std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("not JSON: %1 at byte %2")
+                    .arg(parseError.errorString())
+                    .arg(parseError.offset);
+        return std::nullopt;
+    }
+    KeyLayout layout;
+    try {
+        if (document.isArray())
+            readKeymap(document.array(), layout);
+        else if (document.isObject())
+            readDefinition(document.object(), layout);
+        else
+            fail(QStringLiteral("neither a layout (an array of rows) nor a definition"));
+    } catch (const LayoutError& e) {
+        error = e.message;
+        return std::nullopt;
+    }
+    return layout;
+}
+
+std::vector<const LayoutKey*> keysOutsideMatrix(const std::vector<const LayoutKey*>& keys,
+                                                Matrix matrix) {
+    std::vector<const LayoutKey*> outside;
+    for (const LayoutKey* key : keys) {
+        if (key->hasPosition() &&
+            (key->row >= matrixRows(matrix) || key->column >= matrixColumns(matrix)))
+            outside.push_back(key);
+    }
+    return outside;
+}
+
+std::string outsideMatrixWarning(const std::vector<const LayoutKey*>& outside, Matrix matrix) {
+    if (outside.empty())
+        return {};
+    const std::size_t n = outside.size();
+    std::string text = "WARNING: " + std::to_string(n) +
+                       (n == 1 ? " layout key lies" : " layout keys lie") + " outside the " +
+                       std::to_string(matrixRows(matrix)) + "x" +
+                       std::to_string(matrixColumns(matrix)) + " matrix:";
+    for (const LayoutKey* key : outside)
+        text += " " + std::to_string(key->row) + "," + std::to_string(key->column);
+    return text;
+}
+
+} // namespace tavrix
