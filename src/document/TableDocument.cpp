@@ -165,6 +165,17 @@ std::vector<std::string> TableDocument::previewLines(KeyGridView& grid) {
     return writtenLines();
 }
 
+std::string TableDocument::layoutPath() const {
+    return layoutOfTable(m_sourceLines);
+}
+
+void TableDocument::setLayoutPath(const std::string& path) {
+    if (path == layoutPath() || path.find_first_of("\r\n") != std::string::npos)
+        return;
+    setLayoutOfTable(m_sourceLines, path);
+    m_modified = true;
+}
+
 bool TableDocument::convertTo(Chip chip) {
     if (!loaded() || !convertTableType(m_table, chip, reporter))
         return false;

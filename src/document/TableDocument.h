@@ -71,6 +71,13 @@ public:
     // another program, or moved away. A table never saved answers None.
     DiskChange diskChange() const;
 
+    // The keyboard layout the header's "; Layout: " line names, as written
+    // there; empty when none. Naming another one rewrites that line alone and
+    // marks the table modified; an empty path takes the line out. A path
+    // with a line break, which would split the line, changes nothing.
+    std::string layoutPath() const;
+    void setLayoutPath(const std::string& path);
+
     // Converts the image to `chip`, rewrites the header and the data lines and
     // marks the table modified. A refusal is reported and changes nothing;
     // the current chip changes nothing and answers false without a message.

@@ -92,6 +92,7 @@ void MainWindow::newTable() {
     m_document.newTable(dialog.chosenType(), toPath(platform::untitledPath(m_untitledCount)));
     ++m_untitledCount;
     startHistory();
+    forgetLayout();
     showLoadedTable();
 }
 
@@ -129,6 +130,7 @@ void MainWindow::openPath(const QString& path) {
         startHistory();
         m_recentFiles.add(path);
         rememberFolder(path);
+        forgetLayout();
         showLoadedTable();
         break;
     case TableDocument::OpenResult::ReadFailed:
@@ -169,8 +171,17 @@ bool MainWindow::saveAs() {
         platform::fileDialogs().getSaveFileName(this, tableFileRequest(QString(), fileName()));
     if (path.isEmpty())
         return false;
+    // The layout line names the same file from the new folder; a failed
+    // save leaves it as it was.
+    const std::string layoutLine = m_document.layoutPath();
+    const bool wasModified = m_document.modified();
+    moveLayoutLine(path);
     std::string error;
     const bool saved = m_document.saveAs(toPath(path), *m_grid, error);
+    if (!saved) {
+        m_document.setLayoutPath(layoutLine);
+        m_document.setModified(wasModified);
+    }
     if (saved) {
         m_recentFiles.add(path);
         rememberFolder(path);
@@ -232,6 +243,8 @@ void MainWindow::preview() {
 
 void MainWindow::showLoadedTable() {
     const TableType type = m_document.table().tableType;
+    // The grid gets its buttons back before it shows the table.
+    returnLentKeys();
     updateCaption();
     actionSave->setEnabled(true);
     actionSaveAs->setEnabled(true);
@@ -240,10 +253,13 @@ void MainWindow::showLoadedTable() {
     actionSetMacro->setEnabled(hasMacros(type.chip));
     menuKeys->menuAction()->setEnabled(true);
     menuOptions->menuAction()->setEnabled(true);
+    menuView->menuAction()->setEnabled(true);
     actionSetFn1->setEnabled(hasLevel(type, 1));
     actionSetFn2->setEnabled(hasLevel(type, 2));
     m_shownType = type;
     imageToGrid();
+    followLayoutLine();
+    arrangeView();
     watchFile();
     emit tableShown();
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
@@ -57,10 +58,21 @@ public:
     // KeyGridView: the buttons of the chip shown.
     KeySlot& slot(int level, int row, int column) override;
 
+    // Another view may show a key button of the table shown in its own place
+    // (the keyboard layout view): lend() takes it out of the grid, parentless
+    // and hidden, or answers nullptr where the table has no key or the button
+    // is lent already. takeBack() puts every lent button back where it stood,
+    // in its place in the tab order; the borrower must have let go of it.
+    KeyButton* lend(KeyPosition at);
+    void takeBack();
+    bool lent(const KeyButton* button) const;
+
 signals:
     // A grid button recorded a key, closed its macro dialog with OK or was
     // clicked.
     void keyActivated(tavrix::KeyButton* button);
+    // The level tab of the chip shown changed, by the user or a command.
+    void levelShown(int level);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,11 +89,15 @@ private:
     ChipPage& page(Chip chip);
     void buildPage(Chip chip);
     void centreColumns(Chip chip, int level);
+    // Chains the page's buttons column by column, each top to bottom, as
+    // buildPage made them.
+    void restoreTabOrder(Chip chip);
 
     QWidget* m_empty = nullptr;
     std::array<ChipPage, chipCount> m_pages{};
     TableType m_type;
     bool m_showing = false;
+    std::vector<KeyButton*> m_lent;
 };
 
 } // namespace tavrix

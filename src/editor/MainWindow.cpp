@@ -4,10 +4,12 @@
 
 #include "download/DeviceList.h"
 #include "editor/KeyGridWidget.h"
+#include "editor/LayoutView.h"
 #include "platform/HidapiController.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/MessageBoxes.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -84,7 +86,18 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     // the keys typed next belong to the current key button.
     m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setWidget(m_grid);
-    setCentralWidget(m_scroller);
+    // The same key buttons stand either in the grid or on the layout view.
+    m_layoutView = new LayoutView;
+    connect(m_layoutView, &LayoutView::currentKeyChanged, this, &MainWindow::updateStatus);
+    connect(m_layoutView, &QTabWidget::currentChanged, this, [this](int level) {
+        if (level >= 0 && m_views->currentWidget() == m_layoutView)
+            m_grid->setCurrentLevel(level);
+    });
+    connect(m_grid, &KeyGridWidget::levelShown, m_layoutView, &QTabWidget::setCurrentIndex);
+    m_views = new QStackedWidget;
+    m_views->addWidget(m_scroller);
+    m_views->addWidget(m_layoutView);
+    setCentralWidget(m_views);
 
     // The key that typed keys go into is always in sight, also when the
     // focus moves down a column past the bottom of a short window.
@@ -138,6 +151,8 @@ MainWindow::~MainWindow() {
     // The undo stack says it is clean once more as it goes, after this
     // window's own members are gone.
     disconnect(m_undoStack, nullptr, this, nullptr);
+    // The grid owns its buttons again before the widgets go.
+    returnLentKeys();
     platform::keyboardLayout().restoreSaved();
 }
 
@@ -170,6 +185,24 @@ void MainWindow::createMenus() {
     actionRedo->setObjectName(QStringLiteral("actionRedo"));
     actionRedo->setShortcut(QKeySequence::Redo);
     menuEdit->addAction(actionRedo);
+
+    // The view comes after Edit, where desktop programs keep it.
+    menuView = addMenu(bar, "menuView", tr("View"), false);
+    auto* views = new QActionGroup(this);
+    actionGridView = addItem(menuView, "actionGridView", tr("Matrix grid"), true);
+    actionLayoutView = addItem(menuView, "actionLayoutView", tr("Keyboard layout"), false);
+    for (QAction* view : {actionGridView, actionLayoutView}) {
+        view->setCheckable(true);
+        views->addAction(view);
+    }
+    actionGridView->setChecked(true);
+    menuView->addSeparator();
+    actionChooseLayout = addItem(menuView, "actionChooseLayout", tr("Choose layout..."), true);
+    menuLayoutOptions = menuView->addMenu(tr("Layout options"));
+    menuLayoutOptions->setObjectName(QStringLiteral("menuLayoutOptions"));
+    menuLayoutOptions->menuAction()->setObjectName(QStringLiteral("menuLayoutOptions"));
+    menuLayoutOptions->menuAction()->setEnabled(false);
+    connect(menuLayoutOptions, &QMenu::aboutToShow, this, &MainWindow::fillLayoutOptionsMenu);
 
     menuKeys = addMenu(bar, "menuKeys", tr("Keys"), false);
     actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN1"), false);
@@ -206,6 +239,9 @@ void MainWindow::createMenus() {
     connect(actionClearLevel, &QAction::triggered, this, &MainWindow::clearLevel);
     connect(actionClearAll, &QAction::triggered, this, &MainWindow::clearAll);
     connect(actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
+    connect(actionGridView, &QAction::triggered, this, &MainWindow::showGridView);
+    connect(actionLayoutView, &QAction::triggered, this, &MainWindow::showLayoutView);
+    connect(actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
 }
 
 int tableViewHeight(TableType type, int maxWindowHeight) {
@@ -229,30 +265,50 @@ int MainWindow::frameHeight() const {
 
 void MainWindow::fitToScreen(int wanted) {
     m_wantedHeight = wanted;
-    resize(mainWindowWidth, std::max(mainWindowMinHeight,
-                                     std::min(wanted, availableArea().height() - frameHeight())));
+    resize(m_windowWidth, std::max(mainWindowMinHeight,
+                                   std::min(wanted, availableArea().height() - frameHeight())));
+}
+
+// The grid has one width; a keyboard layout may be wider, as far as the
+// screen goes, and scrolls beyond.
+void MainWindow::setWindowWidth(int width) {
+    const int frame = std::max(0, frameGeometry().width() - this->width());
+    m_windowWidth = std::clamp(width, mainWindowWidth,
+                               std::max(mainWindowWidth, availableArea().width() - frame));
+    setMinimumWidth(m_windowWidth);
+    setMaximumWidth(m_windowWidth);
 }
 
 void MainWindow::keepOnScreen() {
     const QRect area = availableArea();
     const QRect frame = frameGeometry();
     const int overhang = frame.bottom() - area.bottom();
+    int top = y();
     if (overhang > 0)
-        move(x(), std::max(area.top(), y() - overhang));
+        top = std::max(area.top(), y() - overhang);
     else if (frame.top() < area.top())
-        move(x(), area.top());
+        top = area.top();
+    // A window made wider for a keyboard layout may reach past the right.
+    const int overreach = frame.right() - area.right();
+    const int left = overreach > 0 ? std::max(area.left(), x() - overreach) : x();
+    if (left != x() || top != y())
+        move(left, top);
 }
 
 void MainWindow::layOutTableView() {
-    const TableType type = m_document.table().tableType;
     // The empty page stands in while the window takes the table's height.
     m_grid->showEmptyPage();
-    const int height = tableViewHeight(type, m_maxWindowHeight);
+    fitGridView();
+    m_grid->showTable(m_document.table().tableType);
+}
+
+void MainWindow::fitGridView() {
+    setWindowWidth(mainWindowWidth);
+    const int height = tableViewHeight(m_document.table().tableType, m_maxWindowHeight);
     fitToScreen(height + statusBar()->sizeHint().height());
     keepOnScreen();
     // The pages keep the table's whole height; a lower window scrolls.
     m_grid->setMinimumHeight(height - menuBar()->sizeHint().height());
-    m_grid->showTable(type);
 }
 
 void MainWindow::updateStatus() {

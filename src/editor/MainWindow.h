@@ -1,12 +1,14 @@
 #pragma once
 
 // The main window: the one open table, the grid of key buttons that shows
-// it, and the File, Keys, Options and Download menus that work on it.
+// it or the keyboard layout the table names, and the File, Edit, View, Keys,
+// Options and Download menus that work on it.
 
 #include "document/KeyPosition.h"
 #include "document/TableDocument.h"
 #include "editor/FileWatch.h"
 #include "editor/RecentFiles.h"
+#include "keys/KeyLayout.h"
 #include "platform/HidController.h"
 #include "platform/MessageBoxReporter.h"
 
@@ -17,17 +19,20 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QStackedWidget;
 
 namespace tavrix {
 
 class DeviceList;
 class KeyButton;
 class KeyGridWidget;
+class LayoutView;
 
 inline constexpr int mainWindowWidth = 575;
 inline constexpr int mainWindowMinHeight = 250;
@@ -55,6 +60,11 @@ public:
     int untitledCount() const { return m_untitledCount; }
     // The Download menu, filled by the device list.
     QMenu* downloadMenu() const { return menuDownload; }
+    // The keyboard layout the window shows the table in, nullptr while the
+    // grid shows it; and the option chosen for each of its groups.
+    const KeyLayout* shownLayout() const;
+    std::vector<int> layoutOptions() const { return m_layoutOptions; }
+    LayoutView& layoutView() const { return *m_layoutView; }
 
     // Opens `path` as File, Open does once its dialog has answered; for the
     // file named on the command line.
@@ -92,6 +102,11 @@ private slots:
     void about();
     // Options menu (TableTypeCommand.cpp).
     void changeTableType();
+    // View menu (LayoutCommands.cpp).
+    void showGridView();
+    void showLayoutView();
+    void chooseLayout();
+    void fillLayoutOptionsMenu();
     // Keys menu and the grid's keys (KeyCommands.cpp).
     void setFn1();
     void setFn2();
@@ -152,6 +167,32 @@ private:
     // The history starts again: a table opened, made or reloaded.
     void startHistory();
 
+    // The keyboard layout the header names (LayoutCommands.cpp). Reads it
+    // when the line names another file than the one read last; true when
+    // the layout to show changed.
+    bool followLayoutLine();
+    // Forgets the layout read last, so that the next table's is read afresh.
+    void forgetLayout();
+    // The layout the header names, when it could be read.
+    const KeyLayout* tableLayout() const;
+    // The layout in `path` with its keys outside the matrix told, or nullopt
+    // after a message that names the file.
+    std::optional<KeyLayout> readLayoutFile(const QString& path);
+    void warnKeysOutsideMatrix(const KeyLayout& layout, const QString& name);
+    // The file the header's line names, made absolute; empty when none.
+    QString layoutFileOfTable() const;
+    // How the header names `file`: relative to the table's folder, absolute
+    // while the table has no folder of its own yet.
+    QString layoutLineFor(const QString& file) const;
+    // Before a save under `newPath`: the line names the same file from there.
+    void moveLayoutLine(const QString& newPath);
+    // Shows the layout view or the grid, as chosen, with the menus to match.
+    void arrangeView();
+    void returnLentKeys();
+    void fitLayoutView();
+    void fitGridView();
+    void setWindowWidth(int width);
+
     platform::MessageBoxReporter m_reporter;
     TableDocument m_document;
     int m_untitledCount = 1;
@@ -163,7 +204,9 @@ private:
     QList<QMetaObject::Connection> m_appConnections;
     QSize m_frameSize;
 
+    QStackedWidget* m_views = nullptr;
     QScrollArea* m_scroller = nullptr;
+    LayoutView* m_layoutView = nullptr;
     QLabel* m_keyStatus = nullptr;
     QLabel* m_typingHint = nullptr;
     KeyGridWidget* m_grid = nullptr;
@@ -171,6 +214,17 @@ private:
     QUndoStack* m_undoStack = nullptr;
     int m_stepDepth = 0;
     TableType m_shownType;
+    int m_windowWidth = mainWindowWidth;
+
+    // The layout file read last (absolute), and what it held; nullopt when
+    // it could not be read. The file the header named when it was last
+    // looked at, which undo and redo compare with. The choice of view is the
+    // user's.
+    QString m_layoutFile;
+    QString m_followedFile;
+    std::optional<KeyLayout> m_layout;
+    std::vector<int> m_layoutOptions;
+    bool m_layoutChosen = false;
 
     QMenu* menuFile = nullptr;
     QAction* actionNew = nullptr;
@@ -182,6 +236,11 @@ private:
     QMenu* menuEdit = nullptr;
     QAction* actionUndo = nullptr;
     QAction* actionRedo = nullptr;
+    QMenu* menuView = nullptr;
+    QAction* actionGridView = nullptr;
+    QAction* actionLayoutView = nullptr;
+    QAction* actionChooseLayout = nullptr;
+    QMenu* menuLayoutOptions = nullptr;
     QMenu* menuKeys = nullptr;
     QAction* actionSetFn1 = nullptr;
     QAction* actionSetFn2 = nullptr;

@@ -73,6 +73,7 @@ void MainWindow::reloadFromDisk() {
     m_reporter.setSubject(QString());
     if (result == TableDocument::OpenResult::Opened) {
         startHistory();
+        forgetLayout();
         showLoadedTable();
     } else if (result == TableDocument::OpenResult::ReadFailed)
         showFileError(error);

@@ -33,6 +33,9 @@ void MainWindow::showStep(std::optional<KeyPosition> focus) {
     } else {
         imageToGrid();
         updateCaption();
+        // Choosing a layout is a step too.
+        if (followLayoutLine())
+            arrangeView();
     }
     if (focus) {
         m_grid->setCurrentLevel(focus->level);

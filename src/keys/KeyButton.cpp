@@ -145,8 +145,16 @@ std::uint16_t KeyButton::keyCode(int index) const {
 }
 
 void KeyButton::focusNext() {
+    if (!m_autoNext)
+        return;
+    // On a graphics scene each button stands alone in its proxy; the scene's
+    // tab chain holds the order of the keys.
+    if (graphicsProxyWidget()) {
+        focusNextChild();
+        return;
+    }
     QWidget* parent = parentWidget();
-    if (!m_autoNext || !parent)
+    if (!parent)
         return;
     // The focus chain is the window's tab order; only siblings count.
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {

@@ -81,7 +81,8 @@ public:
     std::uint16_t keyCode(int index) const override;
 
     // Moves the focus to the next focusable tab stop among the siblings, in tab
-    // order and wrapping round, when autoNext is set.
+    // order and wrapping round, when autoNext is set; on a graphics scene, to
+    // the next key of the scene's tab order.
     void focusNext();
     // Copies another key button's keys, autoNext, Chip, Combo, Stable and Macro
     // (not Matrix). Anything other than a key button is ignored.

@@ -301,6 +301,32 @@ TEST_F(TableDocumentTest, PreviewShowsTheGridButChangesNoLines) {
     EXPECT_EQ(preview[7], "keys:\tdb 30, 0, 0, 0, 0, 0, 0, 0 ; first");
 }
 
+// The layout line is the one line a choice of layout changes; a name with a
+// line break would split it, and a line of the name's rest would follow.
+TEST_F(TableDocumentTest, NamingALayoutRewritesItsLineAlone) {
+    std::string error;
+    ASSERT_EQ(document.open(sylvoFile(), noAnswer, error), TableDocument::OpenResult::Opened);
+    const std::vector<std::string> before = document.sourceLines();
+
+    document.setLayoutPath("layouts/numpad.json");
+    EXPECT_EQ(document.layoutPath(), "layouts/numpad.json");
+    EXPECT_TRUE(document.modified());
+    std::vector<std::string> lines = document.sourceLines();
+    ASSERT_EQ(lines.size(), before.size() + 1);
+    EXPECT_EQ(lines[5], "; Layout: layouts/numpad.json");
+    lines.erase(lines.begin() + 5);
+    EXPECT_EQ(lines, before);
+
+    document.setModified(false);
+    for (const char* broken : {"a\nb.json", "a\rb.json", "layouts/numpad.json"}) {
+        document.setLayoutPath(broken);
+        EXPECT_EQ(document.layoutPath(), "layouts/numpad.json") << broken;
+        EXPECT_FALSE(document.modified()) << broken;
+    }
+    document.setLayoutPath("");
+    EXPECT_EQ(document.sourceLines(), before);
+}
+
 TEST_F(TableDocumentTest, ConvertRewritesTheHeaderInPlaceAndTheData) {
     std::string error;
     ASSERT_EQ(document.open(sylvoFile(), noAnswer, error), TableDocument::OpenResult::Opened);

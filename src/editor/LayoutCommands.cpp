@@ -1,0 +1,311 @@
+// The View menu: the table in its matrix grid or on the keyboard layout its
+// header names, and the choice of that layout.
+
+#include "editor/MainWindow.h"
+
+#include "editor/KeyGridWidget.h"
+#include "editor/LayoutView.h"
+#include "keys/KeyButton.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxReporter.h"
+#include "platform/MessageBoxes.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace tavrix {
+
+namespace {
+
+// Far beyond any keyboard's layout; a larger file is a mistake, not a layout.
+constexpr qint64 maxLayoutSize = 16LL * 1024 * 1024;
+
+std::string toPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The bytes of a layout file, or why there are none. A FIFO or a device
+// would block the read or never end it; a huge file would only fill memory.
+std::optional<QByteArray> readLayoutBytes(const QString& path, QString& problem) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        problem = QStringLiteral("the file is not there");
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        problem = QStringLiteral("it is not a regular file");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (info.size() > maxLayoutSize || !file.open(QIODevice::ReadOnly)) {
+        problem = info.size() > maxLayoutSize ? QStringLiteral("the file is too large")
+                                              : file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(maxLayoutSize + 1);
+    if (bytes.size() > maxLayoutSize) {
+        problem = QStringLiteral("the file is too large");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Each group's number of options: as many as its labels name, or as the
+// keys use.
+std::vector<QStringList> optionNames(const KeyLayout& layout) {
+    std::vector<QStringList> groups(static_cast<std::size_t>(layout.groupCount()));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        QStringList& names = groups[g];
+        names.append(g < layout.groupLabels.size() && !layout.groupLabels[g].isEmpty()
+                         ? layout.groupLabels[g].front()
+                         : QStringLiteral("Group %1").arg(g + 1));
+        for (const LayoutKey& key : layout.keys)
+            while (key.group == static_cast<int>(g) && names.size() <= key.option + 1)
+                names.append(QString());
+        if (g < layout.groupLabels.size())
+            for (qsizetype o = 1; o < layout.groupLabels[g].size(); ++o) {
+                if (names.size() <= o)
+                    names.append(QString());
+                names[o] = layout.groupLabels[g][o];
+            }
+        for (qsizetype o = 1; o < names.size(); ++o)
+            if (names[o].isEmpty())
+                names[o] = QStringLiteral("Option %1").arg(o);
+    }
+    return groups;
+}
+
+} // namespace
+
+const KeyLayout* MainWindow::shownLayout() const {
+    return m_views->currentWidget() == m_layoutView ? tableLayout() : nullptr;
+}
+
+const KeyLayout* MainWindow::tableLayout() const {
+    if (!m_layout || m_followedFile.isEmpty() || m_followedFile != m_layoutFile)
+        return nullptr;
+    return &*m_layout;
+}
+
+QString MainWindow::layoutFileOfTable() const {
+    const std::string line = m_document.layoutPath();
+    if (line.empty() || !m_document.loaded())
+        return {};
+    const QDir folder = QFileInfo(fromPath(m_document.fileName())).absoluteDir();
+    return QDir::cleanPath(folder.absoluteFilePath(fromPath(line)));
+}
+
+QString MainWindow::layoutLineFor(const QString& file) const {
+    const QString absolute = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    // A new table's folder is only the one it is offered in; the line is
+    // made relative when the table is saved where the user says.
+    if (m_document.untitled())
+        return absolute;
+    return QFileInfo(fromPath(m_document.fileName())).absoluteDir().relativeFilePath(absolute);
+}
+
+void MainWindow::moveLayoutLine(const QString& newPath) {
+    const QString file = layoutFileOfTable();
+    if (file.isEmpty())
+        return;
+    const QString line = QFileInfo(newPath).absoluteDir().relativeFilePath(file);
+    m_document.setLayoutPath(toPath(line));
+}
+
+void MainWindow::forgetLayout() {
+    m_layoutFile.clear();
+    m_followedFile.clear();
+    m_layout.reset();
+    m_layoutOptions.clear();
+    m_layoutChosen = false;
+}
+
+bool MainWindow::followLayoutLine() {
+    const QString file = layoutFileOfTable();
+    if (file == m_followedFile)
+        return false;
+    m_followedFile = file;
+    if (!file.isEmpty() && file != m_layoutFile) {
+        m_layoutFile = file;
+        m_layoutOptions.clear();
+        m_layout = readLayoutFile(file);
+    }
+    // A table that names a layout shows it; one that names none, the grid.
+    m_layoutChosen = tableLayout() != nullptr;
+    return true;
+}
+
+std::optional<KeyLayout> MainWindow::readLayoutFile(const QString& path) {
+    QString problem;
+    std::optional<KeyLayout> layout;
+    if (const std::optional<QByteArray> bytes = readLayoutBytes(path, problem))
+        layout = readKeyLayout(*bytes, problem);
+    if (!layout) {
+        platform::messageBoxes().information(
+            this, QFileInfo(path).fileName(),
+            QStringLiteral("The keyboard layout \"%1\" cannot be shown: %2.\r\n\r\n"
+                           "The table shows in its matrix grid.")
+                .arg(QDir::toNativeSeparators(path), problem),
+            platform::Icon::Warning);
+        return std::nullopt;
+    }
+    warnKeysOutsideMatrix(*layout, QFileInfo(path).fileName());
+    return layout;
+}
+
+// Every key of every option counts, each matrix position once: an option
+// chosen later shows no key the user has not heard of.
+void MainWindow::warnKeysOutsideMatrix(const KeyLayout& layout, const QString& name) {
+    std::vector<const LayoutKey*> keys;
+    std::set<std::pair<int, int>> positions;
+    for (const LayoutKey& key : layout.keys)
+        if (positions.insert({key.row, key.column}).second)
+            keys.push_back(&key);
+    const Matrix matrix = m_document.table().tableType.matrix;
+    const std::string warning = outsideMatrixWarning(keysOutsideMatrix(keys, matrix), matrix);
+    if (warning.empty())
+        return;
+    platform::messageBoxes().information(
+        this, name,
+        platform::fromCoreText(warning) +
+            QStringLiteral("\r\n\r\nThe layout shows them disabled; the table has no key there."),
+        platform::Icon::Warning);
+}
+
+void MainWindow::chooseLayout() {
+    if (!m_document.loaded())
+        return;
+    const QString start = m_layoutFile.isEmpty() ? QFileInfo(fileName()).absolutePath()
+                                                 : QFileInfo(m_layoutFile).absolutePath();
+    const QString chosen = platform::fileDialogs().getOpenFileName(
+        this, {QStringLiteral("Choose Keyboard Layout..."),
+               {QStringLiteral("Keyboard Layouts (*.json)"), QStringLiteral("All Files (*)")},
+               QStringLiteral("json"),
+               start});
+    if (chosen.isEmpty())
+        return;
+    const QString line = layoutLineFor(chosen);
+    // The line would end at the break and leave the rest as a line of its own.
+    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+        platform::messageBoxes().information(
+            this, platform::applicationTitle(),
+            QStringLiteral("The name of \"%1\" holds a line break, which the table's header "
+                           "cannot keep. Rename the file and choose it again.")
+                .arg(QDir::toNativeSeparators(chosen)),
+            platform::Icon::Warning);
+        return;
+    }
+    std::optional<KeyLayout> layout = readLayoutFile(chosen);
+    if (!layout)
+        return;
+    m_layoutFile = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    m_layout = std::move(layout);
+    m_layoutOptions.clear();
+    // The layout read anew may differ from the one shown before, also when
+    // the header already names it.
+    m_followedFile.clear();
+    recordStep(tr("Choose Layout"), [&] {
+        m_document.setLayoutPath(toPath(line));
+        followLayoutLine();
+        arrangeView();
+    });
+    updateCaption();
+}
+
+void MainWindow::showGridView() {
+    m_layoutChosen = false;
+    arrangeView();
+}
+
+void MainWindow::showLayoutView() {
+    m_layoutChosen = tableLayout() != nullptr;
+    arrangeView();
+}
+
+void MainWindow::fillLayoutOptionsMenu() {
+    menuLayoutOptions->clear();
+    const KeyLayout* layout = tableLayout();
+    if (!layout)
+        return;
+    const std::vector<QStringList> groups = optionNames(*layout);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        QMenu* group = menuLayoutOptions->addMenu(groups[g].front());
+        auto* options = new QActionGroup(group);
+        const int chosen = g < m_layoutOptions.size() ? m_layoutOptions[g] : 0;
+        for (qsizetype o = 1; o < groups[g].size(); ++o) {
+            QAction* option = group->addAction(groups[g][o]);
+            option->setObjectName(QStringLiteral("layoutOption%1.%2").arg(g).arg(o - 1));
+            option->setCheckable(true);
+            option->setChecked(o - 1 == chosen);
+            options->addAction(option);
+            connect(option, &QAction::triggered, this, [this, g, o] {
+                if (m_layoutOptions.size() <= g)
+                    m_layoutOptions.resize(g + 1, 0);
+                m_layoutOptions[g] = static_cast<int>(o - 1);
+                arrangeView();
+            });
+        }
+    }
+}
+
+void MainWindow::returnLentKeys() {
+    m_layoutView->giveBack(*m_grid);
+}
+
+void MainWindow::arrangeView() {
+    const std::optional<KeyPosition> current = currentPosition();
+    const KeyLayout* layout = m_document.loaded() && m_layoutChosen ? tableLayout() : nullptr;
+    const int level = m_grid->currentLevel();
+    returnLentKeys();
+    if (layout) {
+        m_layoutView->showLayout(*layout, m_layoutOptions, m_document.table().tableType, *m_grid);
+        m_layoutView->setCurrentIndex(level);
+        m_views->setCurrentWidget(m_layoutView);
+        fitLayoutView();
+    } else if (m_views->currentWidget() != m_scroller) {
+        m_views->setCurrentWidget(m_scroller);
+        if (m_document.loaded())
+            fitGridView();
+    }
+    // The key that was current stays current where the view shows it.
+    const Chip chip = m_document.table().tableType.chip;
+    KeyButton* focus = current && m_document.loaded() ? m_grid->button(chip, *current) : nullptr;
+    if (layout && (!focus || !m_grid->lent(focus)))
+        focus = m_layoutView->firstKey(level);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    // Before the window is up the scene takes no focus of its own; the view
+    // hands it on to the key once it has the keyboard.
+    if (layout)
+        m_layoutView->currentWidget()->setFocus(Qt::OtherFocusReason);
+
+    actionGridView->setChecked(!layout);
+    actionLayoutView->setChecked(layout != nullptr);
+    actionLayoutView->setEnabled(tableLayout() != nullptr);
+    menuLayoutOptions->menuAction()->setEnabled(tableLayout() && tableLayout()->groupCount() > 0);
+    updateStatus();
+}
+
+void MainWindow::fitLayoutView() {
+    const QSize whole = m_layoutView->wholeSize();
+    setWindowWidth(whole.width());
+    fitToScreen(menuBar()->sizeHint().height() + whole.height() + statusBar()->sizeHint().height());
+    keepOnScreen();
+}
+
+} // namespace tavrix

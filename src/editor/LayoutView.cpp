@@ -1,0 +1,176 @@
+#include "editor/LayoutView.h"
+
+#include "editor/KeyGridWidget.h"
+#include "keys/KeyButton.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+
+#include <array>
+#include <cmath>
+
+namespace tavrix {
+namespace {
+
+constexpr std::array<const char*, maxLevels> levelNames{"Normal", "FN1", "FN2"};
+// Room around the keys, so that the focus frame of an edge key shows whole.
+constexpr int sceneMargin = 8;
+// A key leaves this much of its pitch free, as the grid's keys do.
+constexpr int keyGap = keyPitch - keyButtonSize;
+
+QPointF toPixels(QPointF units) {
+    return units * keyPitch;
+}
+
+QSize keySize(const QRectF& rect) {
+    return {std::max(1, static_cast<int>(std::lround(rect.width() * keyPitch)) - keyGap),
+            std::max(1, static_cast<int>(std::lround(rect.height() * keyPitch)) - keyGap)};
+}
+
+// What a key that takes no key of the table says about itself.
+QString unboundTip(const LayoutKey& key, TableType type) {
+    if (key.row < 0 || key.column < 0)
+        return QStringLiteral("This key names no matrix position");
+    if (key.row >= matrixRows(type.matrix) || key.column >= matrixColumns(type.matrix))
+        return QStringLiteral("Row %1, column %2 lies outside the table's matrix")
+            .arg(key.row)
+            .arg(key.column);
+    return QStringLiteral("Row %1, column %2 holds no key on this level, or another key of the "
+                          "layout shows it")
+        .arg(key.row)
+        .arg(key.column);
+}
+
+// The second part of a two-part key (an ISO Enter), drawn under its button.
+void addSecondPart(QGraphicsScene& scene, const LayoutKey& key, const QPalette& palette) {
+    const qreal inset = keyGap / 2.0;
+    QRectF rect(toPixels(key.secondRect.topLeft()), toPixels(key.secondRect.bottomRight()));
+    auto* part = scene.addRect(rect.adjusted(inset, inset, -inset, -inset),
+                               QPen(palette.color(QPalette::Mid)), palette.button());
+    part->setTransformOriginPoint(toPixels(key.rotationOrigin));
+    part->setRotation(key.rotation);
+    part->setZValue(-1);
+}
+
+} // namespace
+
+LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
+    setObjectName(QStringLiteral("LayoutView"));
+    for (int level = 0; level < maxLevels; ++level) {
+        auto* scene = new QGraphicsScene(this);
+        auto* view = new QGraphicsView(scene);
+        view->setObjectName(QStringLiteral("Layout") + QString::fromLatin1(levelNames[level]));
+        view->setFrameShape(QFrame::NoFrame);
+        view->setAlignment(Qt::AlignCenter);
+        view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                             QPainter::SmoothPixmapTransform);
+        view->viewport()->setBackgroundRole(QPalette::Window);
+        // The key current on the scene takes the keyboard: the view must
+        // hold the focus for the typed keys to reach it, and keep it in sight.
+        connect(scene, &QGraphicsScene::focusItemChanged, this,
+                [this, view](QGraphicsItem* now, QGraphicsItem*, Qt::FocusReason reason) {
+                    if (now) {
+                        if (!view->hasFocus())
+                            view->setFocus(reason);
+                        view->ensureVisible(now, 0, keyPitch / 2);
+                    }
+                    emit currentKeyChanged();
+                });
+        addTab(view, QString::fromLatin1(levelNames[level]));
+        m_views.push_back(view);
+        m_scenes.push_back(scene);
+    }
+    m_keys.resize(maxLevels);
+}
+
+KeyButton* LayoutView::firstKey(int level) const {
+    if (level < 0 || level >= maxLevels || keys(level).empty())
+        return nullptr;
+    return keys(level).front();
+}
+
+void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& options,
+                            TableType type, KeyGridWidget& grid) {
+    giveBack(grid);
+    const QRectF bounds = layout.bounds(options);
+    const QRectF sceneRect =
+        bounds.isNull() ? QRectF()
+                        : QRectF(toPixels(bounds.topLeft()), toPixels(bounds.bottomRight()))
+                              .adjusted(-sceneMargin, -sceneMargin, sceneMargin, sceneMargin);
+    const int levels = levelCount(type);
+    // The layout's order of keys is the scene's tab order: the focus moves on
+    // to the key the layout names next, row by row.
+    const std::vector<const LayoutKey*> keys = layout.shownKeys(options);
+    for (int level = 0; level < maxLevels; ++level) {
+        setTabVisible(level, level < levels);
+        m_scenes[static_cast<std::size_t>(level)]->setSceneRect(sceneRect);
+        if (level >= levels)
+            continue;
+        for (const LayoutKey* key : keys)
+            addKey(*key, level, type, grid);
+    }
+}
+
+void LayoutView::addKey(const LayoutKey& key, int level, TableType type, KeyGridWidget& grid) {
+    QGraphicsScene& scene = *m_scenes[static_cast<std::size_t>(level)];
+    QWidget* face = nullptr;
+    if (key.row >= 0 && key.column >= 0) {
+        if (KeyButton* button = grid.lend({level, key.row + 1, key.column + 1})) {
+            m_keys[static_cast<std::size_t>(level)].push_back(button);
+            face = button;
+        }
+    }
+    if (!face) {
+        auto* blank = new QPushButton;
+        blank->setEnabled(false);
+        blank->setFocusPolicy(Qt::NoFocus);
+        blank->setToolTip(unboundTip(key, type));
+        face = blank;
+    }
+    face->setFixedSize(keySize(key.rect));
+    if (!key.secondRect.isEmpty())
+        addSecondPart(scene, key, palette());
+    QGraphicsProxyWidget* proxy = scene.addWidget(face);
+    const QPointF at = toPixels(key.rect.topLeft()) + QPointF(keyGap / 2.0, keyGap / 2.0);
+    proxy->setPos(at);
+    proxy->setTransformOriginPoint(toPixels(key.rotationOrigin) - at);
+    proxy->setRotation(key.rotation);
+}
+
+void LayoutView::giveBack(KeyGridWidget& grid) {
+    clearScenes();
+    grid.takeBack();
+}
+
+void LayoutView::clearScenes() {
+    for (QGraphicsScene* scene : m_scenes) {
+        const QList<QGraphicsItem*> items = scene->items();
+        for (QGraphicsItem* item : items) {
+            auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item);
+            // A lent button is the grid's: hidden first, it does not come out
+            // of its proxy as a window of its own.
+            if (auto* button = proxy ? qobject_cast<KeyButton*>(proxy->widget()) : nullptr) {
+                button->hide();
+                proxy->setWidget(nullptr);
+            }
+        }
+        scene->clear();
+    }
+    for (std::vector<KeyButton*>& level : m_keys)
+        level.clear();
+}
+
+QSize LayoutView::wholeSize() const {
+    const QSize scene = m_scenes.front()->sceneRect().size().toSize();
+    // The tab pane's frame, and a little room so that no scroll bar shows
+    // for a pixel of rounding.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 8;
+    return {scene.width() + frame, scene.height() + frame + tabBar()->sizeHint().height()};
+}
+
+} // namespace tavrix

@@ -1,0 +1,374 @@
+// The table drawn on the keyboard layout its header names: the layout is
+// chosen as one step of the history, travels in the file, and shows the very
+// key buttons of the grid, so that typing and the key commands work on it.
+
+#include "editor/LayoutView.h"
+#include "EditorFixture.h"
+#include "KeyButtonCodes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <functional>
+
+namespace tavrix::test {
+namespace {
+
+const std::string modifiedLine = "; Modified: 5 Mar 2024 14:03:09\r\n";
+
+class KeyboardLayoutView : public EditorTest {
+protected:
+    // A copy of the layout fixture `name` under layouts/ in the table's folder.
+    QString layoutCopy(const QString& name, const QString& as = {}) {
+        EXPECT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("layouts")));
+        const QString to = pathIn(QStringLiteral("layouts/") + (as.isEmpty() ? name : as));
+        QFile::remove(to);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRIX_TEST_DATA "/layouts/") + name, to));
+        return to;
+    }
+    // A new table of `type`, saved as `name`.
+    void saveTable(TableType type, const QString& name = QStringLiteral("keys.asm")) {
+        newTable(type);
+        files.paths = {pathIn(name)};
+        trigger("actionSave");
+        ASSERT_FALSE(window->modified());
+    }
+    void chooseLayout(const QString& path) {
+        files.paths = {path};
+        trigger("actionChooseLayout");
+    }
+    bool layoutShown() const {
+        return window->shownLayout() != nullptr && window->layoutView().isVisible() &&
+               !window->grid().isVisible() && item("actionLayoutView")->isChecked();
+    }
+    bool lent(KeyPosition at) const { return button(at)->graphicsProxyWidget() != nullptr; }
+    std::uint8_t byteAt(KeyPosition at) const {
+        const KeyTable& table = window->document().table();
+        return table.bytes[static_cast<std::size_t>(
+            *keyOffset(table.tableType, at.level, at.row, at.column))];
+    }
+    // The disabled stand-ins for keys the table has no button for.
+    int disabledKeys(int level) const {
+        int count = 0;
+        for (QGraphicsItem* item : window->layoutView().levelView(level)->scene()->items())
+            if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item))
+                count += proxy->widget() && !proxy->widget()->isEnabled() ? 1 : 0;
+        return count;
+    }
+    std::string layoutLine() const { return window->document().layoutPath(); }
+};
+
+TEST_F(KeyboardLayoutView, ChoosingALayoutAddsOneHeaderLineAndShowsIt) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    const std::vector<std::string> linesBefore = window->document().sourceLines();
+    const std::string fileBefore = readFile(pathIn(QStringLiteral("keys.asm")));
+    EXPECT_FALSE(layoutShown());
+    EXPECT_EQ(window->shownLayout(), nullptr);
+
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+
+    ASSERT_EQ(files.shown.size(), 2u); // Save As, then the layout
+    EXPECT_TRUE(files.shown[1].request.filters.front().contains(QStringLiteral("*.json")));
+    EXPECT_TRUE(boxes.shown.empty()) << "the numpad fits an 8x8 matrix";
+    EXPECT_TRUE(layoutShown());
+    EXPECT_TRUE(window->modified());
+    EXPECT_EQ(item("actionUndo")->text().toStdString(), "Undo Choose Layout");
+
+    std::vector<std::string> lines = window->document().sourceLines();
+    ASSERT_EQ(lines.size(), linesBefore.size() + 1);
+    const auto line = std::find(lines.begin(), lines.end(), "; Layout: layouts/numpad.json");
+    ASSERT_NE(line, lines.end());
+    lines.erase(line);
+    EXPECT_EQ(lines, linesBefore);
+
+    // Saved, the file gains the line behind the Modified line and nothing else.
+    trigger("actionSave");
+    std::string expected = fileBefore;
+    const std::size_t at = expected.find(modifiedLine);
+    ASSERT_NE(at, std::string::npos);
+    expected.insert(at + modifiedLine.size(), "; Layout: layouts/numpad.json\r\n");
+    EXPECT_EQ(readFile(pathIn(QStringLiteral("keys.asm"))), expected);
+}
+
+TEST_F(KeyboardLayoutView, KeysStandWhereTheLayoutPutsThem) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    ASSERT_TRUE(layoutShown());
+    struct Case {
+        KeyPosition at;
+        QPointF pos; // the proxy's place on the scene
+        QSize size;
+    };
+    const Case cases[] = {
+        {{0, 1, 1}, {1, 1}, {40, 40}},                      // Esc
+        {{0, 3, 4}, {3 * 42 + 1, 2.25 * 42 + 1}, {40, 82}}, // + is two high
+        {{0, 6, 1}, {1, 5.25 * 42 + 1}, {82, 40}},          // 0 is two wide
+        {{2, 5, 3}, {2 * 42 + 1, 4.25 * 42 + 1}, {40, 40}}, // FN2 has its own scene
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(positionName(c.at));
+        QGraphicsProxyWidget* proxy = button(c.at)->graphicsProxyWidget();
+        ASSERT_NE(proxy, nullptr);
+        EXPECT_EQ(proxy->scene(), window->layoutView().levelView(c.at.level)->scene());
+        EXPECT_EQ(proxy->pos(), c.pos);
+        EXPECT_EQ(button(c.at)->size(), c.size);
+    }
+    // Positions the layout leaves out stay in the grid, hidden with it.
+    EXPECT_FALSE(lent({0, 6, 2}));
+    EXPECT_EQ(button({0, 6, 2})->parentWidget(), window->grid().levelSheet(Chip::Bevra, 0));
+
+    // The halves of a split keyboard turn about their own origins.
+    chooseLayout(layoutCopy(QStringLiteral("ergo.json")));
+    ASSERT_TRUE(layoutShown());
+    EXPECT_EQ(window->layoutView().keys(0).size(), window->shownLayout()->shownKeys().size());
+    EXPECT_EQ(disabledKeys(0), 0);
+    EXPECT_DOUBLE_EQ(button({0, 1, 1})->graphicsProxyWidget()->rotation(), 10.0);
+    EXPECT_DOUBLE_EQ(button({0, 1, 5})->graphicsProxyWidget()->rotation(), -10.0);
+    EXPECT_FALSE(lent({0, 6, 2})) << "numpad keys not in the ergo layout go back";
+}
+
+TEST_F(KeyboardLayoutView, TypingAndKeyCommandsWorkOnTheLayoutsKeys) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    ASSERT_TRUE(layoutShown());
+
+    // "8" is row 2, column 1 of the layout; the focus moves on to "9".
+    KeyButton* eight = focus({0, 3, 2});
+    ASSERT_TRUE(lent({0, 3, 2}));
+    EXPECT_EQ(currentButton(), eight);
+    typeKeys({evdevA});
+    EXPECT_EQ(byteAt({0, 3, 2}), 0x04);
+    ASSERT_NE(currentButton(), nullptr);
+    EXPECT_EQ(currentButton()->position(), (KeyPosition{0, 3, 3}));
+    EXPECT_TRUE(window->layoutView().levelView(0)->hasFocus());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("keyStatus"))->text().toStdString(),
+              currentButton()->positionInWords().toStdString() + ": empty");
+
+    // FN1 goes on all three levels of "9", each on its own level's scene.
+    trigger("actionSetFn1");
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_EQ(byteAt({level, 3, 3}), 0xFF) << level;
+        EXPECT_TRUE(lent({level, 3, 3})) << level;
+    }
+    EXPECT_EQ(currentButton()->position(), (KeyPosition{0, 3, 4}));
+
+    focus({0, 3, 2});
+    trigger("actionClear");
+    EXPECT_EQ(byteAt({0, 3, 2}), 0x00);
+    trigger("actionUndo");
+    EXPECT_EQ(byteAt({0, 3, 2}), 0x04);
+    EXPECT_EQ(currentButton(), eight);
+    EXPECT_TRUE(layoutShown());
+}
+
+TEST_F(KeyboardLayoutView, AKeyOfSeveralCodesBecomesAMacroOnTheLayoutToo) {
+    saveTable({Chip::Pentra, Matrix::M16x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    ASSERT_TRUE(layoutShown());
+    KeyButton* esc = focus({0, 1, 1});
+    ASSERT_TRUE(lent({0, 1, 1}));
+    for (std::uint16_t code : {0x04, 0x05}) {
+        esc->addKey(key(code));
+        esc->activate();
+    }
+    EXPECT_EQ(esc->macro(), 1);
+    EXPECT_TRUE(window->document().table().macrosInUse[0]);
+}
+
+TEST_F(KeyboardLayoutView, UndoingTheChoiceGivesTheGridItsButtonsBack) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    const std::vector<std::string> linesBefore = window->document().sourceLines();
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    ASSERT_TRUE(layoutShown());
+
+    trigger("actionUndo");
+    EXPECT_EQ(window->document().sourceLines(), linesBefore);
+    EXPECT_FALSE(window->modified());
+    EXPECT_EQ(window->shownLayout(), nullptr);
+    EXPECT_TRUE(item("actionGridView")->isChecked());
+    EXPECT_TRUE(window->grid().isVisible());
+    KeyButton* first = button({0, 1, 1});
+    EXPECT_EQ(first->parentWidget(), window->grid().levelSheet(Chip::Bevra, 0));
+    EXPECT_EQ(first->size(), QSize(keyButtonSize, keyButtonSize));
+    EXPECT_TRUE(first->isVisible());
+
+    trigger("actionRedo");
+    EXPECT_TRUE(layoutShown());
+    EXPECT_EQ(layoutLine(), "layouts/numpad.json");
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // The focus runs down the column again, as before the buttons were lent.
+    trigger("actionUndo");
+    focus({0, 1, 1});
+    typeKeys({evdevA});
+    ASSERT_NE(currentButton(), nullptr);
+    EXPECT_EQ(currentButton()->position(), (KeyPosition{0, 2, 1}));
+}
+
+TEST_F(KeyboardLayoutView, TheViewMenuSwitchesBetweenGridAndLayout) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    trigger("actionSave");
+    const int steps = window->findChild<QUndoStack*>()->count();
+
+    focus({0, 3, 2});
+    trigger("actionGridView");
+    EXPECT_FALSE(layoutShown());
+    EXPECT_EQ(window->shownLayout(), nullptr);
+    EXPECT_FALSE(lent({0, 3, 2}));
+    EXPECT_EQ(currentButton(), button({0, 3, 2})) << "the current key stays current";
+    trigger("actionLayoutView");
+    EXPECT_TRUE(layoutShown());
+    EXPECT_EQ(currentButton(), button({0, 3, 2}));
+
+    // Only the table's lines change the file; the view is no step.
+    EXPECT_FALSE(window->modified());
+    EXPECT_EQ(window->findChild<QUndoStack*>()->count(), steps);
+}
+
+TEST_F(KeyboardLayoutView, OptionsChooseWhichKeysShow) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    trigger("actionSave");
+    EXPECT_EQ(button({0, 6, 1})->width(), 82);
+    EXPECT_FALSE(lent({0, 6, 2}));
+
+    auto* options = window->findChild<QMenu*>(QStringLiteral("menuLayoutOptions"));
+    ASSERT_TRUE(options->menuAction()->isEnabled());
+    emit options->aboutToShow();
+    auto* split = window->findChild<QAction*>(QStringLiteral("layoutOption0.1"));
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->text(), QStringLiteral("Split 0"));
+    auto* group = qobject_cast<QMenu*>(split->parent());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), QStringLiteral("Bottom row"));
+    split->trigger();
+
+    EXPECT_EQ(window->layoutOptions(), std::vector<int>{1});
+    EXPECT_EQ(button({0, 6, 1})->width(), 40);
+    EXPECT_TRUE(lent({0, 6, 2}));
+    EXPECT_FALSE(window->modified()) << "options are the view's, not the table's";
+}
+
+TEST_F(KeyboardLayoutView, ATableThatNamesItsLayoutOpensInIt) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    trigger("actionSave");
+
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    EXPECT_FALSE(layoutShown()) << "a new table names no layout";
+    window->openFile(pathIn(QStringLiteral("keys.asm")));
+    EXPECT_TRUE(layoutShown());
+    EXPECT_TRUE(lent({0, 1, 1}));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(window->modified());
+    EXPECT_EQ(item("actionUndo")->isEnabled(), false);
+}
+
+TEST_F(KeyboardLayoutView, AnUnreadableLayoutIsReportedAndTheGridShown) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& layout)> spoil;
+    };
+    const Case cases[] = {
+        {"missing", [](const QString& layout) { QFile::remove(layout); }},
+        {"malformed",
+         [](const QString& layout) { writeFile(layout, R"([["0,0", {"w": "x"}, "0,1"]])"); }},
+        {"folder",
+         [](const QString& layout) {
+             QFile::remove(layout);
+             QDir().mkpath(layout);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        saveTable({Chip::Bevra, Matrix::M8x8, false}, name + QStringLiteral(".asm"));
+        const QString layout =
+            layoutCopy(QStringLiteral("numpad.json"), name + QStringLiteral(".json"));
+        chooseLayout(layout);
+        trigger("actionSave");
+        c.spoil(layout);
+        newTable({Chip::Bevra, Matrix::M8x8, false});
+        boxes.shown.clear();
+
+        window->openFile(pathIn(name + QStringLiteral(".asm")));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains(name + QStringLiteral(".json")));
+        EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Warning);
+        EXPECT_FALSE(layoutShown());
+        EXPECT_TRUE(window->grid().isVisible());
+        EXPECT_FALSE(item("actionLayoutView")->isEnabled());
+        // The table keeps naming it: the user may put the file back.
+        EXPECT_EQ(layoutLine(), "layouts/" + name.toStdString() + ".json");
+        EXPECT_FALSE(window->modified());
+    }
+}
+
+TEST_F(KeyboardLayoutView, KeysOutsideTheMatrixAreDisabledAndListedOnce) {
+    saveTable({Chip::Bevra, Matrix::M20x12, false});
+    chooseLayout(layoutCopy(QStringLiteral("sixty.json")));
+    ASSERT_TRUE(layoutShown());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString text = boxes.shown[0].text;
+    for (const char* outside :
+         {"0,12", "0,13", "0,14", "1,12", "1,13", "2,12", "3,12", "4,12", "4,13"})
+        EXPECT_EQ(text.count(QString::fromLatin1(outside)), 1) << outside;
+    EXPECT_FALSE(text.contains(QStringLiteral("0,11")));
+    EXPECT_EQ(disabledKeys(0), 9);
+    EXPECT_EQ(window->layoutView().keys(0).size(), window->shownLayout()->shownKeys().size() - 9);
+
+    // Undone and redone, the layout is the one read: no second warning.
+    trigger("actionUndo");
+    trigger("actionRedo");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    // Opened again, it is read again and the warning with it.
+    trigger("actionSave");
+    window->openFile(pathIn(QStringLiteral("keys.asm")));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(KeyboardLayoutView, AnUntitledTableNamesTheLayoutWholeUntilItIsSaved) {
+    const QString layout = layoutCopy(QStringLiteral("numpad.json"));
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layout);
+    ASSERT_TRUE(layoutShown());
+    EXPECT_EQ(QString::fromStdString(layoutLine()), QDir::cleanPath(layout));
+
+    files.paths = {pathIn(QStringLiteral("keys.asm"))};
+    trigger("actionSave");
+    EXPECT_EQ(layoutLine(), "layouts/numpad.json");
+    EXPECT_NE(
+        readFile(pathIn(QStringLiteral("keys.asm"))).find("; Layout: layouts/numpad.json\r\n"),
+        std::string::npos);
+
+    // Saved into another folder, the line still names the same file.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("tables")));
+    files.paths = {pathIn(QStringLiteral("tables/keys.asm"))};
+    trigger("actionSaveAs");
+    EXPECT_EQ(layoutLine(), "../layouts/numpad.json");
+    EXPECT_TRUE(layoutShown());
+    EXPECT_FALSE(window->modified());
+}
+
+TEST_F(KeyboardLayoutView, ALayoutWhoseNameHoldsALineBreakIsRefused) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json"), QStringLiteral("two\nlines.json")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("line break")));
+    EXPECT_EQ(layoutLine(), "");
+    EXPECT_FALSE(layoutShown());
+    EXPECT_FALSE(window->modified());
+}
+
+} // namespace
+} // namespace tavrix::test
