@@ -9,6 +9,7 @@
 
 #include "FuzzRequire.h"
 #include "app/TableToolArgs.h"
+#include "keys/KeyMapFormat.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +38,7 @@ std::vector<std::string> splitArguments(std::string_view bytes) {
 bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
     return a.help == b.help && a.command == b.command && a.file == b.file && a.output == b.output &&
            a.type == b.type && a.target == b.target && a.device == b.device &&
-           a.dryRun == b.dryRun && a.force == b.force;
+           a.dryRun == b.dryRun && a.force == b.force && a.layout == b.layout && a.level == b.level;
 }
 
 constexpr std::string_view chipOptionNames[] = {"bevra", "sylvo", "pentra", "quesk", "mirsk"};
@@ -46,20 +47,22 @@ constexpr std::string_view matrixOptionNames[] = {"8x8", "16x8", "20x12"};
 struct CommandRules {
     std::string_view name;
     bool takesFile, takesType, takesOutput, needsOutput, needsType, needsTarget, takesDevice,
-        takesForce;
+        takesForce, takesLayout;
 };
 
 // From the usage text and the tool's tests: which command takes a FILE, the
 // type options and -o; which needs -o, a type and --to; which takes --device
-// and --dry-run, and --force. In the order of ToolCommand.
+// and --dry-run, --force, and --layout and --level. In the order of
+// ToolCommand.
 constexpr CommandRules rulesOf[] = {
-    {"check", true, true, false, false, false, false, false, false},
-    {"save", true, true, true, false, false, false, false, false},
-    {"new", false, true, true, true, true, false, false, true},
-    {"dump", true, true, false, false, false, false, false, false},
-    {"convert", true, true, true, false, false, true, false, false},
-    {"devices", false, false, false, false, false, false, false, false},
-    {"download", true, true, false, false, false, false, true, false},
+    {"check", true, true, false, false, false, false, false, false, false},
+    {"save", true, true, true, false, false, false, false, false, false},
+    {"new", false, true, true, true, true, false, false, true, false},
+    {"dump", true, true, false, false, false, false, false, false, false},
+    {"convert", true, true, true, false, false, true, false, false, false},
+    {"devices", false, false, false, false, false, false, false, false, false},
+    {"download", true, true, false, false, false, false, true, false, false},
+    {"render", true, true, true, true, false, false, false, false, true},
 };
 
 // The options in a plain form: each option with its value as the next
@@ -83,6 +86,10 @@ std::vector<std::string> writeArguments(const ToolOptions& options) {
         args.emplace_back("--dry-run");
     if (options.force)
         args.emplace_back("--force");
+    if (options.layout)
+        args.insert(args.end(), {"--layout", *options.layout});
+    if (options.level)
+        args.insert(args.end(), {"--level", std::to_string(*options.level)});
     if (rules.takesFile)
         args.insert(args.end(), {"--", options.file});
     return args;
@@ -116,6 +123,13 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     REQUIRE(options.device == 0 || rules.takesDevice);
     REQUIRE(!options.dryRun || rules.takesDevice);
     REQUIRE(!options.force || rules.takesForce);
+    REQUIRE((!options.layout && !options.level) || rules.takesLayout);
+    REQUIRE(!options.layout || !options.layout->empty());
+    if (options.level)
+        REQUIRE(*options.level >= 0 && *options.level < maxLevels);
+    // render tells its format from the name of its output.
+    if (options.command == ToolCommand::Render)
+        REQUIRE(options.output && keyMapFormatOf(*options.output));
 
     const std::vector<std::string> written = writeArguments(options);
     ToolOptions again;
@@ -146,6 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.target = Chip::Quesk;
     used.device = 7;
     used.dryRun = used.force = true;
+    used.layout = "stale.json";
+    used.level = 2;
     std::string staleError = "stale error";
     REQUIRE(parseToolArguments(args, used, staleError) == taken);
     if (taken)

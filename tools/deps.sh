@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  # libFuzzer comes with clang's runtime; nasm assembles a saved table.
-  packages+=(clang libclang-rt-14-dev nasm)
+  # libFuzzer comes with clang's runtime; nasm assembles a saved table;
+  # poppler's pdftotext reads back the text of an exported key map.
+  packages+=(clang libclang-rt-14-dev nasm poppler-utils)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/TableToolArgs.h"
 
 #include "document/HeaderBlock.h"
+#include "keys/KeyMapFormat.h"
 
 #include <array>
 #include <cctype>
@@ -15,7 +16,7 @@ constexpr std::array<std::string_view, chipCount> chipOptionNames = {"bevra", "s
 constexpr std::array<std::string_view, matrixCount> matrixOptionNames = {"8x8", "16x8", "20x12"};
 
 // The options of the command line, each a bit of a command's Options.
-enum class Option { Output, Target, Chip, Matrix, Combo, Device, DryRun, Force };
+enum class Option { Output, Target, Chip, Matrix, Combo, Device, DryRun, Force, Layout, Level };
 using Options = unsigned;
 
 constexpr Options bitOf(Option option) {
@@ -23,9 +24,10 @@ constexpr Options bitOf(Option option) {
 }
 
 constexpr Options typeOptions = bitOf(Option::Chip) | bitOf(Option::Matrix) | bitOf(Option::Combo);
-// A command that does not take -o or --to names them in its refusal; any
-// other option it does not take is unknown to it.
-constexpr Options refusedByName = bitOf(Option::Output) | bitOf(Option::Target);
+// A command that does not take -o, --to, --layout or --level names them in
+// its refusal; any other option it does not take is unknown to it.
+constexpr Options refusedByName =
+    bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Layout) | bitOf(Option::Level);
 
 struct OptionInfo {
     std::string_view name;
@@ -35,7 +37,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 8> optionTable = {{
+constexpr std::array<OptionInfo, 10> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -44,6 +46,8 @@ constexpr std::array<OptionInfo, 8> optionTable = {{
     {"--device", Option::Device, true, {}},
     {"--dry-run", Option::DryRun, false, {}},
     {"--force", Option::Force, false, {}},
+    {"--layout", Option::Layout, true, {}},
+    {"--level", Option::Level, true, {}},
 }};
 
 // When a command that does not take -o or --to refuses them.
@@ -64,7 +68,7 @@ struct CommandInfo {
     bool needs(Option option) const { return (needed & bitOf(option)) != 0; }
 };
 
-constexpr std::array<CommandInfo, 7> commands = {{
+constexpr std::array<CommandInfo, 8> commands = {{
     {"check", ToolCommand::Check, true, typeOptions, 0, Refusal::AfterReading},
     {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output), 0,
      Refusal::AfterReading},
@@ -77,6 +81,9 @@ constexpr std::array<CommandInfo, 7> commands = {{
     {"devices", ToolCommand::Devices, false, 0, 0, Refusal::AsTyped},
     {"download", ToolCommand::Download, true,
      typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun), 0, Refusal::AsTyped},
+    {"render", ToolCommand::Render, true,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level),
+     bitOf(Option::Output), Refusal::AfterReading},
 }};
 
 std::string toLower(std::string_view text) {
@@ -107,8 +114,9 @@ template <std::size_t N> std::string joinNames(const std::array<std::string_view
 struct RawOptions {
     Options given = 0;
     std::vector<std::string> files;
-    std::string output, chip, matrix, target;
+    std::string output, chip, matrix, target, layout;
     std::size_t device = 0;
+    int level = 0;
 
     bool has(Option option) const { return (given & bitOf(option)) != 0; }
 
@@ -122,7 +130,10 @@ struct RawOptions {
             return &chip;
         case Option::Matrix:
             return &matrix;
+        case Option::Layout:
+            return &layout;
         case Option::Combo:
+        case Option::Level:
         case Option::Device:
         case Option::DryRun:
         case Option::Force:
@@ -141,6 +152,14 @@ const OptionInfo* findOption(std::string_view name) {
         if (option.name == name)
             return &option;
     return nullptr;
+}
+
+// A level from 0 to 2: Normal, FN1, FN2.
+bool parseLevelNumber(const std::string& text, int& level) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, level);
+    return !text.empty() && failure == std::errc{} && stop == end && level >= 0 &&
+           level < maxLevels;
 }
 
 bool parseDeviceNumber(const std::string& text, std::size_t& number) {
@@ -205,6 +224,14 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         // An empty name is no file: new would take it for no table at all.
         if (taken && option->option == Option::Output && value->empty()) {
             error = "-o needs a file name, not ''";
+            return false;
+        }
+        if (taken && option->option == Option::Layout && value->empty()) {
+            error = "--layout needs a file name, not ''";
+            return false;
+        }
+        if (taken && option->option == Option::Level && !parseLevelNumber(*value, raw.level)) {
+            error = "--level needs a level number 0, 1 or 2, not '" + *value + "'";
             return false;
         }
         if (option->option == Option::Device && !parseDeviceNumber(*value, raw.device)) {
@@ -274,6 +301,12 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
             error = name + " needs " + std::string(option.needed);
             return false;
         }
+    // The name tells render what to write; a name that tells nothing would
+    // have it guess.
+    if (info.command == ToolCommand::Render && !keyMapFormatOf(raw.output)) {
+        error = "render writes a .pdf, .svg or .png file, not '" + raw.output + "'";
+        return false;
+    }
     return true;
 }
 
@@ -346,6 +379,10 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     options.device = raw.device;
     options.dryRun = raw.has(Option::DryRun);
     options.force = raw.has(Option::Force);
+    if (raw.has(Option::Layout))
+        options.layout = raw.layout;
+    if (raw.has(Option::Level))
+        options.level = raw.level;
     return true;
 }
 
@@ -360,6 +397,10 @@ Commands:
   dump FILE       print every key position in use and, for Pentra and Quesk
                   tables, the macro list
   convert FILE    convert FILE to another chip, as Options, Change table type does
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json] [--level N]
+                  draw the key map of FILE as File, Export Key Map does: the
+                  keys where the layout puts them, else the grid of matrix
+                  positions; the format follows OUT's extension
 
 Options:
   --chip C        chip: bevra, sylvo, pentra, quesk, mirsk
@@ -368,6 +409,11 @@ Options:
   --to C          the chip that convert makes of the table
   -o OUT          write OUT instead of FILE (save, convert); the file new writes
   --force         let new replace an existing OUT
+  --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
+                  render draws; without it, the one the table's '; Layout:'
+                  line names, relative to the table's folder, else the grid
+  --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
+                  PDF has a page for every level, an SVG or PNG the first
   -h, --help      print this help
 
 --chip and --matrix go together. They override the type that the file's header

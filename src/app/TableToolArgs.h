@@ -1,7 +1,8 @@
 #pragma once
 
 // The command line of tavrix-table: which command, on which file, with which
-// table type and output, and for a download which chip.
+// table type and output, for a download which chip, and for a key map which
+// layout and level.
 
 #include "document/TableTypes.h"
 
@@ -13,7 +14,7 @@
 
 namespace tavrix {
 
-enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download };
+enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download, Render };
 
 struct ToolOptions {
     bool help = false;
@@ -25,6 +26,8 @@ struct ToolOptions {
     std::size_t device = 0;            // --device: download sends to chip 'Tavrix N'
     bool dryRun = false;               // --dry-run
     bool force = false;                // --force: new may replace OUT
+    std::optional<std::string> layout; // --layout: the keyboard layout render draws
+    std::optional<int> level;          // --level: the one level render draws, from 0
 };
 
 // Fills `options` from the arguments behind the program name. A usage error

@@ -13,5 +13,7 @@ int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+// Draws the key map; starts the Qt it needs itself.
+int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 
 } // namespace tavrix

@@ -37,6 +37,8 @@ int run(const ToolOptions& options) {
         return withClock(runDump);
     case ToolCommand::Convert:
         return withClock(runConvert);
+    case ToolCommand::Render:
+        return withClock(runRender);
     case ToolCommand::Devices:
         return runDevices();
     case ToolCommand::Download:

@@ -250,6 +250,8 @@ void MainWindow::showLoadedTable() {
     actionSaveAs->setEnabled(true);
     layOutTableView();
     actionPreview->setEnabled(true);
+    actionExportKeyMap->setEnabled(true);
+    actionPrint->setEnabled(true);
     actionSetMacro->setEnabled(hasMacros(type.chip));
     menuKeys->menuAction()->setEnabled(true);
     menuOptions->menuAction()->setEnabled(true);

@@ -172,6 +172,8 @@ void MainWindow::createMenus() {
     actionSaveAs = addItem(menuFile, "actionSaveAs", tr("Save As..."), false);
     menuFile->addSeparator();
     actionPreview = addItem(menuFile, "actionPreview", tr("Preview..."), false);
+    actionExportKeyMap = addItem(menuFile, "actionExportKeyMap", tr("Export Key Map..."), false);
+    actionPrint = addItem(menuFile, "actionPrint", tr("Print..."), false);
     menuFile->addSeparator();
     actionExit = addItem(menuFile, "actionExit", tr("Exit"), true);
 
@@ -230,6 +232,8 @@ void MainWindow::createMenus() {
     connect(actionSave, &QAction::triggered, this, &MainWindow::save);
     connect(actionSaveAs, &QAction::triggered, this, &MainWindow::saveAs);
     connect(actionPreview, &QAction::triggered, this, &MainWindow::preview);
+    connect(actionExportKeyMap, &QAction::triggered, this, &MainWindow::exportKeyMap);
+    connect(actionPrint, &QAction::triggered, this, &MainWindow::printKeyMap);
     connect(actionExit, &QAction::triggered, this, &QWidget::close);
     connect(actionSetFn1, &QAction::triggered, this, &MainWindow::setFn1);
     connect(actionSetFn2, &QAction::triggered, this, &MainWindow::setFn2);

@@ -32,6 +32,7 @@ namespace tavrix {
 class DeviceList;
 class KeyButton;
 class KeyGridWidget;
+class KeyMapDrawing;
 class LayoutView;
 
 inline constexpr int mainWindowWidth = 575;
@@ -96,6 +97,9 @@ private slots:
     bool save();
     bool saveAs();
     void preview();
+    // File menu (KeyMapCommands.cpp): the key map as PDF, SVG or PNG, and printed.
+    void exportKeyMap();
+    void printKeyMap();
     void fillRecentMenu();
     void openRecent(const QString& path);
     // Help menu.
@@ -147,6 +151,9 @@ private:
     // Watches the table's file, none for a table never saved.
     void watchFile();
     QString describe() const;
+    // The table's key map as the window shows it: in the layout in sight
+    // with its options, else as the grid.
+    KeyMapDrawing keyMapDrawing() const;
 
     // The grid into the image, and the image into the grid.
     void gridToImage();
@@ -232,6 +239,8 @@ private:
     QAction* actionSave = nullptr;
     QAction* actionSaveAs = nullptr;
     QAction* actionPreview = nullptr;
+    QAction* actionExportKeyMap = nullptr;
+    QAction* actionPrint = nullptr;
     QAction* actionExit = nullptr;
     QMenu* menuEdit = nullptr;
     QAction* actionUndo = nullptr;

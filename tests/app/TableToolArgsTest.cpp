@@ -19,6 +19,7 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         {"check", "a.asm"},
         {"new", "--chip", "sylvo", "--matrix", "8x8", "--combo", "-o", "n.asm"},
         {"download", "keys.asm", "--device", "1", "--dry-run"},
+        {"render", "k.asm", "--layout", "l.json", "--level", "1", "-o", "k.pdf"},
     };
     for (const std::vector<std::string>& args : commandLines) {
         SCOPED_TRACE(args.front());
@@ -28,6 +29,8 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         used.file = "old.asm";
         used.device = 9;
         used.force = true;
+        used.layout = "old.json";
+        used.level = 2;
         EXPECT_TRUE(parseToolArguments(args, used, stale)) << stale;
         EXPECT_EQ(used.command, fresh.command);
         EXPECT_EQ(used.file, fresh.file);
@@ -35,6 +38,8 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         EXPECT_EQ(used.type, fresh.type);
         EXPECT_EQ(used.device, fresh.device);
         EXPECT_EQ(used.force, fresh.force);
+        EXPECT_EQ(used.layout, fresh.layout);
+        EXPECT_EQ(used.level, fresh.level);
     }
 }
 
@@ -50,6 +55,22 @@ TEST(TableToolArgs, AnEmptyArgumentIsNoFile) {
     // Behind "--" as well.
     EXPECT_FALSE(parseToolArguments({"download", "--", ""}, options, error));
     EXPECT_EQ(error, "download needs a FILE, not ''");
+}
+
+TEST(TableToolArgs, RenderTakesItsLayoutAndLevel) {
+    ToolOptions options;
+    std::string error;
+    ASSERT_TRUE(parseToolArguments(
+        {"render", "--level=0", "k.asm", "--layout", "-odd.json", "-o", "MAP.SVG"}, options, error))
+        << error;
+    EXPECT_EQ(options.command, ToolCommand::Render);
+    EXPECT_EQ(options.file, "k.asm");
+    EXPECT_EQ(options.layout, "-odd.json");
+    EXPECT_EQ(options.level, 0);
+    EXPECT_EQ(options.output, "MAP.SVG");
+    ASSERT_TRUE(parseToolArguments({"render", "k.asm", "-o", "k.png"}, options, error));
+    EXPECT_EQ(options.layout, std::nullopt);
+    EXPECT_EQ(options.level, std::nullopt);
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+// File, Export Key Map and File, Print: the table's key map, drawn in the
+// layout the window shows or as the grid of matrix positions.
+
+#include "editor/MainWindow.h"
+
+#include "editor/KeyGridWidget.h"
+#include "editor/LayoutView.h"
+
+#include "keys/KeyMapDrawing.h"
+#include "keys/KeyMapExport.h"
+#include "platform/DialogRunner.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxReporter.h"
+#include "platform/MessageBoxes.h"
+
+#include <QAbstractPrintDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace tavrix {
+
+namespace {
+
+// The name offered first: the table's own, as a PDF, beside it.
+QString keyMapPlace(const QString& tablePath) {
+    const QFileInfo table(tablePath);
+    return table.dir().filePath(table.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+// The level the user looks at, in the layout or in the grid.
+int levelInSight(const MainWindow& window) {
+    return window.shownLayout() ? window.layoutView().currentIndex() : window.grid().currentLevel();
+}
+
+} // namespace
+
+KeyMapDrawing MainWindow::keyMapDrawing() const {
+    // The image follows every step of the history, so it holds what the
+    // window shows.
+    return KeyMapDrawing(m_document.table(), m_document.fileName(), shownLayout(), layoutOptions());
+}
+
+void MainWindow::exportKeyMap() {
+    if (!m_document.loaded())
+        return;
+    const QString path = platform::fileDialogs().getSaveFileName(
+        this, {tr("Export Key Map"),
+               {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("SVG Images (*.svg)"),
+                QStringLiteral("PNG Images (*.png)")},
+               QStringLiteral("pdf"),
+               keyMapPlace(fileName())});
+    if (path.isEmpty())
+        return;
+    const std::optional<KeyMapFormat> format =
+        keyMapFormatOf(QFile::encodeName(path).toStdString());
+    if (!format) {
+        platform::messageBoxes().information(
+            this, platform::applicationTitle(),
+            tr("\"%1\" was not written: a key map is a .pdf, .svg or .png file.")
+                .arg(QFileInfo(path).fileName()),
+            platform::Icon::Warning);
+        return;
+    }
+    const KeyMapDrawing drawing = keyMapDrawing();
+    // A PDF has a page for every level; an image shows the level in sight.
+    std::vector<int> levels = allLevels(drawing);
+    if (*format != KeyMapFormat::Pdf)
+        levels = {std::clamp(levelInSight(*this), 0, drawing.levelCount() - 1)};
+    QString error;
+    if (!writeKeyMap(drawing, path, *format, levels, error))
+        platform::messageBoxes().information(this, platform::applicationTitle(), error,
+                                             platform::Icon::Critical);
+}
+
+void MainWindow::printKeyMap() {
+    if (!m_document.loaded())
+        return;
+    const KeyMapDrawing drawing = keyMapDrawing();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(drawing.title());
+    printer.setPageOrientation(keyMapWantsLandscape(drawing) ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    // A page a level: the dialog's page range picks levels.
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setWindowTitle(tr("Print Key Map"));
+    dialog.setMinMax(1, drawing.levelCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (platform::dialogs().exec(dialog) != QDialog::Accepted)
+        return;
+    std::vector<int> levels = allLevels(drawing);
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        levels.clear();
+        const int last = std::min(printer.toPage(), drawing.levelCount());
+        for (int page = printer.fromPage(); page <= last; ++page)
+            levels.push_back(page - 1);
+    }
+    if (levels.empty())
+        return;
+    if (!paintKeyMapPages(drawing, printer, levels))
+        platform::messageBoxes().information(this, platform::applicationTitle(),
+                                             tr("The key map could not be printed on \"%1\".")
+                                                 .arg(printer.outputFileName().isEmpty()
+                                                          ? printer.printerName()
+                                                          : printer.outputFileName()),
+                                             platform::Icon::Critical);
+}
+
+} // namespace tavrix

@@ -1,0 +1,316 @@
+#include "keys/KeyMapDrawing.h"
+
+#include "document/HeaderBlock.h"
+#include "document/KeyGrid.h"
+#include "keys/KeyVocabulary.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace tavrix {
+namespace {
+
+// The measures of the drawing, in key units.
+constexpr double margin = 0.4;
+constexpr double titleHeight = 0.42;   // the title's text
+constexpr double subtitleHeight = 0.3; // the level's heading
+constexpr double headingBand = 1.25;   // both headings and the room below them
+constexpr double numberBand = 0.5;     // the grid's row and column numbers
+constexpr double keyGap = 0.04;        // between neighbouring keys, each side
+constexpr double keyCorner = 0.08;
+constexpr double captionInset = 0.09;
+constexpr double captionMax = 0.24;     // the caption's largest text
+constexpr double captionMin = 0.09;     // below this a caption is cut instead
+constexpr double positionHeight = 0.13; // a layout key's "row,col"
+constexpr double lineSpacing = 1.2;
+
+const QColor ink(0x20, 0x20, 0x20);
+const QColor keyFace(0xff, 0xff, 0xff);
+const QColor keyEdge(0x40, 0x40, 0x40);
+const QColor disabledFace(0xd6, 0xd6, 0xd6);
+const QColor disabledEdge(0xa0, 0xa0, 0xa0);
+const QColor faint(0x80, 0x80, 0x80);
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString hexCode(std::uint16_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%.2X", code);
+    return QString::fromLatin1(text);
+}
+
+// Text `pixels` high on the painter's device, whatever its resolution.
+void setTextHeight(QPainter& painter, double pixels, bool bold = false) {
+    QFont font = painter.font();
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+    font.setPointSizeF(std::max(0.1, pixels * 72.0 / (dpi > 0 ? dpi : 72)));
+    font.setBold(bold);
+    painter.setFont(font);
+}
+
+double widestLine(const QPainter& painter, const QStringList& lines) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// One line of text in `box`, its height `pixels` or less so that it fits the
+// box's width.
+void drawFittedLine(QPainter& painter, const QRectF& box, const QString& text, double pixels,
+                    bool bold, Qt::Alignment alignment) {
+    setTextHeight(painter, pixels, bold);
+    const double width = widestLine(painter, {text});
+    if (width > box.width() && width > 0)
+        setTextHeight(painter, pixels * box.width() / width, bold);
+    painter.drawText(box, alignment | Qt::AlignVCenter | Qt::TextDontClip, text);
+}
+
+QPainterPath keyShape(const QRectF& rect, const QRectF& second, double unit) {
+    const double gap = keyGap * unit;
+    const double corner = keyCorner * unit;
+    QPainterPath shape;
+    shape.addRoundedRect(rect.adjusted(gap, gap, -gap, -gap), corner, corner);
+    if (!second.isEmpty()) {
+        QPainterPath part;
+        part.addRoundedRect(second.adjusted(gap, gap, -gap, -gap), corner, corner);
+        shape = shape.united(part);
+    }
+    return shape;
+}
+
+} // namespace
+
+KeyMapDrawing::KeyMapDrawing(const KeyTable& table, const std::string& fileName,
+                             const KeyLayout* layout, const std::vector<int>& chosen)
+    : m_table(table), m_grid(table.tableType), m_chosen(chosen),
+      m_title(fromUtf8(tableDescription(table.tableType, fileName))) {
+    // The grid is filled from a copy: the walk recounts the macros in use,
+    // which is no business of a drawing.
+    imageToGrid(m_table, m_grid);
+    if (layout)
+        m_layout = *layout;
+}
+
+int KeyMapDrawing::levelCount() const {
+    return tavrix::levelCount(m_table.tableType);
+}
+
+QString KeyMapDrawing::levelHeading(int level) const {
+    QString heading = fromUtf8(std::string(levelName(level))) + QStringLiteral(" level");
+    if (m_layout && !m_layout->name.isEmpty())
+        heading += QStringLiteral(" - layout: ") + m_layout->name;
+    return heading;
+}
+
+QStringList KeyMapDrawing::caption(KeyPosition at) const {
+    const TableType type = m_table.tableType;
+    if (!keyOffset(type, at.level, at.row, at.column))
+        return {};
+    // The grid is only read here; PlainGrid offers no const access.
+    const PlainSlot& slot = const_cast<PlainGrid&>(m_grid).at(at.level, at.row, at.column);
+    QStringList lines;
+    if (slot.macro() > 0)
+        lines << QStringLiteral("Macro %1%2")
+                     .arg(slot.macro())
+                     .arg(slot.stable() ? QString() : QStringLiteral(" (typing)"));
+    const bool single = slot.keyCount() == 1 && slot.macro() == 0;
+    for (int i = 0; i < slot.keyCount(); ++i) {
+        KeyEntry entry;
+        if (!findKeyByUsage(slot.keyCode(i), entry)) {
+            lines << hexCode(slot.keyCode(i));
+            continue;
+        }
+        const QStringList parts =
+            fromUtf8(entry.caption).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        // A key alone keeps its two-line caption as its key cap shows it;
+        // among others each key is one line.
+        if (single)
+            lines << parts;
+        else
+            lines << parts.join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
+std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
+    const TableType type = m_table.tableType;
+    const int rows = matrixRows(type.matrix);
+    const int columns = matrixColumns(type.matrix);
+    std::vector<KeyMapKey> keys;
+    if (!m_layout) {
+        for (int row = 1; row <= rows; ++row)
+            for (int column = 1; column <= columns; ++column) {
+                KeyMapKey key;
+                key.rect = QRectF(column - 1, row - 1, 1, 1);
+                key.position = KeyPosition{level, row, column};
+                key.enabled = keyOffset(type, level, row, column).has_value();
+                key.caption = caption(*key.position);
+                keys.push_back(std::move(key));
+            }
+        return keys;
+    }
+    for (const LayoutKey* shown : m_layout->shownKeys(m_chosen)) {
+        KeyMapKey key;
+        key.rect = shown->rect;
+        key.secondRect = shown->secondRect;
+        key.rotation = shown->rotation;
+        key.rotationOrigin = shown->rotationOrigin;
+        if (shown->row >= 0 && shown->column >= 0) {
+            key.position = KeyPosition{level, shown->row + 1, shown->column + 1};
+            key.enabled = shown->row < rows && shown->column < columns &&
+                          keyOffset(type, level, shown->row + 1, shown->column + 1);
+        } else {
+            key.enabled = false;
+        }
+        if (key.enabled)
+            key.caption = caption(*key.position);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+QRectF KeyMapDrawing::keyBounds() const {
+    if (!m_layout) {
+        const Matrix matrix = m_table.tableType.matrix;
+        return QRectF(-numberBand, -numberBand, matrixColumns(matrix) + numberBand,
+                      matrixRows(matrix) + numberBand);
+    }
+    const QRectF bounds = m_layout->bounds(m_chosen);
+    // A layout without keys still makes a page with its headings.
+    return bounds.isEmpty() ? QRectF(0, 0, 1, 1) : bounds;
+}
+
+QSizeF KeyMapDrawing::drawingSize() const {
+    const QRectF bounds = keyBounds();
+    return {bounds.width() + 2 * margin, margin + headingBand + bounds.height() + margin};
+}
+
+QSize KeyMapDrawing::pixelSize(double pixelsPerKey) const {
+    const QSizeF size = drawingSize() * pixelsPerKey;
+    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
+}
+
+double KeyMapDrawing::aspectRatio() const {
+    const QSizeF size = drawingSize();
+    return size.width() / size.height();
+}
+
+void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) const {
+    const QSizeF size = drawingSize();
+    const double unit = std::min(area.width() / size.width(), area.height() / size.height());
+    if (!(unit > 0))
+        return;
+    // Centred across, at the top of the page.
+    const QPointF corner(area.left() + (area.width() - size.width() * unit) / 2, area.top());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const double textWidth = (size.width() - 2 * margin) * unit;
+    painter.setPen(ink);
+    const QRectF titleBox(corner.x() + margin * unit, corner.y() + margin * unit, textWidth,
+                          titleHeight * lineSpacing * unit);
+    drawFittedLine(painter, titleBox, m_title, titleHeight * unit, true, Qt::AlignLeft);
+    const QRectF levelBox(titleBox.left(), titleBox.bottom(), textWidth,
+                          subtitleHeight * lineSpacing * unit);
+    drawFittedLine(painter, levelBox, levelHeading(level), subtitleHeight * unit, false,
+                   Qt::AlignLeft);
+
+    const QRectF bounds = keyBounds();
+    const QPointF keysAt(corner.x() + margin * unit, corner.y() + (margin + headingBand) * unit);
+    const auto toDevice = [&](const QPointF& point) {
+        return keysAt + (point - bounds.topLeft()) * unit;
+    };
+    const auto toDeviceRect = [&](const QRectF& rect) {
+        return rect.isEmpty() ? QRectF() : QRectF(toDevice(rect.topLeft()), rect.size() * unit);
+    };
+    if (!m_layout)
+        paintGridNumbers(painter, toDevice(QPointF(0, 0)), unit);
+    for (const KeyMapKey& key : keys(level)) {
+        painter.save();
+        if (key.rotation != 0) {
+            // Scaling and moving commute with a turn about the mapped origin.
+            const QPointF origin = toDevice(key.rotationOrigin);
+            painter.translate(origin);
+            painter.rotate(key.rotation);
+            painter.translate(-origin);
+        }
+        paintKey(painter, key, toDeviceRect(key.rect), toDeviceRect(key.secondRect), unit);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
+                             const QRectF& secondRect, double unit) const {
+    painter.setPen(QPen(key.enabled ? keyEdge : disabledEdge, std::max(0.015 * unit, 0.5)));
+    painter.setBrush(key.enabled ? keyFace : disabledFace);
+    painter.drawPath(keyShape(keyRect, secondRect, unit));
+
+    const QRectF inner = keyRect.adjusted(captionInset * unit, captionInset * unit,
+                                          -captionInset * unit, -captionInset * unit);
+    if (m_layout && key.position) {
+        // Which matrix position a layout key is, counted from 0 as the grid
+        // and the tool's dump count.
+        painter.setPen(faint);
+        setTextHeight(painter, positionHeight * unit);
+        painter.drawText(
+            inner, Qt::AlignRight | Qt::AlignBottom,
+            QStringLiteral("%1,%2").arg(key.position->row - 1).arg(key.position->column - 1));
+    }
+    if (key.caption.isEmpty())
+        return;
+
+    QStringList lines = key.caption;
+    double pixels = std::min(captionMax * unit,
+                             inner.height() / (lineSpacing * static_cast<double>(lines.size())));
+    setTextHeight(painter, pixels);
+    const double width = widestLine(painter, lines);
+    if (width > inner.width() && width > 0)
+        pixels *= inner.width() / width;
+    // Text too small to read is no caption: the lines that do not fit at the
+    // smallest size give way to an ellipsis, and long lines are elided.
+    if (pixels < captionMin * unit) {
+        pixels = captionMin * unit;
+        const int room = std::max(1, static_cast<int>(inner.height() / (lineSpacing * pixels)));
+        if (lines.size() > room) {
+            lines = lines.mid(0, room - 1);
+            lines << QString(QChar(0x2026));
+        }
+    }
+    setTextHeight(painter, pixels);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, inner.width());
+    painter.setPen(ink);
+    painter.drawText(inner, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
+}
+
+void KeyMapDrawing::paintGridNumbers(QPainter& painter, const QPointF& origin, double unit) const {
+    const Matrix matrix = m_table.tableType.matrix;
+    painter.setPen(faint);
+    setTextHeight(painter, numberBand * 0.55 * unit);
+    for (int column = 0; column < matrixColumns(matrix); ++column)
+        painter.drawText(QRectF(origin.x() + column * unit, origin.y() - numberBand * unit, unit,
+                                numberBand * unit),
+                         Qt::AlignCenter, QString::number(column));
+    for (int row = 0; row < matrixRows(matrix); ++row)
+        painter.drawText(QRectF(origin.x() - numberBand * unit, origin.y() + row * unit,
+                                numberBand * unit, unit),
+                         Qt::AlignCenter, QString::number(row));
+}
+
+} // namespace tavrix

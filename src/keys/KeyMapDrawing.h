@@ -1,0 +1,88 @@
+#pragma once
+
+// A key map: one level of a key table drawn onto any QPainter, the keys with
+// the captions of what their matrix positions hold. With a keyboard layout
+// the keys sit where the layout puts them; without one the drawing is the
+// grid of matrix positions the editor shows, numbered from 0.
+
+#include "document/KeyPosition.h"
+#include "document/KeyTable.h"
+#include "document/PlainGrid.h"
+#include "keys/KeyLayout.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace tavrix {
+
+// One key as the drawing places it, in key units (1 = one key's pitch).
+struct KeyMapKey {
+    QRectF rect;
+    QRectF secondRect;   // the second part of a two-part key; empty if none
+    double rotation = 0; // clockwise degrees about rotationOrigin
+    QPointF rotationOrigin;
+    // The matrix position the key stands for (row and column from 1); none
+    // for a layout key that names no position.
+    std::optional<KeyPosition> position;
+    // False for a key whose position the table's level does not have: it is
+    // drawn grey and without captions.
+    bool enabled = true;
+    QStringList caption; // one line each
+};
+
+class KeyMapDrawing {
+public:
+    // Without `layout`, the grid of matrix positions. A layout given is
+    // copied and shows the options `chosen` of its alternatives, as
+    // KeyLayout::shownKeys takes them; `fileName` may carry a folder, which
+    // the heading drops.
+    KeyMapDrawing(const KeyTable& table, const std::string& fileName,
+                  const KeyLayout* layout = nullptr, const std::vector<int>& chosen = {});
+
+    int levelCount() const;
+    bool hasLayout() const { return m_layout.has_value(); }
+    // "Tavrix Sylvo 20x12 Matrix - keys.asm".
+    QString title() const { return m_title; }
+    // "Normal level", "FN1 level - layout: 60%".
+    QString levelHeading(int level) const;
+
+    // What position `at` holds, one line a key: a single key's caption as its
+    // lines ("Num-", "Enter"), several keys one line each, a macro's number
+    // first ("Macro 2", "Macro 3 (typing)"). Empty for an empty position.
+    QStringList caption(KeyPosition at) const;
+    std::vector<KeyMapKey> keys(int level) const;
+
+    // Paints `level` into `area` (the painter's coordinates): the title and the
+    // level's heading on top, the keys below, scaled to fit and centred.
+    void paint(QPainter& painter, const QRectF& area, int level) const;
+    // The size of the whole drawing (headings and margins) at `pixelsPerKey`.
+    QSize pixelSize(double pixelsPerKey) const;
+    // Width over height of the whole drawing.
+    double aspectRatio() const;
+
+private:
+    // The keys' extent in key units, the grid's row and column numbers included.
+    QRectF keyBounds() const;
+    // The whole drawing in key units: margins, the heading band, the keys.
+    QSizeF drawingSize() const;
+    void paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
+                  const QRectF& secondRect, double unit) const;
+    void paintGridNumbers(QPainter& painter, const QPointF& origin, double unit) const;
+
+    KeyTable m_table;
+    PlainGrid m_grid;
+    std::optional<KeyLayout> m_layout;
+    std::vector<int> m_chosen;
+    QString m_title;
+};
+
+} // namespace tavrix

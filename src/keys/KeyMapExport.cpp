@@ -1,0 +1,149 @@
+#include "keys/KeyMapExport.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace tavrix {
+namespace {
+
+constexpr int pdfResolution = 600; // dots per inch of the PDF's coordinates
+constexpr double pageMarginMm = 10;
+
+QString cannotWrite(const QString& path, const QString& why) {
+    return QStringLiteral("cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+bool checkLevels(const KeyMapDrawing& drawing, const std::vector<int>& levels, QString& error) {
+    if (levels.empty()) {
+        error = QStringLiteral("no level to draw");
+        return false;
+    }
+    for (int level : levels)
+        if (level < 0 || level >= drawing.levelCount()) {
+            error =
+                drawing.levelCount() == 1
+                    ? QStringLiteral("the table has no level %1; its only level is 0").arg(level)
+                    : QStringLiteral("the table has no level %1; its levels are 0 to %2")
+                          .arg(level)
+                          .arg(drawing.levelCount() - 1);
+            return false;
+        }
+    return true;
+}
+
+bool writePdf(const KeyMapDrawing& drawing, QSaveFile& file, const std::vector<int>& levels) {
+    QPdfWriter writer(&file);
+    writer.setResolution(pdfResolution);
+    writer.setTitle(drawing.title());
+    writer.setCreator(QStringLiteral("Tavrix Table Editor"));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4),
+                    keyMapWantsLandscape(drawing) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(pageMarginMm, pageMarginMm, pageMarginMm, pageMarginMm),
+                    QPageLayout::Millimeter));
+    return paintKeyMapPages(drawing, writer, levels);
+}
+
+bool writeSvg(const KeyMapDrawing& drawing, QSaveFile& file, int level) {
+    const QSize size = drawing.pixelSize(keyMapPixelsPerKey);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(drawing.title());
+    generator.setDescription(drawing.levelHeading(level));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    drawing.paint(painter, QRectF(QPointF(0, 0), size), level);
+    return painter.end();
+}
+
+bool writePng(const KeyMapDrawing& drawing, QSaveFile& file, int level) {
+    const QSize size = drawing.pixelSize(keyMapPixelsPerKey);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return false;
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawing.paint(painter, QRectF(QPointF(0, 0), size), level);
+    }
+    return image.save(&file, "PNG");
+}
+
+} // namespace
+
+std::vector<int> allLevels(const KeyMapDrawing& drawing) {
+    std::vector<int> levels;
+    for (int level = 0; level < drawing.levelCount(); ++level)
+        levels.push_back(level);
+    return levels;
+}
+
+bool keyMapWantsLandscape(const KeyMapDrawing& drawing) {
+    return drawing.aspectRatio() >= 1;
+}
+
+bool paintKeyMapPages(const KeyMapDrawing& drawing, QPagedPaintDevice& device,
+                      const std::vector<int>& levels) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        drawing.paint(painter, QRectF(0, 0, device.width(), device.height()), levels[i]);
+    }
+    return painter.end();
+}
+
+bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat format,
+                 const std::vector<int>& levels, QString& error) {
+    if (!checkLevels(drawing, levels, error))
+        return false;
+    // A failed write leaves the file that was there, not half a key map.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = cannotWrite(path, file.errorString());
+        return false;
+    }
+    bool drawn = false;
+    switch (format) {
+    case KeyMapFormat::Pdf:
+        drawn = writePdf(drawing, file, levels);
+        break;
+    case KeyMapFormat::Svg:
+        drawn = writeSvg(drawing, file, levels.front());
+        break;
+    case KeyMapFormat::Png:
+        drawn = writePng(drawing, file, levels.front());
+        break;
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        error = cannotWrite(path, file.error() != QFileDevice::NoError
+                                      ? file.errorString()
+                                      : QStringLiteral("the drawing could not be made"));
+        return false;
+    }
+    if (!file.commit()) {
+        error = cannotWrite(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavrix

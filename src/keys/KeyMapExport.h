@@ -1,0 +1,39 @@
+#pragma once
+
+// Key maps written to files: a PDF of one page a level, an SVG or a PNG of
+// one level; and the same pages onto any paged device, a printer among them.
+
+#include "keys/KeyMapDrawing.h"
+#include "keys/KeyMapFormat.h"
+
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace tavrix {
+
+// The scale of a PNG: pixels across one key.
+inline constexpr double keyMapPixelsPerKey = 72;
+
+// Paints one page a level of `levels`, in order, onto `device` as its page
+// layout stands (a printer's as the user chose it). False when the device
+// would not start painting or take a new page.
+bool paintKeyMapPages(const KeyMapDrawing& drawing, QPagedPaintDevice& device,
+                      const std::vector<int>& levels);
+
+// Writes the key map to `path`: a PDF with a page a level of `levels`, an SVG
+// or a PNG of the first of them. The file is replaced only once it is whole.
+// False with the reason in `error` for a level the table lacks, no level at
+// all, or a file that cannot be written.
+bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat format,
+                 const std::vector<int>& levels, QString& error);
+
+// Every level of the table, for a PDF or a print of it all.
+std::vector<int> allLevels(const KeyMapDrawing& drawing);
+
+// The page orientation that suits the drawing's shape best.
+bool keyMapWantsLandscape(const KeyMapDrawing& drawing);
+
+} // namespace tavrix

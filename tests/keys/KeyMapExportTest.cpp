@@ -1,0 +1,365 @@
+#include "keys/KeyMapExport.h"
+
+#include "document/KeyGrid.h"
+#include "keys/KeyLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Failures name the captions rather than their bytes.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace tavrix {
+namespace {
+
+constexpr std::uint16_t usageA = 0x04;
+constexpr std::uint16_t usageB = 0x05;
+constexpr std::uint16_t usageReturn = 0x28;
+constexpr std::uint16_t usageNumEnter = 0x58;
+constexpr std::uint16_t usageLeftShift = 0xE1;
+
+KeyTable tableOf(TableType type, const std::function<void(PlainGrid&)>& fill = {}) {
+    KeyTable table;
+    setTableType(table, type);
+    PlainGrid grid(type);
+    if (fill)
+        fill(grid);
+    gridToImage(table, grid);
+    return table;
+}
+
+void put(PlainGrid& grid, KeyPosition at, std::initializer_list<std::uint16_t> usages,
+         int macro = 0, bool stable = true) {
+    PlainSlot& slot = grid.at(at.level, at.row, at.column);
+    for (std::uint16_t usage : usages)
+        slot.addKeyCode(usage);
+    slot.setMacro(macro);
+    slot.setStable(stable);
+}
+
+KeyLayout readFixture(const char* name) {
+    QFile file(QStringLiteral(TAVRIX_TEST_DATA "/layouts/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    QString error;
+    std::optional<KeyLayout> layout = readKeyLayout(file.readAll(), error);
+    EXPECT_TRUE(layout) << name << ": " << error.toStdString();
+    return layout.value_or(KeyLayout{});
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of page `page` (from 1) as a PDF reader finds it.
+QString pdfText(const QString& path, int page) {
+#ifdef TAVRIX_PDFTOTEXT
+    QProcess reader;
+    reader.start(QStringLiteral(TAVRIX_PDFTOTEXT),
+                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                  QString::number(page), path, QStringLiteral("-")});
+    EXPECT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
+#else
+    (void)path;
+    (void)page;
+    return {};
+#endif
+}
+
+// The page objects of a PDF: they stay uncompressed, the content does not.
+int pdfPageCount(const QByteArray& pdf) {
+    int count = 0;
+    auto page = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))
+                    .globalMatch(QString::fromLatin1(pdf));
+    for (; page.hasNext(); page.next())
+        ++count;
+    return count;
+}
+
+struct CaptionCase {
+    const char* name;
+    TableType type;
+    std::vector<std::uint16_t> usages;
+    int macro;
+    bool stable;
+    QStringList expected;
+};
+
+TEST(KeyMapDrawingTest, CaptionShowsWhatThePositionHolds) {
+    const std::vector<CaptionCase> cases = {
+        {"one key", {Chip::Bevra, Matrix::M8x8}, {usageA}, 0, true, {"A"}},
+        {"a key of two lines keeps them",
+         {Chip::Bevra, Matrix::M8x8},
+         {usageNumEnter},
+         0,
+         true,
+         {"Num-", "Enter"}},
+        {"several keys, one line each",
+         {Chip::Sylvo, Matrix::M16x8},
+         {usageLeftShift, usageNumEnter, usageA},
+         0,
+         true,
+         {"L-Shift", "Num- Enter", "A"}},
+        {"a macro names itself first",
+         {Chip::Pentra, Matrix::M16x8},
+         {usageLeftShift, usageB},
+         3,
+         true,
+         {"Macro 3", "L-Shift", "B"}},
+        {"a typing macro says so",
+         {Chip::Quesk, Matrix::M16x8},
+         {usageReturn},
+         1,
+         false,
+         {"Macro 1 (typing)", "Return"}},
+        {"an empty position", {Chip::Sylvo, Matrix::M16x8}, {}, 0, true, {}},
+    };
+    for (const CaptionCase& c : cases) {
+        const KeyPosition at{0, 2, 3};
+        const KeyTable table = tableOf(c.type, [&](PlainGrid& grid) {
+            PlainSlot& slot = grid.at(at.level, at.row, at.column);
+            for (std::uint16_t usage : c.usages)
+                slot.addKeyCode(usage);
+            slot.setMacro(c.macro);
+            slot.setStable(c.stable);
+        });
+        const KeyMapDrawing drawing(table, "dir/map.asm");
+        EXPECT_EQ(drawing.caption(at), c.expected) << c.name;
+        EXPECT_TRUE(drawing.caption({0, 3, 3}).isEmpty()) << c.name;
+    }
+}
+
+TEST(KeyMapDrawingTest, GridHasEveryPositionAndGreysThoseALevelLacks) {
+    // A Mirsk 8x8 table has rows 7 and 8 on its FN1 level only.
+    const KeyTable table = tableOf({Chip::Mirsk, Matrix::M8x8}, [](PlainGrid& grid) {
+        put(grid, {1, 7, 2}, {usageA});
+    });
+    const KeyMapDrawing drawing(table, "map.asm");
+    EXPECT_EQ(drawing.title(), QStringLiteral("Tavrix Mirsk 8x8 Matrix - map.asm"));
+    for (int level = 0; level < drawing.levelCount(); ++level) {
+        const std::vector<KeyMapKey> keys = drawing.keys(level);
+        ASSERT_EQ(keys.size(), 64u);
+        for (const KeyMapKey& key : keys) {
+            ASSERT_TRUE(key.position);
+            EXPECT_EQ(key.rect, QRectF(key.position->column - 1, key.position->row - 1, 1, 1));
+            EXPECT_EQ(key.enabled, key.position->row <= 6 || level == 1)
+                << positionName(*key.position);
+        }
+    }
+    EXPECT_EQ(drawing.keys(1)[6 * 8 + 1].caption, QStringList{"A"});
+}
+
+TEST(KeyMapDrawingTest, LayoutKeysTakeTheirPositionsCaptionsAndBeyondTheMatrixAreGrey) {
+    const KeyLayout sixty = readFixture("sixty.json");
+    const KeyTable table = tableOf({Chip::Sylvo, Matrix::M20x12}, [](PlainGrid& grid) {
+        put(grid, {0, 1, 1}, {usageA});
+        put(grid, {0, 3, 12}, {usageReturn});
+    });
+    const KeyMapDrawing drawing(table, "map.asm", &sixty);
+    const std::vector<KeyMapKey> keys = drawing.keys(0);
+    ASSERT_EQ(keys.size(), sixty.shownKeys().size());
+    int outside = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const LayoutKey& from = *sixty.shownKeys()[i];
+        const KeyMapKey& key = keys[i];
+        EXPECT_EQ(key.rect, from.rect);
+        ASSERT_TRUE(key.position);
+        EXPECT_EQ(key.position->row, from.row + 1);
+        EXPECT_EQ(key.position->column, from.column + 1);
+        EXPECT_EQ(key.enabled, from.column < 12);
+        outside += key.enabled ? 0 : 1;
+        if (from.row == 0 && from.column == 0)
+            EXPECT_EQ(key.caption, QStringList{"A"});
+        else if (from.row == 2 && from.column == 11)
+            EXPECT_EQ(key.caption, QStringList{"Return"});
+        else
+            EXPECT_TRUE(key.caption.isEmpty()) << from.row << "," << from.column;
+    }
+    EXPECT_EQ(outside, 9);
+}
+
+class KeyMapExportTest : public ::testing::Test {
+protected:
+    // Pentra 16x8: three levels, each with a caption of its own.
+    KeyTable threeLevels() const {
+        return tableOf({Chip::Pentra, Matrix::M16x8}, [](PlainGrid& grid) {
+            put(grid, {0, 1, 1}, {usageLeftShift});
+            put(grid, {1, 2, 2}, {usageReturn});
+            put(grid, {2, 16, 8}, {usageA, usageB}, 4, false);
+        });
+    }
+    QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(KeyMapExportTest, PdfHasAPageALevelWithCaptionsAsText) {
+    const KeyMapDrawing drawing(threeLevels(), "/some/folder/macros.asm");
+    QString error;
+    ASSERT_TRUE(writeKeyMap(drawing, path("map.pdf"), KeyMapFormat::Pdf, allLevels(drawing), error))
+        << error.toStdString();
+    const QByteArray pdf = readAll(path("map.pdf"));
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdfPageCount(pdf), 3);
+
+#ifndef TAVRIX_PDFTOTEXT
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not read";
+#endif
+    const struct {
+        int page;
+        const char* heading;
+        const char* caption;
+        const char* notThere;
+    } pages[] = {
+        {1, "Normal level", "L-Shift", "Return"},
+        {2, "FN1 level", "Return", "L-Shift"},
+        {3, "FN2 level", "Macro 4 (typing)", "Return"},
+    };
+    for (const auto& page : pages) {
+        const QString text = pdfText(path("map.pdf"), page.page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Tavrix Pentra 16x8 Matrix - macros.asm")))
+            << page.page << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(page.heading))) << page.page;
+        EXPECT_TRUE(text.contains(QLatin1String(page.caption))) << page.page;
+        EXPECT_FALSE(text.contains(QLatin1String(page.notThere))) << page.page;
+    }
+}
+
+TEST_F(KeyMapExportTest, PdfOfOneLevelHasThatPageAlone) {
+    const KeyMapDrawing drawing(threeLevels(), "macros.asm");
+    QString error;
+    ASSERT_TRUE(writeKeyMap(drawing, path("fn1.pdf"), KeyMapFormat::Pdf, {1}, error));
+    EXPECT_EQ(pdfPageCount(readAll(path("fn1.pdf"))), 1);
+#ifdef TAVRIX_PDFTOTEXT
+    const QString text = pdfText(path("fn1.pdf"), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("FN1 level"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Return")));
+#endif
+}
+
+TEST_F(KeyMapExportTest, SvgHoldsTheLevelsCaptionsAsText) {
+    const KeyMapDrawing drawing(threeLevels(), "macros.asm");
+    QString error;
+    ASSERT_TRUE(writeKeyMap(drawing, path("map.svg"), KeyMapFormat::Svg, {2}, error));
+    const QString svg = QString::fromUtf8(readAll(path("map.svg")));
+    ASSERT_TRUE(svg.contains(QStringLiteral("<svg")));
+    for (const char* text :
+         {"Tavrix Pentra 16x8 Matrix - macros.asm", "FN2 level", "Macro 4 (typing)", "A", "B"})
+        EXPECT_TRUE(svg.contains(QStringLiteral(">%1</text>").arg(QLatin1String(text)))) << text;
+    EXPECT_FALSE(svg.contains(QStringLiteral(">L-Shift</text>")));
+}
+
+TEST_F(KeyMapExportTest, PngIsTheDrawingsSize) {
+    const KeyLayout sixty = readFixture("sixty.json");
+    const std::vector<std::pair<const char*, const KeyLayout*>> drawings = {{"grid", nullptr},
+                                                                            {"sixty", &sixty}};
+    for (const auto& [name, layout] : drawings) {
+        const KeyMapDrawing drawing(tableOf({Chip::Sylvo, Matrix::M20x12}), "map.asm", layout);
+        QString error;
+        ASSERT_TRUE(writeKeyMap(drawing, path("map.png"), KeyMapFormat::Png, {0}, error)) << name;
+        const QImage image(path("map.png"), "PNG");
+        ASSERT_FALSE(image.isNull()) << name;
+        EXPECT_EQ(image.size(), drawing.pixelSize(keyMapPixelsPerKey)) << name;
+        // A 60% keyboard is wide, a 20x12 grid tall.
+        EXPECT_EQ(image.width() > image.height(), layout != nullptr) << name;
+    }
+}
+
+// The bounding box of the pixels painted in the grey of a disabled key.
+QRect greyArea(const QImage& image) {
+    const QRgb grey = qRgb(0xd6, 0xd6, 0xd6);
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0, first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == grey) {
+                ++count;
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        // A stray pixel of anti-aliased text is no key.
+        if (count > 4)
+            area |= QRect(first, y, last - first + 1, 1);
+    }
+    return area;
+}
+
+TEST_F(KeyMapExportTest, RotatedKeysAreDrawnRotated) {
+    // One key 3 units wide and no position, so that it is drawn grey, beside
+    // a plain key; turned a quarter about its centre it stands upright.
+    for (const double rotation : {0.0, 90.0}) {
+        KeyLayout layout;
+        LayoutKey key;
+        key.rect = QRectF(0, 0, 3, 1);
+        key.rotation = rotation;
+        key.rotationOrigin = QPointF(1.5, 0.5);
+        layout.keys.push_back(key);
+        const KeyMapDrawing drawing(tableOf({Chip::Bevra, Matrix::M8x8}), "map.asm", &layout);
+        QString error;
+        ASSERT_TRUE(writeKeyMap(drawing, path("turn.png"), KeyMapFormat::Png, {0}, error));
+        const QRect grey = greyArea(QImage(path("turn.png"), "PNG"));
+        ASSERT_FALSE(grey.isEmpty()) << rotation;
+        if (rotation == 0)
+            EXPECT_GT(grey.width(), 2 * grey.height());
+        else
+            EXPECT_GT(grey.height(), 2 * grey.width());
+    }
+}
+
+TEST_F(KeyMapExportTest, RefusesALevelTheTableLacksAndAnUnwritablePath) {
+    const KeyMapDrawing drawing(tableOf({Chip::Sylvo, Matrix::M20x12}), "map.asm");
+    QString error;
+    EXPECT_FALSE(writeKeyMap(drawing, path("fn1.pdf"), KeyMapFormat::Pdf, {0, 1}, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("no level 1"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path("fn1.pdf")));
+
+    error.clear();
+    EXPECT_FALSE(writeKeyMap(drawing, path("map.png"), KeyMapFormat::Png, {}, error));
+    EXPECT_FALSE(error.isEmpty());
+
+    error.clear();
+    const QString missing = path("no-such-folder/map.svg");
+    EXPECT_FALSE(writeKeyMap(drawing, missing, KeyMapFormat::Svg, {0}, error));
+    EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+}
+
+TEST_F(KeyMapExportTest, AFailedWriteKeepsTheFileThatWasThere) {
+    // A folder where the file should go cannot be replaced by it.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.pdf")));
+    const KeyMapDrawing drawing(tableOf({Chip::Bevra, Matrix::M8x8}), "map.asm");
+    QString error;
+    EXPECT_FALSE(writeKeyMap(drawing, path("taken.pdf"), KeyMapFormat::Pdf, {0}, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(path("taken.pdf")).isDir());
+}
+
+TEST(KeyMapFormatTest, TheExtensionTellsTheFormat) {
+    const std::vector<std::pair<const char*, std::optional<KeyMapFormat>>> cases = {
+        {"map.pdf", KeyMapFormat::Pdf}, {"a/b/MAP.PDF", KeyMapFormat::Pdf},
+        {"map.svg", KeyMapFormat::Svg}, {"map.Png", KeyMapFormat::Png},
+        {"map.pdf.txt", std::nullopt},  {"map", std::nullopt},
+        {".pdf", std::nullopt},         {"dir/.png", std::nullopt},
+        {"dir.pdf/map", std::nullopt},  {"", std::nullopt},
+    };
+    for (const auto& [path, format] : cases)
+        EXPECT_EQ(keyMapFormatOf(path), format) << path;
+}
+
+} // namespace
+} // namespace tavrix
