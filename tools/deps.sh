@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need,
 # through sudo when not run as root. Does nothing when all are there.
+#
+#   tools/deps.sh [--test] [--package [--check]]
+#       --test adds what tools/test needs, the package's tools and checks
+#       included; --package what tools/package needs, --check what its
+#       checks need.
 set -euo pipefail
 
 packages=(
@@ -8,10 +13,28 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libhidapi-dev libudev-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [[ "${1:-}" == "--test" ]]; then
+test=false package=false check=false
+for arg in "$@"; do
+  case $arg in
+    --test) test=true package=true check=true ;;
+    --package) package=true ;;
+    --check) check=true ;;
+    *) echo "usage: tools/deps.sh [--test] [--package [--check]]" >&2; exit 2 ;;
+  esac
+done
+if $test; then
   # libFuzzer comes with clang's runtime; nasm assembles a saved table;
-  # poppler's pdftotext reads back the text of an exported key map.
-  packages+=(clang libclang-rt-14-dev nasm poppler-utils)
+  # poppler's pdftotext reads back the text of an exported key map;
+  # bash-completion runs the tool's completion in its test.
+  packages+=(clang libclang-rt-14-dev nasm poppler-utils bash-completion)
+fi
+if $package; then
+  # dpkg-shlibdeps finds the package's dependencies from the binaries.
+  packages+=(dpkg-dev)
+fi
+if $check; then
+  # The package's checks: lintian, the menu entry, the AppStream metadata.
+  packages+=(lintian desktop-file-utils appstream)
 fi
 
 missing=()

@@ -347,6 +347,9 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         else if (isHelp(arg)) {
             options.help = true;
             return true;
+        } else if (arg == "--version") {
+            options.version = true;
+            return true;
         }
     if (args.empty()) {
         error = "no command given";
@@ -415,6 +418,7 @@ Options:
   --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
                   PDF has a page for every level, an SVG or PNG the first
   -h, --help      print this help
+  --version       print the program's version
 
 --chip and --matrix go together. They override the type that the file's header
 names, and a file whose header names no type needs them.

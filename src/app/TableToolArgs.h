@@ -18,6 +18,7 @@ enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download, Ren
 
 struct ToolOptions {
     bool help = false;
+    bool version = false;              // --version
     ToolCommand command = ToolCommand::Check;
     std::string file;                  // the table file; empty for new and devices
     std::optional<std::string> output; // -o

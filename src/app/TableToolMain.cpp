@@ -1,5 +1,6 @@
 // tavrix-table: the editor's file commands for batch work.
 
+#include "Version.h"
 #include "app/TableToolArgs.h"
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         int status = exitOk;
         if (options.help)
             std::cout << toolUsage() << deviceCommandsUsage();
+        else if (options.version)
+            std::cout << "tavrix-table " TAVRIX_VERSION "\n";
         else
             status = run(options);
         // A dump into a full disk is no success.

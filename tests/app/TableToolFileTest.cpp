@@ -1,6 +1,7 @@
 // check, save, new and the command line itself.
 
 #include "ToolRunner.h"
+#include "Version.h"
 
 #include <sstream>
 
@@ -95,6 +96,20 @@ TEST_F(TableToolFile, HelpAndUsageErrors) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_FALSE(exists("n.asm"));
+}
+
+// The version comes from the build's one version header, the same the editor
+// and the package carry; behind "--" the word is a file name again.
+TEST_F(TableToolFile, VersionIsTheProjectVersion) {
+    const ToolRun version = runTool({"check", "keys.asm", "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tavrix-table " TAVRIX_VERSION "\n");
+    EXPECT_TRUE(version.err.empty());
+
+    const ToolRun asFile = runTool({"check", "--", "--version"});
+    EXPECT_EQ(asFile.status, 2);
+    EXPECT_TRUE(asFile.out.empty());
+    EXPECT_NE(asFile.err.find("--version"), std::string::npos);
 }
 
 // devices and download read their command line as the file commands do, with
