@@ -1,6 +1,7 @@
 // Arbitrary bytes as the command line of tavrix-table, the arguments split
-// at NUL bytes. Nothing may crash; a refusal always says why; -h or --help
-// before "--" is help and nothing else; any other command line that is
+// at NUL bytes. Nothing may crash; a refusal always says why; the first of
+// -h, --help or --version before "--" is help or the version and nothing
+// else; any other command line that is
 // taken names a command, with a FILE exactly when the command takes one and
 // only options the command takes, those it needs among them, and a table type
 // that exists. Written out again in a plain form, the options read back the
@@ -10,6 +11,7 @@
 #include "FuzzRequire.h"
 #include "app/TableToolArgs.h"
 #include "keys/KeyMapFormat.h"
+#include "platform/VendorId.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,9 +38,10 @@ std::vector<std::string> splitArguments(std::string_view bytes) {
 }
 
 bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
-    return a.help == b.help && a.command == b.command && a.file == b.file && a.output == b.output &&
-           a.type == b.type && a.target == b.target && a.device == b.device &&
-           a.dryRun == b.dryRun && a.force == b.force && a.layout == b.layout && a.level == b.level;
+    return a.help == b.help && a.version == b.version && a.command == b.command &&
+           a.file == b.file && a.output == b.output && a.type == b.type && a.target == b.target &&
+           a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
+           a.layout == b.layout && a.level == b.level && a.vendorId == b.vendorId;
 }
 
 constexpr std::string_view chipOptionNames[] = {"bevra", "sylvo", "pentra", "quesk", "mirsk"};
@@ -63,7 +66,19 @@ constexpr CommandRules rulesOf[] = {
     {"devices", false, false, false, false, false, false, false, false, false},
     {"download", true, true, false, false, false, false, true, false, false},
     {"render", true, true, true, true, false, false, false, false, true},
+    {"udev-rule", false, false, false, false, false, false, false, false, false},
 };
+
+// The commands that look at chips: those that take the chips' vendor ID,
+// and those of them that can look at a virtual chip instead.
+bool takesVendorId(ToolCommand command) {
+    return command == ToolCommand::Devices || command == ToolCommand::Download ||
+           command == ToolCommand::UdevRule;
+}
+
+bool takesDryRun(ToolCommand command) {
+    return command == ToolCommand::Devices || command == ToolCommand::Download;
+}
 
 // The options in a plain form: each option with its value as the next
 // argument, the FILE last behind "--".
@@ -86,6 +101,8 @@ std::vector<std::string> writeArguments(const ToolOptions& options) {
         args.emplace_back("--dry-run");
     if (options.force)
         args.emplace_back("--force");
+    if (options.vendorId)
+        args.insert(args.end(), {"--vendor-id", vendorIdText(*options.vendorId)});
     if (options.layout)
         args.insert(args.end(), {"--layout", *options.layout});
     if (options.level)
@@ -121,7 +138,8 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     if (options.target)
         REQUIRE(static_cast<int>(*options.target) < chipCount);
     REQUIRE(options.device == 0 || rules.takesDevice);
-    REQUIRE(!options.dryRun || rules.takesDevice);
+    REQUIRE(!options.dryRun || takesDryRun(options.command));
+    REQUIRE(!options.vendorId || takesVendorId(options.command));
     REQUIRE(!options.force || rules.takesForce);
     REQUIRE((!options.layout && !options.level) || rules.takesLayout);
     REQUIRE(!options.layout || !options.layout->empty());
@@ -153,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Nothing left from before: a caller's options and a stale error.
     ToolOptions used;
     used.help = true;
+    used.version = true;
     used.command = ToolCommand::Download;
     used.file = "stale.asm";
     used.output = "stale-out.asm";
@@ -162,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.dryRun = used.force = true;
     used.layout = "stale.json";
     used.level = 2;
+    used.vendorId = 0x0BAD;
     std::string staleError = "stale error";
     REQUIRE(parseToolArguments(args, used, staleError) == taken);
     if (taken)
@@ -169,18 +189,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         REQUIRE(staleError == error);
 
-    bool helpAsked = false;
+    std::string_view asked;
     for (const std::string& arg : args) {
         if (arg == "--")
             break;
-        helpAsked = helpAsked || arg == "-h" || arg == "--help";
+        if (arg == "-h" || arg == "--help" || arg == "--version") {
+            asked = arg;
+            break;
+        }
     }
-    if (helpAsked) {
-        ToolOptions help;
-        help.help = true;
-        REQUIRE(taken && sameOptions(options, help));
+    if (!asked.empty()) {
+        ToolOptions alone;
+        (asked == "--version" ? alone.version : alone.help) = true;
+        REQUIRE(taken && sameOptions(options, alone));
     } else if (taken) {
-        REQUIRE(!options.help);
+        REQUIRE(!options.help && !options.version);
         checkTaken(args, options);
     }
     return 0;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     const QTemporaryDir settings;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    // Nor do the machine's and the user's chip vendor IDs reach them.
+    qunsetenv("TAVRIX_VENDOR_ID");
+    qputenv("TAVRIX_CONFIG", QFile::encodeName(settings.filePath(QStringLiteral("tavrix.conf"))));
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Tavrix");
     QApplication::setApplicationName("Tavrix Table Editor");

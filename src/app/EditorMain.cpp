@@ -4,7 +4,7 @@
 #include "Version.h"
 #include "editor/MainWindow.h"
 #include "keys/MacroDialog.h"
-#include "platform/MessageBoxes.h"
+#include "platform/VendorSetting.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,8 +15,9 @@
 namespace {
 
 void describeProgram(QCoreApplication& app, QCommandLineParser& parser) {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrix"));
-    QCoreApplication::setApplicationName(tavrix::platform::applicationTitle());
+    // tavrix-table reads the chip vendor ID from the same settings file.
+    QCoreApplication::setOrganizationName(QLatin1String(tavrix::settingsOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(tavrix::settingsApplication));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIX_VERSION));
     parser.setApplicationDescription(
         QStringLiteral("Edits the key tables of the Tavrix keyboard-encoder chips."));

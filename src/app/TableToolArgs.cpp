@@ -2,6 +2,7 @@
 
 #include "document/HeaderBlock.h"
 #include "keys/KeyMapFormat.h"
+#include "platform/VendorId.h"
 
 #include <array>
 #include <cctype>
@@ -16,7 +17,19 @@ constexpr std::array<std::string_view, chipCount> chipOptionNames = {"bevra", "s
 constexpr std::array<std::string_view, matrixCount> matrixOptionNames = {"8x8", "16x8", "20x12"};
 
 // The options of the command line, each a bit of a command's Options.
-enum class Option { Output, Target, Chip, Matrix, Combo, Device, DryRun, Force, Layout, Level };
+enum class Option {
+    Output,
+    Target,
+    Chip,
+    Matrix,
+    Combo,
+    Device,
+    DryRun,
+    Force,
+    Layout,
+    Level,
+    VendorId
+};
 using Options = unsigned;
 
 constexpr Options bitOf(Option option) {
@@ -37,7 +50,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 10> optionTable = {{
+constexpr std::array<OptionInfo, 11> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -48,6 +61,7 @@ constexpr std::array<OptionInfo, 10> optionTable = {{
     {"--force", Option::Force, false, {}},
     {"--layout", Option::Layout, true, {}},
     {"--level", Option::Level, true, {}},
+    {"--vendor-id", Option::VendorId, true, {}},
 }};
 
 // When a command that does not take -o or --to refuses them.
@@ -68,7 +82,7 @@ struct CommandInfo {
     bool needs(Option option) const { return (needed & bitOf(option)) != 0; }
 };
 
-constexpr std::array<CommandInfo, 8> commands = {{
+constexpr std::array<CommandInfo, 9> commands = {{
     {"check", ToolCommand::Check, true, typeOptions, 0, Refusal::AfterReading},
     {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output), 0,
      Refusal::AfterReading},
@@ -78,12 +92,15 @@ constexpr std::array<CommandInfo, 8> commands = {{
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target), bitOf(Option::Target),
      Refusal::AfterReading},
-    {"devices", ToolCommand::Devices, false, 0, 0, Refusal::AsTyped},
+    {"devices", ToolCommand::Devices, false, bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
+     Refusal::AsTyped},
     {"download", ToolCommand::Download, true,
-     typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun), 0, Refusal::AsTyped},
+     typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
+     Refusal::AsTyped},
     {"render", ToolCommand::Render, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level),
      bitOf(Option::Output), Refusal::AfterReading},
+    {"udev-rule", ToolCommand::UdevRule, false, bitOf(Option::VendorId), 0, Refusal::AsTyped},
 }};
 
 std::string toLower(std::string_view text) {
@@ -117,6 +134,7 @@ struct RawOptions {
     std::string output, chip, matrix, target, layout;
     std::size_t device = 0;
     int level = 0;
+    std::uint16_t vendorId = 0;
 
     bool has(Option option) const { return (given & bitOf(option)) != 0; }
 
@@ -137,6 +155,7 @@ struct RawOptions {
         case Option::Device:
         case Option::DryRun:
         case Option::Force:
+        case Option::VendorId:
             break;
         }
         return nullptr;
@@ -237,6 +256,16 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         if (option->option == Option::Device && !parseDeviceNumber(*value, raw.device)) {
             error = "--device needs a chip number such as 0, not '" + *value + "'";
             return false;
+        }
+        if (option->option == Option::VendorId) {
+            const std::optional<std::uint16_t> id = parseVendorId(*value);
+            if (!id) {
+                error = "--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or "
+                        "4660, not '" +
+                        *value + "'";
+                return false;
+            }
+            raw.vendorId = *id;
         }
         if (std::string* text = raw.text(option->option))
             *text = *value;
@@ -382,6 +411,8 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     options.device = raw.device;
     options.dryRun = raw.has(Option::DryRun);
     options.force = raw.has(Option::Force);
+    if (raw.has(Option::VendorId))
+        options.vendorId = raw.vendorId;
     if (raw.has(Option::Layout))
         options.layout = raw.layout;
     if (raw.has(Option::Level))

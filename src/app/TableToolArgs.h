@@ -1,12 +1,13 @@
 #pragma once
 
 // The command line of tavrix-table: which command, on which file, with which
-// table type and output, for a download which chip, and for a key map which
-// layout and level.
+// table type and output, for a download which chip and vendor ID, and for a
+// key map which layout and level.
 
 #include "document/TableTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,11 @@
 
 namespace tavrix {
 
-enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download, Render };
+enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download, Render, UdevRule };
 
 struct ToolOptions {
     bool help = false;
-    bool version = false;              // --version
+    bool version = false; // --version
     ToolCommand command = ToolCommand::Check;
     std::string file;                  // the table file; empty for new and devices
     std::optional<std::string> output; // -o
@@ -29,6 +30,8 @@ struct ToolOptions {
     bool force = false;                // --force: new may replace OUT
     std::optional<std::string> layout; // --layout: the keyboard layout render draws
     std::optional<int> level;          // --level: the one level render draws, from 0
+    // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule
+    std::optional<std::uint16_t> vendorId;
 };
 
 // Fills `options` from the arguments behind the program name. A usage error

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace tavrix {
@@ -46,11 +47,21 @@ void acquireChips(HidController& hidCtl, HeldDevices& held) {
     }
 }
 
+// The devices a command looks at: the attached ones, or for a dry run one
+// virtual chip with the vendor ID in force.
+std::unique_ptr<HidController> chipBus(const ToolOptions& options, const VendorIdChoice& vendor) {
+    if (!options.dryRun)
+        return std::make_unique<HidapiController>(HidapiController::Watch::None);
+    auto bus = std::make_unique<VirtualHidController>();
+    bus->plug({vendor.id, dryRunProductId, dryRunFeatureLength});
+    return bus;
+}
+
 // Devices with a chip's IDs that the listing left out, each with the
 // system's reason. Answers whether any could not be opened.
-bool printUnlisted(const HidController& hidCtl, std::ostream& out) {
+bool printUnlisted(const HidController& hidCtl, std::uint16_t vendorId, std::ostream& out) {
     bool unopenable = false;
-    for (const UnlistedChip& chip : unlistedChips(hidCtl)) {
+    for (const UnlistedChip& chip : unlistedChips(hidCtl, vendorId)) {
         out << "not listed: " << identify(chip.vendorId, chip.productId, chip.path) << ": "
             << (chip.reason.empty() ? "it has no feature report"
                                     : "cannot be opened: " + chip.reason)
@@ -76,14 +87,15 @@ std::string hexLine(const std::vector<std::uint8_t>& report) {
     return line;
 }
 
-int sendToChip(const ToolOptions& options, HidController& hidCtl, const KeyTable& table) {
-    HeldDevices held(hidCtl);
+int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidController& hidCtl,
+               const KeyTable& table) {
+    HeldDevices held(hidCtl, vendor.id);
     acquireChips(hidCtl, held);
     const HidDevicePtr chip = held.at(options.device);
     if (!chip) {
         printToolError("no chip 'Tavrix " + std::to_string(options.device) + "' (" +
                        std::to_string(held.count()) + " attached)");
-        if (printUnlisted(hidCtl, std::cerr))
+        if (printUnlisted(hidCtl, vendor.id, std::cerr))
             std::cerr << "  hint: " << udevHint << '\n';
         return exitUsage;
     }
@@ -103,21 +115,27 @@ int sendToChip(const ToolOptions& options, HidController& hidCtl, const KeyTable
 
 } // namespace
 
-int runDevices() {
-    HidapiController hidCtl(HidapiController::Watch::None);
-    HeldDevices held(hidCtl);
-    acquireChips(hidCtl, held);
+int runDevices(const ToolOptions& options, const VendorIdChoice& vendor) {
+    const std::unique_ptr<HidController> hidCtl = chipBus(options, vendor);
+    HeldDevices held(*hidCtl, vendor.id);
+    acquireChips(*hidCtl, held);
     for (std::size_t k = 0; k < held.count(); ++k)
         std::cout << "Tavrix " << k << ": " << identify(*held.at(k)) << '\n';
+    // The chips may well be there under another maker's ID.
     if (held.count() == 0)
-        std::cout << "no Tavrix chip attached (vendor " << hex4(tavrixVendorId())
-                  << ", products 0x0100 to 0x01ff)\n";
-    if (printUnlisted(hidCtl, std::cout))
+        std::cout << "no Tavrix chip attached (vendor " << hex4(vendor.id) << " from "
+                  << vendor.origin << ", products 0x0100 to 0x01ff)\n"
+                  << "  hint: to look for another vendor ID, give --vendor-id ID, set "
+                  << vendorIdVariable
+                  << ", choose Options, Chip vendor ID... in the editor, or write "
+                     "'vendor-id = ID' in "
+                  << systemConfigPath() << '\n';
+    if (printUnlisted(*hidCtl, vendor.id, std::cout))
         std::cout << "  hint: " << udevHint << '\n';
     return exitOk;
 }
 
-int runDownload(const ToolOptions& options) {
+int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
     StderrReporter reporter;
     ToolClock clock;
     TableDocument document(reporter, clock);
@@ -128,27 +146,36 @@ int runDownload(const ToolOptions& options) {
     PlainGrid grid = showTable(document);
     document.takeGrid(grid);
 
-    if (options.dryRun) {
-        VirtualHidController hidCtl;
-        hidCtl.plug({tavrixVendorId(), dryRunProductId, dryRunFeatureLength});
-        return sendToChip(options, hidCtl, document.table());
-    }
-    HidapiController hidCtl(HidapiController::Watch::None);
-    return sendToChip(options, hidCtl, document.table());
+    const std::unique_ptr<HidController> hidCtl = chipBus(options, vendor);
+    return sendToChip(options, vendor, *hidCtl, document.table());
 }
 
 std::string deviceCommandsUsage() {
     return R"(
 Device commands:
-  devices         list the chips the Download menu would list ('Tavrix N' with
+  devices [--dry-run] [--vendor-id ID]
+                  list the chips the Download menu would list ('Tavrix N' with
                   vendor ID, product ID and device path), and every device with
-                  a chip's IDs that could not be opened, with the reason
-  download FILE [--device N] [--dry-run] [--chip C --matrix M [--combo]]
+                  a chip's IDs that could not be opened, with the reason;
+                  --dry-run lists one virtual chip instead
+  download FILE [--device N] [--dry-run] [--vendor-id ID]
+                [--chip C --matrix M [--combo]]
                   read FILE as check does and send the table as a save would
                   write it to chip 'Tavrix N' (default 0); --dry-run sends it
                   to a virtual chip and prints every report as hex bytes
+  udev-rule [--vendor-id ID]
+                  print the udev rule that lets a desktop user open the chips:
+                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
   Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
   chip.
+
+Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
+written, the first of: --vendor-id ID; the environment variable
+TAVRIX_VENDOR_ID; the editor's Options, Chip vendor ID...; a line
+'vendor-id = ID' in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
+the built-in )" +
+           vendorIdText(builtInVendorId()) + R"(.
+A value that is no vendor ID is a usage error.
 )";
 }
 

@@ -5,6 +5,7 @@
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
 #include "app/TableToolDownload.h"
+#include "app/ToolVendorId.h"
 
 #include <cstdlib>
 #include <exception>
@@ -27,6 +28,16 @@ int run(const ToolOptions& options) {
         }
         return runCommand(options, reporter, clock);
     };
+    // The device commands look for the chips' vendor ID in force; one that
+    // is no vendor ID is a usage error, whichever source gave it.
+    const auto withVendor = [&](auto runCommand) {
+        const VendorIdChoice vendor = toolVendorId(options);
+        if (!vendor.ok()) {
+            printToolError(vendor.error);
+            return exitUsage;
+        }
+        return runCommand(options, vendor);
+    };
     switch (options.command) {
     case ToolCommand::Check:
         return withClock(runCheck);
@@ -41,9 +52,11 @@ int run(const ToolOptions& options) {
     case ToolCommand::Render:
         return withClock(runRender);
     case ToolCommand::Devices:
-        return runDevices();
+        return withVendor(runDevices);
     case ToolCommand::Download:
-        return runDownload(options);
+        return withVendor(runDownload);
+    case ToolCommand::UdevRule:
+        return withVendor(runUdevRule);
     }
     return exitUsage;
 }

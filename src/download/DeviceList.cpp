@@ -3,7 +3,6 @@
 #include "download/Download.h"
 #include "download/HourglassCursor.h"
 #include "platform/MessageBoxes.h"
-#include "platform/VendorId.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,7 +13,7 @@ namespace tavrix {
 DeviceList::DeviceList(QMenu* menu, std::unique_ptr<HidController> controller, TableAccess table,
                        QObject* parent)
     : QObject(parent), menuDownload(menu), m_hidController(std::move(controller)),
-      table(std::move(table)), held(*m_hidController) {
+      table(std::move(table)), held(*m_hidController, vendor.id) {
     m_hidController->setOnDeviceChange([this] { rebuildMenu(); });
     if (const int fd = m_hidController->eventFd(); fd >= 0) {
         notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
@@ -36,7 +35,17 @@ void DeviceList::refresh() {
     m_hidController->refresh();
 }
 
+void DeviceList::setChipVendor(const VendorIdChoice& choice) {
+    vendor = choice;
+    held.setChipVendorId(choice.id);
+    // The chips of the old ID go before any of the new one is opened. Before
+    // the first listing there is nothing to redo: it comes with the loop.
+    if (listed)
+        rebuildMenu();
+}
+
 void DeviceList::rebuildMenu() {
+    listed = true;
     held.releaseAll();
     // The items go from the last to the first. One of them may be the item
     // whose download is just showing its result, so each is taken off the
@@ -52,7 +61,8 @@ void DeviceList::rebuildMenu() {
     if (!menuDownload)
         return;
     const bool haveTable = table().length > 0;
-    while (held.acquireNext()) {
+    // With no usable vendor ID no device is a chip, and none is opened.
+    while (vendor.ok() && held.acquireNext()) {
         const int position = static_cast<int>(held.count()) - 1;
         QAction* item = addItem(QStringLiteral("Tavrix %1").arg(position),
                                 QStringLiteral("Tavrix%1").arg(position), haveTable);
@@ -61,7 +71,9 @@ void DeviceList::rebuildMenu() {
     }
     // The menu always opens, and says why a chip the user expects is not there.
     bool unopenable = false;
-    for (const UnlistedChip& chip : unlistedChips(*m_hidController)) {
+    const std::vector<UnlistedChip> unlisted =
+        vendor.ok() ? unlistedChips(*m_hidController, vendor.id) : std::vector<UnlistedChip>{};
+    for (const UnlistedChip& chip : unlisted) {
         if (chip.reason.empty())
             continue;
         addItem(QStringLiteral("%1: cannot be opened (%2)")
@@ -69,7 +81,9 @@ void DeviceList::rebuildMenu() {
                 QStringLiteral("unopenableChip"), false);
         unopenable = true;
     }
-    if (held.count() == 0)
+    if (!vendor.ok())
+        addItem(QStringLiteral("No valid chip vendor ID"), QStringLiteral("badVendorId"), false);
+    else if (held.count() == 0)
         addItem(QStringLiteral("No chip attached"), QStringLiteral("noChip"), false);
     if (unopenable || held.count() == 0) {
         QAction* help = addItem(QStringLiteral("Why is a chip not listed?..."),
@@ -91,11 +105,18 @@ QAction* DeviceList::addItem(const QString& text, const QString& name, bool enab
 void DeviceList::explainAccess() {
     QString hint = QString::fromLatin1(udevHint);
     hint[0] = hint[0].toUpper();
+    const QString which =
+        vendor.ok()
+            ? QStringLiteral("A chip is listed when its USB vendor ID is %1 (from %2) and you may "
+                             "open its device node.")
+                  .arg(QString::fromStdString(vendorIdText(vendor.id)),
+                       QString::fromStdString(vendor.origin))
+            : QStringLiteral("No chip is listed: %1.").arg(QString::fromStdString(vendor.error));
     const QString text =
-        QStringLiteral("A chip is listed when its USB vendor ID is 0x%1 and you may open its "
-                       "device node.\r\n\r\n%2.")
-            .arg(tavrixVendorId(), 4, 16, QLatin1Char('0'))
-            .arg(hint);
+        QStringLiteral("%1\r\n\r\nChips of another vendor ID are found once it is set in "
+                       "Options, Chip vendor ID..., in the environment variable %2, or as a "
+                       "'vendor-id = ID' line in %3.\r\n\r\n%4.")
+            .arg(which, QLatin1String(vendorIdVariable), QLatin1String(defaultSystemConfig), hint);
     platform::messageBoxes().information(menuDownload ? menuDownload->window() : nullptr,
                                          platform::applicationTitle(), text,
                                          platform::Icon::Information);

@@ -8,6 +8,7 @@
 #include "document/Reporter.h"
 #include "download/HeldDevices.h"
 #include "platform/HidController.h"
+#include "platform/VendorId.h"
 
 #include <QList>
 #include <QObject>
@@ -44,6 +45,12 @@ public:
     // with the item that explains why.
     void rebuildMenu();
 
+    // Chips are those with this vendor ID from now on; a menu already built
+    // is built again at once. Without a usable ID (choice.ok() false) the list holds
+    // no chip and says why. Until called, the built-in default decides.
+    void setChipVendor(const VendorIdChoice& choice);
+    const VendorIdChoice& chipVendor() const { return vendor; }
+
     HidController& hidController() { return *m_hidController; }
     const HeldDevices& heldDevices() const { return held; }
 
@@ -56,9 +63,11 @@ private:
     QPointer<QMenu> menuDownload;
     std::unique_ptr<HidController> m_hidController;
     TableAccess table;
+    VendorIdChoice vendor{builtInVendorId(), "the built-in default", {}};
     HeldDevices held;
     QList<QPointer<QAction>> items;
     QSocketNotifier* notifier = nullptr;
+    bool listed = false;
 };
 
 } // namespace tavrix

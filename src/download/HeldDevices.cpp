@@ -1,22 +1,22 @@
 #include "download/HeldDevices.h"
 
-#include "platform/VendorId.h"
-
 namespace tavrix {
 
-bool hasChipIds(std::uint16_t vendorId, std::uint16_t productId) {
-    return vendorId == tavrixVendorId() && (productId & 0xFF00) == 0x0100;
+bool hasChipIds(std::uint16_t chipVendorId, std::uint16_t vendorId, std::uint16_t productId) {
+    return vendorId == chipVendorId && (productId & 0xFF00) == 0x0100;
 }
 
-bool acceptDevice(HidDevice& device) {
-    return hasChipIds(device.vendorID(), device.productID()) &&
+bool acceptDevice(std::uint16_t chipVendorId, HidDevice& device) {
+    return hasChipIds(chipVendorId, device.vendorID(), device.productID()) &&
            device.featureReportByteLength() > 0;
 }
 
-std::vector<UnlistedChip> unlistedChips(const HidController& controller) {
+std::vector<UnlistedChip> unlistedChips(const HidController& controller,
+                                        std::uint16_t chipVendorId) {
     std::vector<UnlistedChip> unlisted;
     for (const HidDevicePtr& device : controller.devices())
-        if (!device->acquired() && hasChipIds(device->vendorID(), device->productID()))
+        if (!device->acquired() &&
+            hasChipIds(chipVendorId, device->vendorID(), device->productID()))
             unlisted.push_back(
                 {device->path(), device->vendorID(), device->productID(), device->lastError()});
     return unlisted;
@@ -29,7 +29,9 @@ void HeldDevices::releaseAll() {
 }
 
 HidDevicePtr HeldDevices::acquireNext() {
-    HidDevicePtr device = hidController.acquireDevice(acceptDevice);
+    const std::uint16_t vendor = m_chipVendorId;
+    HidDevicePtr device = hidController.acquireDevice(
+        [vendor](HidDevice& candidate) { return acceptDevice(vendor, candidate); });
     if (device)
         held.push_back(device);
     return device;

@@ -11,13 +11,13 @@
 
 namespace tavrix {
 
-// The vendor ID and product ID tests alone: 0x0100 to 0x01FF.
-bool hasChipIds(std::uint16_t vendorId, std::uint16_t productId);
+// The vendor ID and product ID tests alone: the vendor ID is `chipVendorId`
+// (the one in force, see VendorId.h), the product ID 0x0100 to 0x01FF.
+bool hasChipIds(std::uint16_t chipVendorId, std::uint16_t vendorId, std::uint16_t productId);
 
-// A chip: its vendor ID is tavrixVendorId, its product ID lies between
-// 0x0100 and 0x01FF, and it has a feature report. The tests run in that
+// A chip: it has the chip's IDs and a feature report. The tests run in that
 // order, so other makers' devices are never opened.
-bool acceptDevice(HidDevice& device);
+bool acceptDevice(std::uint16_t chipVendorId, HidDevice& device);
 
 // A device with a chip's IDs that the listing left out, and why: the
 // system's reason it cannot be opened, or empty when it has no feature report.
@@ -27,7 +27,8 @@ struct UnlistedChip {
     std::uint16_t productId = 0;
     std::string reason;
 };
-std::vector<UnlistedChip> unlistedChips(const HidController& controller);
+std::vector<UnlistedChip> unlistedChips(const HidController& controller,
+                                        std::uint16_t chipVendorId);
 
 // What a user does about a chip that cannot be opened, in the words both
 // programs use.
@@ -37,7 +38,13 @@ inline constexpr const char* udevHint =
 
 class HeldDevices {
 public:
-    explicit HeldDevices(HidController& hidCtl) : hidController(hidCtl) {}
+    HeldDevices(HidController& hidCtl, std::uint16_t chipVendorId)
+        : hidController(hidCtl), m_chipVendorId(chipVendorId) {}
+
+    // The chips acquired from now on have this vendor ID; those held stay
+    // held until releaseAll.
+    void setChipVendorId(std::uint16_t id) { m_chipVendorId = id; }
+    std::uint16_t chipVendorId() const { return m_chipVendorId; }
 
     // Releases every held chip in position order and empties the list.
     void releaseAll();
@@ -51,6 +58,7 @@ public:
 
 private:
     HidController& hidController;
+    std::uint16_t m_chipVendorId;
     std::vector<HidDevicePtr> held;
 };
 

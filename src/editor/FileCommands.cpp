@@ -254,7 +254,7 @@ void MainWindow::showLoadedTable() {
     actionPrint->setEnabled(true);
     actionSetMacro->setEnabled(hasMacros(type.chip));
     menuKeys->menuAction()->setEnabled(true);
-    menuOptions->menuAction()->setEnabled(true);
+    actionChangeTableType->setEnabled(true);
     menuView->menuAction()->setEnabled(true);
     actionSetFn1->setEnabled(hasLevel(type, 1));
     actionSetFn2->setEnabled(hasLevel(type, 2));

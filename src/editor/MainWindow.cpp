@@ -66,6 +66,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
         std::make_unique<DeviceList>(menuDownload, std::move(hidController),
                                      [this]() -> const KeyTable& { return m_document.table(); });
     connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
+    applyChipVendor();
 
     m_grid = new KeyGridWidget;
     m_fileWatch = new FileWatch(this);
@@ -217,9 +218,12 @@ void MainWindow::createMenus() {
     actionClearLevel = addItem(menuKeys, "actionClearLevel", tr("Clear Level"), true);
     actionClearAll = addItem(menuKeys, "actionClearAll", tr("Clear All"), true);
 
-    menuOptions = addMenu(bar, "menuOptions", tr("Options"), false);
+    // Open before any table: the chips' vendor ID matters to the Download
+    // menu, which lists chips without one.
+    menuOptions = addMenu(bar, "menuOptions", tr("Options"), true);
     actionChangeTableType =
-        addItem(menuOptions, "actionChangeTableType", tr("Change table type..."), true);
+        addItem(menuOptions, "actionChangeTableType", tr("Change table type..."), false);
+    actionChipVendor = addItem(menuOptions, "actionChipVendor", tr("Chip vendor ID..."), true);
 
     menuDownload = addMenu(bar, "menuDownload", tr("Download"), false);
 
@@ -243,6 +247,7 @@ void MainWindow::createMenus() {
     connect(actionClearLevel, &QAction::triggered, this, &MainWindow::clearLevel);
     connect(actionClearAll, &QAction::triggered, this, &MainWindow::clearAll);
     connect(actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
+    connect(actionChipVendor, &QAction::triggered, this, &MainWindow::chooseChipVendor);
     connect(actionGridView, &QAction::triggered, this, &MainWindow::showGridView);
     connect(actionLayoutView, &QAction::triggered, this, &MainWindow::showLayoutView);
     connect(actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);

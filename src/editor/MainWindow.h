@@ -104,8 +104,9 @@ private slots:
     void openRecent(const QString& path);
     // Help menu.
     void about();
-    // Options menu (TableTypeCommand.cpp).
+    // Options menu (TableTypeCommand.cpp, ChipVendorCommand.cpp).
     void changeTableType();
+    void chooseChipVendor();
     // View menu (LayoutCommands.cpp).
     void showGridView();
     void showLayoutView();
@@ -127,6 +128,8 @@ private slots:
 
 private:
     void createMenus();
+    // Hands the chip vendor ID in force to the Download menu (ChipVendorCommand.cpp).
+    void applyChipVendor();
     void layOutTableView();
     // The screen's free area, and the height the window manager adds.
     QRect availableArea() const;
@@ -260,6 +263,7 @@ private:
     QAction* actionClearAll = nullptr;
     QMenu* menuOptions = nullptr;
     QAction* actionChangeTableType = nullptr;
+    QAction* actionChipVendor = nullptr;
     QMenu* menuDownload = nullptr;
     QMenu* menuRecent = nullptr;
     QMenu* menuHelp = nullptr;

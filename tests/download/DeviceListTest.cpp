@@ -27,7 +27,7 @@ protected:
     }
 
     std::shared_ptr<VirtualChip> plugChip(std::uint16_t productId = 0x0100) {
-        return hidController->plug({tavrixVendorId(), productId, 8});
+        return hidController->plug({builtInVendorId(), productId, 8});
     }
     void loadTable(TableType type) {
         setTableType(table, type);
@@ -72,7 +72,7 @@ protected:
 TEST_F(DeviceListTest, FirstListingWaitsForTheLoopAndStaysDisabledWithoutATable) {
     plugChip();
     hidController->plug(
-        {static_cast<std::uint16_t>(tavrixVendorId() ^ 1), 0x0100, 8}); // not a chip
+        {static_cast<std::uint16_t>(builtInVendorId() ^ 1), 0x0100, 8}); // not a chip
     plugChip(0x01FF);
     EXPECT_TRUE(captions().isEmpty());
 
@@ -166,6 +166,46 @@ TEST_F(DeviceListTest, SaysWhyAChipIsMissing) {
     menuDownload.actions().last()->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("udev rule 70-tavrix.rules")));
+}
+
+// Another vendor ID takes effect at once: the old ID's chips are let go and
+// the new one's listed. Without a usable ID nothing is a chip, and the
+// explanation gives the reason and the ways to set one.
+TEST_F(DeviceListTest, FollowsTheChipVendorIdInForce) {
+    auto builtIn = plugChip();
+    auto other = hidController->plug({0x1234, 0x0100, 8});
+    runEventLoopOnce();
+    loadTable({Chip::Bevra, Matrix::M8x8, false});
+    ASSERT_EQ(list->heldDevices().at(0), builtIn);
+
+    list->setChipVendor({0x1234, "the setting", {}});
+    EXPECT_EQ(captions(), QStringList{"Tavrix 0"});
+    EXPECT_EQ(list->heldDevices().at(0), other);
+    EXPECT_FALSE(builtIn->acquired());
+    EXPECT_TRUE(enabled());
+
+    list->setChipVendor({0, {}, "TAVRIX_VENDOR_ID: 'x' is not a USB vendor ID"});
+    EXPECT_TRUE(captions().isEmpty());
+    EXPECT_FALSE(other->acquired());
+    EXPECT_EQ(otherCaptions(),
+              (QStringList{"No valid chip vendor ID", "Why is a chip not listed?..."}));
+    menuDownload.actions().last()->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString& why = boxes.shown[0].text;
+    EXPECT_TRUE(why.contains(QStringLiteral("TAVRIX_VENDOR_ID: 'x' is not a USB vendor ID")))
+        << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("Options, Chip vendor ID...")));
+    EXPECT_TRUE(why.contains(QStringLiteral("/etc/tavrix/tavrix.conf")));
+
+    list->setChipVendor({0x1234, "the setting", {}});
+    EXPECT_EQ(captions(), QStringList{"Tavrix 0"});
+    hidController->unplug(other);
+    runEventLoopOnce();
+    menuDownload.actions().last()->trigger();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(
+        boxes.shown[1].text.contains(QStringLiteral("USB vendor ID is 0x1234 (from the setting)")))
+        << boxes.shown[1].text.toStdString();
 }
 
 // "Download failed" keeps its text; the box's detail says why.

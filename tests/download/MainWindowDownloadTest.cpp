@@ -22,7 +22,7 @@ TEST(MainWindowDownload, ShowingATableEnablesTheChipItemThatDownloadsTheImage) {
     auto hidCtl = std::make_unique<VirtualHidController>();
     VirtualHidController& chips = *hidCtl;
     MainWindow window(clock, nullptr, std::move(hidCtl));
-    auto chip = chips.plug({tavrixVendorId(), 0x0100, 8});
+    auto chip = chips.plug({builtInVendorId(), 0x0100, 8});
     QMenu* download1 = window.downloadMenu();
 
     QCoreApplication::processEvents(); // the first listing

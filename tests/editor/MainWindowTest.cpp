@@ -23,12 +23,12 @@ namespace {
 
 using platform::Answer;
 
-TEST_F(EditorTest, BeforeATableOnlyNewOpenExitAboutAndDownloadOpen) {
-    for (const char* name :
-         {"actionNew", "actionOpen", "actionExit", "actionAbout", "menuDownload"})
+TEST_F(EditorTest, BeforeATableOnlyNewOpenExitAboutDownloadAndChipVendorOpen) {
+    for (const char* name : {"actionNew", "actionOpen", "actionExit", "actionAbout", "menuDownload",
+                             "menuOptions", "actionChipVendor"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
     for (const char* name :
-         {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "menuOptions"})
+         {"actionSave", "actionSaveAs", "actionPreview", "menuKeys", "actionChangeTableType"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_EQ(window->windowTitle().toStdString(), "Tavrix Table Editor");
     EXPECT_EQ(window->grid().currentWidget()->objectName().toStdString(), "Empty");
@@ -164,7 +164,7 @@ TEST_F(EditorTest, LaysOutEachTableType) {
         EXPECT_TRUE(item("actionSave")->isEnabled());
         EXPECT_TRUE(item("actionPreview")->isEnabled());
         EXPECT_TRUE(item("menuKeys")->isEnabled());
-        EXPECT_TRUE(item("menuOptions")->isEnabled());
+        EXPECT_TRUE(item("actionChangeTableType")->isEnabled());
         EXPECT_EQ(item("actionSetFn1")->isEnabled(), row.setFn1);
         EXPECT_EQ(item("actionSetFn2")->isEnabled(), row.setFn2);
         EXPECT_EQ(item("actionSetMacro")->isEnabled(), row.setMacro);

@@ -1,9 +1,14 @@
+#include "platform/VendorId.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,11 +19,34 @@ namespace {
 struct ToolResult {
     int status = -1;
     std::vector<std::string> lines; // stdout
+    std::string err;
 };
 
-ToolResult runTool(const std::string& args) {
+std::string builtInVendorText() {
+    return tavrix::vendorIdText(tavrix::builtInVendorId());
+}
+
+// A folder of the test's own, for the settings and the system-wide file.
+std::string scratchFolder() {
+    static const std::string folder = [] {
+        const auto path = std::filesystem::path(::testing::TempDir()) /
+                          ("tavrix-download-tool-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path.string();
+    }();
+    return folder;
+}
+
+// Runs the tool with the vendor ID sources of the machine and the user out
+// of the way: no TAVRIX_VENDOR_ID, settings and system-wide file in the
+// scratch folder. `env` sets variables of the test's own ("NAME=value ...").
+ToolResult runTool(const std::string& args, const std::string& env = {}) {
     ToolResult run;
-    const std::string command = std::string(TAVRIX_TABLE_TOOL) + " " + args + " 2>/dev/null";
+    const std::string errFile = scratchFolder() + "/stderr";
+    const std::string command = "env -u TAVRIX_VENDOR_ID XDG_CONFIG_HOME='" + scratchFolder() +
+                                "/config' TAVRIX_CONFIG='" + scratchFolder() + "/tavrix.conf' " +
+                                env + " " + TAVRIX_TABLE_TOOL + " " + args + " 2>" + errFile;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -31,6 +59,8 @@ ToolResult runTool(const std::string& args) {
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
         run.lines.push_back(line);
+    std::ifstream err(errFile);
+    std::getline(err, run.err, '\0');
     return run;
 }
 
@@ -80,6 +110,146 @@ TEST(TableToolDownload, DevicesListsWhatIsAttached) {
     const ToolResult run = runTool("devices");
     EXPECT_EQ(run.status, 0);
     EXPECT_FALSE(run.lines.empty()); // the chips, or a line saying there are none
+}
+
+// Where the editor keeps its settings, under XDG_CONFIG_HOME; and the
+// system-wide file. Each test writes what it needs and removes the rest.
+void writeSourceFiles(const std::string& setting, const std::string& systemLine) {
+    const std::filesystem::path config = scratchFolder() + "/config/Tavrix";
+    std::filesystem::create_directories(config);
+    const std::filesystem::path settings = config / "Tavrix Table Editor.conf";
+    const std::filesystem::path system = scratchFolder() + "/tavrix.conf";
+    std::filesystem::remove(settings);
+    std::filesystem::remove(system);
+    if (!setting.empty())
+        std::ofstream(settings) << "[General]\nchipVendorId=" << setting << "\n";
+    if (!systemLine.empty())
+        std::ofstream(system) << "# this machine's chips\n" << systemLine << "\n";
+}
+
+// The dry run's virtual chip carries the vendor ID in force, and devices
+// finds it only when it looks for that ID: so the line shows the ID the tool
+// looked for, whichever source gave it.
+TEST(TableToolVendorId, DevicesLooksForTheVendorIdInForceInItsOrder) {
+    struct Case {
+        const char* what;
+        std::string args, env, setting, systemLine;
+        std::string vendor;
+    };
+    const Case cases[] = {
+        {"built-in", "", "", "", "", ""},
+        {"system file", "", "", "", "vendor-id = 0x5555", "0x5555"},
+        {"setting", "", "", "0x3333", "vendor-id = 0x5555", "0x3333"},
+        {"variable", "", "TAVRIX_VENDOR_ID=0x1234", "0x3333", "vendor-id = 0x5555", "0x1234"},
+        {"option", "--vendor-id 4660", "TAVRIX_VENDOR_ID=0x4321", "0x3333", "vendor-id = 0x5555",
+         "0x1234"},
+        {"option with =", "--vendor-id=0XABCD", "", "", "", "0xabcd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSourceFiles(c.setting, c.systemLine);
+        const ToolResult run = runTool("devices --dry-run " + c.args, c.env);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string vendor = c.vendor.empty() ? builtInVendorText() : c.vendor;
+        EXPECT_EQ(run.lines, std::vector<std::string>{"Tavrix 0: vendor " + vendor +
+                                                      ", product 0x0100, virtual:0"});
+        // A download's dry run finds the same chip.
+        const ToolResult sent =
+            runTool("download --dry-run " + c.args + " " + writeSylvoTable(), c.env);
+        EXPECT_EQ(sent.status, 0) << sent.err;
+        ASSERT_FALSE(sent.lines.empty());
+        EXPECT_EQ(sent.lines.back(), "      Download complete      ");
+    }
+    writeSourceFiles("", "");
+}
+
+// A value that is no vendor ID stops the device commands with a usage error
+// that names where it came from, even where a later source holds a good one.
+TEST(TableToolVendorId, AValueThatIsNoVendorIdIsAUsageErrorNamingItsSource) {
+    const std::string table = writeSylvoTable();
+    const std::string settingFile = scratchFolder() + "/config/Tavrix/Tavrix Table Editor.conf";
+    const std::string systemFile = scratchFolder() + "/tavrix.conf";
+    const std::string notAnId =
+        "' is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)\n";
+    struct Case {
+        std::string args, env, setting, systemLine;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"devices --vendor-id 0x10000", "", "", "",
+         "tavrix-table: --vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, "
+         "not '0x10000'\nTry 'tavrix-table --help'.\n"},
+        {"udev-rule --vendor-id=-1", "", "", "",
+         "tavrix-table: --vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, "
+         "not '-1'\nTry 'tavrix-table --help'.\n"},
+        {"devices", "TAVRIX_VENDOR_ID=0x12345", "0x3333", "",
+         "tavrix-table: TAVRIX_VENDOR_ID: '0x12345" + notAnId},
+        {"download --dry-run " + table, "TAVRIX_VENDOR_ID=", "", "",
+         "tavrix-table: TAVRIX_VENDOR_ID: '" + notAnId},
+        {"udev-rule", "", "12ab", "vendor-id = 0x5555",
+         "tavrix-table: the setting chipVendorId in " + settingFile + ": '12ab" + notAnId},
+        {"devices --dry-run", "", "", "vendor-id = 0x1234 # ours",
+         "tavrix-table: " + systemFile + ", line 2: '0x1234 # ours" + notAnId},
+        {"devices", "", "", "vendor 0x1234",
+         "tavrix-table: " + systemFile + ", line 2: 'vendor 0x1234' is no 'name = value' line\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env + " " + c.args);
+        writeSourceFiles(c.setting, c.systemLine);
+        const ToolResult run = runTool(c.args, c.env);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.lines.empty());
+        EXPECT_EQ(run.err, c.err);
+    }
+    writeSourceFiles("", "");
+}
+
+// Without a chip of the ID in force, devices says which ID it looked for,
+// from where, and how to look for another. Chips of that ID are attached to
+// no test machine one expects; where one is, there is nothing to show.
+TEST(TableToolVendorId, NoChipNamesTheVendorIdAndHowToSetAnother) {
+    const ToolResult run = runTool("devices", "TAVRIX_VENDOR_ID=0xfff1");
+    ASSERT_EQ(run.status, 0);
+    if (!run.lines.empty() && run.lines.front().starts_with("Tavrix 0:"))
+        GTEST_SKIP() << "a device with vendor ID 0xfff1 is attached";
+    ASSERT_GE(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0], "no Tavrix chip attached (vendor 0xfff1 from TAVRIX_VENDOR_ID, "
+                            "products 0x0100 to 0x01ff)");
+    EXPECT_EQ(run.lines[1], "  hint: to look for another vendor ID, give --vendor-id ID, set "
+                            "TAVRIX_VENDOR_ID, choose Options, Chip vendor ID... in the editor, "
+                            "or write 'vendor-id = ID' in " +
+                                scratchFolder() + "/tavrix.conf");
+}
+
+// udev-rule prints the rule the build installs, for the ID in force: with
+// the built-in ID the very same text.
+TEST(TableToolVendorId, UdevRuleIsTheInstalledRuleForTheIdInForce) {
+    std::ifstream installed(TAVRIX_BUILT_UDEV_RULE);
+    std::string rule;
+    std::getline(installed, rule, '\0');
+    ASSERT_FALSE(rule.empty());
+
+    const ToolResult builtIn = runTool("udev-rule");
+    EXPECT_EQ(builtIn.status, 0) << builtIn.err;
+    std::string printed;
+    for (const std::string& line : builtIn.lines)
+        printed += line + "\n";
+    EXPECT_EQ(printed, rule);
+
+    const std::string builtInDigits = builtInVendorText().substr(2);
+    const std::string match = "ATTRS{idVendor}==\"" + builtInDigits + "\"";
+    ASSERT_NE(rule.find(match), std::string::npos);
+    std::string expected = rule;
+    expected.replace(expected.find(match), match.size(), "ATTRS{idVendor}==\"0abc\"");
+    for (const std::string& env : {std::string("TAVRIX_VENDOR_ID=0xABC"), std::string()}) {
+        const ToolResult other =
+            runTool(env.empty() ? "udev-rule --vendor-id 2748" : "udev-rule", env);
+        EXPECT_EQ(other.status, 0) << other.err;
+        std::string text;
+        for (const std::string& line : other.lines)
+            text += line + "\n";
+        EXPECT_EQ(text, expected);
+    }
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+// The chips' vendor ID in force for tavrix-table: --vendor-id, then the
+// sources the editor reads too (see VendorId.h).
+
+#include "app/TableToolArgs.h"
+#include "platform/VendorId.h"
+
+namespace tavrix {
+
+VendorIdChoice toolVendorId(const ToolOptions& options);
+
+} // namespace tavrix

@@ -1,0 +1,79 @@
+#include "editor/MainWindow.h"
+
+#include "download/DeviceList.h"
+#include "platform/DialogRunner.h"
+#include "platform/MessageBoxes.h"
+#include "platform/VendorSetting.h"
+
+#include <QInputDialog>
+#include <QSettings>
+
+namespace tavrix {
+
+namespace {
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString describeInForce(const VendorIdChoice& choice) {
+    if (!choice.ok())
+        return QStringLiteral("There is none now: %1.").arg(fromStd(choice.error));
+    return QStringLiteral("Now %1, from %2.")
+        .arg(fromStd(vendorIdText(choice.id)), fromStd(choice.origin));
+}
+
+} // namespace
+
+void MainWindow::applyChipVendor() {
+    const QSettings settings;
+    m_devices->setChipVendor(resolveVendorId(vendorIdSources(settings)));
+}
+
+// Options, Chip vendor ID: an ID is kept as the user's setting, an empty
+// answer removes the setting, anything else is refused and the setting stays
+// as it was. The Download menu follows at once.
+void MainWindow::chooseChipVendor() {
+    QSettings settings;
+    const std::optional<VendorIdValue> stored = vendorIdSetting(settings);
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("chipVendorDialog"));
+    dialog.setWindowTitle(tr("Chip vendor ID"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(
+        tr("The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.\n%1\n"
+           "Leave it empty to use the system's (%2) or the built-in one.")
+            .arg(describeInForce(m_devices->chipVendor()), QLatin1String(defaultSystemConfig)));
+    dialog.setTextValue(stored ? fromStd(stored->text) : QString());
+    if (platform::dialogs().exec(dialog) != QDialog::Accepted)
+        return;
+
+    const QString answer = dialog.textValue().trimmed();
+    std::optional<std::uint16_t> id;
+    if (!answer.isEmpty()) {
+        id = parseVendorId(answer.toStdString());
+        if (!id) {
+            platform::messageBoxes().information(
+                this, platform::applicationTitle(),
+                fromStd(vendorIdRefusal("Chip vendor ID", answer.toStdString())) +
+                    tr(".\r\n\r\nThe setting stays as it was."),
+                platform::Icon::Warning);
+            return;
+        }
+    }
+    storeVendorIdSetting(settings, id);
+    settings.sync();
+    applyChipVendor();
+
+    // The environment outranks the setting; the user would otherwise wonder
+    // why the menu still looks for the other ID.
+    if (const std::optional<VendorIdValue> variable = environmentVendorId())
+        platform::messageBoxes().information(
+            this, platform::applicationTitle(),
+            tr("The setting is kept, but while the environment variable %1 is set (to '%2'), "
+               "it decides the chip vendor ID.")
+                .arg(QLatin1String(vendorIdVariable), fromStd(variable->text)),
+            platform::Icon::Information);
+}
+
+} // namespace tavrix
