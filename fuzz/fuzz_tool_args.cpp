@@ -41,7 +41,8 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
     return a.help == b.help && a.version == b.version && a.command == b.command &&
            a.file == b.file && a.output == b.output && a.type == b.type && a.target == b.target &&
            a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
-           a.layout == b.layout && a.level == b.level && a.vendorId == b.vendorId;
+           a.layout == b.layout && a.level == b.level && a.json == b.json &&
+           a.allMacros == b.allMacros && a.vendorId == b.vendorId;
 }
 
 constexpr std::string_view chipOptionNames[] = {"bevra", "sylvo", "pentra", "quesk", "mirsk"};
@@ -50,23 +51,23 @@ constexpr std::string_view matrixOptionNames[] = {"8x8", "16x8", "20x12"};
 struct CommandRules {
     std::string_view name;
     bool takesFile, takesType, takesOutput, needsOutput, needsType, needsTarget, takesDevice,
-        takesForce, takesLayout;
+        takesForce, takesLayout, takesJson, takesAllMacros;
 };
 
 // From the usage text and the tool's tests: which command takes a FILE, the
 // type options and -o; which needs -o, a type and --to; which takes --device
-// and --dry-run, --force, and --layout and --level. In the order of
-// ToolCommand.
+// and --dry-run, --force, --layout and --level, --json, and --all-macros. In
+// the order of ToolCommand.
 constexpr CommandRules rulesOf[] = {
-    {"check", true, true, false, false, false, false, false, false, false},
-    {"save", true, true, true, false, false, false, false, false, false},
-    {"new", false, true, true, true, true, false, false, true, false},
-    {"dump", true, true, false, false, false, false, false, false, false},
-    {"convert", true, true, true, false, false, true, false, false, false},
-    {"devices", false, false, false, false, false, false, false, false, false},
-    {"download", true, true, false, false, false, false, true, false, false},
-    {"render", true, true, true, true, false, false, false, false, true},
-    {"udev-rule", false, false, false, false, false, false, false, false, false},
+    {"check", true, true, false, false, false, false, false, false, false, true, false},
+    {"save", true, true, true, false, false, false, false, false, false, false, false},
+    {"new", false, true, true, true, true, false, false, true, false, false, false},
+    {"dump", true, true, false, false, false, false, false, false, false, true, true},
+    {"convert", true, true, true, false, false, true, false, false, false, false, false},
+    {"devices", false, false, false, false, false, false, false, false, false, false, false},
+    {"download", true, true, false, false, false, false, true, false, false, false, false},
+    {"render", true, true, true, true, false, false, false, false, true, false, false},
+    {"udev-rule", false, false, false, false, false, false, false, false, false, false, false},
 };
 
 // The commands that look at chips: those that take the chips' vendor ID,
@@ -107,6 +108,10 @@ std::vector<std::string> writeArguments(const ToolOptions& options) {
         args.insert(args.end(), {"--layout", *options.layout});
     if (options.level)
         args.insert(args.end(), {"--level", std::to_string(*options.level)});
+    if (options.json)
+        args.emplace_back("--json");
+    if (options.allMacros)
+        args.emplace_back("--all-macros");
     if (rules.takesFile)
         args.insert(args.end(), {"--", options.file});
     return args;
@@ -145,6 +150,8 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     REQUIRE(!options.layout || !options.layout->empty());
     if (options.level)
         REQUIRE(*options.level >= 0 && *options.level < maxLevels);
+    REQUIRE(!options.json || rules.takesJson);
+    REQUIRE(!options.allMacros || rules.takesAllMacros);
     // render tells its format from the name of its output.
     if (options.command == ToolCommand::Render)
         REQUIRE(options.output && keyMapFormatOf(*options.output));
@@ -182,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.layout = "stale.json";
     used.level = 2;
     used.vendorId = 0x0BAD;
+    used.json = used.allMacros = true;
     std::string staleError = "stale error";
     REQUIRE(parseToolArguments(args, used, staleError) == taken);
     if (taken)

@@ -28,6 +28,8 @@ enum class Option {
     Force,
     Layout,
     Level,
+    Json,
+    AllMacros,
     VendorId
 };
 using Options = unsigned;
@@ -37,10 +39,12 @@ constexpr Options bitOf(Option option) {
 }
 
 constexpr Options typeOptions = bitOf(Option::Chip) | bitOf(Option::Matrix) | bitOf(Option::Combo);
-// A command that does not take -o, --to, --layout or --level names them in
-// its refusal; any other option it does not take is unknown to it.
-constexpr Options refusedByName =
-    bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Layout) | bitOf(Option::Level);
+// A command that does not take -o, --to, --layout, --level, --json or
+// --all-macros names them in its refusal; any other option it does not take
+// is unknown to it.
+constexpr Options refusedByName = bitOf(Option::Output) | bitOf(Option::Target) |
+                                  bitOf(Option::Layout) | bitOf(Option::Level) |
+                                  bitOf(Option::Json) | bitOf(Option::AllMacros);
 
 struct OptionInfo {
     std::string_view name;
@@ -50,7 +54,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 11> optionTable = {{
+constexpr std::array<OptionInfo, 13> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -62,6 +66,8 @@ constexpr std::array<OptionInfo, 11> optionTable = {{
     {"--layout", Option::Layout, true, {}},
     {"--level", Option::Level, true, {}},
     {"--vendor-id", Option::VendorId, true, {}},
+    {"--json", Option::Json, false, {}},
+    {"--all-macros", Option::AllMacros, false, {}},
 }};
 
 // When a command that does not take -o or --to refuses them.
@@ -83,12 +89,14 @@ struct CommandInfo {
 };
 
 constexpr std::array<CommandInfo, 9> commands = {{
-    {"check", ToolCommand::Check, true, typeOptions, 0, Refusal::AfterReading},
+    {"check", ToolCommand::Check, true, typeOptions | bitOf(Option::Json), 0,
+     Refusal::AfterReading},
     {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output), 0,
      Refusal::AfterReading},
     {"new", ToolCommand::New, false, typeOptions | bitOf(Option::Output) | bitOf(Option::Force),
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
-    {"dump", ToolCommand::Dump, true, typeOptions, 0, Refusal::AfterReading},
+    {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
+     0, Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target), bitOf(Option::Target),
      Refusal::AfterReading},
@@ -156,6 +164,8 @@ struct RawOptions {
         case Option::DryRun:
         case Option::Force:
         case Option::VendorId:
+        case Option::Json:
+        case Option::AllMacros:
             break;
         }
         return nullptr;
@@ -351,6 +361,14 @@ std::optional<Matrix> matrixByOptionName(std::string_view name) {
     return index ? std::optional(static_cast<Matrix>(*index)) : std::nullopt;
 }
 
+std::string_view chipOptionName(Chip chip) {
+    return chipOptionNames.at(chip);
+}
+
+std::string_view matrixOptionName(Matrix matrix) {
+    return matrixOptionNames.at(matrix);
+}
+
 std::string whyTypeIsRefused(TableType type) {
     const std::string chip(chipNames[type.chip]);
     if (!typeExists(type)) {
@@ -417,6 +435,8 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         options.layout = raw.layout;
     if (raw.has(Option::Level))
         options.level = raw.level;
+    options.json = raw.has(Option::Json);
+    options.allMacros = raw.has(Option::AllMacros);
     return true;
 }
 
@@ -424,12 +444,17 @@ std::string toolUsage() {
     return R"(Usage: tavrix-table COMMAND [OPTIONS]
 
 Commands:
-  check FILE      read FILE as the editor opens it; print its type and what the
-                  reader found (errors and warnings on stderr)
+  check FILE [--json]
+                  read FILE as the editor opens it; print its type, its length
+                  in bytes and what is in use, and what the reader found
+                  (errors and warnings on stderr)
   save FILE       open FILE and save it again, as the editor's File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
-  dump FILE       print every key position in use and, for Pentra and Quesk
-                  tables, the macro list
+  dump FILE [--all-macros] [--json]
+                  print every key position in use and, for Pentra and Quesk
+                  tables, the macros in use; a key position's or a macro's
+                  keys are separated by ' | ', a two-line caption is joined
+                  with '-' (Num-Enter), a code without a caption is 0xNN
   convert FILE    convert FILE to another chip, as Options, Change table type does
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json] [--level N]
                   draw the key map of FILE as File, Export Key Map does: the
@@ -448,6 +473,8 @@ Options:
                   line names, relative to the table's folder, else the grid
   --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
                   PDF has a page for every level, an SVG or PNG the first
+  --all-macros    let dump list every macro, '(unused)' for one no key calls
+  --json          let check and dump write one JSON object (see below)
   -h, --help      print this help
   --version       print the program's version
 

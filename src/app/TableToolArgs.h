@@ -30,6 +30,8 @@ struct ToolOptions {
     bool force = false;                // --force: new may replace OUT
     std::optional<std::string> layout; // --layout: the keyboard layout render draws
     std::optional<int> level;          // --level: the one level render draws, from 0
+    bool json = false;                 // --json: check and dump write one JSON object
+    bool allMacros = false;            // --all-macros: dump lists unused macros too
     // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule
     std::optional<std::uint16_t> vendorId;
 };
@@ -44,6 +46,9 @@ std::string toolUsage();
 // "bevra" ... "mirsk"; "8x8" ... "20x12".
 std::optional<Chip> chipByOptionName(std::string_view name);
 std::optional<Matrix> matrixByOptionName(std::string_view name);
+// The option names of a chip and a matrix, as --chip and --matrix take them.
+std::string_view chipOptionName(Chip chip);
+std::string_view matrixOptionName(Matrix matrix);
 
 // Empty when the New dialog would offer `type`, else why not.
 std::string whyTypeIsRefused(TableType type);

@@ -1,6 +1,7 @@
 #include "app/TableToolCommon.h"
 
 #include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
 
 #include <charconv>
 #include <cstring>
@@ -36,6 +37,17 @@ int openTable(const ToolOptions& options, TableDocument& document) {
     printToolError(options.file + " names no table type; give one with --chip C --matrix M "
                                   "[--combo]");
     return exitUsage;
+}
+
+std::optional<TableType> namedTableType(const ToolOptions& options) {
+    if (options.type)
+        return options.type;
+    std::vector<std::string> lines;
+    std::string error;
+    KeyTable table;
+    if (loadSourceLines(options.file, lines, error) && detectTableType(lines, table))
+        return table.tableType;
+    return std::nullopt;
 }
 
 PlainGrid showTable(TableDocument& document) {

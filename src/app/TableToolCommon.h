@@ -49,6 +49,25 @@ template <typename Visit> void forEachPositionInUse(TableType type, PlainGrid& g
             }
 }
 
+// How many key positions hold a key or a macro, and how many macros a key
+// calls: what check counts.
+inline int positionsInUse(TableType type, PlainGrid& grid) {
+    int count = 0;
+    forEachPositionInUse(type, grid, [&](int, int, int, const PlainSlot&) { ++count; });
+    return count;
+}
+
+inline int macrosInUse(const KeyTable& table) {
+    int count = 0;
+    for (bool inUse : table.macrosInUse)
+        count += inUse ? 1 : 0;
+    return count;
+}
+
+// The type that options.file is read as: the options', else the one its
+// header names; none when it names none. For a file the reader rejected.
+std::optional<TableType> namedTableType(const ToolOptions& options);
+
 // Saves the document to `path` (its own file when empty) with the grid; prints
 // the table's description on stdout, or the error on stderr.
 int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path);

@@ -107,7 +107,7 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
         for (const auto& report : static_cast<const VirtualChip&>(*chip).reports())
             std::cout << hexLine(report) << '\n';
     }
-    std::cout << result.text << '\n';
+    std::cout << messageLine(result.text) << '\n';
     if (!sent && !chip->lastError().empty())
         printToolError(chip->path() + ": " + chip->lastError());
     return sent ? exitOk : exitReportFailed;

@@ -1,41 +1,31 @@
 // dump: the table for a human, one line per key position in use, then the
-// macro list as the macro selection dialog shows it.
+// macros in use in the macro selection dialog's numbering.
 
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
+#include "app/TableToolJson.h"
 #include "document/HeaderBlock.h"
 #include "document/KeyPosition.h"
-#include "keys/KeyVocabulary.h"
+#include "keys/KeyCaption.h"
 #include "keys/MacroListLine.h"
 
 #include <cstdio>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 namespace tavrix {
 namespace {
 
-constexpr std::string_view keySeparator = " | "; // no caption holds a bar
+// Between the keys of a position and of a macro alike. Captions hold blanks
+// ("Num 7"), no caption holds a bar.
+constexpr std::string_view keySeparator = " | ";
 
-std::string hexCode(std::uint16_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%.2X", code);
-    return text;
-}
-
-// A two-line caption ("Num-\r\nEnter") on one line.
-std::string oneLine(std::string_view caption) {
-    std::string line;
-    for (std::size_t at; (at = caption.find("\r\n")) != std::string_view::npos;) {
-        line.append(caption.substr(0, at)).append(" ");
-        caption.remove_prefix(at + 2);
-    }
-    return line.append(caption);
-}
-
-std::string caption(std::uint16_t code) {
-    KeyEntry entry;
-    return findKeyByUsage(code, entry) ? oneLine(entry.caption) : hexCode(code);
+template <typename Codes> std::string keyList(const Codes& codes) {
+    std::string list;
+    for (const auto code : codes)
+        list.append(list.empty() ? "" : keySeparator).append(keyCaptionText(code));
+    return list;
 }
 
 // "Normal row 0 col 1: A | B", "FN1 row 2 col 3: macro 2 (typing): L-Shift | A".
@@ -44,29 +34,68 @@ std::string positionLine(int level, int row, int column, const PlainSlot& slot) 
     if (slot.macro() > 0)
         line += " macro " + std::to_string(slot.macro()) +
                 (slot.stable() ? " (stable):" : " (typing):");
-    for (int i = 0; i < slot.keyCount(); ++i)
-        line.append(i == 0 ? " " : keySeparator).append(caption(slot.keyCode(i)));
+    if (slot.keyCount() > 0)
+        line.append(" ").append(keyList(slot.keys));
     return line;
 }
 
-} // namespace
+// " 1:  L-Shift | A", " 2:  (empty)", " 3:  (unused)": the dialog's lines with
+// the keys apart as on a position's line.
+std::string macroLine(const KeyTable& table, int number) {
+    char head[16];
+    std::snprintf(head, sizeof head, "%2d:  ", number);
+    if (!table.macrosInUse[static_cast<std::size_t>(number - 1)])
+        return head + std::string("(unused)");
+    const std::string keys = keyList(macroKeyCodes(table.bytes, number));
+    return head + (keys.empty() ? std::string("(empty)") : keys);
+}
 
-int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
-    TableDocument document(reporter, clock);
-    if (const int status = openTable(options, document); status != exitOk)
-        return status;
-    PlainGrid grid = showTable(document);
+void printText(const ToolOptions& options, TableDocument& document, PlainGrid& grid) {
     const KeyTable& table = document.table();
     const TableType type = table.tableType;
     std::cout << tableDescription(type, document.fileName()) << '\n';
     forEachPositionInUse(type, grid, [](int level, int row, int column, const PlainSlot& slot) {
         std::cout << positionLine(level, row, column, slot) << '\n';
     });
-    if (const int count = macroCount(type.chip); count > 0) {
-        std::cout << "Macros:\n";
-        for (int p = 0; p < count; ++p)
-            std::cout << oneLine(macroListLine(table.bytes, p + 1, table.macrosInUse[p])) << '\n';
+    const int count = macroCount(type.chip);
+    if (count == 0)
+        return;
+    if (!options.allMacros && macrosInUse(table) == 0) {
+        std::cout << "Macros: none in use\n";
+        return;
     }
+    std::cout << "Macros:\n";
+    for (int number = 1; number <= count; ++number)
+        if (options.allMacros || table.macrosInUse[static_cast<std::size_t>(number - 1)])
+            std::cout << macroLine(table, number) << '\n';
+}
+
+} // namespace
+
+int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    MessageLog log;
+    TableDocument document(options.json ? static_cast<Reporter&>(log) : reporter, clock);
+    if (const int status = openTable(options, document); status != exitOk) {
+        if (status == exitRejected && options.json)
+            std::cout << rejectedTableJson(options.file, namedTableType(options), log) << '\n';
+        else
+            log.showAllThrough(reporter);
+        return status;
+    }
+    PlainGrid grid = showTable(document);
+    if (!options.json) {
+        printText(options, document, grid);
+        return exitOk;
+    }
+    const KeyTable& table = document.table();
+    JsonWriter json;
+    json.beginObject();
+    writeFileMembers(json, options.file, table.tableType);
+    writeTableMembers(json, table, grid);
+    writeMessagesMember(json, log);
+    writeContentMembers(json, table, grid, options.allMacros);
+    json.endObject();
+    std::cout << json.text() << '\n';
     return exitOk;
 }
 

@@ -2,58 +2,48 @@
 
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
+#include "app/TableToolJson.h"
 #include "document/HeaderBlock.h"
-#include "document/SourceFile.h"
 
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tavrix {
-namespace {
-
-int positionsInUse(const KeyTable& table, PlainGrid& grid) {
-    int count = 0;
-    forEachPositionInUse(table.tableType, grid, [&](int, int, int, const PlainSlot&) { ++count; });
-    return count;
-}
-
-// The type the file is read as: the options', else the one its header names.
-std::optional<TableType> namedType(const ToolOptions& options) {
-    if (options.type)
-        return options.type;
-    std::vector<std::string> lines;
-    std::string error;
-    KeyTable table;
-    if (loadSourceLines(options.file, lines, error) && detectTableType(lines, table))
-        return table.tableType;
-    return std::nullopt;
-}
-
-} // namespace
 
 int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
-    TableDocument document(reporter, clock);
+    MessageLog log;
+    TableDocument document(options.json ? static_cast<Reporter&>(log) : reporter, clock);
     if (const int status = openTable(options, document); status != exitOk) {
         // A batch check still learns which table the rejected file holds.
-        if (status == exitRejected)
-            if (const std::optional<TableType> type = namedType(options))
+        if (status == exitRejected) {
+            const std::optional<TableType> type = namedTableType(options);
+            if (options.json)
+                std::cout << rejectedTableJson(options.file, type, log) << '\n';
+            else if (type)
                 std::cout << tableDescription(*type, options.file) << '\n';
+        } else
+            log.showAllThrough(reporter);
         return status;
     }
     PlainGrid grid = showTable(document);
     const KeyTable& table = document.table();
-    std::cout << tableDescription(table.tableType, document.fileName()) << '\n';
-    std::cout << "length " << table.length << ", levels " << levelCount(table.tableType)
-              << ", positions in use " << positionsInUse(table, grid);
-    if (macroCount(table.tableType.chip) > 0) {
-        int macros = 0;
-        for (bool inUse : table.macrosInUse)
-            macros += inUse ? 1 : 0;
-        std::cout << ", macros in use " << macros;
+    if (options.json) {
+        JsonWriter json;
+        json.beginObject();
+        writeFileMembers(json, options.file, table.tableType);
+        writeTableMembers(json, table, grid);
+        writeMessagesMember(json, log);
+        json.endObject();
+        std::cout << json.text() << '\n';
+        return exitOk;
     }
+    std::cout << tableDescription(table.tableType, document.fileName()) << '\n';
+    std::cout << "length " << table.length << " bytes, levels " << levelCount(table.tableType)
+              << ", positions in use " << positionsInUse(table.tableType, grid);
+    if (macroCount(table.tableType.chip) > 0)
+        std::cout << ", macros in use " << macrosInUse(table);
     std::cout << '\n';
     return exitOk;
 }

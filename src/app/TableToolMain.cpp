@@ -5,6 +5,7 @@
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
 #include "app/TableToolDownload.h"
+#include "app/TableToolJson.h"
 #include "app/ToolVendorId.h"
 
 #include <cstdlib>
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         }
         int status = exitOk;
         if (options.help)
-            std::cout << toolUsage() << deviceCommandsUsage();
+            std::cout << toolUsage() << jsonOutputUsage() << deviceCommandsUsage();
         else if (options.version)
             std::cout << "tavrix-table " TAVRIX_VERSION "\n";
         else

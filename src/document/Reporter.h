@@ -1,8 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tavrix {
+
+// A reader's message about one line of a table source, in its parts.
+struct SourceMessage {
+    std::string_view kind; // "ERROR" or "WARNING"
+    std::string_view text;
+    int line = 0;   // from 1
+    int column = 0; // from 1; the line's length + 1 is its end
+    std::string_view lineText;
+};
 
 // Where the core's messages to the user go, one at a time: the editor shows
 // each in a modal box, the command-line tool prints each as a line on stderr.
@@ -10,6 +20,10 @@ class Reporter {
 public:
     virtual ~Reporter() = default;
     virtual void showMessage(const std::string& text) = 0;
+    // A reporter that keeps the parts apart (the tool's JSON output) takes
+    // the message whole; every other shows its text, "KIND: text at
+    // line:column [line text]".
+    virtual void showSourceMessage(const SourceMessage& message);
 };
 
 // Keeps the last message instead of showing it, for a caller that shows it

@@ -125,7 +125,7 @@ std::string sourceMessageText(std::string_view kind, std::string_view message, i
 
 void reportSourceMessage(Reporter& reporter, std::string_view kind, std::string_view message,
                          int lineNumber, std::string_view lineText, int column) {
-    reporter.showMessage(sourceMessageText(kind, message, lineNumber, lineText, column));
+    reporter.showSourceMessage({kind, message, lineNumber, column, lineText});
 }
 
 } // namespace tavrix

@@ -1,38 +1,36 @@
 #include "keys/MacroListLine.h"
 
-#include "keys/KeyVocabulary.h"
+#include "keys/KeyCaption.h"
 
 #include <cstdio>
 
 namespace tavrix {
 namespace {
 
-std::string numbered(int number, const char* rest) {
+std::string numbered(int number, const std::string& rest) {
     char head[16];
     std::snprintf(head, sizeof head, "%2d:  ", number);
-    return std::string(head) + rest;
+    return head + rest;
 }
 
 } // namespace
+
+std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number) {
+    std::vector<std::uint8_t> codes;
+    const int slot = macroSlotOffset(number);
+    for (int i = 1; i < macroSlotSize; ++i)
+        if (const std::uint8_t code = image[slot + i]; code != 0)
+            codes.push_back(code);
+    return codes;
+}
 
 std::string macroListLine(const TableImage& image, int number, bool inUse) {
     if (!inUse)
         return numbered(number, "(unused)");
     std::string names;
-    const int slot = macroSlotOffset(number);
-    for (int i = 1; i < macroSlotSize; ++i) {
-        const std::uint8_t code = image[slot + i];
-        KeyEntry entry;
-        if (findKeyByUsage(code, entry)) {
-            names += entry.caption;
-            names += ' ';
-        } else if (code != 0) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "0x%.2X ", code);
-            names += hex;
-        }
-    }
-    return numbered(number, names.empty() ? "(empty)" : names.c_str());
+    for (const std::uint8_t code : macroKeyCodes(image, number))
+        names.append(keyCaptionText(code)).append(" ");
+    return numbered(number, names.empty() ? "(empty)" : names);
 }
 
 } // namespace tavrix

@@ -5,13 +5,19 @@
 
 #include "document/KeyTable.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tavrix {
 
 // The list line of macro `number` (from 1): "%2d:  " and the captions of its
-// keys, each followed by a blank; "(empty)" for a macro in use without keys,
-// "(unused)" for a macro not in use, whose slot is not read.
+// keys on one line each, each followed by a blank; "(empty)" for a macro in
+// use without keys, "(unused)" for a macro not in use, whose slot is not read.
 std::string macroListLine(const TableImage& image, int number, bool inUse);
+
+// The key codes of macro `number` (from 1) in their order, without the zero
+// bytes of its slot.
+std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number);
 
 } // namespace tavrix

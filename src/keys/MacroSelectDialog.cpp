@@ -63,12 +63,10 @@ QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int coun
     m_selectedMacro = 0;
     macroList->clear();
     for (int p = 0; p < count && p < maxMacros; ++p) {
-        // A list item draws a line break as a second line, which its one-line
-        // height cuts off together with every key after it; so the two-line
-        // caption of the keypad Enter is shown run together.
-        const QString line = QString::fromLatin1(macroListLine(image, p + 1, inUse[p]))
-                                 .remove(QLatin1String("\r\n"));
-        auto* item = new QListWidgetItem(line);
+        // The line holds every caption on one line: a list item is one line
+        // high and would cut off a second one together with every key after it.
+        auto* item =
+            new QListWidgetItem(QString::fromLatin1(macroListLine(image, p + 1, inUse[p])));
         item->setSizeHint(QSize(0, 13));
         macroList->addItem(item);
     }

@@ -20,6 +20,7 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         {"new", "--chip", "sylvo", "--matrix", "8x8", "--combo", "-o", "n.asm"},
         {"download", "keys.asm", "--device", "1", "--dry-run"},
         {"render", "k.asm", "--layout", "l.json", "--level", "1", "-o", "k.pdf"},
+        {"dump", "k.asm", "--json", "--all-macros"},
     };
     for (const std::vector<std::string>& args : commandLines) {
         SCOPED_TRACE(args.front());
@@ -31,6 +32,7 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         used.force = true;
         used.layout = "old.json";
         used.level = 2;
+        used.json = used.allMacros = true;
         EXPECT_TRUE(parseToolArguments(args, used, stale)) << stale;
         EXPECT_EQ(used.command, fresh.command);
         EXPECT_EQ(used.file, fresh.file);
@@ -40,6 +42,8 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         EXPECT_EQ(used.force, fresh.force);
         EXPECT_EQ(used.layout, fresh.layout);
         EXPECT_EQ(used.level, fresh.level);
+        EXPECT_EQ(used.json, fresh.json);
+        EXPECT_EQ(used.allMacros, fresh.allMacros);
     }
 }
 

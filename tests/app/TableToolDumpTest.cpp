@@ -1,5 +1,6 @@
 // dump and convert.
 
+#include "TableFixtures.h"
 #include "ToolRunner.h"
 
 #include <cstdint>
@@ -9,43 +10,35 @@ namespace {
 
 class TableToolTable : public ToolTest {};
 
-// A file that names the type and holds `bytes` as decimal numbers.
-std::string tableFile(const std::string& chipLine, const std::string& matrixLine,
-                      const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::string> lines = {chipLine, matrixLine};
-    for (std::size_t i = 0; i < bytes.size(); i += 16) {
-        std::string line = "\tdb ";
-        for (std::size_t k = i; k < std::min(bytes.size(), i + 16); ++k)
-            line += (k == i ? "" : ",") + std::to_string(bytes[k]);
-        lines.push_back(line);
-    }
-    return crlf(lines);
-}
+const char* const pentraPositions =
+    "Tavrix Pentra 16x8 Matrix - macros.asm\n"
+    "Normal row 0 col 0: macro 1 (typing): L-Shift | A | Num-Enter\n"
+    "Normal row 0 col 1: A\n"
+    "Normal row 0 col 2: macro 2 (stable):\n"
+    "Normal row 0 col 3: FN1\n"
+    "Normal row 0 col 4: Num-Enter\n"
+    "FN1 row 15 col 7: 0xA7\n";
 
-TEST_F(TableToolTable, DumpListsPositionsAndTheMacroDialogsLines) {
-    std::vector<std::uint8_t> bytes(1920);
-    bytes[0] = 0xB0;   // macro 1
-    bytes[1] = 0x04;   // A
-    bytes[2] = 0xB1;   // macro 2, in use but empty
-    bytes[3] = 0xFF;   // FN1
-    bytes[255] = 0xA7; // FN1 level, last row, last column: a code without a caption
-    const std::uint8_t macro1[] = {1, 0xE1, 0x00, 0x04, 0x58};
-    std::copy(std::begin(macro1), std::end(macro1), bytes.begin() + 384);
-    bytes[384 + 32 * 4 + 1] = 0x05; // macro 5: bytes, but no key calls it
-    write("macros.asm", tableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
-
+// A macro's keys read as a position's: the same separator, a two-line
+// caption on one line; only the macros that keys call are listed.
+TEST_F(TableToolTable, DumpListsPositionsAndTheMacrosInUse) {
+    write("macros.asm", tableFile("; Tavrix Pentra", "; 16x8 Matrix", pentraWithMacros()));
     const ToolRun run = runTool({"dump", "macros.asm"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.empty()) << run.err;
-    std::string expected = "Tavrix Pentra 16x8 Matrix - macros.asm\n"
-                           "Normal row 0 col 0: macro 1 (typing): L-Shift | A | Num- Enter\n"
-                           "Normal row 0 col 1: A\n"
-                           "Normal row 0 col 2: macro 2 (stable):\n"
-                           "Normal row 0 col 3: FN1\n"
-                           "FN1 row 15 col 7: 0xA7\n"
-                           "Macros:\n"
-                           " 1:  L-Shift A Num- Enter \n"
-                           " 2:  (empty)\n";
+    EXPECT_EQ(run.out, std::string(pentraPositions) + "Macros:\n"
+                                                      " 1:  L-Shift | A | Num-Enter\n"
+                                                      " 2:  (empty)\n");
+}
+
+TEST_F(TableToolTable, DumpWithAllMacrosListsTheUnusedOnesToo) {
+    write("macros.asm", tableFile("; Tavrix Pentra", "; 16x8 Matrix", pentraWithMacros()));
+    const ToolRun run = runTool({"dump", "--all-macros", "macros.asm"});
+    EXPECT_EQ(run.status, 0);
+    std::string expected = std::string(pentraPositions) + "Macros:\n"
+                                                          " 1:  L-Shift | A | Num-Enter\n"
+                                                          " 2:  (empty)\n";
+    // Macro 5 has keys, but a slot that no key calls is not read.
     for (int n = 3; n <= 48; ++n)
         expected += (n < 10 ? " " : "") + std::to_string(n) + ":  (unused)\n";
     EXPECT_EQ(run.out, expected);
@@ -89,19 +82,11 @@ TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
               std::string("; Modified: ") + toolDate, separator, "", "keys:   db 4, 5 ; A B",
               "        db 0x29 ; Esc"});
     EXPECT_EQ(written.substr(0, header.size()), header);
-    EXPECT_EQ(
-        runTool({"dump", "keys.asm"}).out, "Tavrix Pentra 16x8 Matrix - keys.asm\n"
-                                           "Normal row 0 col 0: A\n"
-                                           "Normal row 0 col 1: B\n"
-                                           "Normal row 0 col 2: Esc\n"
-                                           "Macros:\n" +
-                                               [] {
-                                                   std::string lines;
-                                                   for (int n = 1; n <= 48; ++n)
-                                                       lines += (n < 10 ? " " : "") +
-                                                                std::to_string(n) + ":  (unused)\n";
-                                                   return lines;
-                                               }());
+    EXPECT_EQ(runTool({"dump", "keys.asm"}).out, "Tavrix Pentra 16x8 Matrix - keys.asm\n"
+                                                 "Normal row 0 col 0: A\n"
+                                                 "Normal row 0 col 1: B\n"
+                                                 "Normal row 0 col 2: Esc\n"
+                                                 "Macros: none in use\n");
 }
 
 // What the new type cannot hold is named line by line; the table is

@@ -59,6 +59,8 @@ TEST_F(TableToolFile, HelpAndUsageErrors) {
         {{"check"}, "check needs a FILE"},
         {{"check", "a.asm", "b.asm"}, "more than one FILE ('a.asm', 'b.asm')"},
         {{"check", "a.asm", "-o", "b.asm"}, "-o is not an option of check"},
+        {{"check", "a.asm", "--all-macros"}, "--all-macros is not an option of check"},
+        {{"save", "a.asm", "--json"}, "--json is not an option of save"},
         {{"check", "a.asm", "--chip", "sylvo"}, "--chip and --matrix are given together"},
         {{"check", "a.asm", "--combo"}, "--combo needs --chip C --matrix M"},
         {{"check", "a.asm", "--chip", "zorbo", "--matrix", "8x8"},
@@ -201,7 +203,7 @@ TEST_F(TableToolFile, CheckPrintsTheTypeAndTheReadersMessages) {
     const ToolRun run = runTool({"check", "keys.asm"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Tavrix Sylvo Combo 8x8 Matrix - keys.asm\n"
-                       "length 1536, levels 3, positions in use 1\n");
+                       "length 1536 bytes, levels 3, positions in use 1\n");
     EXPECT_EQ(run.err, "WARNING: number too big at 9:20 [    db %101, 0x0203]\n");
 }
 
@@ -370,7 +372,7 @@ TEST_F(TableToolFile, TheExampleTableReadsCleanly) {
     const ToolRun dump = runTool({"dump", example});
     EXPECT_EQ(dump.status, 0);
     EXPECT_TRUE(dump.err.empty()) << dump.err;
-    EXPECT_NE(dump.out.find("\nNormal row 3 col 3: Num- Enter\n"), std::string::npos);
+    EXPECT_NE(dump.out.find("\nNormal row 3 col 3: Num-Enter\n"), std::string::npos);
     EXPECT_NE(dump.out.find("\nFN2 row 4 col 3: FN1\n"), std::string::npos);
 }
 

@@ -36,7 +36,7 @@ TEST(MacroSelectDialog, ListLines) {
         {2, true, " 2:  (empty)"},
         {3, false, " 3:  (unused)"},
         {4, true, " 4:  (empty)"},
-        {12, true, "12:  0xA7 0xB0 L-Shift Num-\r\nEnter "},
+        {12, true, "12:  0xA7 0xB0 L-Shift Num-Enter "},
         {31, true, "31:  1 "},
         {48, false, "48:  (unused)"},
     };

@@ -85,7 +85,7 @@ TEST(TableToolDownload, DryRunPrintsEveryReportOfTheTableAsSaved) {
     EXPECT_EQ(run.lines[0], "00 00 00 04 05 00 00");
     EXPECT_EQ(run.lines[2], "00 08 00 01 02 03 04");
     EXPECT_EQ(run.lines[383], "00 fc 05 00 00 00 00");
-    EXPECT_EQ(run.lines[384], "      Download complete      ");
+    EXPECT_EQ(run.lines[384], "Download complete"); // without the message box's padding
 }
 
 TEST(TableToolDownload, UsageFileAndChipErrorsExitWith2AndSendNothing) {
@@ -158,7 +158,7 @@ TEST(TableToolVendorId, DevicesLooksForTheVendorIdInForceInItsOrder) {
             runTool("download --dry-run " + c.args + " " + writeSylvoTable(), c.env);
         EXPECT_EQ(sent.status, 0) << sent.err;
         ASSERT_FALSE(sent.lines.empty());
-        EXPECT_EQ(sent.lines.back(), "      Download complete      ");
+        EXPECT_EQ(sent.lines.back(), "Download complete");
     }
     writeSourceFiles("", "");
 }
