@@ -42,7 +42,8 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.file == b.file && a.output == b.output && a.type == b.type && a.target == b.target &&
            a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
            a.layout == b.layout && a.level == b.level && a.json == b.json &&
-           a.allMacros == b.allMacros && a.vendorId == b.vendorId;
+           a.allMacros == b.allMacros && a.vendorId == b.vendorId && a.allChips == b.allChips &&
+           a.chips == b.chips && a.reportMs == b.reportMs;
 }
 
 constexpr std::string_view chipOptionNames[] = {"bevra", "sylvo", "pentra", "quesk", "mirsk"};
@@ -96,10 +97,16 @@ std::vector<std::string> writeArguments(const ToolOptions& options) {
         args.insert(args.end(), {"-o", *options.output});
     if (options.target)
         args.insert(args.end(), {"--to", std::string(chipOptionNames[*options.target])});
-    if (rules.takesDevice)
+    if (rules.takesDevice && !options.allChips)
         args.insert(args.end(), {"--device", std::to_string(options.device)});
+    if (options.allChips)
+        args.emplace_back("--all");
     if (options.dryRun)
         args.emplace_back("--dry-run");
+    if (options.chips)
+        args.insert(args.end(), {"--chips", std::to_string(*options.chips)});
+    if (options.reportMs)
+        args.insert(args.end(), {"--report-ms", std::to_string(*options.reportMs)});
     if (options.force)
         args.emplace_back("--force");
     if (options.vendorId)
@@ -144,6 +151,14 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
         REQUIRE(static_cast<int>(*options.target) < chipCount);
     REQUIRE(options.device == 0 || rules.takesDevice);
     REQUIRE(!options.dryRun || takesDryRun(options.command));
+    // --all is download's, and names no one chip; only virtual chips are
+    // counted out and slowed down.
+    REQUIRE(!options.allChips || (options.command == ToolCommand::Download && options.device == 0));
+    REQUIRE((!options.chips && !options.reportMs) ||
+            (options.dryRun && options.command == ToolCommand::Download));
+    REQUIRE(!options.chips || *options.chips <= maxVirtualChips);
+    if (options.reportMs)
+        REQUIRE(*options.reportMs >= 0 && *options.reportMs <= maxReportMs);
     REQUIRE(!options.vendorId || takesVendorId(options.command));
     REQUIRE(!options.force || rules.takesForce);
     REQUIRE((!options.layout && !options.level) || rules.takesLayout);
@@ -190,6 +205,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.level = 2;
     used.vendorId = 0x0BAD;
     used.json = used.allMacros = true;
+    used.allChips = true;
+    used.chips = 5;
+    used.reportMs = 3;
     std::string staleError = "stale error";
     REQUIRE(parseToolArguments(args, used, staleError) == taken);
     if (taken)

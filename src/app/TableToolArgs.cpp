@@ -30,7 +30,10 @@ enum class Option {
     Level,
     Json,
     AllMacros,
-    VendorId
+    VendorId,
+    AllChips,
+    Chips,
+    ReportMs
 };
 using Options = unsigned;
 
@@ -54,7 +57,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 13> optionTable = {{
+constexpr std::array<OptionInfo, 16> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -62,6 +65,9 @@ constexpr std::array<OptionInfo, 13> optionTable = {{
     {"--to", Option::Target, true, "--to CHIP"},
     {"--device", Option::Device, true, {}},
     {"--dry-run", Option::DryRun, false, {}},
+    {"--all", Option::AllChips, false, {}},
+    {"--chips", Option::Chips, true, {}},
+    {"--report-ms", Option::ReportMs, true, {}},
     {"--force", Option::Force, false, {}},
     {"--layout", Option::Layout, true, {}},
     {"--level", Option::Level, true, {}},
@@ -103,8 +109,9 @@ constexpr std::array<CommandInfo, 9> commands = {{
     {"devices", ToolCommand::Devices, false, bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
      Refusal::AsTyped},
     {"download", ToolCommand::Download, true,
-     typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
-     Refusal::AsTyped},
+     typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun) | bitOf(Option::VendorId) |
+         bitOf(Option::AllChips) | bitOf(Option::Chips) | bitOf(Option::ReportMs),
+     0, Refusal::AsTyped},
     {"render", ToolCommand::Render, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level),
      bitOf(Option::Output), Refusal::AfterReading},
@@ -141,6 +148,8 @@ struct RawOptions {
     std::vector<std::string> files;
     std::string output, chip, matrix, target, layout;
     std::size_t device = 0;
+    std::size_t chips = 0;
+    int reportMs = 0;
     int level = 0;
     std::uint16_t vendorId = 0;
 
@@ -166,6 +175,9 @@ struct RawOptions {
         case Option::VendorId:
         case Option::Json:
         case Option::AllMacros:
+        case Option::AllChips:
+        case Option::Chips:
+        case Option::ReportMs:
             break;
         }
         return nullptr;
@@ -195,6 +207,12 @@ bool parseDeviceNumber(const std::string& text, std::size_t& number) {
     const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, number);
     return !text.empty() && failure == std::errc{} && stop == end;
+}
+
+bool parseReportMs(const std::string& text, int& ms) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, ms);
+    return !text.empty() && failure == std::errc{} && stop == end && ms >= 0 && ms <= maxReportMs;
 }
 
 // Splits "--chip=sylvo" into the option and its value. What the command can
@@ -265,6 +283,17 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         }
         if (option->option == Option::Device && !parseDeviceNumber(*value, raw.device)) {
             error = "--device needs a chip number such as 0, not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::Chips &&
+            (!parseDeviceNumber(*value, raw.chips) || raw.chips > maxVirtualChips)) {
+            error = "--chips needs a number of chips from 0 to " + std::to_string(maxVirtualChips) +
+                    ", not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::ReportMs && !parseReportMs(*value, raw.reportMs)) {
+            error = "--report-ms needs a number of milliseconds from 0 to " +
+                    std::to_string(maxReportMs) + ", not '" + *value + "'";
             return false;
         }
         if (option->option == Option::VendorId) {
@@ -426,8 +455,25 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
             return false;
         }
     }
+    // Which chip, or all of them: one or the other.
+    if (raw.has(Option::AllChips) && raw.has(Option::Device)) {
+        error = "--all and --device exclude each other";
+        return false;
+    }
+    // Only virtual chips can be counted out or slowed down.
+    for (const Option rehearsal : {Option::Chips, Option::ReportMs})
+        if (raw.has(rehearsal) && !raw.has(Option::DryRun)) {
+            error = std::string(rehearsal == Option::Chips ? "--chips" : "--report-ms") +
+                    " needs --dry-run";
+            return false;
+        }
     options.device = raw.device;
     options.dryRun = raw.has(Option::DryRun);
+    options.allChips = raw.has(Option::AllChips);
+    if (raw.has(Option::Chips))
+        options.chips = raw.chips;
+    if (raw.has(Option::ReportMs))
+        options.reportMs = raw.reportMs;
     options.force = raw.has(Option::Force);
     if (raw.has(Option::VendorId))
         options.vendorId = raw.vendorId;

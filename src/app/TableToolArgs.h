@@ -27,6 +27,9 @@ struct ToolOptions {
     std::optional<Chip> target;        // --to
     std::size_t device = 0;            // --device: download sends to chip 'Tavrix N'
     bool dryRun = false;               // --dry-run
+    bool allChips = false;             // --all: download sends to every chip at once
+    std::optional<std::size_t> chips;  // --chips: the dry run's number of virtual chips
+    std::optional<int> reportMs;       // --report-ms: how long a virtual chip takes a report
     bool force = false;                // --force: new may replace OUT
     std::optional<std::string> layout; // --layout: the keyboard layout render draws
     std::optional<int> level;          // --level: the one level render draws, from 0
@@ -42,6 +45,11 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
                         std::string& error);
 
 std::string toolUsage();
+
+// The bounds of --chips and --report-ms: a thread per chip, and a rehearsal
+// that ends within minutes.
+inline constexpr std::size_t maxVirtualChips = 128;
+inline constexpr int maxReportMs = 1000;
 
 // "bevra" ... "mirsk"; "8x8" ... "20x12".
 std::optional<Chip> chipByOptionName(std::string_view name);

@@ -6,15 +6,18 @@
 #include "app/TableToolArgs.h"
 #include "app/TableToolCommon.h"
 #include "download/Download.h"
+#include "download/DownloadAll.h"
 #include "download/HeldDevices.h"
 #include "platform/HidapiController.h"
 #include "platform/VendorId.h"
 #include "platform/VirtualChipController.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tavrix {
 namespace {
@@ -47,13 +50,17 @@ void acquireChips(HidController& hidCtl, HeldDevices& held) {
     }
 }
 
-// The devices a command looks at: the attached ones, or for a dry run one
-// virtual chip with the vendor ID in force.
+// The devices a command looks at: the attached ones, or for a dry run the
+// virtual chips asked for (one unless --chips says otherwise) with the
+// vendor ID in force.
 std::unique_ptr<HidController> chipBus(const ToolOptions& options, const VendorIdChoice& vendor) {
     if (!options.dryRun)
         return std::make_unique<HidapiController>(HidapiController::Watch::None);
     auto bus = std::make_unique<VirtualHidController>();
-    bus->plug({vendor.id, dryRunProductId, dryRunFeatureLength});
+    for (std::size_t k = 0; k < options.chips.value_or(1); ++k) {
+        const auto chip = bus->plug({vendor.id, dryRunProductId, dryRunFeatureLength});
+        chip->setReportTime(std::chrono::milliseconds(options.reportMs.value_or(0)));
+    }
     return bus;
 }
 
@@ -113,6 +120,32 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
     return sent ? exitOk : exitReportFailed;
 }
 
+void printNoChip(const HidController& hidCtl, const VendorIdChoice& vendor) {
+    std::cerr << "no Tavrix chip attached (vendor " << hex4(vendor.id) << " from " << vendor.origin
+              << ")\n";
+    if (printUnlisted(hidCtl, vendor.id, std::cerr))
+        std::cerr << "  hint: " << udevHint << '\n';
+}
+
+// Every listed chip at once; a line for each as it finishes, then the count.
+int sendToAllChips(const VendorIdChoice& vendor, HidController& hidCtl, const KeyTable& table) {
+    HeldDevices held(hidCtl, vendor.id);
+    acquireChips(hidCtl, held);
+    if (held.count() == 0) {
+        printNoChip(hidCtl, vendor);
+        return exitUsage;
+    }
+    std::vector<HidDevicePtr> chips;
+    for (std::size_t k = 0; k < held.count(); ++k)
+        chips.push_back(held.at(k));
+    const std::size_t sent =
+        sendTableToAll(chips, table.bytes, table.length, [](const ChipOutcome& outcome) {
+            std::cout << outcomeLine(outcome) << std::endl;
+        });
+    std::cout << summaryLine(sent, chips.size()) << '\n';
+    return sent == chips.size() ? exitOk : exitReportFailed;
+}
+
 } // namespace
 
 int runDevices(const ToolOptions& options, const VendorIdChoice& vendor) {
@@ -147,6 +180,8 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
     document.takeGrid(grid);
 
     const std::unique_ptr<HidController> hidCtl = chipBus(options, vendor);
+    if (options.allChips)
+        return sendToAllChips(vendor, *hidCtl, document.table());
     return sendToChip(options, vendor, *hidCtl, document.table());
 }
 
@@ -158,16 +193,23 @@ Device commands:
                   vendor ID, product ID and device path), and every device with
                   a chip's IDs that could not be opened, with the reason;
                   --dry-run lists one virtual chip instead
-  download FILE [--device N] [--dry-run] [--vendor-id ID]
+  download FILE [--device N | --all] [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T]]
                 [--chip C --matrix M [--combo]]
                   read FILE as check does and send the table as a save would
                   write it to chip 'Tavrix N' (default 0); --dry-run sends it
-                  to a virtual chip and prints every report as hex bytes
+                  to a virtual chip and prints every report as hex bytes;
+                  --all sends it to every chip at once and prints a line for
+                  each as it finishes ('Tavrix N (PATH): ok in T ms' or
+                  'Tavrix N (PATH): failed: REASON'), then how many took it;
+                  --chips N lets the dry run have N virtual chips (0 to 128,
+                  default 1), --report-ms T lets each take T ms a report (0 to
+                  1000) as a chip on the wire does
   udev-rule [--vendor-id ID]
                   print the udev rule that lets a desktop user open the chips:
                   tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
   Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
-  chip.
+  chip; with --all, 1 when any chip failed and 2 when none is attached.
 
 Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
 written, the first of: --vendor-id ID; the environment variable

@@ -1,10 +1,33 @@
 #include "platform/VirtualChip.h"
 
+#include <thread>
+
 namespace tavrix {
 namespace {
 
 constexpr const char* goneText = "No such device";
 constexpr const char* refusedText = "Broken pipe";
+
+class InFlightScope {
+public:
+    explicit InFlightScope(SendsInFlight* gauge) : gauge(gauge) {
+        if (!gauge)
+            return;
+        const int now = ++gauge->now;
+        int most = gauge->most.load();
+        while (now > most && !gauge->most.compare_exchange_weak(most, now)) {
+        }
+    }
+    ~InFlightScope() {
+        if (gauge)
+            --gauge->now;
+    }
+    InFlightScope(const InFlightScope&) = delete;
+    InFlightScope& operator=(const InFlightScope&) = delete;
+
+private:
+    SendsInFlight* gauge;
+};
 
 } // namespace
 
@@ -25,6 +48,9 @@ std::uint16_t VirtualChip::featureReportByteLength() {
 }
 
 bool VirtualChip::sendFeatureReport(std::span<const std::uint8_t> report) {
+    const InFlightScope counted(inFlight.get());
+    if (reportTime.count() > 0)
+        std::this_thread::sleep_for(reportTime);
     const int index = attempts++;
     // Pulled out mid-send, the chip may lose the controller's last pointer
     // to it: it keeps itself alive until this send is over, and the callback

@@ -7,11 +7,20 @@
 #include "platform/HidDevice.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace tavrix {
+
+// Sends under way at once over the chips that share it: chips written to in
+// parallel show it here, whatever the machine's timing.
+struct SendsInFlight {
+    std::atomic<int> now{0};
+    std::atomic<int> most{0};
+};
 
 struct VirtualChipIds {
     std::uint16_t vendorID = 0;
@@ -44,6 +53,9 @@ public:
     void denyAccess(std::string reason) { deniedBecause = std::move(reason); }
     // The chip is pulled out just before the send with this index.
     void unplugAtReport(int index) { unplugAt = index; }
+    // Each send takes this long, as a report on the wire does.
+    void setReportTime(std::chrono::milliseconds time) { reportTime = time; }
+    void countSendsIn(std::shared_ptr<SendsInFlight> gauge) { inFlight = std::move(gauge); }
 
     // Every report delivered, in order; a refused one is not among them.
     const std::vector<std::vector<std::uint8_t>>& reports() const { return m_reports; }
@@ -72,6 +84,8 @@ private:
     int failAt = never;
     int unplugAt = never;
     int attempts = 0;
+    std::chrono::milliseconds reportTime{0};
+    std::shared_ptr<SendsInFlight> inFlight;
     std::vector<std::vector<std::uint8_t>> m_reports;
     std::array<std::uint8_t, memorySize> m_memory{};
     // Set by the controller the chip is plugged into.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +98,11 @@ TEST(TableToolDownload, UsageFileAndChipErrorsExitWith2AndSendNothing) {
         "download --dry-run --device x " + table,
         "download --dry-run -o out.asm " + table,
         "devices " + table,
+        "download --dry-run --chips 0 " + table,
+        "download --all --dry-run --chips 0 " + table, // no chip attached
+        "download --all --device 0 --dry-run " + table,
+        "download --all --chips 2 " + table, // only virtual chips can be counted out
+        "download --dry-run --report-ms 1 --all " + table + " --chips 129",
     };
     for (const std::string& args : cases) {
         SCOPED_TRACE(args);
@@ -104,6 +110,55 @@ TEST(TableToolDownload, UsageFileAndChipErrorsExitWith2AndSendNothing) {
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.lines.empty());
     }
+}
+
+TEST(TableToolDownload, AllSendsToEveryChipAndCountsThem) {
+    const ToolResult run =
+        runTool("download --all --dry-run --chips 8 --report-ms 0 " + writeSylvoTable());
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 9u); // no reports in hex: a line a chip and the count
+    std::vector<bool> seen(8);
+    for (std::size_t k = 0; k < 8; ++k) {
+        SCOPED_TRACE(run.lines[k]);
+        unsigned number = 0, inner = 0, ms = 0;
+        char rest = 0;
+        ASSERT_EQ(std::sscanf(run.lines[k].c_str(), "Tavrix %u (virtual:%u): ok in %u m%c", &number,
+                              &inner, &ms, &rest),
+                  4);
+        ASSERT_LT(number, 8u);
+        EXPECT_EQ(number, inner);
+        EXPECT_FALSE(seen[number]);
+        seen[number] = true;
+    }
+    EXPECT_EQ(run.lines[8], "8 of 8 chips ok");
+}
+
+TEST(TableToolDownload, AllAndTheRehearsalOptionsAreRefusedOutOfPlace) {
+    const std::string table = writeSylvoTable();
+    const std::pair<std::string, std::string> cases[] = {
+        {"--all --device 1 --dry-run", "--all and --device exclude each other"},
+        {"--chips 2", "--chips needs --dry-run"},
+        {"--report-ms 5", "--report-ms needs --dry-run"},
+        {"--dry-run --chips 129", "--chips needs a number of chips from 0 to 128, not '129'"},
+        {"--dry-run --report-ms 1001",
+         "--report-ms needs a number of milliseconds from 0 to 1000, not '1001'"},
+        {"--all --dry-run --chips 0", "no Tavrix chip attached"},
+    };
+    for (const auto& [options, refusal] : cases) {
+        SCOPED_TRACE(options);
+        const ToolResult run = runTool("download " + options + " " + table);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
+    }
+}
+
+TEST(TableToolDownload, ADryRunWithoutAllStillPrintsTheReportsOfOneChip) {
+    const ToolResult run =
+        runTool("download --dry-run --chips 3 --device 2 --report-ms 0 " + writeSylvoTable());
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 385u);
+    EXPECT_EQ(run.lines[0], "00 00 00 04 05 00 00");
+    EXPECT_EQ(run.lines[384], "Download complete");
 }
 
 TEST(TableToolDownload, DevicesListsWhatIsAttached) {

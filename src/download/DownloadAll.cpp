@@ -1,0 +1,73 @@
+#include "download/DownloadAll.h"
+
+#include "download/Download.h"
+
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace tavrix {
+namespace {
+
+// A failure the system gave no words for: sendTable refused the length, or
+// the device stopped without saying why.
+constexpr const char* notSentText = "the table did not go out";
+
+ChipOutcome sendToOne(std::size_t number, HidDevice& chip, const TableImage& image, int length) {
+    ChipOutcome outcome;
+    outcome.number = number;
+    outcome.path = chip.path();
+    const auto start = std::chrono::steady_clock::now();
+    outcome.sent = sendTable(chip, image, length);
+    outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    if (!outcome.sent)
+        outcome.reason = chip.lastError().empty() ? notSentText : chip.lastError();
+    return outcome;
+}
+
+} // namespace
+
+std::string outcomeLine(const ChipOutcome& outcome) {
+    std::string line = "Tavrix " + std::to_string(outcome.number) + " (" + outcome.path + "): ";
+    if (outcome.sent)
+        return line + "ok in " + std::to_string(outcome.took.count()) + " ms";
+    return line + "failed: " + outcome.reason;
+}
+
+std::string summaryLine(std::size_t sent, std::size_t total) {
+    std::string line = std::to_string(sent) + " of " + std::to_string(total) +
+                       (total == 1 ? " chip ok" : " chips ok");
+    if (sent < total)
+        line += ", " + std::to_string(total - sent) + " failed";
+    return line;
+}
+
+std::size_t sendTableToAll(const std::vector<HidDevicePtr>& chips, const TableImage& image,
+                           int length, const std::function<void(const ChipOutcome&)>& finished) {
+    std::mutex reporting;
+    std::size_t sent = 0;
+    std::vector<std::jthread> workers;
+    workers.reserve(chips.size());
+    for (std::size_t k = 0; k < chips.size(); ++k) {
+        HidDevice& chip = *chips[k];
+        auto job = [&, k] {
+            const ChipOutcome outcome = sendToOne(k, chip, image, length);
+            const std::lock_guard lock(reporting);
+            sent += outcome.sent ? 1 : 0;
+            if (finished)
+                finished(outcome);
+        };
+        // Out of threads, the chip still gets its table, only not in parallel.
+        try {
+            workers.emplace_back(job);
+        } catch (const std::system_error&) {
+            job();
+        }
+    }
+    // The workers join as they go out of scope, before `sent` is read.
+    workers.clear();
+    return sent;
+}
+
+} // namespace tavrix

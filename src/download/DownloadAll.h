@@ -1,0 +1,38 @@
+#pragma once
+
+// Sends one table to many chips at once, one thread per chip, so that a
+// batch of boards takes about as long as one. A chip that fails is reported
+// and the others go on.
+
+#include "document/KeyTable.h"
+#include "platform/HidDevice.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavrix {
+
+struct ChipOutcome {
+    std::size_t number = 0; // as 'Tavrix N' in the listing
+    std::string path;
+    bool sent = false;
+    std::string reason; // why not, when not sent
+    std::chrono::milliseconds took{0};
+};
+
+// "Tavrix 2 (/dev/hidraw5): ok in 412 ms" or "...: failed: <reason>".
+std::string outcomeLine(const ChipOutcome& outcome);
+// "3 of 3 chips ok" or "2 of 3 chips ok, 1 failed".
+std::string summaryLine(std::size_t sent, std::size_t total);
+
+// Sends the first `length` bytes of `image` to every chip in `chips` (chip k
+// is 'Tavrix k'), each on a thread of its own, and calls `finished` as each
+// chip is done; never two calls at once, so it may print freely. Answers how
+// many chips took the whole table.
+std::size_t sendTableToAll(const std::vector<HidDevicePtr>& chips, const TableImage& image,
+                           int length, const std::function<void(const ChipOutcome&)>& finished);
+
+} // namespace tavrix

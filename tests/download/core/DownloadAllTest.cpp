@@ -1,0 +1,111 @@
+#include "download/DownloadAll.h"
+#include "platform/VirtualChipController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tavrix {
+namespace {
+
+TableImage numberedImage() {
+    TableImage image{};
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    return image;
+}
+
+class DownloadAllTest : public ::testing::Test {
+protected:
+    void plugChips(int count) {
+        for (int k = 0; k < count; ++k)
+            chips.push_back(hidController.plug({0xFFF0, 0x0100, 8}));
+    }
+    std::size_t sendToAll(int length) {
+        const std::vector<HidDevicePtr> devices(chips.begin(), chips.end());
+        return sendTableToAll(devices, image, length,
+                              [this](const ChipOutcome& outcome) { outcomes.push_back(outcome); });
+    }
+    const ChipOutcome& outcomeOf(std::size_t number) const {
+        return *std::find_if(outcomes.begin(), outcomes.end(),
+                             [&](const ChipOutcome& o) { return o.number == number; });
+    }
+
+    VirtualHidController hidController;
+    std::vector<std::shared_ptr<VirtualChip>> chips;
+    TableImage image = numberedImage();
+    std::vector<ChipOutcome> outcomes;
+};
+
+TEST_F(DownloadAllTest, EveryChipGetsTheWholeTable) {
+    plugChips(8);
+    EXPECT_EQ(sendToAll(1536), 8u);
+    ASSERT_EQ(outcomes.size(), 8u);
+    for (std::size_t k = 0; k < chips.size(); ++k) {
+        SCOPED_TRACE(k);
+        const ChipOutcome& outcome = outcomeOf(k);
+        EXPECT_TRUE(outcome.sent);
+        EXPECT_EQ(outcome.path, "virtual:" + std::to_string(k));
+        EXPECT_EQ(chips[k]->reports().size(), 384u);
+        EXPECT_TRUE(std::equal(image.begin(), image.begin() + 1536, chips[k]->memory().begin()));
+    }
+}
+
+TEST_F(DownloadAllTest, AChipThatFailsStopsAloneAndSaysWhy) {
+    plugChips(8);
+    chips[3]->failAtReport(5);
+    EXPECT_EQ(sendToAll(1536), 7u);
+    ASSERT_EQ(outcomes.size(), 8u);
+    EXPECT_EQ(outcomeLine(outcomeOf(3)), "Tavrix 3 (virtual:3): failed: Broken pipe");
+    EXPECT_EQ(chips[3]->sendAttempts(), 6);
+    for (std::size_t k = 0; k < chips.size(); ++k)
+        if (k != 3) {
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(outcomeOf(k).sent);
+            EXPECT_EQ(chips[k]->reports().size(), 384u);
+        }
+}
+
+// No clock in the test: the chips count the sends under way at once, which
+// only threads of their own can make more than one.
+TEST_F(DownloadAllTest, TheChipsAreWrittenToAtOnce) {
+    plugChips(8);
+    const auto gauge = std::make_shared<SendsInFlight>();
+    for (const auto& chip : chips) {
+        chip->setReportTime(std::chrono::milliseconds(1));
+        chip->countSendsIn(gauge);
+    }
+    EXPECT_EQ(sendToAll(256), 8u);
+    EXPECT_GT(gauge->most.load(), 1);
+    EXPECT_EQ(gauge->now.load(), 0);
+}
+
+TEST_F(DownloadAllTest, NoChipsNoOutcomes) {
+    EXPECT_EQ(sendToAll(1536), 0u);
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST(DownloadAllLines, SayWhatHappened) {
+    ChipOutcome ok{2, "/dev/hidraw5", true, {}, std::chrono::milliseconds(412)};
+    EXPECT_EQ(outcomeLine(ok), "Tavrix 2 (/dev/hidraw5): ok in 412 ms");
+    ChipOutcome gone{0, "/dev/hidraw1", false, "No such device", {}};
+    EXPECT_EQ(outcomeLine(gone), "Tavrix 0 (/dev/hidraw1): failed: No such device");
+
+    struct Case {
+        std::size_t sent, total;
+        const char* line;
+    };
+    const Case cases[] = {
+        {3, 3, "3 of 3 chips ok"},
+        {2, 3, "2 of 3 chips ok, 1 failed"},
+        {1, 1, "1 of 1 chip ok"},
+        {0, 2, "0 of 2 chips ok, 2 failed"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(summaryLine(c.sent, c.total), c.line);
+}
+
+} // namespace
+} // namespace tavrix
