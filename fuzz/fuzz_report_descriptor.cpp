@@ -21,7 +21,7 @@
 
 namespace {
 
-// What the HID specification makes of the descriptor.
+// What the USB HID rules for report descriptors make of the descriptor.
 struct Reading {
     bool malformed = false;        // an item cut off, or a Pop without a Push
     std::size_t deepestPush = 0;   // the most levels pushed at once

@@ -19,13 +19,17 @@ std::string oneLineCaption(std::string_view caption) {
     return line.append(caption);
 }
 
+std::string keyCodeText(std::uint16_t code) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%.2X", code);
+    return hex;
+}
+
 std::string keyCaptionText(std::uint16_t code) {
     KeyEntry entry;
     if (findKeyByUsage(code, entry))
         return oneLineCaption(entry.caption);
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "0x%.2X", code);
-    return hex;
+    return keyCodeText(code);
 }
 
 } // namespace tavrix

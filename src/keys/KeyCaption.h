@@ -12,7 +12,10 @@ namespace tavrix {
 // with a hyphen: "Num-Enter". A caption of one line comes back unchanged.
 std::string oneLineCaption(std::string_view caption);
 
-// The caption of key code `code` on one line, "0xA7" for a code without one.
+// "0xA7": how a key code without a caption is written.
+std::string keyCodeText(std::uint16_t code);
+
+// The caption of key code `code` on one line, keyCodeText for a code without one.
 std::string keyCaptionText(std::uint16_t code);
 
 } // namespace tavrix

@@ -152,30 +152,27 @@ std::optional<std::pair<int, int>> readPair(const QString& legend, int max) {
     return std::pair{numbers[0], numbers[1]};
 }
 
+// A legend meant as a pair of numbers ("row,col", "group,option") into
+// `first` and `second`; a legend that is no such pair leaves them alone.
+void readLegendPair(const QString& legend, const char* what, const char* shape, int max, int& first,
+                    int& second, const Place& place) {
+    if (!looksLikePair(legend))
+        return;
+    const auto pair = readPair(legend, max);
+    if (!pair)
+        place.fail(QStringLiteral("the %1 \"%2\" is not \"%3\" with two numbers from 0 to %4")
+                       .arg(QLatin1String(what), legend, QLatin1String(shape))
+                       .arg(max));
+    first = pair->first;
+    second = pair->second;
+}
+
 void readLegends(const QString& text, LayoutKey& key, const Place& place) {
     const QStringList legends = text.split(u'\n');
-    const QString position = legends.value(0);
-    if (looksLikePair(position)) {
-        const auto pair = readPair(position, maxLayoutPosition);
-        if (!pair)
-            place.fail(QStringLiteral("the position \"%1\" is not \"row,col\" with two numbers "
-                                      "from 0 to %2")
-                           .arg(position)
-                           .arg(maxLayoutPosition));
-        key.row = pair->first;
-        key.column = pair->second;
-    }
-    const QString option = legends.value(3);
-    if (looksLikePair(option)) {
-        const auto pair = readPair(option, maxLayoutOption);
-        if (!pair)
-            place.fail(QStringLiteral("the option \"%1\" is not \"group,option\" with two "
-                                      "numbers from 0 to %2")
-                           .arg(option)
-                           .arg(maxLayoutOption));
-        key.group = pair->first;
-        key.option = pair->second;
-    }
+    readLegendPair(legends.value(0), "position", "row,col", maxLayoutPosition, key.row, key.column,
+                   place);
+    readLegendPair(legends.value(3), "option", "group,option", maxLayoutOption, key.group,
+                   key.option, place);
 }
 
 LayoutKey placeKey(const Cursor& cursor) {

@@ -2,6 +2,7 @@
 
 #include "document/HeaderBlock.h"
 #include "document/KeyGrid.h"
+#include "keys/KeyCaption.h"
 #include "keys/KeyVocabulary.h"
 
 #include <QColor>
@@ -42,12 +43,6 @@ const QColor faint(0x80, 0x80, 0x80);
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString hexCode(std::uint16_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%.2X", code);
-    return QString::fromLatin1(text);
 }
 
 // Text `pixels` high on the painter's device, whatever its resolution.
@@ -130,7 +125,7 @@ QStringList KeyMapDrawing::caption(KeyPosition at) const {
     for (int i = 0; i < slot.keyCount(); ++i) {
         KeyEntry entry;
         if (!findKeyByUsage(slot.keyCode(i), entry)) {
-            lines << hexCode(slot.keyCode(i));
+            lines << QString::fromStdString(keyCodeText(slot.keyCode(i)));
             continue;
         }
         const QStringList parts =
