@@ -35,7 +35,8 @@ DownloadReport::DownloadReport(const TableImage& image, int address, ReportForm 
     size = at;
 }
 
-bool sendTable(HidDevice& device, const TableImage& image, int length) {
+bool sendTable(HidDevice& device, const TableImage& image, int length,
+               const std::function<void()>& reportSent) {
     // A length the image cannot hold would read past it.
     if (length < 0 || length > imageSize)
         return false;
@@ -47,6 +48,8 @@ bool sendTable(HidDevice& device, const TableImage& image, int length) {
         if (!device.sendFeatureReport(DownloadReport(image, address, form).bytes()))
             break;
         address += bytesPerReport;
+        if (reportSent)
+            reportSent();
     }
     return address >= length;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace tavrix {
@@ -40,9 +41,11 @@ private:
     std::size_t size;
 };
 
-// Sends the first `length` bytes of `image`; answers whether every report
-// went out. A length outside 0..4096 sends nothing and fails.
-bool sendTable(HidDevice& device, const TableImage& image, int length);
+// Sends the first `length` bytes of `image`, calling `reportSent` after each
+// report that went out; answers whether every report went out. A length
+// outside 0..4096 sends nothing and fails.
+bool sendTable(HidDevice& device, const TableImage& image, int length,
+               const std::function<void()>& reportSent = {});
 
 // sendTable under the busy cursor, then "Download complete" or "Download
 // failed" through `reporter`.

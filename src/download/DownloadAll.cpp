@@ -13,20 +13,22 @@ namespace {
 // the device stopped without saying why.
 constexpr const char* notSentText = "the table did not go out";
 
-ChipOutcome sendToOne(std::size_t number, HidDevice& chip, const TableImage& image, int length) {
+} // namespace
+
+ChipOutcome programChip(std::size_t number, HidDevice& chip, const TableImage& image, int length,
+                        const std::function<void()>& reportSent) {
     ChipOutcome outcome;
     outcome.number = number;
     outcome.path = chip.path();
+    outcome.serialNumber = chip.serialNumber();
     const auto start = std::chrono::steady_clock::now();
-    outcome.sent = sendTable(chip, image, length);
+    outcome.sent = sendTable(chip, image, length, reportSent);
     outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     if (!outcome.sent)
         outcome.reason = chip.lastError().empty() ? notSentText : chip.lastError();
     return outcome;
 }
-
-} // namespace
 
 std::string outcomeLine(const ChipOutcome& outcome) {
     std::string line = "Tavrix " + std::to_string(outcome.number) + " (" + outcome.path + "): ";
@@ -44,15 +46,25 @@ std::string summaryLine(std::size_t sent, std::size_t total) {
 }
 
 std::size_t sendTableToAll(const std::vector<HidDevicePtr>& chips, const TableImage& image,
-                           int length, const std::function<void(const ChipOutcome&)>& finished) {
+                           int length, const std::function<void(const ChipOutcome&)>& finished,
+                           const AllChipsProgress& progress) {
     std::mutex reporting;
     std::size_t sent = 0;
+    const std::size_t total = chips.size() * static_cast<std::size_t>(reportCount(length));
+    std::size_t reportsSent = 0;
+    const auto reportSent = [&] {
+        const std::lock_guard lock(reporting);
+        ++reportsSent;
+        if (progress)
+            progress(reportsSent, total);
+    };
     std::vector<std::jthread> workers;
     workers.reserve(chips.size());
     for (std::size_t k = 0; k < chips.size(); ++k) {
         HidDevice& chip = *chips[k];
         auto job = [&, k] {
-            const ChipOutcome outcome = sendToOne(k, chip, image, length);
+            const ChipOutcome outcome =
+                programChip(k, chip, image, length, progress ? reportSent : std::function<void()>{});
             const std::lock_guard lock(reporting);
             sent += outcome.sent ? 1 : 0;
             if (finished)

@@ -21,6 +21,7 @@ struct ChipOutcome {
     bool sent = false;
     std::string reason; // why not, when not sent
     std::chrono::milliseconds took{0};
+    std::string serialNumber; // empty when the chip has none
 };
 
 // "Tavrix 2 (/dev/hidraw5): ok in 412 ms" or "...: failed: <reason>".
@@ -28,11 +29,20 @@ std::string outcomeLine(const ChipOutcome& outcome);
 // "3 of 3 chips ok" or "2 of 3 chips ok, 1 failed".
 std::string summaryLine(std::size_t sent, std::size_t total);
 
+// Sends the first `length` bytes of `image` to `chip`, known as 'Tavrix
+// number', and says how it went; `reportSent` is called after each report.
+ChipOutcome programChip(std::size_t number, HidDevice& chip, const TableImage& image, int length,
+                        const std::function<void()>& reportSent = {});
+
+// Reports sent to all chips so far, of all the reports they are to take.
+using AllChipsProgress = std::function<void(std::size_t sent, std::size_t total)>;
+
 // Sends the first `length` bytes of `image` to every chip in `chips` (chip k
 // is 'Tavrix k'), each on a thread of its own, and calls `finished` as each
-// chip is done; never two calls at once, so it may print freely. Answers how
-// many chips took the whole table.
+// chip is done and `progress` after every report; never two calls at once,
+// so they may print freely. Answers how many chips took the whole table.
 std::size_t sendTableToAll(const std::vector<HidDevicePtr>& chips, const TableImage& image,
-                           int length, const std::function<void(const ChipOutcome&)>& finished);
+                           int length, const std::function<void(const ChipOutcome&)>& finished,
+                           const AllChipsProgress& progress = {});
 
 } // namespace tavrix

@@ -42,6 +42,9 @@ public:
     // raises the notice when a device came or went.
     virtual void handleEvents() {}
 
+    // A rehearsal's controller, whose devices the user knows to be virtual.
+    virtual bool isRehearsal() const { return false; }
+
     // The attached devices in list order: a device that arrives later comes
     // after those already listed.
     const std::vector<HidDevicePtr>& devices() const { return m_devices; }

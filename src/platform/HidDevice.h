@@ -27,6 +27,8 @@ public:
     virtual bool sendFeatureReport(std::span<const std::uint8_t> report) = 0;
     // Where the system keeps the device, e.g. /dev/hidraw3.
     virtual std::string path() const = 0;
+    // The USB serial number; empty when the device has none.
+    virtual std::string serialNumber() const { return {}; }
     // Why the last open or send failed, in the system's words; empty when
     // nothing has failed.
     virtual std::string lastError() const = 0;

@@ -7,16 +7,25 @@
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace tavrix {
 namespace {
 
-std::vector<HidListing> listAttached() {
-    std::vector<HidListing> attached;
+struct Attached {
+    std::vector<HidListing> listing;
+    std::map<std::string, std::string> serialNumbers; // by path
+};
+
+Attached listAttached() {
+    Attached attached;
     hid_device_info* first = hid_enumerate(0, 0);
     for (const hid_device_info* info = first; info; info = info->next) {
-        if (info->path)
-            attached.push_back({info->path, info->vendor_id, info->product_id});
+        if (!info->path)
+            continue;
+        attached.listing.push_back({info->path, info->vendor_id, info->product_id});
+        attached.serialNumbers[info->path] = hidText(info->serial_number);
     }
     hid_free_enumeration(first);
     return attached;
@@ -52,8 +61,9 @@ void HidapiController::handleEvents() {
 }
 
 void HidapiController::enumerate() {
-    m_devices = mergeListing(m_devices, listAttached(), [this](const HidListing& entry) {
-        return std::make_shared<HidapiDevice>(library, entry.path, entry.vendorID, entry.productID);
+    const Attached attached = listAttached();
+    m_devices = mergeListing(m_devices, attached.listing, [&](const HidListing& entry) {
+        return std::make_shared<HidapiDevice>(library, entry, attached.serialNumbers.at(entry.path));
     });
 }
 

@@ -14,34 +14,6 @@ namespace {
 // The kernel's own limit on a report descriptor.
 constexpr std::size_t maxDescriptorSize = 4096;
 
-// hidapi's texts are wide strings (UTF-32 here); the program's are UTF-8.
-std::string toUtf8(const wchar_t* text) {
-    std::string out;
-    if (!text)
-        return out;
-    for (; *text; ++text) {
-        auto c = static_cast<std::uint32_t>(*text);
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 std::optional<std::uint16_t> readFeatureLength(const std::string& devNode) {
     std::ifstream file(reportDescriptorPath(devNode), std::ios::binary);
     if (!file)
@@ -62,10 +34,10 @@ void HidapiDevice::HandleClose::operator()(hid_device_* handle) const {
     hid_close(handle);
 }
 
-HidapiDevice::HidapiDevice(std::shared_ptr<HidapiLibrary> library, std::string path,
-                           std::uint16_t vendorId, std::uint16_t productId)
-    : library(std::move(library)), m_path(std::move(path)), m_vendorId(vendorId),
-      m_productId(productId) {}
+HidapiDevice::HidapiDevice(std::shared_ptr<HidapiLibrary> library, const HidListing& listing,
+                           std::string serialNumber)
+    : library(std::move(library)), m_path(listing.path), m_serialNumber(std::move(serialNumber)),
+      m_vendorId(listing.vendorID), m_productId(listing.productID) {}
 
 // Declared here so that the handle is closed before the library lets go.
 HidapiDevice::~HidapiDevice() {
@@ -77,7 +49,7 @@ bool HidapiDevice::open() {
         return true;
     handle.reset(hid_open_path(m_path.c_str()));
     if (!handle) {
-        m_lastError = toUtf8(hid_error(nullptr));
+        m_lastError = hidText(hid_error(nullptr));
         if (m_lastError.empty())
             m_lastError = "cannot open " + m_path;
         return false;
@@ -104,7 +76,7 @@ bool HidapiDevice::sendFeatureReport(std::span<const std::uint8_t> report) {
     const int sent = hid_send_feature_report(handle.get(), report.data(), report.size());
     // A report only partly taken was not delivered.
     if (sent != static_cast<int>(report.size())) {
-        m_lastError = toUtf8(hid_error(handle.get()));
+        m_lastError = hidText(hid_error(handle.get()));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // object.
 
 #include "platform/HidDevice.h"
+#include "platform/HidListing.h"
 #include "platform/HidapiLibrary.h"
 
 #include <memory>
@@ -16,8 +17,8 @@ namespace tavrix {
 
 class HidapiDevice final : public HidDevice {
 public:
-    HidapiDevice(std::shared_ptr<HidapiLibrary> library, std::string path, std::uint16_t vendorId,
-                 std::uint16_t productId);
+    HidapiDevice(std::shared_ptr<HidapiLibrary> library, const HidListing& listing,
+                 std::string serialNumber);
     ~HidapiDevice() override;
 
     std::uint16_t vendorID() const override { return m_vendorId; }
@@ -25,6 +26,7 @@ public:
     std::uint16_t featureReportByteLength() override;
     bool sendFeatureReport(std::span<const std::uint8_t> report) override;
     std::string path() const override { return m_path; }
+    std::string serialNumber() const override { return m_serialNumber; }
     std::string lastError() const override { return m_lastError; }
 
 protected:
@@ -39,6 +41,7 @@ private:
 
     std::shared_ptr<HidapiLibrary> library;
     std::string m_path;
+    std::string m_serialNumber;
     std::uint16_t m_vendorId;
     std::uint16_t m_productId;
     std::unique_ptr<hid_device_, HandleClose> handle;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tavrix {
@@ -44,8 +45,10 @@ public:
     std::uint16_t featureReportByteLength() override;
     bool sendFeatureReport(std::span<const std::uint8_t> report) override;
     std::string path() const override { return m_path; }
+    std::string serialNumber() const override { return m_serialNumber; }
     std::string lastError() const override { return m_lastError; }
 
+    void setSerialNumber(std::string serial) { m_serialNumber = std::move(serial); }
     // The send with this index (from 0, counted over the chip's life) is
     // refused; the ones after it go through.
     void failAtReport(int index) { failAt = index; }
@@ -77,6 +80,7 @@ private:
 
     VirtualChipIds ids;
     std::string m_path;
+    std::string m_serialNumber;
     std::string m_lastError;
     bool m_plugged = true;
     bool open = false;

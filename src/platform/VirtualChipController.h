@@ -20,6 +20,11 @@ public:
     void replug(const std::shared_ptr<VirtualChip>& chip);
     void unplug(const std::shared_ptr<VirtualChip>& chip);
 
+    // Tests stand the controller in for the system's; a rehearsal the user
+    // asked for says so, and the chips are listed as virtual.
+    void markAsRehearsal() { rehearsal = true; }
+    bool isRehearsal() const override { return rehearsal; }
+
     int eventFd() const override { return noticeFd; }
     void handleEvents() override;
 
@@ -35,6 +40,7 @@ private:
     int noticeFd = -1;
     bool noticePending = false;
     int nextNumber = 0;
+    bool rehearsal = false;
 };
 
 } // namespace tavrix

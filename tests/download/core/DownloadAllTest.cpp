@@ -88,9 +88,9 @@ TEST_F(DownloadAllTest, NoChipsNoOutcomes) {
 }
 
 TEST(DownloadAllLines, SayWhatHappened) {
-    ChipOutcome ok{2, "/dev/hidraw5", true, {}, std::chrono::milliseconds(412)};
+    ChipOutcome ok{2, "/dev/hidraw5", true, {}, std::chrono::milliseconds(412), {}};
     EXPECT_EQ(outcomeLine(ok), "Tavrix 2 (/dev/hidraw5): ok in 412 ms");
-    ChipOutcome gone{0, "/dev/hidraw1", false, "No such device", {}};
+    ChipOutcome gone{0, "/dev/hidraw1", false, "No such device", {}, {}};
     EXPECT_EQ(outcomeLine(gone), "Tavrix 0 (/dev/hidraw1): failed: No such device");
 
     struct Case {
