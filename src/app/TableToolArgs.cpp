@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cctype>
+#include <climits>
 #include <charconv>
 #include <utility>
 
@@ -33,7 +34,11 @@ enum class Option {
     VendorId,
     AllChips,
     Chips,
-    ReportMs
+    ReportMs,
+    Watch,
+    Count,
+    Log,
+    FailChip
 };
 using Options = unsigned;
 
@@ -57,7 +62,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 16> optionTable = {{
+constexpr std::array<OptionInfo, 20> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -68,6 +73,10 @@ constexpr std::array<OptionInfo, 16> optionTable = {{
     {"--all", Option::AllChips, false, {}},
     {"--chips", Option::Chips, true, {}},
     {"--report-ms", Option::ReportMs, true, {}},
+    {"--watch", Option::Watch, false, {}},
+    {"--count", Option::Count, true, {}},
+    {"--log", Option::Log, true, {}},
+    {"--fail-chip", Option::FailChip, true, {}},
     {"--force", Option::Force, false, {}},
     {"--layout", Option::Layout, true, {}},
     {"--level", Option::Level, true, {}},
@@ -110,7 +119,9 @@ constexpr std::array<CommandInfo, 9> commands = {{
      Refusal::AsTyped},
     {"download", ToolCommand::Download, true,
      typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun) | bitOf(Option::VendorId) |
-         bitOf(Option::AllChips) | bitOf(Option::Chips) | bitOf(Option::ReportMs),
+         bitOf(Option::AllChips) | bitOf(Option::Chips) | bitOf(Option::ReportMs) |
+         bitOf(Option::Watch) | bitOf(Option::Count) | bitOf(Option::Log) |
+         bitOf(Option::FailChip),
      0, Refusal::AsTyped},
     {"render", ToolCommand::Render, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level),
@@ -146,9 +157,11 @@ template <std::size_t N> std::string joinNames(const std::array<std::string_view
 struct RawOptions {
     Options given = 0;
     std::vector<std::string> files;
-    std::string output, chip, matrix, target, layout;
+    std::string output, chip, matrix, target, layout, log;
     std::size_t device = 0;
     std::size_t chips = 0;
+    std::size_t count = 0;
+    ChipFailure failChip;
     int reportMs = 0;
     int level = 0;
     std::uint16_t vendorId = 0;
@@ -167,6 +180,8 @@ struct RawOptions {
             return &matrix;
         case Option::Layout:
             return &layout;
+        case Option::Log:
+            return &log;
         case Option::Combo:
         case Option::Level:
         case Option::Device:
@@ -178,6 +193,9 @@ struct RawOptions {
         case Option::AllChips:
         case Option::Chips:
         case Option::ReportMs:
+        case Option::Watch:
+        case Option::Count:
+        case Option::FailChip:
             break;
         }
         return nullptr;
@@ -195,6 +213,13 @@ const OptionInfo* findOption(std::string_view name) {
     return nullptr;
 }
 
+std::string_view nameOf(Option option) {
+    for (const OptionInfo& info : optionTable)
+        if (info.option == option)
+            return info.name;
+    return {};
+}
+
 // A level from 0 to 2: Normal, FN1, FN2.
 bool parseLevelNumber(const std::string& text, int& level) {
     const char* end = text.data() + text.size();
@@ -207,6 +232,19 @@ bool parseDeviceNumber(const std::string& text, std::size_t& number) {
     const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, number);
     return !text.empty() && failure == std::errc{} && stop == end;
+}
+
+// "N:K": virtual chip N refuses its report K.
+bool parseChipFailure(const std::string& text, ChipFailure& failure) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    std::size_t report = 0;
+    if (!parseDeviceNumber(text.substr(0, colon), failure.chip) ||
+        !parseDeviceNumber(text.substr(colon + 1), report) || report > INT_MAX)
+        return false;
+    failure.report = static_cast<int>(report);
+    return true;
 }
 
 bool parseReportMs(const std::string& text, int& ms) {
@@ -289,6 +327,19 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
             (!parseDeviceNumber(*value, raw.chips) || raw.chips > maxVirtualChips)) {
             error = "--chips needs a number of chips from 0 to " + std::to_string(maxVirtualChips) +
                     ", not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::Count &&
+            (!parseDeviceNumber(*value, raw.count) || raw.count == 0)) {
+            error = "--count needs a number of chips from 1 up, not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::Log && value->empty()) {
+            error = "--log needs a file name, not ''";
+            return false;
+        }
+        if (option->option == Option::FailChip && !parseChipFailure(*value, raw.failChip)) {
+            error = "--fail-chip needs a chip and a report number as N:K, not '" + *value + "'";
             return false;
         }
         if (option->option == Option::ReportMs && !parseReportMs(*value, raw.reportMs)) {
@@ -378,6 +429,35 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
     return true;
 }
 
+// Which chip, all of them, or each as it arrives: one of the three. Only
+// virtual chips can be counted out, slowed down or made to fail.
+bool checkDownloadModes(const RawOptions& raw, std::string& error) {
+    const std::pair<Option, Option> exclusive[] = {{Option::AllChips, Option::Device},
+                                                   {Option::Watch, Option::AllChips},
+                                                   {Option::Watch, Option::Device}};
+    for (const auto& [one, other] : exclusive)
+        if (raw.has(one) && raw.has(other)) {
+            error = std::string(nameOf(one)) + " and " + std::string(nameOf(other)) +
+                    " exclude each other";
+            return false;
+        }
+    if (raw.has(Option::Count) && !raw.has(Option::Watch)) {
+        error = "--count needs --watch";
+        return false;
+    }
+    for (const Option rehearsal : {Option::Chips, Option::ReportMs, Option::FailChip})
+        if (raw.has(rehearsal) && !raw.has(Option::DryRun)) {
+            error = std::string(nameOf(rehearsal)) + " needs --dry-run";
+            return false;
+        }
+    if (raw.has(Option::FailChip) && raw.failChip.chip >= (raw.has(Option::Chips) ? raw.chips : 1)) {
+        error = "--fail-chip names chip " + std::to_string(raw.failChip.chip) +
+                ", and the dry run has " + std::to_string(raw.has(Option::Chips) ? raw.chips : 1);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<Chip> chipByOptionName(std::string_view name) {
@@ -455,21 +535,18 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
             return false;
         }
     }
-    // Which chip, or all of them: one or the other.
-    if (raw.has(Option::AllChips) && raw.has(Option::Device)) {
-        error = "--all and --device exclude each other";
+    if (!checkDownloadModes(raw, error))
         return false;
-    }
-    // Only virtual chips can be counted out or slowed down.
-    for (const Option rehearsal : {Option::Chips, Option::ReportMs})
-        if (raw.has(rehearsal) && !raw.has(Option::DryRun)) {
-            error = std::string(rehearsal == Option::Chips ? "--chips" : "--report-ms") +
-                    " needs --dry-run";
-            return false;
-        }
     options.device = raw.device;
     options.dryRun = raw.has(Option::DryRun);
     options.allChips = raw.has(Option::AllChips);
+    options.watch = raw.has(Option::Watch);
+    if (raw.has(Option::Count))
+        options.count = raw.count;
+    if (raw.has(Option::Log))
+        options.log = raw.log;
+    if (raw.has(Option::FailChip))
+        options.failChip = raw.failChip;
     if (raw.has(Option::Chips))
         options.chips = raw.chips;
     if (raw.has(Option::ReportMs))

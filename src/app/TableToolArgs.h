@@ -5,6 +5,7 @@
 // key map which layout and level.
 
 #include "document/TableTypes.h"
+#include "platform/VirtualChipController.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,12 @@
 namespace tavrix {
 
 enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download, Render, UdevRule };
+
+// A virtual chip that refuses one report, for rehearsing a failure.
+struct ChipFailure {
+    std::size_t chip = 0; // 'Tavrix N'
+    int report = 0;       // from 0
+};
 
 struct ToolOptions {
     bool help = false;
@@ -30,6 +37,10 @@ struct ToolOptions {
     bool allChips = false;             // --all: download sends to every chip at once
     std::optional<std::size_t> chips;  // --chips: the dry run's number of virtual chips
     std::optional<int> reportMs;       // --report-ms: how long a virtual chip takes a report
+    bool watch = false;                // --watch: download programs each chip as it arrives
+    std::optional<std::size_t> count;  // --count: the watch ends after this many chips
+    std::optional<std::string> log;    // --log: the CSV file that gets a row per chip
+    std::optional<ChipFailure> failChip; // --fail-chip: the virtual chip that fails
     bool force = false;                // --force: new may replace OUT
     std::optional<std::string> layout; // --layout: the keyboard layout render draws
     std::optional<int> level;          // --level: the one level render draws, from 0
@@ -46,10 +57,8 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
 
 std::string toolUsage();
 
-// The bounds of --chips and --report-ms: a thread per chip, and a rehearsal
-// that ends within minutes.
-inline constexpr std::size_t maxVirtualChips = 128;
-inline constexpr int maxReportMs = 1000;
+// --chips and --report-ms are bounded by maxVirtualChips and maxReportMs,
+// which the editor's rehearsal shares.
 
 // "bevra" ... "mirsk"; "8x8" ... "20x12".
 std::optional<Chip> chipByOptionName(std::string_view name);

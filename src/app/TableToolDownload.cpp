@@ -4,6 +4,9 @@
 #include "app/TableToolDownload.h"
 
 #include "app/TableToolArgs.h"
+#include "app/ChipLog.h"
+#include "app/ProgressLine.h"
+#include "app/TableToolChips.h"
 #include "app/TableToolCommon.h"
 #include "download/Download.h"
 #include "download/DownloadAll.h"
@@ -14,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -21,12 +25,6 @@
 
 namespace tavrix {
 namespace {
-
-constexpr int exitReportFailed = 1;
-
-// What the virtual chip of a dry run reports about itself.
-constexpr std::uint16_t dryRunProductId = 0x0100;
-constexpr std::uint16_t dryRunFeatureLength = 8;
 
 std::string hex4(std::uint16_t value) {
     char text[8];
@@ -52,16 +50,13 @@ void acquireChips(HidController& hidCtl, HeldDevices& held) {
 
 // The devices a command looks at: the attached ones, or for a dry run the
 // virtual chips asked for (one unless --chips says otherwise) with the
-// vendor ID in force.
+// vendor ID in force, all plugged in.
 std::unique_ptr<HidController> chipBus(const ToolOptions& options, const VendorIdChoice& vendor) {
     if (!options.dryRun)
         return std::make_unique<HidapiController>(HidapiController::Watch::None);
-    auto bus = std::make_unique<VirtualHidController>();
-    for (std::size_t k = 0; k < options.chips.value_or(1); ++k) {
-        const auto chip = bus->plug({vendor.id, dryRunProductId, dryRunFeatureLength});
-        chip->setReportTime(std::chrono::milliseconds(options.reportMs.value_or(0)));
-    }
-    return bus;
+    VirtualBench bench(options, vendor.id);
+    bench.plugAll();
+    return bench.takeBus();
 }
 
 // Devices with a chip's IDs that the listing left out, each with the
@@ -95,7 +90,7 @@ std::string hexLine(const std::vector<std::uint8_t>& report) {
 }
 
 int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidController& hidCtl,
-               const KeyTable& table) {
+               const KeyTable& table, ChipResults& results) {
     HeldDevices held(hidCtl, vendor.id);
     acquireChips(hidCtl, held);
     const HidDevicePtr chip = held.at(options.device);
@@ -110,6 +105,8 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
     KeptMessage result;
     NoCursor cursor;
     const bool sent = downloadTable(*chip, table.bytes, table.length, result, cursor);
+    results.logRow({options.device, chip->path(), sent, sent ? "" : chip->lastError(), {},
+                    chip->serialNumber()});
     if (options.dryRun) {
         for (const auto& report : static_cast<const VirtualChip&>(*chip).reports())
             std::cout << hexLine(report) << '\n';
@@ -117,7 +114,15 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
     std::cout << messageLine(result.text) << '\n';
     if (!sent && !chip->lastError().empty())
         printToolError(chip->path() + ": " + chip->lastError());
-    return sent ? exitOk : exitReportFailed;
+    return sent && !results.logFailed() ? exitOk : exitReportFailed;
+}
+
+// The table file as the log names it: where it is, whatever the folder the
+// tool ran in.
+std::string absoluteName(const std::string& file) {
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, failed);
+    return failed ? file : absolute.lexically_normal().string();
 }
 
 void printNoChip(const HidController& hidCtl, const VendorIdChoice& vendor) {
@@ -128,7 +133,8 @@ void printNoChip(const HidController& hidCtl, const VendorIdChoice& vendor) {
 }
 
 // Every listed chip at once; a line for each as it finishes, then the count.
-int sendToAllChips(const VendorIdChoice& vendor, HidController& hidCtl, const KeyTable& table) {
+int sendToAllChips(const VendorIdChoice& vendor, HidController& hidCtl, const KeyTable& table,
+                   ChipResults& results, ProgressLine& progress) {
     HeldDevices held(hidCtl, vendor.id);
     acquireChips(hidCtl, held);
     if (held.count() == 0) {
@@ -138,12 +144,18 @@ int sendToAllChips(const VendorIdChoice& vendor, HidController& hidCtl, const Ke
     std::vector<HidDevicePtr> chips;
     for (std::size_t k = 0; k < held.count(); ++k)
         chips.push_back(held.at(k));
-    const std::size_t sent =
-        sendTableToAll(chips, table.bytes, table.length, [](const ChipOutcome& outcome) {
-            std::cout << outcomeLine(outcome) << std::endl;
+    std::size_t done = 0;
+    sendTableToAll(
+        chips, table.bytes, table.length,
+        [&](const ChipOutcome& outcome) {
+            results.record(outcome);
+            ++done;
+        },
+        [&](std::size_t sent, std::size_t total) {
+            progress.show(progressText(chips.size() - done, sent, total));
         });
-    std::cout << summaryLine(sent, chips.size()) << '\n';
-    return sent == chips.size() ? exitOk : exitReportFailed;
+    results.printSummary();
+    return results.exitStatus();
 }
 
 } // namespace
@@ -179,10 +191,34 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
     PlainGrid grid = showTable(document);
     document.takeGrid(grid);
 
+    const KeyTable& table = document.table();
+
+    std::unique_ptr<ChipLog> log;
+    if (options.log) {
+        std::string error;
+        log = ChipLog::open(*options.log, error);
+        if (!log) {
+            printToolError(error);
+            return exitUsage;
+        }
+    }
+    ProgressLine progress(std::cout, ProgressLine::stdoutIsTerminal());
+    ChipResults results(std::cout, progress, log.get(), absoluteName(options.file),
+                        imageHash(table.bytes, table.length));
+
+    if (options.watch) {
+        if (options.dryRun) {
+            VirtualBench bench(options, vendor.id);
+            return watchForChips(options, vendor.id, bench.bus(), &bench, table, results,
+                                 progress);
+        }
+        HidapiController bus(HidapiController::Watch::Arrivals);
+        return watchForChips(options, vendor.id, bus, nullptr, table, results, progress);
+    }
     const std::unique_ptr<HidController> hidCtl = chipBus(options, vendor);
     if (options.allChips)
-        return sendToAllChips(vendor, *hidCtl, document.table());
-    return sendToChip(options, vendor, *hidCtl, document.table());
+        return sendToAllChips(vendor, *hidCtl, table, results, progress);
+    return sendToChip(options, vendor, *hidCtl, table, results);
 }
 
 std::string deviceCommandsUsage() {

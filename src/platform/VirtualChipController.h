@@ -7,7 +7,14 @@
 #include "platform/HidController.h"
 #include "platform/VirtualChip.h"
 
+#include <cstddef>
+
 namespace tavrix {
+
+// The bounds of a rehearsal the user asks for, in the editor and the tool: a
+// thread per chip, and a rehearsal that ends within minutes.
+inline constexpr std::size_t maxVirtualChips = 128;
+inline constexpr int maxReportMs = 1000;
 
 class VirtualHidController final : public HidController {
 public:

@@ -25,8 +25,10 @@ protected:
     }
     std::size_t sendToAll(int length) {
         const std::vector<HidDevicePtr> devices(chips.begin(), chips.end());
-        return sendTableToAll(devices, image, length,
-                              [this](const ChipOutcome& outcome) { outcomes.push_back(outcome); });
+        return sendTableToAll(
+            devices, image, length,
+            [this](const ChipOutcome& outcome) { outcomes.push_back(outcome); },
+            [this](std::size_t sent, std::size_t total) { progress.emplace_back(sent, total); });
     }
     const ChipOutcome& outcomeOf(std::size_t number) const {
         return *std::find_if(outcomes.begin(), outcomes.end(),
@@ -37,6 +39,7 @@ protected:
     std::vector<std::shared_ptr<VirtualChip>> chips;
     TableImage image = numberedImage();
     std::vector<ChipOutcome> outcomes;
+    std::vector<std::pair<std::size_t, std::size_t>> progress;
 };
 
 TEST_F(DownloadAllTest, EveryChipGetsTheWholeTable) {
@@ -51,17 +54,25 @@ TEST_F(DownloadAllTest, EveryChipGetsTheWholeTable) {
         EXPECT_EQ(chips[k]->reports().size(), 384u);
         EXPECT_TRUE(std::equal(image.begin(), image.begin() + 1536, chips[k]->memory().begin()));
     }
+    // A step for every report, counted over all chips.
+    ASSERT_EQ(progress.size(), 8u * 384u);
+    for (std::size_t i = 0; i < progress.size(); ++i)
+        ASSERT_EQ(progress[i], std::make_pair(i + 1, std::size_t{8 * 384}));
 }
 
-TEST_F(DownloadAllTest, AChipThatFailsStopsAloneAndSaysWhy) {
+TEST_F(DownloadAllTest, AChipThatFailsOrIsPulledOutStopsAloneAndSaysWhy) {
     plugChips(8);
     chips[3]->failAtReport(5);
-    EXPECT_EQ(sendToAll(1536), 7u);
+    chips[5]->unplugAtReport(7);
+    EXPECT_EQ(sendToAll(1536), 6u);
     ASSERT_EQ(outcomes.size(), 8u);
     EXPECT_EQ(outcomeLine(outcomeOf(3)), "Tavrix 3 (virtual:3): failed: Broken pipe");
     EXPECT_EQ(chips[3]->sendAttempts(), 6);
+    EXPECT_EQ(outcomeLine(outcomeOf(5)), "Tavrix 5 (virtual:5): failed: No such device");
+    EXPECT_EQ(chips[5]->reports().size(), 7u);
+    EXPECT_EQ(hidController.devices().size(), 7u);
     for (std::size_t k = 0; k < chips.size(); ++k)
-        if (k != 3) {
+        if (k != 3 && k != 5) {
             SCOPED_TRACE(k);
             EXPECT_TRUE(outcomeOf(k).sent);
             EXPECT_EQ(chips[k]->reports().size(), 384u);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -143,6 +146,16 @@ TEST(TableToolDownload, AllAndTheRehearsalOptionsAreRefusedOutOfPlace) {
         {"--dry-run --report-ms 1001",
          "--report-ms needs a number of milliseconds from 0 to 1000, not '1001'"},
         {"--all --dry-run --chips 0", "no Tavrix chip attached"},
+        {"--watch --all --dry-run", "--watch and --all exclude each other"},
+        {"--watch --device 0", "--watch and --device exclude each other"},
+        {"--count 3", "--count needs --watch"},
+        {"--watch --count 0", "--count needs a number of chips from 1 up, not '0'"},
+        {"--all --fail-chip 0:3", "--fail-chip needs --dry-run"},
+        {"--dry-run --chips 3 --fail-chip 3:0", "--fail-chip names chip 3, and the dry run has 3"},
+        {"--dry-run --fail-chip 0", "--fail-chip needs a chip and a report number as N:K"},
+        {"--dry-run --log ''", "--log needs a file name, not ''"},
+        {"--all --dry-run --log /nonexistent/folder/log.csv",
+         "cannot open the log \"/nonexistent/folder/log.csv\": No such file or directory"},
     };
     for (const auto& [options, refusal] : cases) {
         SCOPED_TRACE(options);
@@ -150,6 +163,120 @@ TEST(TableToolDownload, AllAndTheRehearsalOptionsAreRefusedOutOfPlace) {
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
     }
+}
+
+TEST(TableToolDownload, AFailingChipFailsAloneAndTheExitStatusSaysSo) {
+    const ToolResult run =
+        runTool("download --all --dry-run --chips 3 --fail-chip 1:20 " + writeSylvoTable());
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.lines.size(), 4u);
+    int failed = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (run.lines[k] == "Tavrix 1 (virtual:1): failed: Broken pipe")
+            ++failed;
+        else
+            EXPECT_NE(run.lines[k].find("): ok in "), std::string::npos) << run.lines[k];
+    }
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(run.lines[3], "2 of 3 chips ok, 1 failed");
+}
+
+std::vector<std::vector<std::string>> readCsv(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            fields.push_back(cell);
+        if (line.ends_with(','))
+            fields.emplace_back();
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST(TableToolDownload, WatchProgramsEachChipOnceUpToTheCountAndLogsARowEach) {
+    const std::string table = writeSylvoTable();
+    const std::string log = scratchFolder() + "/bench.csv";
+    std::filesystem::remove(log);
+    const ToolResult watch =
+        runTool("download --watch --count 3 --dry-run --chips 5 --log " + log + " " + table);
+    EXPECT_EQ(watch.status, 0);
+    // The virtual chips arrive one after the other and stay: each is
+    // programmed once, and the count ends the watch before the fourth.
+    ASSERT_EQ(watch.lines.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_TRUE(watch.lines[k].starts_with("Tavrix " + std::to_string(k) + " (virtual:" +
+                                               std::to_string(k) + "): ok in "))
+            << watch.lines[k];
+    EXPECT_EQ(watch.lines[3], "3 of 3 chips ok");
+
+    // A second run appends a failed chip's row to the same log.
+    const ToolResult all = runTool("download --all --dry-run --chips 1 --fail-chip 0:0 --log " +
+                                   log + " " + table);
+    EXPECT_EQ(all.status, 1);
+
+    const auto rows = readCsv(log);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"time", "node", "serial", "table_file",
+                                                 "image_sha256", "result", "reason"}));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(rows[r].size(), 7u);
+        // ISO 8601: 2026-12-16T09:29:44Z or ...+01:00
+        EXPECT_EQ(rows[r][0].size() >= 20 ? rows[r][0][10] : ' ', 'T') << rows[r][0];
+        EXPECT_EQ(rows[r][3], table);
+        EXPECT_EQ(rows[r][4].size(), 64u);
+        EXPECT_EQ(rows[r][4], rows[1][4]); // one table, one image
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(rows[k + 1][1], "virtual:" + std::to_string(k));
+        EXPECT_EQ(rows[k + 1][2], "VIRTUAL-" + std::to_string(k));
+        EXPECT_EQ(rows[k + 1][5], "ok");
+        EXPECT_EQ(rows[k + 1][6], "");
+    }
+    EXPECT_EQ(rows[4][5], "failed");
+    EXPECT_EQ(rows[4][6], "Broken pipe");
+}
+
+TEST(TableToolDownload, CtrlCEndsTheWatchWithASummaryOfTheChipsDone) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const std::string table = writeSylvoTable();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        unsetenv("TAVRIX_VENDOR_ID");
+        setenv("TAVRIX_CONFIG", (scratchFolder() + "/tavrix.conf").c_str(), 1);
+        execl(TAVRIX_TABLE_TOOL, TAVRIX_TABLE_TOOL, "download", "--watch", "--dry-run",
+              "--chips", "2", table.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* lines = fdopen(out[0], "r");
+    ASSERT_NE(lines, nullptr);
+    // Both virtual chips are done, and the watch waits for a third.
+    std::vector<std::string> seen;
+    char buffer[256];
+    while (seen.size() < 2 && fgets(buffer, sizeof buffer, lines))
+        seen.emplace_back(buffer);
+    ASSERT_EQ(seen.size(), 2u);
+    kill(pid, SIGINT);
+    while (fgets(buffer, sizeof buffer, lines))
+        seen.emplace_back(buffer);
+    fclose(lines);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2], "2 of 2 chips ok\n");
 }
 
 TEST(TableToolDownload, ADryRunWithoutAllStillPrintsTheReportsOfOneChip) {

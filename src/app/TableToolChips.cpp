@@ -1,0 +1,62 @@
+#include "app/TableToolChips.h"
+
+#include "app/TableToolCommon.h"
+
+#include <chrono>
+
+namespace tavrix {
+namespace {
+
+// What the virtual chips of a dry run report about themselves.
+constexpr std::uint16_t dryRunProductId = 0x0100;
+constexpr std::uint16_t dryRunFeatureLength = 8;
+
+} // namespace
+
+VirtualBench::VirtualBench(const ToolOptions& options, std::uint16_t vendorId)
+    : m_bus(std::make_unique<VirtualHidController>()), options(options), vendorId(vendorId) {}
+
+bool VirtualBench::plugNext() {
+    if (!m_bus || plugged >= options.chips.value_or(1))
+        return false;
+    const auto chip = m_bus->plug({vendorId, dryRunProductId, dryRunFeatureLength});
+    chip->setReportTime(std::chrono::milliseconds(options.reportMs.value_or(0)));
+    chip->setSerialNumber("VIRTUAL-" + std::to_string(plugged));
+    if (options.failChip && options.failChip->chip == plugged)
+        chip->failAtReport(options.failChip->report);
+    ++plugged;
+    return true;
+}
+
+void ChipResults::record(const ChipOutcome& outcome) {
+    progress.clear();
+    out << outcomeLine(outcome) << std::endl;
+    ++total;
+    ok += outcome.sent ? 1 : 0;
+    logRow(outcome);
+}
+
+void ChipResults::logRow(const ChipOutcome& outcome) {
+    if (!log)
+        return;
+    const ChipLogRow row{logTimeNow(), outcome.path,  outcome.serialNumber, tableFile,
+                         hash,         outcome.sent, outcome.reason};
+    std::string error;
+    if (!log->append(row, error)) {
+        printToolError(error);
+        m_logFailed = true;
+    }
+}
+
+void ChipResults::printSummary() {
+    progress.clear();
+    out << summaryLine(ok, total) << std::endl;
+}
+
+int ChipResults::exitStatus() const {
+    if (total == 0)
+        return exitUsage;
+    return ok == total && !m_logFailed ? exitOk : exitReportFailed;
+}
+
+} // namespace tavrix
