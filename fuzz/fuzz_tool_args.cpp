@@ -43,7 +43,10 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
            a.layout == b.layout && a.level == b.level && a.json == b.json &&
            a.allMacros == b.allMacros && a.vendorId == b.vendorId && a.allChips == b.allChips &&
-           a.chips == b.chips && a.reportMs == b.reportMs;
+           a.chips == b.chips && a.reportMs == b.reportMs && a.watch == b.watch &&
+           a.count == b.count && a.log == b.log && a.failChip.has_value() == b.failChip.has_value() &&
+           (!a.failChip ||
+            (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
 }
 
 constexpr std::string_view chipOptionNames[] = {"bevra", "sylvo", "pentra", "quesk", "mirsk"};
@@ -97,7 +100,7 @@ std::vector<std::string> writeArguments(const ToolOptions& options) {
         args.insert(args.end(), {"-o", *options.output});
     if (options.target)
         args.insert(args.end(), {"--to", std::string(chipOptionNames[*options.target])});
-    if (rules.takesDevice && !options.allChips)
+    if (rules.takesDevice && !options.allChips && !options.watch)
         args.insert(args.end(), {"--device", std::to_string(options.device)});
     if (options.allChips)
         args.emplace_back("--all");
@@ -107,6 +110,15 @@ std::vector<std::string> writeArguments(const ToolOptions& options) {
         args.insert(args.end(), {"--chips", std::to_string(*options.chips)});
     if (options.reportMs)
         args.insert(args.end(), {"--report-ms", std::to_string(*options.reportMs)});
+    if (options.watch)
+        args.emplace_back("--watch");
+    if (options.count)
+        args.insert(args.end(), {"--count", std::to_string(*options.count)});
+    if (options.log)
+        args.insert(args.end(), {"--log", *options.log});
+    if (options.failChip)
+        args.insert(args.end(), {"--fail-chip", std::to_string(options.failChip->chip) + ":" +
+                                                    std::to_string(options.failChip->report)});
     if (options.force)
         args.emplace_back("--force");
     if (options.vendorId)
@@ -157,6 +169,15 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     REQUIRE((!options.chips && !options.reportMs) ||
             (options.dryRun && options.command == ToolCommand::Download));
     REQUIRE(!options.chips || *options.chips <= maxVirtualChips);
+    // One chip, all of them, or each as it arrives; a count only for a watch;
+    // a failure only for a virtual chip that is there.
+    REQUIRE(!options.watch || (options.command == ToolCommand::Download && !options.allChips &&
+                               options.device == 0));
+    REQUIRE(!options.count || (options.watch && *options.count > 0));
+    REQUIRE(!options.log || (options.command == ToolCommand::Download && !options.log->empty()));
+    REQUIRE(!options.failChip ||
+            (options.dryRun && options.failChip->chip < options.chips.value_or(1) &&
+             options.failChip->report >= 0));
     if (options.reportMs)
         REQUIRE(*options.reportMs >= 0 && *options.reportMs <= maxReportMs);
     REQUIRE(!options.vendorId || takesVendorId(options.command));
@@ -208,6 +229,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.allChips = true;
     used.chips = 5;
     used.reportMs = 3;
+    used.watch = true;
+    used.count = 4;
+    used.log = "stale.csv";
+    used.failChip = ChipFailure{1, 2};
     std::string staleError = "stale error";
     REQUIRE(parseToolArguments(args, used, staleError) == taken);
     if (taken)

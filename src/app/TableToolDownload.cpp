@@ -229,8 +229,9 @@ Device commands:
                   vendor ID, product ID and device path), and every device with
                   a chip's IDs that could not be opened, with the reason;
                   --dry-run lists one virtual chip instead
-  download FILE [--device N | --all] [--vendor-id ID]
-                [--dry-run [--chips N] [--report-ms T]]
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
                   read FILE as check does and send the table as a save would
                   write it to chip 'Tavrix N' (default 0); --dry-run sends it
@@ -238,14 +239,22 @@ Device commands:
                   --all sends it to every chip at once and prints a line for
                   each as it finishes ('Tavrix N (PATH): ok in T ms' or
                   'Tavrix N (PATH): failed: REASON'), then how many took it;
+                  --watch programs each chip as it is plugged in (once while
+                  it stays; a line each, numbered as they arrive) until
+                  --count N chips are done or Ctrl+C, then says how many took
+                  it; --log appends a CSV row per chip to LOG.csv (time, node,
+                  serial, table file, SHA-256 of the image, result, reason);
                   --chips N lets the dry run have N virtual chips (0 to 128,
-                  default 1), --report-ms T lets each take T ms a report (0 to
-                  1000) as a chip on the wire does
+                  default 1; a watch plugs them in one after the other),
+                  --report-ms T lets each take T ms a report (0 to 1000) as a
+                  chip on the wire does, --fail-chip N:K lets virtual chip N
+                  refuse its report K (from 0)
   udev-rule [--vendor-id ID]
                   print the udev rule that lets a desktop user open the chips:
                   tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
   Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
-  chip; with --all, 1 when any chip failed and 2 when none is attached.
+  chip; with --all or --watch, 1 when any chip failed or its log row failed,
+  2 when there was no chip.
 
 Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
 written, the first of: --vendor-id ID; the environment variable
