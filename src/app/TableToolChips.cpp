@@ -50,7 +50,8 @@ void ChipResults::logRow(const ChipOutcome& outcome) {
 
 void ChipResults::printSummary() {
     progress.clear();
-    out << summaryLine(ok, total) << std::endl;
+    // A watch ended before any chip came.
+    out << (total == 0 ? "no chip was programmed" : summaryLine(ok, total)) << std::endl;
 }
 
 int ChipResults::exitStatus() const {
