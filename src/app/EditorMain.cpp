@@ -2,17 +2,42 @@
 // (if any) opened once the window is up.
 
 #include "Version.h"
+#include "download/RehearsalOption.h"
 #include "editor/MainWindow.h"
 #include "keys/MacroDialog.h"
 #include "platform/VendorSetting.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
+
+// A usage error, as the command-line tool exits with one.
+constexpr int exitUsage = 2;
+
+const QCommandLineOption virtualChipsOption(
+    QStringLiteral("virtual-chips"),
+    QStringLiteral("Rehearse: the Download menu lists N virtual chips (0 to %1) in place of the "
+                   "attached ones.")
+        .arg(tavrix::maxVirtualChips),
+    QStringLiteral("N"));
+const QCommandLineOption reportMsOption(
+    QStringLiteral("report-ms"),
+    QStringLiteral("With --virtual-chips: each virtual chip takes T milliseconds a report (0 to "
+                   "%1, default 0).")
+        .arg(tavrix::maxReportMs),
+    QStringLiteral("T"));
+
+std::optional<QString> valueOf(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return parser.value(option);
+}
 
 void describeProgram(QCoreApplication& app, QCommandLineParser& parser) {
     // tavrix-table reads the chip vendor ID from the same settings file.
@@ -26,6 +51,8 @@ void describeProgram(QCoreApplication& app, QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A key table source file (*.asm) to open."),
                                  QStringLiteral("[file]"));
+    parser.addOption(virtualChipsOption);
+    parser.addOption(reportMsOption);
     // Prints the help or the version and ends the program where asked to.
     parser.process(app);
 }
@@ -50,9 +77,25 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     describeProgram(app, parser);
+    QString error;
+    const std::optional<tavrix::Rehearsal> rehearsal = tavrix::parseRehearsal(
+        valueOf(parser, virtualChipsOption), valueOf(parser, reportMsOption), error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "tavrix-editor: %s\nTry 'tavrix-editor --help'.\n", qPrintable(error));
+        return exitUsage;
+    }
+    std::unique_ptr<tavrix::HidController> chips;
+    if (rehearsal) {
+        // The virtual chips carry the vendor ID the Download menu will look
+        // for, or they would not be listed.
+        const tavrix::VendorIdChoice vendor =
+            tavrix::resolveVendorId(tavrix::vendorIdSources(QSettings()));
+        chips = tavrix::rehearsalController(*rehearsal,
+                                            vendor.ok() ? vendor.id : tavrix::builtInVendorId());
+    }
 
     tavrix::installMacroDialogs();
-    tavrix::MainWindow window;
+    tavrix::MainWindow window(tavrix::systemClock(), nullptr, std::move(chips));
     window.show();
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "download/DeviceList.h"
 
+#include "download/AllChipsDownload.h"
 #include "download/Download.h"
 #include "download/HourglassCursor.h"
 #include "platform/MessageBoxes.h"
@@ -7,6 +8,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QSocketNotifier>
+
+#include <utility>
 
 namespace tavrix {
 
@@ -45,6 +48,10 @@ void DeviceList::setChipVendor(const VendorIdChoice& choice) {
 }
 
 void DeviceList::rebuildMenu() {
+    if (downloading) {
+        rebuildWaiting = true;
+        return;
+    }
     listed = true;
     held.releaseAll();
     // The items go from the last to the first. One of them may be the item
@@ -62,12 +69,19 @@ void DeviceList::rebuildMenu() {
         return;
     const bool haveTable = table().length > 0;
     // With no usable vendor ID no device is a chip, and none is opened.
+    // A rehearsal's chips say so, lest a user take them for the attached ones.
+    const QString label = m_hidController->isRehearsal() ? QStringLiteral("Tavrix %1 (virtual)")
+                                                         : QStringLiteral("Tavrix %1");
     while (vendor.ok() && held.acquireNext()) {
         const int position = static_cast<int>(held.count()) - 1;
-        QAction* item = addItem(QStringLiteral("Tavrix %1").arg(position),
-                                QStringLiteral("Tavrix%1").arg(position), haveTable);
+        QAction* item =
+            addItem(label.arg(position), QStringLiteral("Tavrix%1").arg(position), haveTable);
         item->setData(position);
         connect(item, &QAction::triggered, this, [this, item] { downloadTo(item); });
+    }
+    if (held.count() >= 2) {
+        QAction* all = addItem(QStringLiteral("All chips"), QStringLiteral("AllChips"), haveTable);
+        connect(all, &QAction::triggered, this, &DeviceList::downloadToAll);
     }
     // The menu always opens, and says why a chip the user expects is not there.
     bool unopenable = false;
@@ -123,6 +137,8 @@ void DeviceList::explainAccess() {
 }
 
 void DeviceList::downloadTo(QAction* item) {
+    if (downloading)
+        return;
     // A copy of the pointer: a rebuild while the result shows must not free
     // the chip under the download.
     const HidDevicePtr device = held.at(static_cast<std::size_t>(item->data().toInt()));
@@ -138,6 +154,34 @@ void DeviceList::downloadTo(QAction* item) {
     platform::messageBoxes().information(
         menuDownload ? menuDownload->window() : nullptr, platform::applicationTitle(),
         QString::fromStdString(result.text), platform::Icon::None, detail);
+}
+
+void DeviceList::downloadToAll() {
+    // Until the progress dialog comes up and blocks the window, the menu
+    // still works; two writers on one chip would mix their reports.
+    if (downloading)
+        return;
+    std::vector<HidDevicePtr> chips;
+    for (std::size_t k = 0; k < held.count(); ++k)
+        chips.push_back(held.at(k));
+    // The workers read their own copy: the table may be edited meanwhile.
+    const KeyTable& current = table();
+    const TableImage image = current.bytes;
+    const int length = current.length;
+    if (chips.empty() || length <= 0)
+        return;
+    QWidget* window = menuDownload ? menuDownload->window() : nullptr;
+
+    downloading = true;
+    const AllChipsResult result = downloadToAllChips(window, chips, image, length);
+    downloading = false;
+    if (std::exchange(rebuildWaiting, false))
+        rebuildMenu();
+
+    const bool anyFailed = result.sent < result.outcomes.size();
+    platform::messageBoxes().information(
+        window, platform::applicationTitle(), allChipsResultText(result),
+        anyFailed ? platform::Icon::Warning : platform::Icon::None);
 }
 
 } // namespace tavrix

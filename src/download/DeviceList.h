@@ -1,8 +1,9 @@
 #pragma once
 
-// The Download menu: one 'Tavrix k' item per chip the HID controller lists,
-// rebuilt when the event loop first runs, whenever a device comes or goes,
-// and after every table is shown. Choosing an item downloads the table.
+// The Download menu: one 'Tavrix k' item per chip the HID controller lists
+// ('Tavrix k (virtual)' in a rehearsal), and 'All chips' when there are two
+// or more; rebuilt when the event loop first runs, whenever a device comes or
+// goes, and after every table is shown. Choosing an item downloads the table.
 
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
@@ -42,7 +43,8 @@ public:
     // The rebuild: release every held chip, free the items, acquire the
     // chips anew with an item each (usable once a table is loaded), and add a
     // disabled item for a chip that cannot be opened or for no chip at all,
-    // with the item that explains why.
+    // with the item that explains why. While the table goes to all chips the
+    // rebuild waits until they are done.
     void rebuildMenu();
 
     // Chips are those with this vendor ID from now on; a menu already built
@@ -56,6 +58,7 @@ public:
 
 private:
     void downloadTo(QAction* item);
+    void downloadToAll();
     QAction* addItem(const QString& text, const QString& name, bool enabled);
     // The udev rule, in the words of tavrix-table devices.
     void explainAccess();
@@ -68,6 +71,10 @@ private:
     QList<QPointer<QAction>> items;
     QSocketNotifier* notifier = nullptr;
     bool listed = false;
+    // The chips are being written to; a second download and a rebuild, which
+    // would close them under the workers, wait.
+    bool downloading = false;
+    bool rebuildWaiting = false;
 };
 
 } // namespace tavrix

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,17 @@ protected:
                items.first()->isEnabled();
     }
     QAction* item(int tag) const { return menuDownload.actions().at(tag); }
+    QAction* allChipsItem() const {
+        for (QAction* item : menuDownload.actions())
+            if (item->objectName() == QLatin1String("AllChips"))
+                return item;
+        return nullptr;
+    }
+    // The table as the chips hold it after a whole download.
+    bool holdsTable(const VirtualChip& chip) const {
+        return std::equal(table.bytes.begin(), table.bytes.begin() + table.length,
+                          chip.memory().begin());
+    }
 
     QMenu menuDownload{QStringLiteral("Download")};
     platform::ScriptedMessageBoxes boxes;
@@ -277,6 +290,127 @@ TEST_F(DeviceListTest, FailedFirstReportSendsNothingMore) {
     EXPECT_EQ(chip->sendAttempts(), 1);
     EXPECT_TRUE(chip->reports().empty());
     EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download failed      ")});
+}
+
+TEST_F(DeviceListTest, AllChipsIsOfferedAfterTheChipsWhenThereAreTwoOrMore) {
+    auto first = plugChip();
+    runEventLoopOnce();
+    EXPECT_EQ(allChipsItem(), nullptr);
+
+    plugChip();
+    runEventLoopOnce();
+    QAction* all = allChipsItem();
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->text(), QStringLiteral("All chips"));
+    EXPECT_EQ(menuDownload.actions().indexOf(all), 2);
+    EXPECT_FALSE(all->isEnabled()); // no table yet
+
+    loadTable({Chip::Bevra, Matrix::M8x8, false});
+    ASSERT_NE(allChipsItem(), nullptr);
+    EXPECT_TRUE(allChipsItem()->isEnabled());
+
+    hidController->unplug(first);
+    runEventLoopOnce();
+    EXPECT_EQ(allChipsItem(), nullptr);
+}
+
+// Each chip is written on a thread of its own; a chip that fails leaves the
+// others to finish, and one box tells of every chip in the menu's order.
+TEST_F(DeviceListTest, AllChipsSendsToEveryChipAndTellsOfEachInOneBox) {
+    const auto gauge = std::make_shared<SendsInFlight>();
+    std::vector<std::shared_ptr<VirtualChip>> chips;
+    for (int k = 0; k < 3; ++k) {
+        chips.push_back(plugChip());
+        chips.back()->setReportTime(std::chrono::milliseconds(1));
+        chips.back()->countSendsIn(gauge);
+    }
+    chips[1]->failAtReport(5);
+    runEventLoopOnce();
+    loadTable({Chip::Bevra, Matrix::M8x8, false});
+
+    allChipsItem()->trigger();
+    EXPECT_TRUE(holdsTable(*chips[0]));
+    EXPECT_TRUE(holdsTable(*chips[2]));
+    EXPECT_EQ(chips[1]->sendAttempts(), 6); // it stopped at the refused report
+    EXPECT_GT(gauge->most.load(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(menuDownload.findChild<QProgressDialog*>(), nullptr);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tavrix Table Editor"));
+    EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Warning);
+    const QStringList lines = boxes.shown[0].text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("2 of 3 chips ok, 1 failed"));
+    EXPECT_EQ(lines[1], QString());
+    const QRegularExpression ok(QStringLiteral("^Tavrix (\\d) \\(virtual:\\1\\): ok in \\d+ ms$"));
+    EXPECT_TRUE(ok.match(lines[2]).hasMatch()) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("Tavrix 1 (virtual:1): failed: %1")
+                            .arg(QString::fromStdString(chips[1]->lastError())));
+    EXPECT_FALSE(chips[1]->lastError().empty());
+    EXPECT_TRUE(ok.match(lines[4]).hasMatch()) << lines[4].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Tavrix 2 ")));
+}
+
+// While the workers write, a chip that arrives must not rebuild the menu,
+// which would close the chips under them, and the menu must not start a
+// second download; the rebuild comes once the run is over. What is queued
+// before the item is chosen runs in the run's own event loop, before the
+// workers' notice that they are done.
+TEST_F(DeviceListTest, DuringAllChipsTheMenuWaitsAndTakesNoSecondDownload) {
+    std::vector<std::shared_ptr<VirtualChip>> chips{plugChip(), plugChip(), plugChip()};
+    runEventLoopOnce();
+    loadTable({Chip::Sylvo, Matrix::M16x8, false});
+
+    QStringList captionsDuringRun;
+    QString progressLabel;
+    int progressMaximum = 0;
+    std::shared_ptr<VirtualChip> newcomer;
+    QMetaObject::invokeMethod(
+        &menuDownload,
+        [&] {
+            newcomer = plugChip();
+            hidController->handleEvents(); // the arrival notice, as the loop hands it on
+            captionsDuringRun = captions();
+            if (const auto* progress =
+                    menuDownload.findChild<QProgressDialog*>(QStringLiteral("allChipsProgress"))) {
+                progressLabel = progress->labelText();
+                progressMaximum = progress->maximum();
+            }
+            allChipsItem()->trigger();
+            item(0)->trigger();
+        },
+        Qt::QueuedConnection);
+    allChipsItem()->trigger();
+
+    EXPECT_EQ(captionsDuringRun, (QStringList{"Tavrix 0", "Tavrix 1", "Tavrix 2"}));
+    EXPECT_EQ(progressLabel, QStringLiteral("Downloading to 3 chips..."));
+    EXPECT_EQ(progressMaximum, 3 * 512);
+    for (const auto& chip : chips) {
+        EXPECT_EQ(chip->reports().size(), 512u);
+        EXPECT_TRUE(holdsTable(*chip));
+    }
+    EXPECT_TRUE(newcomer->reports().empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("3 of 3 chips ok\r\n\r\n")));
+    EXPECT_EQ(boxes.shown[0].icon, platform::Icon::None);
+
+    EXPECT_EQ(captions(), (QStringList{"Tavrix 0", "Tavrix 1", "Tavrix 2", "Tavrix 3"}));
+    EXPECT_EQ(list->heldDevices().at(3), newcomer);
+    ASSERT_NE(allChipsItem(), nullptr);
+    EXPECT_TRUE(allChipsItem()->isEnabled());
+}
+
+// A rehearsal the user asked for names its chips as virtual; the controller
+// tests stand in for the system's lists them as chips.
+TEST_F(DeviceListTest, RehearsalChipsAreListedAsVirtual) {
+    plugChip();
+    plugChip();
+    hidController->markAsRehearsal();
+    runEventLoopOnce();
+    EXPECT_EQ(captions(), (QStringList{"Tavrix 0 (virtual)", "Tavrix 1 (virtual)"}));
+    EXPECT_EQ(item(1)->objectName(), QStringLiteral("Tavrix1"));
+    EXPECT_EQ(allChipsItem()->text(), QStringLiteral("All chips"));
 }
 
 } // namespace
