@@ -22,7 +22,10 @@ std::string systemError(int error) {
 } // namespace
 
 std::unique_ptr<ChipLog> ChipLog::open(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Not blocking: a FIFO named as the log would otherwise hold the bench
+    // until something reads it.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         error = "cannot open the log \"" + path + "\": " + systemError(errno);
         return nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,15 @@ TEST_F(ChipLogTest, ARowThatDoesNotFitIsTakenOutAgain) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(readAll(path), before);
+}
+
+TEST_F(ChipLogTest, OnlyARegularFileIsALog) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(ChipLog::open(path, error)); // at once, with no reader
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_FALSE(ChipLog::open(::testing::TempDir(), error));
+    EXPECT_NE(error.find("cannot open the log"), std::string::npos) << error;
 }
 
 TEST(ChipLogFields, AreQuotedWhereCsvNeedsIt) {
