@@ -97,9 +97,8 @@ std::string csvField(std::string_view text) {
 }
 
 std::string logTimeNow() {
-    return QDateTime::currentDateTime().toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
-        .toString(Qt::ISODate)
-        .toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
 }
 
 std::string imageHash(const TableImage& image, int length) {

@@ -16,6 +16,8 @@ public:
     // True when standard output is a terminal.
     static bool stdoutIsTerminal();
 
+    bool onTerminal() const { return terminal; }
+
     // "programming 3 chips: 45 %", drawn over the last line shown; nothing
     // when the text has not changed.
     void show(const std::string& text);

@@ -5,13 +5,6 @@
 #include <chrono>
 
 namespace tavrix {
-namespace {
-
-// What the virtual chips of a dry run report about themselves.
-constexpr std::uint16_t dryRunProductId = 0x0100;
-constexpr std::uint16_t dryRunFeatureLength = 8;
-
-} // namespace
 
 VirtualBench::VirtualBench(const ToolOptions& options, std::uint16_t vendorId)
     : m_bus(std::make_unique<VirtualHidController>()), options(options), vendorId(vendorId) {}
@@ -19,8 +12,8 @@ VirtualBench::VirtualBench(const ToolOptions& options, std::uint16_t vendorId)
 bool VirtualBench::plugNext() {
     if (!m_bus || plugged >= options.chips.value_or(1))
         return false;
-    const auto chip = m_bus->plug({vendorId, dryRunProductId, dryRunFeatureLength});
-    chip->setReportTime(std::chrono::milliseconds(options.reportMs.value_or(0)));
+    const auto chip = plugRehearsalChip(*m_bus, vendorId,
+                                        std::chrono::milliseconds(options.reportMs.value_or(0)));
     chip->setSerialNumber("VIRTUAL-" + std::to_string(plugged));
     if (options.failChip && options.failChip->chip == plugged)
         chip->failAtReport(options.failChip->report);

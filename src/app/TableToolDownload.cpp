@@ -15,7 +15,6 @@
 #include "platform/VendorId.h"
 #include "platform/VirtualChipController.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -73,12 +72,6 @@ bool printUnlisted(const HidController& hidCtl, std::uint16_t vendorId, std::ost
     return unopenable;
 }
 
-class NoCursor final : public BusyCursor {
-public:
-    void show() override {}
-    void restore() override {}
-};
-
 std::string hexLine(const std::vector<std::uint8_t>& report) {
     std::string line;
     char byte[4];
@@ -101,17 +94,15 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
             std::cerr << "  hint: " << udevHint << '\n';
         return exitUsage;
     }
-    // The result message waits until the reports of a dry run are printed.
-    KeptMessage result;
-    NoCursor cursor;
-    const bool sent = downloadTable(*chip, table.bytes, table.length, result, cursor);
-    results.logRow({options.device, chip->path(), sent, sent ? "" : chip->lastError(), {},
-                    chip->serialNumber()});
+    const ChipOutcome outcome = programChip(options.device, *chip, table.bytes, table.length);
+    const bool sent = outcome.sent;
+    results.logRow(outcome);
+    // The result message comes after the reports of a dry run.
     if (options.dryRun) {
         for (const auto& report : static_cast<const VirtualChip&>(*chip).reports())
             std::cout << hexLine(report) << '\n';
     }
-    std::cout << messageLine(result.text) << '\n';
+    std::cout << messageLine(sent ? downloadCompleteText : downloadFailedText) << '\n';
     if (!sent && !chip->lastError().empty())
         printToolError(chip->path() + ": " + chip->lastError());
     return sent && !results.logFailed() ? exitOk : exitReportFailed;

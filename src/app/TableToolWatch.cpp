@@ -145,7 +145,7 @@ int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidControl
                         {watch.outcomeFd(), POLLIN, 0},
                         {stopping ? -1 : bus.eventFd(), POLLIN, 0}};
         int timeout = -1;
-        if (watch.inProgress() > 0 && ProgressLine::stdoutIsTerminal())
+        if (watch.inProgress() > 0 && progress.onTerminal())
             timeout = redrawMs;
         else if (bus.eventFd() < 0 && !stopping)
             timeout = rescanMs;

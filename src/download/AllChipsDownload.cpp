@@ -9,8 +9,6 @@
 #include <QProgressDialog>
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
 
 namespace tavrix {
 namespace {
@@ -29,17 +27,6 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-class WaitCursorScope {
-public:
-    WaitCursorScope() { cursor.show(); }
-    ~WaitCursorScope() { cursor.restore(); }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-
-private:
-    HourglassCursor cursor;
-};
-
 } // namespace
 
 QString allChipsProgressLabel(std::size_t chips) {
@@ -50,7 +37,8 @@ QString allChipsProgressLabel(std::size_t chips) {
 AllChipsResult downloadToAllChips(QWidget* parent, const std::vector<HidDevicePtr>& chips,
                                   const TableImage& image, int length) {
     AllChipsResult result;
-    const WaitCursorScope waiting;
+    HourglassCursor cursor;
+    const BusyScope waiting(cursor);
     const int total = static_cast<int>(chips.size()) * reportCount(length);
     // No cancel button: a chip left with half a table is worse than waiting.
     RunProgressDialog progress(allChipsProgressLabel(chips.size()), QString(), 0, total, parent);
@@ -88,14 +76,9 @@ AllChipsResult downloadToAllChips(QWidget* parent, const std::vector<HidDevicePt
         result.sent = sendTableToAll(chips, image, length, chipDone, reportsSent);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     };
-    std::jthread worker;
-    try {
-        worker = std::jthread(run);
-    } catch (const std::system_error&) {
-        // With no thread to spare the chips are written from here while the
-        // window waits; the loop below then only takes in the queued updates.
-        run();
-    }
+    // With no thread to spare the chips are written from here while the
+    // window waits; the loop below then only takes in the queued updates.
+    std::jthread worker = startWorker(run);
     loop.exec();
     // The loop also ends when the application quits; the chips are not left
     // half written for that.

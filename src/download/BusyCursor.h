@@ -10,4 +10,16 @@ public:
     virtual void restore() = 0;
 };
 
+// The cursor shows for as long as the scope lasts.
+class BusyScope {
+public:
+    explicit BusyScope(BusyCursor& cursor) : cursor(cursor) { cursor.show(); }
+    ~BusyScope() { cursor.restore(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    BusyCursor& cursor;
+};
+
 } // namespace tavrix

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <system_error>
 
 namespace tavrix {
 
@@ -44,10 +43,8 @@ void ChipWatch::forgetRemoved() {
 std::size_t ChipWatch::programNewChips(std::size_t most) {
     forgetRemoved();
     std::size_t started = 0;
-    const std::uint16_t vendor = chipVendorId;
     while (started < most) {
-        HidDevicePtr device = bus.acquireDevice(
-            [vendor](HidDevice& candidate) { return acceptDevice(vendor, candidate); });
+        HidDevicePtr device = acquireChip(bus, chipVendorId);
         if (!device)
             break;
         auto chip = std::make_unique<Chip>();
@@ -78,12 +75,7 @@ void ChipWatch::start(Chip& chip, std::size_t number) {
         }
         chipDone.notify_all();
     };
-    // Out of threads, the chip still gets its table, only not alongside others.
-    try {
-        chip.worker = std::thread(job);
-    } catch (const std::system_error&) {
-        job();
-    }
+    chip.worker = startWorker(job);
 }
 
 ChipOutcome ChipWatch::take(std::unique_lock<std::mutex>& lock) {

@@ -53,7 +53,7 @@ private:
         HidDevicePtr device;
         bool busy = false;
         std::atomic<std::size_t> reportsSent{0};
-        std::thread worker;
+        std::jthread worker;
     };
 
     void forgetRemoved();

@@ -1,20 +1,6 @@
 #include "download/Download.h"
 
 namespace tavrix {
-namespace {
-
-class BusyScope {
-public:
-    explicit BusyScope(BusyCursor& cursor) : cursor(cursor) { cursor.show(); }
-    ~BusyScope() { cursor.restore(); }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    BusyCursor& cursor;
-};
-
-} // namespace
 
 ReportForm reportFormFor(int tableLength) {
     return tableLength <= shortFormMaxLength ? ReportForm::Short : ReportForm::Long;

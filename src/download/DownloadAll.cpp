@@ -45,6 +45,15 @@ std::string summaryLine(std::size_t sent, std::size_t total) {
     return line;
 }
 
+std::jthread startWorker(std::function<void()> job) {
+    try {
+        return std::jthread(job);
+    } catch (const std::system_error&) {
+        job();
+        return {};
+    }
+}
+
 std::size_t sendTableToAll(const std::vector<HidDevicePtr>& chips, const TableImage& image,
                            int length, const std::function<void(const ChipOutcome&)>& finished,
                            const AllChipsProgress& progress) {
@@ -70,12 +79,7 @@ std::size_t sendTableToAll(const std::vector<HidDevicePtr>& chips, const TableIm
             if (finished)
                 finished(outcome);
         };
-        // Out of threads, the chip still gets its table, only not in parallel.
-        try {
-            workers.emplace_back(job);
-        } catch (const std::system_error&) {
-            job();
-        }
+        workers.push_back(startWorker(job));
     }
     // The workers join as they go out of scope, before `sent` is read.
     workers.clear();

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tavrix {
@@ -33,6 +34,11 @@ std::string summaryLine(std::size_t sent, std::size_t total);
 // number', and says how it went; `reportSent` is called after each report.
 ChipOutcome programChip(std::size_t number, HidDevice& chip, const TableImage& image, int length,
                         const std::function<void()>& reportSent = {});
+
+// Runs `job` on a thread of its own; with no thread to spare it runs here, and
+// the thread answered is not joinable. Chips still get their table when the
+// system is out of threads, only not alongside the others.
+std::jthread startWorker(std::function<void()> job);
 
 // Reports sent to all chips so far, of all the reports they are to take.
 using AllChipsProgress = std::function<void(std::size_t sent, std::size_t total)>;

@@ -28,10 +28,13 @@ void HeldDevices::releaseAll() {
     held.clear();
 }
 
+HidDevicePtr acquireChip(HidController& controller, std::uint16_t chipVendorId) {
+    return controller.acquireDevice(
+        [chipVendorId](HidDevice& candidate) { return acceptDevice(chipVendorId, candidate); });
+}
+
 HidDevicePtr HeldDevices::acquireNext() {
-    const std::uint16_t vendor = m_chipVendorId;
-    HidDevicePtr device = hidController.acquireDevice(
-        [vendor](HidDevice& candidate) { return acceptDevice(vendor, candidate); });
+    HidDevicePtr device = acquireChip(hidController, m_chipVendorId);
     if (device)
         held.push_back(device);
     return device;

@@ -19,6 +19,10 @@ bool hasChipIds(std::uint16_t chipVendorId, std::uint16_t vendorId, std::uint16_
 // order, so other makers' devices are never opened.
 bool acceptDevice(std::uint16_t chipVendorId, HidDevice& device);
 
+// The next chip `controller` lists that is not acquired yet, now acquired;
+// nullptr when there is none.
+HidDevicePtr acquireChip(HidController& controller, std::uint16_t chipVendorId);
+
 // A device with a chip's IDs that the listing left out, and why: the
 // system's reason it cannot be opened, or empty when it has no feature report.
 struct UnlistedChip {

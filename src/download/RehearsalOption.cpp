@@ -7,10 +7,6 @@
 namespace tavrix {
 namespace {
 
-// What the command-line tool's dry run gives its chips.
-constexpr std::uint16_t rehearsalProductId = 0x0100;
-constexpr std::uint16_t rehearsalFeatureLength = 8;
-
 // Digits alone: no sign, no spaces, nothing after the number.
 template <typename Number> bool parseBounded(const QString& text, Number most, Number& value) {
     const std::string digits = text.toStdString();
@@ -51,8 +47,7 @@ std::unique_ptr<VirtualHidController> rehearsalController(const Rehearsal& rehea
     auto controller = std::make_unique<VirtualHidController>();
     controller->markAsRehearsal();
     for (std::size_t k = 0; k < rehearsal.chips; ++k)
-        controller->plug({vendorId, rehearsalProductId, rehearsalFeatureLength})
-            ->setReportTime(std::chrono::milliseconds(rehearsal.reportMs));
+        plugRehearsalChip(*controller, vendorId, std::chrono::milliseconds(rehearsal.reportMs));
     return controller;
 }
 

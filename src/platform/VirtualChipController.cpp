@@ -8,6 +8,20 @@
 
 namespace tavrix {
 
+namespace {
+
+constexpr std::uint16_t rehearsalProductId = 0x0100;
+constexpr std::uint16_t rehearsalFeatureLength = 8;
+
+} // namespace
+
+std::shared_ptr<VirtualChip> plugRehearsalChip(VirtualHidController& bus, std::uint16_t vendorId,
+                                               std::chrono::milliseconds reportTime) {
+    const auto chip = bus.plug({vendorId, rehearsalProductId, rehearsalFeatureLength});
+    chip->setReportTime(reportTime);
+    return chip;
+}
+
 VirtualHidController::VirtualHidController() : noticeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 VirtualHidController::~VirtualHidController() {

@@ -7,7 +7,10 @@
 #include "platform/HidController.h"
 #include "platform/VirtualChip.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 namespace tavrix {
 
@@ -15,6 +18,14 @@ namespace tavrix {
 // thread per chip, and a rehearsal that ends within minutes.
 inline constexpr std::size_t maxVirtualChips = 128;
 inline constexpr int maxReportMs = 1000;
+
+class VirtualHidController;
+
+// A chip of a rehearsal the user asked for, in the editor or the tool: the
+// vendor ID in force, a chip's product ID and feature report, and
+// `reportTime` a report.
+std::shared_ptr<VirtualChip> plugRehearsalChip(VirtualHidController& bus, std::uint16_t vendorId,
+                                               std::chrono::milliseconds reportTime);
 
 class VirtualHidController final : public HidController {
 public:
