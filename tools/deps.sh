@@ -25,8 +25,9 @@ done
 if $test; then
   # libFuzzer comes with clang's runtime; nasm assembles a saved table;
   # poppler's pdftotext reads back the text of an exported key map;
-  # bash-completion runs the tool's completion in its test.
-  packages+=(clang libclang-rt-14-dev nasm poppler-utils bash-completion)
+  # bash-completion runs the tool's completion in its test; strace injects
+  # faults into the tool's writes.
+  packages+=(clang libclang-rt-14-dev nasm poppler-utils bash-completion strace)
 fi
 if $package; then
   # dpkg-shlibdeps finds the package's dependencies from the binaries.

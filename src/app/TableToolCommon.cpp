@@ -58,7 +58,8 @@ PlainGrid showTable(TableDocument& document) {
 
 int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path) {
     std::string error;
-    const bool saved = path ? document.saveAs(*path, grid, error) : document.save(grid, error);
+    const bool saved = (path ? document.saveAs(*path, grid, error)
+                             : document.save(grid, error)) == WriteStatus::Written;
     if (!saved) {
         printToolError(error);
         return exitUsage;

@@ -1,6 +1,13 @@
 #include "document/PosixFile.h"
 
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <functional>
 
@@ -61,12 +68,89 @@ FileIdentity identityOf(const struct stat& info, std::string_view bytes) {
             static_cast<long long>(info.st_mtim.tv_nsec), std::hash<std::string_view>{}(bytes)};
 }
 
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+int syncFolder(const std::string& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return errno;
+    // Some file systems cannot sync a folder at all; that is no failure.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
+}
+
+std::string resolveTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr)
+        return path; // a dangling link: the write replaces the link
+    return resolved;
+}
+
+std::string hiddenStem(const std::string& base, std::string_view kind) {
+    std::string stem = "." + base.substr(0, 200);
+    stem.append(kind);
+    return stem;
+}
+
+int createUniqueFile(const std::string& folder, const std::string& stem, std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = (folder == "/" ? "" : folder) + "/" + stem + std::to_string(::getpid()) + "-" +
+               std::to_string(counter++);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
+    return -1;
+}
+
+namespace {
+
+// The PID of a name "<stem>PID-N", or 0 when the name is not of that shape.
+long pidOfName(std::string_view name, std::string_view stem) {
+    if (name.size() <= stem.size() || name.substr(0, stem.size()) != stem)
+        return 0;
+    name.remove_prefix(stem.size());
+    long pid = 0;
+    const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (failure != std::errc() || end == name.data() + name.size() || *end != '-' || pid <= 0)
+        return 0;
+    for (const char* digit = end + 1; digit < name.data() + name.size(); ++digit)
+        if (*digit < '0' || *digit > '9')
+            return 0;
+    return end + 1 < name.data() + name.size() ? pid : 0;
+}
+
+bool processGone(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
+std::vector<std::string> filesLeftByGoneProcesses(const std::string& folder,
+                                                  const std::string& stem) {
+    std::vector<std::pair<long long, std::string>> found;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing)
+        return {};
+    while (const dirent* entry = ::readdir(listing)) {
+        const long pid = pidOfName(entry->d_name, stem);
+        if (pid == 0 || !processGone(pid))
+            continue;
+        const std::string path = (folder == "/" ? "" : folder) + "/" + entry->d_name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid())
+            found.emplace_back(info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec, path);
+    }
+    ::closedir(listing);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> paths;
+    for (auto& [time, path] : found)
+        paths.push_back(std::move(path));
+    return paths;
 }
 
 } // namespace tavrix::posix

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,8 +54,26 @@ std::string baseNameOf(const std::string& path);
 // The identity of a file whose status is `info` and whose text is `bytes`.
 FileIdentity identityOf(const struct stat& info, std::string_view bytes);
 
-// Syncs the folder, so that a rename or a removal in it lasts; a folder
-// that cannot be synced is left as it is.
-void syncFolder(const std::string& folder);
+// Syncs the folder, so that a rename, a new file or a removal in it lasts.
+int syncFolder(const std::string& folder);
+
+// The file a write really changes: a symbolic link is followed to what it
+// names, so the link itself survives; a dangling link or a path that names
+// nothing yet is answered as it is.
+std::string resolveTarget(const std::string& path);
+
+// The start of the hidden names made for the file `base` in its folder:
+// ".BASE<kind>" (the base shortened so that names stay valid), followed by
+// "PID-N" of the process that made one.
+std::string hiddenStem(const std::string& base, std::string_view kind);
+
+// Creates a new, private (0600) file `folder/<stem>PID-N` for writing and
+// answers its descriptor (-1 and errno on failure) and its name.
+int createUniqueFile(const std::string& folder, const std::string& stem, std::string& name);
+
+// The files `folder/<stem>PID-N` whose process PID no longer runs, as full
+// paths, oldest first: what a process killed half way through left.
+std::vector<std::string> filesLeftByGoneProcesses(const std::string& folder,
+                                                  const std::string& stem);
 
 } // namespace tavrix::posix

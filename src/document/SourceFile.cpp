@@ -66,8 +66,6 @@ bool loadSourceBytes(const std::string& path, std::string& bytes, std::string& e
 } // namespace
 
 std::vector<std::string> splitSourceText(std::string_view bytes) {
-    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
-        bytes = bytes.substr(0, nul);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -95,10 +93,9 @@ std::string joinSourceLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::optional<NulCut> findNulCut(std::string_view bytes) {
+std::optional<NulByte> findNulByte(std::string_view bytes) {
     const auto nul = bytes.find('\0');
-    if (nul == std::string_view::npos ||
-        bytes.find_first_not_of('\0', nul) == std::string_view::npos)
+    if (nul == std::string_view::npos)
         return std::nullopt;
     const std::string_view before = bytes.substr(0, nul);
     const auto lineStart = before.find_last_of("\r\n");
@@ -107,17 +104,17 @@ std::optional<NulCut> findNulCut(std::string_view bytes) {
     const bool atLineStart = text.empty();
     const std::vector<std::string> lines = splitSourceText(before);
     const int line = static_cast<int>(lines.size()) + (atLineStart ? 1 : 0);
-    return NulCut{line, static_cast<int>(text.size()) + 1, std::string(text)};
+    return NulByte{line, static_cast<int>(text.size()) + 1, std::string(text)};
 }
 
 bool loadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
-                     std::optional<NulCut>* cut, FileIdentity* identity) {
+                     std::optional<NulByte>* nul, FileIdentity* identity) {
     std::string bytes;
     if (!loadSourceBytes(path, bytes, error, identity))
         return false;
     lines = splitSourceText(bytes);
-    if (cut)
-        *cut = findNulCut(bytes);
+    if (nul)
+        *nul = findNulByte(bytes);
     return true;
 }
 

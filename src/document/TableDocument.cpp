@@ -91,15 +91,15 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
                                                   const TypeResolver& resolveType,
                                                   std::string& error) {
     std::vector<std::string> lines;
-    std::optional<NulCut> cut;
+    std::optional<NulByte> nul;
     FileIdentity identity;
-    if (!loadSourceLines(path, lines, error, &cut, &identity))
+    if (!loadSourceLines(path, lines, error, &nul, &identity))
         return OpenResult::ReadFailed;
-    // A NUL byte ends the text; what stood behind it would be gone after a
-    // save, so the user hears of it before anything else.
-    if (cut)
-        reportSourceMessage(reporter, "WARNING", "text after a NUL byte not loaded", cut->line,
-                            cut->lineText, cut->column);
+    // A NUL byte is kept and written back, but text around it may read
+    // otherwise than it looks in an editor that hides it.
+    if (nul)
+        reportSourceMessage(reporter, "WARNING", "NUL byte in the text, kept as it is", nul->line,
+                            nul->lineText, nul->column);
     // A fresh, zero image: bytes that a short file does not cover must not
     // show the keys of the table open before.
     KeyTable table;
@@ -132,28 +132,31 @@ std::vector<std::string> TableDocument::writtenLines() {
     return lines;
 }
 
-bool TableDocument::save(KeyGridView& grid, std::string& error) {
-    return saveAs(m_fileName, grid, error);
+WriteStatus TableDocument::save(KeyGridView& grid, std::string& error,
+                                const WriteOptions& options) {
+    return saveAs(m_fileName, grid, error, options);
 }
 
-bool TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::string& error) {
+WriteStatus TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::string& error,
+                                  const WriteOptions& options) {
     if (!loaded()) {
         error = "No table is loaded";
-        return false;
+        return WriteStatus::Failed;
     }
     takeGrid(grid);
     // The lines are written into a copy and taken over only when the file is
     // on disk, so a failed save leaves the document as it was.
     std::vector<std::string> lines = writtenLines();
     FileIdentity written;
-    if (!saveSourceLines(path, lines, error, &written))
-        return false;
+    if (const WriteStatus status = saveSourceLines(path, lines, error, &written, options);
+        status != WriteStatus::Written)
+        return status;
     diskIdentity = written;
     m_sourceLines = std::move(lines);
     m_fileName = path;
     m_untitled = false;
     m_modified = false;
-    return true;
+    return WriteStatus::Written;
 }
 
 DiskChange TableDocument::diskChange() const {

@@ -7,6 +7,7 @@
 // key positions stays with the caller and is passed in where it is read.
 
 #include "document/Clock.h"
+#include "document/FileWrite.h"
 #include "document/KeyGrid.h"
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
@@ -54,11 +55,12 @@ public:
     // The grid into the image; sets Modified when the table's bytes changed.
     void takeGrid(KeyGridView& grid);
 
-    // takeGrid, the write pass, and the file replaced atomically. On failure
-    // `error` holds the system's text, Modified is kept, the file on disk and
-    // (for saveAs) fileName stay as they were.
-    bool save(KeyGridView& grid, std::string& error);
-    bool saveAs(const std::string& path, KeyGridView& grid, std::string& error);
+    // takeGrid, the write pass, and the file written as writeFileBytes does.
+    // On failure `error` holds the reason, Modified is kept, the file on disk
+    // and (for saveAs) fileName stay as they were.
+    WriteStatus save(KeyGridView& grid, std::string& error, const WriteOptions& options = {});
+    WriteStatus saveAs(const std::string& path, KeyGridView& grid, std::string& error,
+                       const WriteOptions& options = {});
 
     // The lines a Save at this moment would write; sourceLines stay as they are.
     std::vector<std::string> previewLines(KeyGridView& grid);

@@ -152,7 +152,7 @@ bool MainWindow::save() {
     if (!mayWriteOverFile())
         return false;
     std::string error;
-    const bool saved = m_document.save(*m_grid, error);
+    const bool saved = m_document.save(*m_grid, error) == WriteStatus::Written;
     if (saved) {
         m_undoStack->setClean();
         watchFile();
@@ -177,7 +177,7 @@ bool MainWindow::saveAs() {
     const bool wasModified = m_document.modified();
     moveLayoutLine(path);
     std::string error;
-    const bool saved = m_document.saveAs(toPath(path), *m_grid, error);
+    const bool saved = m_document.saveAs(toPath(path), *m_grid, error) == WriteStatus::Written;
     if (!saved) {
         m_document.setLayoutPath(layoutLine);
         m_document.setModified(wasModified);

@@ -3,6 +3,8 @@
 // A fresh folder for tests of reading and saving source files, and a way to
 // run a check without the superuser's rights.
 
+#include "document/FileWrite.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +74,13 @@ inline bool runUnprivileged(const std::function<bool()>& check) {
         return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
                check();
     });
+}
+
+// Whether saving `lines` wrote the file.
+inline bool savedLines(const std::string& path, const std::vector<std::string>& lines,
+                       std::string& error, FileIdentity* written = nullptr,
+                       const WriteOptions& options = {}) {
+    return saveSourceLines(path, lines, error, written, options) == WriteStatus::Written;
 }
 
 } // namespace tavrix::test

@@ -41,8 +41,8 @@ TEST(SourceFile, SplitLineEnds) {
         {"\r\n\r\n", {"", ""}},
         {"a\n\r", {"a", ""}},   // LF then a lone CR: two line ends
         {"a\r\r\n", {"a", ""}}, // lone CR, then CR LF
-        {"a\0b\r\nc"s, {"a"}},  // NUL ends the text
-        {"\0abc"s, {}},
+        {"a\0b\r\nc"s, {"a\0b"s, "c"}}, // a NUL is kept in its line
+        {"\0abc"s, {"\0abc"s}},
         {"\tdb 1 ; \xe9\xff\x80\x01\x7f", {"\tdb 1 ; \xe9\xff\x80\x01\x7f"}},
     };
     for (const Row& row : rows) {
@@ -62,7 +62,7 @@ TEST_F(SourceFileOnDisk, SaveWritesCrLfAndLoadReadsItBack) {
     const std::string path = (folder / "keys.asm").string();
     const LineList lines = {"; \xe9t\xe9", "\tdb 1", ""};
     std::string error;
-    ASSERT_TRUE(saveSourceLines(path, lines, error)) << error;
+    ASSERT_TRUE(test::savedLines(path, lines, error)) << error;
     EXPECT_EQ(readBytes(path), "; \xe9t\xe9\r\n\tdb 1\r\n\r\n");
     EXPECT_EQ(names(), std::vector<std::string>{"keys.asm"});
 
@@ -84,7 +84,7 @@ TEST_F(SourceFileOnDisk, ReplacingKeepsPermissionsAndFollowsALink) {
     ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
     fs::create_symlink(real, link);
     std::string error;
-    ASSERT_TRUE(saveSourceLines(link.string(), {"new"}, error)) << error;
+    ASSERT_TRUE(test::savedLines(link.string(), {"new"}, error)) << error;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readBytes(real), "new\r\n");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -126,10 +126,10 @@ TEST_F(SourceFileOnDisk, SaveFailuresLeaveTheOldFileAndNoTemporary) {
         std::string reason;
     };
     const Row rows[] = {{folder / "no-such-folder" / "x.asm", "No such file or directory"},
-                        {folder / "taken.asm", "Is a directory"}};
+                        {folder / "taken.asm", "not a regular file"}};
     for (const Row& row : rows) {
         std::string error;
-        EXPECT_FALSE(saveSourceLines(row.path.string(), {"\tdb 1"}, error));
+        EXPECT_FALSE(test::savedLines(row.path.string(), {"\tdb 1"}, error));
         EXPECT_EQ(error, "Cannot write \"" + row.path.string() + "\": " + row.reason);
     }
     EXPECT_EQ(names(), std::vector<std::string>{"taken.asm"});
@@ -145,7 +145,7 @@ TEST_F(SourceFileOnDisk, ReadOnlyFileInAWritableFolderIsNotReplaced) {
     const std::string expected = "Cannot write \"" + path.string() + "\": Permission denied";
     EXPECT_TRUE(runUnprivileged([&] {
         std::string error;
-        return !saveSourceLines(path.string(), {"; new"}, error) && error == expected;
+        return !test::savedLines(path.string(), {"; new"}, error) && error == expected;
     }));
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(names(), std::vector<std::string>{"keys.asm"});

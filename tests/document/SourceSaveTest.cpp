@@ -56,7 +56,7 @@ TEST_F(SourceSave, ASecondHardLinkAndTheOwnerSurvive) {
         ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
     }
     std::string error;
-    ASSERT_TRUE(saveSourceLines(path.string(), {"; new"}, error)) << error;
+    ASSERT_TRUE(test::savedLines(path.string(), {"; new"}, error)) << error;
     EXPECT_EQ(readBytes(path), "; new\r\n");
     EXPECT_EQ(readBytes(other), "; new\r\n");
     struct stat info {};
@@ -78,7 +78,7 @@ TEST_F(SourceSave, AReplacedFileKeepsItsOwnerAndAttributes) {
     }
     const bool attributes = ::setxattr(path.c_str(), "user.note", "kept", 4, 0) == 0;
     std::string error;
-    ASSERT_TRUE(saveSourceLines(path.string(), {"; new"}, error)) << error;
+    ASSERT_TRUE(test::savedLines(path.string(), {"; new"}, error)) << error;
     EXPECT_EQ(readBytes(path), "; new\r\n");
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
@@ -100,7 +100,7 @@ TEST_F(SourceSave, AFileInAReadOnlyFolderIsWrittenInPlace) {
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     EXPECT_TRUE(runUnprivileged([&] {
         std::string error;
-        return saveSourceLines(path.string(), {"; new"}, error);
+        return test::savedLines(path.string(), {"; new"}, error);
     }));
     EXPECT_EQ(readBytes(path), "; new\r\n");
     EXPECT_EQ(names(), std::vector<std::string>{"keys.asm"});
@@ -119,7 +119,7 @@ TEST_F(SourceSave, AFailedWriteIntoTheFilePutsTheOldTextBack) {
         const rlimit limit{1000, 1000};
         std::string error;
         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
-               !saveSourceLines(path.string(), longer, error) &&
+               !test::savedLines(path.string(), longer, error) &&
                error == "Cannot write \"" + path.string() + "\": File too large";
     }));
     EXPECT_EQ(readBytes(path), old);
@@ -132,7 +132,7 @@ TEST_F(SourceSave, IdentityTellsAnOutsideChange) {
     const fs::path path = folder / "keys.asm";
     std::string error;
     FileIdentity saved;
-    ASSERT_TRUE(saveSourceLines(path.string(), {"; one"}, error, &saved)) << error;
+    ASSERT_TRUE(test::savedLines(path.string(), {"; one"}, error, &saved)) << error;
     EXPECT_EQ(diskChangeSince(path.string(), saved), DiskChange::None);
 
     std::vector<std::string> lines;

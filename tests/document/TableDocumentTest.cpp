@@ -95,31 +95,48 @@ TEST_F(TableDocumentTest, OpenReadsTheFileAndItsType) {
     EXPECT_FALSE(document.modified());
 }
 
-// A NUL byte ends the text; the user is told when it hides more than padding,
-// since a save would drop it.
-TEST_F(TableDocumentTest, OpenWarnsOfTextHiddenBehindANulByte) {
-    struct Case {
-        std::string bytes;
-        std::vector<std::string> messages;
-    };
-    const std::string head = "; Tavrix Bevra\r\n\tdb 4";
-    const Case cases[] = {
-        {head + std::string("\0", 1) + ", 5\r\n\tdb 6\r\n",
-         {"WARNING: text after a NUL byte not loaded at 2:6 [\tdb 4]"}},
-        {head + "\r\n" + std::string("\0", 1) + "\tdb 6\r\n",
-         {"WARNING: text after a NUL byte not loaded at 3:1 []"}},
-        {head + "\r\n" + std::string(3, '\0'), {}}, // padding only
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        reporter.messages.clear();
-        std::string error;
-        ASSERT_EQ(document.open(file("nul.asm", c.bytes), noAnswer, error),
-                  TableDocument::OpenResult::Opened);
-        EXPECT_EQ(reporter.messages, c.messages);
-        EXPECT_EQ(document.table().bytes[0], 4);
-        EXPECT_EQ(document.table().bytes[1], 0);
+// A NUL byte is a character like any other: the text around it reads as it
+// stands, a save gives it back, and the user is told where the first one is.
+TEST_F(TableDocumentTest, ANulByteIsKeptAndSavedBack) {
+    const std::string original = readBytes(std::string(TAVRIX_TEST_DATA) + "/sylvo_16x8_combo.asm");
+    // A NUL in a comment in the middle of each level, one in a comment line.
+    std::string bytes = original;
+    for (const char* level : {"level0:", "level1:"}) {
+        const auto at = bytes.find("; pos 64", bytes.find(level));
+        ASSERT_NE(at, std::string::npos) << level;
+        bytes.insert(at + 5, 1, '\0');
     }
+    bytes.insert(bytes.find("level1:"), std::string(";\0\r\n", 4));
+    const std::string path = file("nul.asm", bytes);
+    TableDocument plain(reporter, clock);
+    std::string error;
+    ASSERT_EQ(plain.open(file("plain.asm", original), noAnswer, error),
+              TableDocument::OpenResult::Opened);
+    reporter.messages.clear();
+    ASSERT_EQ(document.open(path, noAnswer, error), TableDocument::OpenResult::Opened)
+        << testing::PrintToString(reporter.messages);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].rfind("WARNING: NUL byte in the text, kept as it is at 73:", 0),
+              0u)
+        << reporter.messages[0];
+    EXPECT_EQ(document.table().bytes, plain.table().bytes);
+
+    PlainGrid grid(document.table().tableType);
+    imageToGrid(document.table(), grid);
+    ASSERT_EQ(document.save(grid, error), WriteStatus::Written) << error;
+    const auto withoutModified = [](std::string text) {
+        const auto at = text.find("; Modified: ");
+        return text.erase(at, text.find('\n', at) - at);
+    };
+    EXPECT_EQ(withoutModified(readBytes(path)), withoutModified(bytes));
+
+    // Where a line holds nothing a reader knows, a NUL is no exception.
+    reporter.messages.clear();
+    EXPECT_EQ(document.open(file("bare.asm", std::string("; Tavrix Bevra\r\n\tdb 4\r\n") + '\0' + "x:\r\n"),
+                            noAnswer, error),
+              TableDocument::OpenResult::Rejected);
+    ASSERT_EQ(reporter.messages.size(), 2u);
+    EXPECT_EQ(reporter.messages[1].rfind("ERROR: unknown Size at 3:1", 0), 0u);
 }
 
 TEST_F(TableDocumentTest, AFailedOpenLeavesTheOpenTableWhole) {
@@ -233,7 +250,7 @@ TEST_F(TableDocumentTest, SaveWritesTheGridIntoTheNumbersInPlace) {
     imageToGrid(document.table(), grid);
     grid.at(0, 1, 2).keys = {0x2B};
 
-    ASSERT_TRUE(document.save(grid, error)) << error;
+    ASSERT_EQ(document.save(grid, error), WriteStatus::Written) << error;
     EXPECT_FALSE(document.modified());
     const std::string written = readBytes(path);
     EXPECT_EQ(written, joinSourceLines(document.sourceLines()));
@@ -256,18 +273,18 @@ TEST_F(TableDocumentTest, AFailedSaveKeepsModifiedTheLinesAndTheFileName) {
     const std::vector<std::string> lines = document.sourceLines();
     fs::remove_all(dir / "sub"); // nowhere to write to
 
-    EXPECT_FALSE(document.save(grid, error));
+    EXPECT_EQ(document.save(grid, error), WriteStatus::Failed);
     EXPECT_NE(error.find("keys.asm"), std::string::npos) << error;
     EXPECT_TRUE(document.modified());
     EXPECT_EQ(document.sourceLines(), lines);
 
     error.clear();
-    EXPECT_FALSE(document.saveAs((dir / "gone" / "other.asm").string(), grid, error));
+    EXPECT_EQ(document.saveAs((dir / "gone" / "other.asm").string(), grid, error), WriteStatus::Failed);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(document.fileName(), path);
     EXPECT_TRUE(document.modified());
 
-    ASSERT_TRUE(document.saveAs((dir / "other.asm").string(), grid, error)) << error;
+    ASSERT_EQ(document.saveAs((dir / "other.asm").string(), grid, error), WriteStatus::Written) << error;
     EXPECT_EQ(document.fileName(), (dir / "other.asm").string());
     EXPECT_FALSE(document.modified());
 }
@@ -277,7 +294,7 @@ TEST_F(TableDocumentTest, ANewTableIsUntitledUntilItIsSaved) {
     EXPECT_TRUE(document.untitled());
     PlainGrid grid(document.table().tableType);
     std::string error;
-    ASSERT_TRUE(document.saveAs((dir / "keys.asm").string(), grid, error)) << error;
+    ASSERT_EQ(document.saveAs((dir / "keys.asm").string(), grid, error), WriteStatus::Written) << error;
     EXPECT_FALSE(document.untitled());
 
     document.newTable({Chip::Bevra, Matrix::M8x8}, (dir / "Untitled2.asm").string());
