@@ -2,6 +2,7 @@
 // (if any) opened once the window is up.
 
 #include "Version.h"
+#include "app/StandardDescriptors.h"
 #include "download/RehearsalOption.h"
 #include "editor/MainWindow.h"
 #include "keys/MacroDialog.h"
@@ -69,6 +70,7 @@ bool asksForTextOnly(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    tavrix::openClosedStandardDescriptors();
     QCommandLineParser parser;
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication app(argc, argv);

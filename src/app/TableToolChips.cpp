@@ -22,11 +22,13 @@ bool VirtualBench::plugNext() {
 }
 
 void ChipResults::record(const ChipOutcome& outcome) {
-    progress.clear();
-    out << outcomeLine(outcome) << std::endl;
     ++total;
     ok += outcome.sent ? 1 : 0;
+    // The row is what proves the chip later: it is on the disk before the
+    // console hears of it, whatever becomes of a console gone away.
     logRow(outcome);
+    progress.clear();
+    out << outcomeLine(outcome) << std::endl;
 }
 
 void ChipResults::logRow(const ChipOutcome& outcome) {

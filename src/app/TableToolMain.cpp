@@ -1,6 +1,7 @@
 // tavrix-table: the editor's file commands for batch work.
 
 #include "Version.h"
+#include "app/StandardDescriptors.h"
 #include "app/TableToolArgs.h"
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
@@ -8,6 +9,7 @@
 #include "app/TableToolJson.h"
 #include "app/ToolVendorId.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -65,6 +67,11 @@ int run(const ToolOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    openClosedStandardDescriptors();
+    // A reader that went away (| head -1) must not end a download between a
+    // chip programmed and its log row: a failed write to stdout is told at
+    // the end instead.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         ToolOptions options;

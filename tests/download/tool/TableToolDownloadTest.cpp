@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -238,6 +239,75 @@ TEST(TableToolDownload, WatchProgramsEachChipOnceUpToTheCountAndLogsARowEach) {
     }
     EXPECT_EQ(rows[4][5], "failed");
     EXPECT_EQ(rows[4][6], "Broken pipe");
+}
+
+// Runs the tool as runTool does, inside `shell` where "TOOL" stands for the
+// tool's command line; answers the shell's exit status.
+int runInShell(const std::string& shell) {
+    const std::string tool = "env -u TAVRIX_VENDOR_ID XDG_CONFIG_HOME='" + scratchFolder() +
+                             "/config' TAVRIX_CONFIG='" + scratchFolder() + "/tavrix.conf' " +
+                             TAVRIX_TABLE_TOOL;
+    std::string command = shell;
+    command.replace(command.find("TOOL"), 4, tool);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    std::getline(file, text, '\0');
+    return text;
+}
+
+TEST(TableToolDownload, AReaderThatGoesAwayLosesNoRowOfAChipProgrammed) {
+    const std::string table = writeSylvoTable();
+    const std::string folder = scratchFolder();
+    const std::string log = folder + "/gone.csv";
+    std::filesystem::remove(log);
+    // head takes the first chip's line and leaves; the second chip, 384
+    // reports of 1 ms later, is still programmed and must get its row.
+    EXPECT_EQ(runInShell("( TOOL download --watch --count 2 --dry-run --chips 2 --report-ms 1 "
+                         "--log " +
+                         log + " " + table + " 2>" + folder + "/gone.err; echo $? >" + folder +
+                         "/gone.status ) | head -1 >" + folder + "/gone.out"),
+              0);
+    EXPECT_TRUE(readWhole(folder + "/gone.out").starts_with("Tavrix 0 (virtual:0): ok in "));
+    const auto rows = readCsv(log);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][5], "ok");
+    EXPECT_EQ(rows[2][1], "virtual:1");
+    EXPECT_EQ(rows[2][5], "ok");
+    // The run ends of itself and says that its output was lost.
+    EXPECT_EQ(readWhole(folder + "/gone.status"), "2\n");
+    EXPECT_NE(readWhole(folder + "/gone.err").find("cannot write to standard output"),
+              std::string::npos);
+}
+
+TEST(TableToolDownload, ClosedStandardDescriptorsLeaveTheLogToItsRows) {
+    const std::string table = writeSylvoTable();
+    // A watch writes a line to stderr first thing, a download its lines to
+    // stdout: with those closed, none of it may land in the log.
+    const std::string runs[] = {
+        "download --watch --count 1 --dry-run --log LOG TABLE <&- >&- 2>&-",
+        "download --all --dry-run --chips 2 --log LOG TABLE >&-",
+        "download --watch --count 1 --dry-run --log LOG TABLE 2>&-",
+    };
+    for (std::string run : runs) {
+        SCOPED_TRACE(run);
+        const std::string log = scratchFolder() + "/closed.csv";
+        std::filesystem::remove(log);
+        run.replace(run.find("LOG"), 3, log);
+        run.replace(run.find("TABLE"), 5, table);
+        EXPECT_EQ(runInShell("TOOL " + run), 0);
+        const auto rows = readCsv(log);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0][0], "time");
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            ASSERT_EQ(rows[r].size(), 7u) << r;
+            EXPECT_EQ(rows[r][5], "ok");
+        }
+    }
 }
 
 TEST(TableToolDownload, CtrlCEndsTheWatchWithASummaryOfTheChipsDone) {
