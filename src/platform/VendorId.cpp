@@ -1,12 +1,15 @@
 #include "platform/VendorId.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 namespace tavrix {
 namespace {
@@ -35,27 +38,61 @@ VendorIdChoice fromValue(const VendorIdValue& value) {
     return {*id, value.origin, {}};
 }
 
+// A settings file of a few lines; anything larger is not one, and read
+// whole it would only fill memory and hold up the program.
+constexpr std::size_t maxSystemFileSize = 64 * 1024;
+
+// The file's text, read as it stands when it is opened: a FIFO or a device
+// put there would block the read or never end it. A missing file is empty,
+// and answers true.
+bool readSystemFileText(const std::string& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return true;
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat status {};
+    const auto fail = [&](const std::string& why) {
+        error = "cannot read " + path + ": " + why;
+        ::close(fd);
+        return false;
+    };
+    if (::fstat(fd, &status) != 0)
+        return fail(std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        return fail("not a regular file");
+    if (static_cast<unsigned long long>(status.st_size) > maxSystemFileSize)
+        return fail("larger than " + std::to_string(maxSystemFileSize / 1024) +
+                    " KiB, too large to be a settings file");
+    // One byte beyond the limit tells a file that grew meanwhile.
+    char buffer[4096];
+    while (text.size() <= maxSystemFileSize) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(std::strerror(errno));
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (text.size() > maxSystemFileSize)
+        return fail("larger than " + std::to_string(maxSystemFileSize / 1024) +
+                    " KiB, too large to be a settings file");
+    ::close(fd);
+    return true;
+}
+
 // The file's 'vendor-id = ID' line. Lines are 'name = value', blank, or
 // comments behind '#' or ';'; names other than vendor-id are left to
 // whatever else keeps its settings there. A missing file names no ID.
 std::optional<VendorIdValue> readSystemFile(const std::string& path, std::string& error) {
-    std::error_code failure;
-    const auto status = std::filesystem::status(path, failure);
-    if (status.type() == std::filesystem::file_type::not_found)
+    std::string text;
+    if (!readSystemFileText(path, text, error))
         return std::nullopt;
-    if (failure) {
-        error = "cannot read " + path + ": " + failure.message();
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        error = "cannot read " + path + ": not a file";
-        return std::nullopt;
-    }
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
+    std::istringstream file(text);
     std::optional<VendorIdValue> found;
     int number = 0;
     for (std::string line; std::getline(file, line);) {
@@ -77,10 +114,6 @@ std::optional<VendorIdValue> readSystemFile(const std::string& path, std::string
             return std::nullopt;
         }
         found = VendorIdValue{std::string(trimmed(content.substr(equals + 1))), where};
-    }
-    if (file.bad()) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return std::nullopt;
     }
     return found;
 }

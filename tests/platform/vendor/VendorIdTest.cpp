@@ -170,7 +170,7 @@ TEST_F(ResolveVendorId, SystemFileLinesAndWhatItRefuses) {
 TEST_F(ResolveVendorId, AnUnreadableSystemFileIsRefused) {
     std::filesystem::create_directory(systemFile);
     VendorIdChoice choice = resolveVendorId({{}, {}, {}, systemFile});
-    EXPECT_EQ(choice.error, "cannot read " + systemFile + ": not a file");
+    EXPECT_EQ(choice.error, "cannot read " + systemFile + ": not a regular file");
     std::filesystem::remove(systemFile);
 
     writeSystemFile("vendor-id = 0x1234\n");
@@ -180,6 +180,33 @@ TEST_F(ResolveVendorId, AnUnreadableSystemFileIsRefused) {
     choice = resolveVendorId({{}, {}, {}, systemFile});
     EXPECT_FALSE(choice.ok());
     EXPECT_EQ(choice.error.rfind("cannot read " + systemFile + ": ", 0), 0u) << choice.error;
+}
+
+// The file is read whole: one that is no settings file must be refused
+// before that, and a FIFO or a device without waiting on it.
+TEST_F(ResolveVendorId, AFileThatCannotBeSettingsIsRefusedWithoutReadingIt) {
+    const std::string line = "vendor-id = 0x1234\n";
+    const std::string limit(64 * 1024 - line.size(), '#');
+    writeSystemFile(line + limit);
+    VendorIdChoice choice = resolveVendorId({{}, {}, {}, systemFile});
+    ASSERT_TRUE(choice.ok()) << choice.error;
+    EXPECT_EQ(choice.id, 0x1234);
+
+    writeSystemFile(line + limit + "#");
+    choice = resolveVendorId({{}, {}, {}, systemFile});
+    EXPECT_EQ(choice.error, "cannot read " + systemFile +
+                                ": larger than 64 KiB, too large to be a settings file");
+    std::filesystem::remove(systemFile);
+
+    ASSERT_EQ(::mkfifo(systemFile.c_str(), 0600), 0);
+    choice = resolveVendorId({{}, {}, {}, systemFile});
+    EXPECT_EQ(choice.error, "cannot read " + systemFile + ": not a regular file");
+    std::filesystem::remove(systemFile);
+
+    std::filesystem::create_symlink("/dev/zero", systemFile);
+    choice = resolveVendorId({{}, {}, {}, systemFile});
+    EXPECT_EQ(choice.error, "cannot read " + systemFile + ": not a regular file");
+    std::filesystem::remove(systemFile);
 }
 
 TEST(VendorIdText, FourLowerCaseHexDigits) {
