@@ -28,8 +28,8 @@
 namespace tavrix {
 namespace {
 
-// Far beyond any keyboard's layout; a larger file is a mistake, not a layout.
-constexpr long long maxLayoutSize = 16LL * 1024 * 1024;
+// The reader's own bound, checked before a byte is read.
+constexpr long long maxLayoutSize = maxLayoutFileSize;
 
 // Qt's notes on a headless session (no runtime folder, no session bus) are
 // no business of a user who asked for a file; whether it was written is

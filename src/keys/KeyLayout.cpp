@@ -194,6 +194,9 @@ void readRow(const QJsonArray& row, int rowNumber, Cursor& cursor, KeyLayout& la
         if (item.isString()) {
             LayoutKey key = placeKey(cursor);
             readLegends(item.toString(), key, place);
+            if (!cursor.decal && layout.keys.size() >= maxLayoutKeys)
+                place.fail(QStringLiteral("more than %1 keys, too many for a keyboard")
+                               .arg(maxLayoutKeys));
             if (!cursor.decal)
                 layout.keys.push_back(key);
             // Sizes and the second rectangle belong to one key; the
@@ -328,6 +331,11 @@ QRectF KeyLayout::bounds(const std::vector<int>& chosen) const {
 }
 
 std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error) {
+    if (json.size() > maxLayoutFileSize) {
+        error = QStringLiteral("larger than %1 MiB, too large to be a keyboard layout")
+                    .arg(maxLayoutFileSize / (1024 * 1024));
+        return std::nullopt;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

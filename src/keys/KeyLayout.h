@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTransform>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ inline constexpr int maxLayoutPosition = 999;
 inline constexpr int maxLayoutOption = 63;
 // The largest size, offset, rotation origin or angle a property may give.
 inline constexpr double maxLayoutMagnitude = 10000;
+// Far beyond any keyboard: more keys, or a larger file, are a mistake (or a
+// hostile file) that would take minutes and gigabytes to read and draw.
+inline constexpr std::size_t maxLayoutKeys = 2000;
+inline constexpr qsizetype maxLayoutFileSize = 4 * 1024 * 1024;
 
 // Reads a layout. A malformed file answers nullopt with `error` naming the
 // row and key (from 1), e.g. `row 3, key 2: "w" is not a number`.
@@ -78,7 +83,8 @@ inline constexpr double maxLayoutMagnitude = 10000;
 // it only moves where a legend is drawn. Decals ("d": true) are captions
 // without a key and are left out. Zero sizes are ignored, as the editor of
 // the format does; negative ones, and numbers beyond maxLayoutMagnitude, are
-// errors.
+// errors. More than maxLayoutKeys keys, or more than maxLayoutFileSize bytes
+// (refused before they are parsed), are errors too.
 std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error);
 
 // The keys with a position beyond the matrix's rows or columns, in the order

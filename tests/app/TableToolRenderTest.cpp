@@ -154,6 +154,7 @@ TEST_F(TableToolRender, FailuresAnswerTheirExitStatusAndWriteNothing) {
     writeSylvo20x12("sylvo.asm", std::nullopt);
     writeSylvo20x12("lost.asm", "no-such-layout.json");
     write("bad.json", R"([[{"w": "wide"}, "0,0"]])");
+    write("huge.json", "[[\"0,0\"]]" + std::string(4 * 1024 * 1024, ' '));
     {
         std::ifstream in(TAVRIX_TEST_DATA "/bad_number.asm", std::ios::binary);
         write("rejected.asm", {std::istreambuf_iterator<char>(in), {}});
@@ -177,6 +178,9 @@ TEST_F(TableToolRender, FailuresAnswerTheirExitStatusAndWriteNothing) {
         {{"render", "keys.asm", "--layout", "missing.json", "-o", "out.pdf"}, 2, "missing.json"},
         {{"render", "keys.asm", "--layout", ".", "-o", "out.pdf"}, 2, "not a regular file"},
         {{"render", "keys.asm", "--layout", "bad.json", "-o", "out.pdf"}, 2, "bad.json: row 1"},
+        {{"render", "keys.asm", "--layout", "huge.json", "-o", "out.pdf"},
+         2,
+         "huge.json\": is too large to be a keyboard layout"},
         {{"render", "lost.asm", "-o", "out.pdf"}, 2, "no-such-layout.json"},
         {{"render", "keys.asm", "-o", "no-such-folder/out.pdf"}, 2, "no-such-folder/out.pdf"},
     };

@@ -314,6 +314,33 @@ TEST(KeyLayout, MalformedInputNamesRowAndKey) {
     }
 }
 
+// A hostile layout would take minutes and gigabytes to read and draw.
+TEST(KeyLayout, TooManyKeysOrTooManyBytesAreRefused) {
+    const auto rowOf = [](std::size_t keys) {
+        QByteArray json = "[[";
+        for (std::size_t k = 0; k < keys; ++k)
+            json += k == 0 ? "\"\"" : ",\"\"";
+        return json + "]]";
+    };
+    QString error;
+    const std::optional<KeyLayout> full = readKeyLayout(rowOf(maxLayoutKeys), error);
+    ASSERT_TRUE(full) << error.toStdString();
+    EXPECT_EQ(full->keys.size(), maxLayoutKeys);
+    EXPECT_FALSE(readKeyLayout(rowOf(maxLayoutKeys + 1), error));
+    EXPECT_EQ(error.toStdString(), "row 1, key 2001: more than 2000 keys, too many for a keyboard");
+    // Decals are no keys.
+    EXPECT_TRUE(
+        readKeyLayout("[[" + QByteArray("{\"d\": true}, \"\", ").repeated(2500) + "\"\"]]", error))
+        << error.toStdString();
+
+    QByteArray padded = rowOf(1);
+    padded += QByteArray(maxLayoutFileSize - padded.size(), ' ');
+    EXPECT_TRUE(readKeyLayout(padded, error)) << error.toStdString();
+    padded += ' ';
+    EXPECT_FALSE(readKeyLayout(padded, error));
+    EXPECT_EQ(error.toStdString(), "larger than 4 MiB, too large to be a keyboard layout");
+}
+
 TEST(KeyLayout, OutsideMatrixWarning) {
     const KeyLayout layout = read(R"([
         ["0,11", "0,13", "Esc", "0,12"],
