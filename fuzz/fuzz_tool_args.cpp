@@ -1,12 +1,13 @@
 // Arbitrary bytes as the command line of tavrix-table, the arguments split
 // at NUL bytes. Nothing may crash; a refusal always says why; the first of
 // -h, --help or --version before "--" is help or the version and nothing
-// else; any other command line that is
-// taken names a command, with a FILE exactly when the command takes one and
-// only options the command takes, those it needs among them, and a table type
-// that exists. Written out again in a plain form, the options read back the
-// same, and what a caller had in the options or the error beforehand changes
-// nothing.
+// else (the value of an option, as the next argument, is neither); any other
+// command line that is taken names a command, with a FILE exactly when the
+// command takes one and only options the command takes, those it needs among
+// them, and a table type that exists, and no option's value is itself an
+// option. Written out again in a plain form, with values as the next argument
+// or joined by '=', the options read back the same, and what a caller had in
+// the options or the error beforehand changes nothing.
 
 #include "FuzzRequire.h"
 #include "app/TableToolArgs.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,48 +87,90 @@ bool takesDryRun(ToolCommand command) {
     return command == ToolCommand::Devices || command == ToolCommand::Download;
 }
 
+// The options that take a value, as the usage text names them.
+constexpr std::string_view valueOptions[] = {
+    "--chip",  "--matrix", "-o",          "--to",     "--device", "--chips",    "--report-ms",
+    "--count", "--log",    "--fail-chip", "--layout", "--level",  "--vendor-id"};
+constexpr std::string_view flagOptions[] = {"--combo", "--dry-run", "--all",        "--watch",
+                                            "--force", "--json",    "--all-macros", "-h",
+                                            "--help",  "--version"};
+
+bool takesValue(std::string_view arg) {
+    for (std::string_view name : valueOptions)
+        if (arg == name)
+            return true;
+    return false;
+}
+
+// An option in either spelling, or the "--" that ends them: never a value.
+bool isOptionWord(std::string_view arg) {
+    if (arg == "--" || takesValue(arg))
+        return true;
+    for (std::string_view name : flagOptions)
+        if (arg == name)
+            return true;
+    for (std::string_view name : valueOptions)
+        if (name.starts_with("--") && arg.starts_with(name) && arg.size() > name.size() &&
+            arg[name.size()] == '=')
+            return true;
+    return false;
+}
+
+// "--log" and its value as two arguments, or as one "--log=VALUE"; the
+// short -o has the first spelling only.
+void addOption(std::vector<std::string>& args, std::string_view name, const std::string& value,
+               bool joined) {
+    if (joined && name.starts_with("--"))
+        args.push_back(std::string(name) + "=" + value);
+    else
+        args.insert(args.end(), {std::string(name), value});
+}
+
 // The options in a plain form: each option with its value as the next
-// argument, the FILE last behind "--".
-std::vector<std::string> writeArguments(const ToolOptions& options) {
+// argument (or joined to it by '='), the FILE last behind "--".
+std::vector<std::string> writeArguments(const ToolOptions& options, bool joined) {
     const CommandRules& rules = rulesOf[static_cast<int>(options.command)];
     std::vector<std::string> args{std::string(rules.name)};
+    const auto add = [&](std::string_view name, const std::string& value) {
+        addOption(args, name, value, joined);
+    };
     if (options.type) {
-        args.insert(args.end(), {"--chip", std::string(chipOptionNames[options.type->chip]),
-                                 "--matrix", std::string(matrixOptionNames[options.type->matrix])});
+        add("--chip", std::string(chipOptionNames[options.type->chip]));
+        add("--matrix", std::string(matrixOptionNames[options.type->matrix]));
         if (options.type->combo)
             args.emplace_back("--combo");
     }
     if (options.output)
-        args.insert(args.end(), {"-o", *options.output});
+        add("-o", *options.output);
     if (options.target)
-        args.insert(args.end(), {"--to", std::string(chipOptionNames[*options.target])});
+        add("--to", std::string(chipOptionNames[*options.target]));
     if (rules.takesDevice && !options.allChips && !options.watch)
-        args.insert(args.end(), {"--device", std::to_string(options.device)});
+        add("--device", std::to_string(options.device));
     if (options.allChips)
         args.emplace_back("--all");
     if (options.dryRun)
         args.emplace_back("--dry-run");
     if (options.chips)
-        args.insert(args.end(), {"--chips", std::to_string(*options.chips)});
+        add("--chips", std::to_string(*options.chips));
     if (options.reportMs)
-        args.insert(args.end(), {"--report-ms", std::to_string(*options.reportMs)});
+        add("--report-ms", std::to_string(*options.reportMs));
     if (options.watch)
         args.emplace_back("--watch");
     if (options.count)
-        args.insert(args.end(), {"--count", std::to_string(*options.count)});
+        add("--count", std::to_string(*options.count));
     if (options.log)
-        args.insert(args.end(), {"--log", *options.log});
+        add("--log", *options.log);
     if (options.failChip)
-        args.insert(args.end(), {"--fail-chip", std::to_string(options.failChip->chip) + ":" +
-                                                    std::to_string(options.failChip->report)});
+        add("--fail-chip", std::to_string(options.failChip->chip) + ":" +
+                               std::to_string(options.failChip->report));
     if (options.force)
         args.emplace_back("--force");
     if (options.vendorId)
-        args.insert(args.end(), {"--vendor-id", vendorIdText(*options.vendorId)});
+        add("--vendor-id", vendorIdText(*options.vendorId));
     if (options.layout)
-        args.insert(args.end(), {"--layout", *options.layout});
+        add("--layout", *options.layout);
     if (options.level)
-        args.insert(args.end(), {"--level", std::to_string(*options.level)});
+        add("--level", std::to_string(*options.level));
     if (options.json)
         args.emplace_back("--json");
     if (options.allMacros)
@@ -192,11 +236,17 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     if (options.command == ToolCommand::Render)
         REQUIRE(options.output && keyMapFormatOf(*options.output));
 
-    const std::vector<std::string> written = writeArguments(options);
-    ToolOptions again;
-    std::string error;
-    REQUIRE(parseToolArguments(written, again, error));
-    REQUIRE(sameOptions(again, options));
+    // A value is never an option: "--log -h" and "--log=-h" are refused alike.
+    for (const std::optional<std::string>* value : {&options.output, &options.layout, &options.log})
+        REQUIRE(!*value || !isOptionWord(**value));
+
+    for (const bool joined : {false, true}) {
+        const std::vector<std::string> written = writeArguments(options, joined);
+        ToolOptions again;
+        std::string error;
+        REQUIRE(parseToolArguments(written, again, error));
+        REQUIRE(sameOptions(again, options));
+    }
 }
 
 } // namespace
@@ -240,14 +290,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         REQUIRE(staleError == error);
 
+    // The value of an option is no request, even when it reads as one.
     std::string_view asked;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--")
             break;
         if (arg == "-h" || arg == "--help" || arg == "--version") {
             asked = arg;
             break;
         }
+        if (takesValue(arg))
+            ++i;
     }
     if (!asked.empty()) {
         ToolOptions alone;

@@ -213,6 +213,24 @@ const OptionInfo* findOption(std::string_view name) {
     return nullptr;
 }
 
+// Whether `arg` is one of the tool's options, in either spelling, or the
+// "--" that ends them. As the value of an option it is a slip (a value
+// forgotten, "--log --dry-run"), and read as a value in one spelling and as
+// an option in the other it would make "--log=-h" and "--log -h" differ.
+bool isOptionWord(std::string_view arg) {
+    if (isHelp(arg) || arg == "--version" || arg == "--")
+        return true;
+    const std::size_t equals = arg.find('=');
+    const OptionInfo* option = findOption(arg.substr(0, equals));
+    return option && (equals == std::string_view::npos || option->takesValue);
+}
+
+// Whether `arg` is an option that takes the next argument as its value.
+bool takesNextArgument(std::string_view arg) {
+    const OptionInfo* option = findOption(arg);
+    return option && option->takesValue;
+}
+
 std::string_view nameOf(Option option) {
     for (const OptionInfo& info : optionTable)
         if (info.option == option)
@@ -300,6 +318,10 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
                 return false;
             }
             value = args[++i];
+        }
+        if (option->takesValue && isOptionWord(*value)) {
+            error = "option '" + name + "' needs a value, not the option '" + *value + "'";
+            return false;
         }
         // An option holds one value: a second would quietly replace the first.
         if (option->takesValue && raw.has(option->option)) {
@@ -497,16 +519,23 @@ std::string whyTypeIsRefused(TableType type) {
 bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& options,
                         std::string& error) {
     options = ToolOptions{};
-    for (const std::string& arg : args)
+    // An option's value is no request for help, whichever way it is written;
+    // collectArguments refuses it as a value.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--")
             break;
-        else if (isHelp(arg)) {
+        if (isHelp(arg)) {
             options.help = true;
             return true;
-        } else if (arg == "--version") {
+        }
+        if (arg == "--version") {
             options.version = true;
             return true;
         }
+        if (takesNextArgument(arg))
+            ++i;
+    }
     if (args.empty()) {
         error = "no command given";
         return false;

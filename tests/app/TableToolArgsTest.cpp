@@ -77,5 +77,49 @@ TEST(TableToolArgs, RenderTakesItsLayoutAndLevel) {
     EXPECT_EQ(options.level, std::nullopt);
 }
 
+// Found by fuzz_tool_args: "--log=-h" named a log "-h" while "--log -h"
+// printed the help. A value that is itself an option is a slip, whichever
+// way it is written, and "-h" there is no request for help.
+TEST(TableToolArgs, AValueThatIsAnOptionIsRefusedInBothSpellings) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"download", "m", "--log", "-h"}, "option '--log' needs a value, not the option '-h'"},
+        {{"download", "m", "--log=-h"}, "option '--log' needs a value, not the option '-h'"},
+        {{"download", "m", "--log", "--dry-run"},
+         "option '--log' needs a value, not the option '--dry-run'"},
+        {{"download", "m", "--log=--dry-run"},
+         "option '--log' needs a value, not the option '--dry-run'"},
+        {{"save", "a.asm", "-o", "--help"}, "option '-o' needs a value, not the option '--help'"},
+        {{"render", "a.asm", "--layout", "--level=1", "-o", "a.pdf"},
+         "option '--layout' needs a value, not the option '--level=1'"},
+        {{"render", "a.asm", "-o", "--", "a.pdf"},
+         "option '-o' needs a value, not the option '--'"},
+        {{"new", "--chip", "--version", "--matrix", "8x8", "-o", "n.asm"},
+         "option '--chip' needs a value, not the option '--version'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        ToolOptions options;
+        std::string error;
+        EXPECT_FALSE(parseToolArguments(c.args, options, error));
+        EXPECT_FALSE(options.help || options.version);
+        EXPECT_EQ(error, c.error);
+    }
+    // A value that only starts with a dash is still a value, and so is a
+    // word that merely looks like an option's beginning.
+    ToolOptions options;
+    std::string error;
+    ASSERT_TRUE(parseToolArguments({"download", "m", "--log", "-bench.csv"}, options, error))
+        << error;
+    EXPECT_EQ(options.log, "-bench.csv");
+    ASSERT_TRUE(parseToolArguments({"download", "m", "--log=--logs.csv"}, options, error)) << error;
+    EXPECT_EQ(options.log, "--logs.csv");
+    // -h where an option's value is not is help still.
+    ASSERT_TRUE(parseToolArguments({"download", "m", "--log", "x.csv", "-h"}, options, error));
+    EXPECT_TRUE(options.help);
+}
+
 } // namespace
 } // namespace tavrix
