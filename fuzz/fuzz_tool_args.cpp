@@ -69,7 +69,7 @@ constexpr CommandRules rulesOf[] = {
     {"save", true, true, true, false, false, false, false, false, false, false, false},
     {"new", false, true, true, true, true, false, false, true, false, false, false},
     {"dump", true, true, false, false, false, false, false, false, false, true, true},
-    {"convert", true, true, true, false, false, true, false, false, false, false, false},
+    {"convert", true, true, true, false, false, true, false, true, false, false, false},
     {"devices", false, false, false, false, false, false, false, false, false, false, false},
     {"download", true, true, false, false, false, false, true, false, false, false, false},
     {"render", true, true, true, true, false, false, false, false, true, false, false},

@@ -113,8 +113,8 @@ constexpr std::array<CommandInfo, 9> commands = {{
     {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
      0, Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
-     typeOptions | bitOf(Option::Output) | bitOf(Option::Target), bitOf(Option::Target),
-     Refusal::AfterReading},
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force),
+     bitOf(Option::Target), Refusal::AfterReading},
     {"devices", ToolCommand::Devices, false, bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
      Refusal::AsTyped},
     {"download", ToolCommand::Download, true,
@@ -607,7 +607,9 @@ Commands:
                   tables, the macros in use; a key position's or a macro's
                   keys are separated by ' | ', a two-line caption is joined
                   with '-' (Num-Enter), a code without a caption is 0xNN
-  convert FILE    convert FILE to another chip, as Options, Change table type does
+  convert FILE    convert FILE to another chip, as Options, Change table type does;
+                  a conversion that loses keys, levels or macros does not
+                  overwrite FILE without -o OUT or --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json] [--level N]
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
@@ -619,7 +621,8 @@ Options:
   --combo         a Combo table (mouse buttons assignable)
   --to C          the chip that convert makes of the table
   -o OUT          write OUT instead of FILE (save, convert); the file new writes
-  --force         let new replace an existing OUT
+  --force         let new replace an existing OUT, and convert overwrite FILE
+                  with a conversion that loses something
   --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
                   render draws; without it, the one the table's '; Layout:'
                   line names, relative to the table's folder, else the grid

@@ -111,6 +111,39 @@ TEST_F(TableToolTable, ConvertWarnsOfWhatIsLost) {
                                                   "Normal row 0 col 1: A\n");
 }
 
+// In place the old table would be gone with the file: a conversion that
+// loses anything goes over FILE only with --force. A wider matrix alone
+// loses nothing (ConvertRewritesHeaderAndDataOfTheFile).
+TEST_F(TableToolTable, ConvertLosesNothingInPlaceWithoutForce) {
+    std::vector<std::uint8_t> bytes(1920);
+    bytes[0] = 0xB0; // macro 1
+    bytes[1] = 0x04;
+    const std::string pentra = tableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes);
+    const std::string refusal = "tavrix-table: nothing was written: converting macros.asm in "
+                                "place would lose what is named above; give -o OUT, or --force "
+                                "to overwrite it\n";
+    const std::vector<std::string> refused[] = {
+        {"convert", "macros.asm", "--to", "bevra"},
+        // FILE by another name is FILE all the same.
+        {"convert", "macros.asm", "--to", "bevra", "-o", "./macros.asm"},
+    };
+    for (const std::vector<std::string>& args : refused) {
+        SCOPED_TRACE(args.back());
+        write("macros.asm", pentra);
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("warning: Macro 1 is dropped"), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.ends_with(refusal)) << run.err;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(read("macros.asm"), pentra);
+    }
+    const ToolRun forced = runTool({"convert", "macros.asm", "--to", "bevra", "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(forced.out, "Tavrix Bevra 16x8 Matrix - macros.asm\n");
+    EXPECT_EQ(runTool({"dump", "macros.asm"}).out, "Tavrix Bevra 16x8 Matrix - macros.asm\n"
+                                                   "Normal row 0 col 1: A\n");
+}
+
 TEST_F(TableToolTable, ConvertWritesNothingWhenThereIsNothingToDo) {
     const std::string wide = crlf({"; Tavrix Bevra", "; 16x8 Matrix", "\tdb 4"});
     write("wide.asm", wide);
