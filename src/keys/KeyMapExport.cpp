@@ -1,7 +1,12 @@
 #include "keys/KeyMapExport.h"
 
+#include "document/FileWrite.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -9,8 +14,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <string>
+#include <string_view>
 
 namespace tavrix {
 namespace {
@@ -19,7 +26,7 @@ constexpr int pdfResolution = 600; // dots per inch of the PDF's coordinates
 constexpr double pageMarginMm = 10;
 
 QString cannotWrite(const QString& path, const QString& why) {
-    return QStringLiteral("cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+    return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
 }
 
 bool checkLevels(const KeyMapDrawing& drawing, const std::vector<int>& levels, QString& error) {
@@ -40,7 +47,7 @@ bool checkLevels(const KeyMapDrawing& drawing, const std::vector<int>& levels, Q
     return true;
 }
 
-bool writePdf(const KeyMapDrawing& drawing, QSaveFile& file, const std::vector<int>& levels) {
+bool writePdf(const KeyMapDrawing& drawing, QBuffer& file, const std::vector<int>& levels) {
     QPdfWriter writer(&file);
     writer.setResolution(pdfResolution);
     writer.setTitle(drawing.title());
@@ -53,7 +60,7 @@ bool writePdf(const KeyMapDrawing& drawing, QSaveFile& file, const std::vector<i
     return paintKeyMapPages(drawing, writer, levels);
 }
 
-bool writeSvg(const KeyMapDrawing& drawing, QSaveFile& file, int level) {
+bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level) {
     const QSize size = drawing.pixelSize(keyMapPixelsPerKey);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -69,7 +76,7 @@ bool writeSvg(const KeyMapDrawing& drawing, QSaveFile& file, int level) {
     return painter.end();
 }
 
-bool writePng(const KeyMapDrawing& drawing, QSaveFile& file, int level) {
+bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level) {
     const QSize size = drawing.pixelSize(keyMapPixelsPerKey);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -114,33 +121,34 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
                  const std::vector<int>& levels, QString& error) {
     if (!checkLevels(drawing, levels, error))
         return false;
-    // A failed write leaves the file that was there, not half a key map.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = cannotWrite(path, file.errorString());
-        return false;
-    }
+    // Drawn whole in memory first: the file is written as a table is saved,
+    // so that a full disk or a failed sync is told as such and leaves the
+    // file that was there, not half a key map.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
     switch (format) {
     case KeyMapFormat::Pdf:
-        drawn = writePdf(drawing, file, levels);
+        drawn = writePdf(drawing, buffer, levels);
         break;
     case KeyMapFormat::Svg:
-        drawn = writeSvg(drawing, file, levels.front());
+        drawn = writeSvg(drawing, buffer, levels.front());
         break;
     case KeyMapFormat::Png:
-        drawn = writePng(drawing, file, levels.front());
+        drawn = writePng(drawing, buffer, levels.front());
         break;
     }
+    buffer.close();
     if (!drawn) {
-        file.cancelWriting();
-        error = cannotWrite(path, file.error() != QFileDevice::NoError
-                                      ? file.errorString()
-                                      : QStringLiteral("the drawing could not be made"));
+        error = cannotWrite(path, QStringLiteral("the drawing could not be made"));
         return false;
     }
-    if (!file.commit()) {
-        error = cannotWrite(path, file.errorString());
+    std::string why;
+    if (writeFileBytes(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                       why) != WriteStatus::Written) {
+        error = QString::fromStdString(why);
         return false;
     }
     return true;

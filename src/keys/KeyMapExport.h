@@ -24,9 +24,11 @@ bool paintKeyMapPages(const KeyMapDrawing& drawing, QPagedPaintDevice& device,
                       const std::vector<int>& levels);
 
 // Writes the key map to `path`: a PDF with a page a level of `levels`, an SVG
-// or a PNG of the first of them. The file is replaced only once it is whole.
-// False with the reason in `error` for a level the table lacks, no level at
-// all, or a file that cannot be written.
+// or a PNG of the first of them. The file is written as writeFileBytes
+// writes a table: replaced only once it is whole and synced, through a
+// symbolic link to the file it names, never over anything but a regular
+// file. False with the reason in `error` for a level the table lacks, no
+// level at all, or a file that cannot be written.
 bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat format,
                  const std::vector<int>& levels, QString& error);
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -347,6 +348,42 @@ TEST_F(KeyMapExportTest, AFailedWriteKeepsTheFileThatWasThere) {
     EXPECT_FALSE(writeKeyMap(drawing, path("taken.pdf"), KeyMapFormat::Pdf, {0}, error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(path("taken.pdf")).isDir());
+}
+
+// A device would take the map and lose it; the link to it stays as it is.
+TEST_F(KeyMapExportTest, ADeviceIsNoPlaceForAKeyMap) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path("null.svg")));
+    const KeyMapDrawing drawing(tableOf({Chip::Bevra, Matrix::M8x8}), "map.asm");
+    QString error;
+    EXPECT_FALSE(writeKeyMap(drawing, path("null.svg"), KeyMapFormat::Svg, {0}, error));
+    EXPECT_EQ(error,
+              QStringLiteral("Cannot write \"%1\": not a regular file").arg(path("null.svg")));
+    EXPECT_TRUE(QFileInfo(path("null.svg")).isSymLink());
+}
+
+// Found by a hostile test: a full disk was told as "Unknown error". It is
+// told as the system tells it, and leaves neither the file nor a temporary.
+TEST_F(KeyMapExportTest, AFullDiskIsToldAsSuchAndLeavesNothing) {
+    const QString full = path("full");
+    ASSERT_TRUE(QDir().mkpath(full));
+    const QByteArray mount = QFile::encodeName(full);
+    if (std::system(("mount -t tmpfs -o size=16k tmpfs '" + mount.toStdString() + "' 2>/dev/null")
+                        .c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        std::string folder;
+        ~Unmount() {
+            [[maybe_unused]] const int ignored = std::system(("umount '" + folder + "'").c_str());
+        }
+    } unmount{mount.toStdString()};
+
+    const KeyMapDrawing drawing(tableOf({Chip::Sylvo, Matrix::M20x12}), "map.asm");
+    const QString map = full + QStringLiteral("/map.png");
+    QString error;
+    EXPECT_FALSE(writeKeyMap(drawing, map, KeyMapFormat::Png, {0}, error));
+    EXPECT_EQ(error, QStringLiteral("Cannot write \"%1\": No space left on device").arg(map));
+    EXPECT_TRUE(
+        QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(KeyMapFormatTest, TheExtensionTellsTheFormat) {
