@@ -43,10 +43,11 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
     return a.help == b.help && a.version == b.version && a.command == b.command &&
            a.file == b.file && a.output == b.output && a.type == b.type && a.target == b.target &&
            a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
-           a.layout == b.layout && a.level == b.level && a.json == b.json &&
-           a.allMacros == b.allMacros && a.vendorId == b.vendorId && a.allChips == b.allChips &&
-           a.chips == b.chips && a.reportMs == b.reportMs && a.watch == b.watch &&
-           a.count == b.count && a.log == b.log && a.failChip.has_value() == b.failChip.has_value() &&
+           a.noBackup == b.noBackup && a.layout == b.layout && a.level == b.level &&
+           a.json == b.json && a.allMacros == b.allMacros && a.vendorId == b.vendorId &&
+           a.allChips == b.allChips && a.chips == b.chips && a.reportMs == b.reportMs &&
+           a.watch == b.watch && a.count == b.count && a.log == b.log &&
+           a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
 }
@@ -91,9 +92,9 @@ bool takesDryRun(ToolCommand command) {
 constexpr std::string_view valueOptions[] = {
     "--chip",  "--matrix", "-o",          "--to",     "--device", "--chips",    "--report-ms",
     "--count", "--log",    "--fail-chip", "--layout", "--level",  "--vendor-id"};
-constexpr std::string_view flagOptions[] = {"--combo", "--dry-run", "--all",        "--watch",
-                                            "--force", "--json",    "--all-macros", "-h",
-                                            "--help",  "--version"};
+constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",    "--watch",
+                                            "--force", "--no-backup", "--json",   "--all-macros",
+                                            "-h",      "--help",      "--version"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view name : valueOptions)
@@ -165,6 +166,8 @@ std::vector<std::string> writeArguments(const ToolOptions& options, bool joined)
                                std::to_string(options.failChip->report));
     if (options.force)
         args.emplace_back("--force");
+    if (options.noBackup)
+        args.emplace_back("--no-backup");
     if (options.vendorId)
         add("--vendor-id", vendorIdText(*options.vendorId));
     if (options.layout)
@@ -215,8 +218,8 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     REQUIRE(!options.chips || *options.chips <= maxVirtualChips);
     // One chip, all of them, or each as it arrives; a count only for a watch;
     // a failure only for a virtual chip that is there.
-    REQUIRE(!options.watch || (options.command == ToolCommand::Download && !options.allChips &&
-                               options.device == 0));
+    REQUIRE(!options.watch ||
+            (options.command == ToolCommand::Download && !options.allChips && options.device == 0));
     REQUIRE(!options.count || (options.watch && *options.count > 0));
     REQUIRE(!options.log || (options.command == ToolCommand::Download && !options.log->empty()));
     REQUIRE(!options.failChip ||
@@ -226,6 +229,9 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
         REQUIRE(*options.reportMs >= 0 && *options.reportMs <= maxReportMs);
     REQUIRE(!options.vendorId || takesVendorId(options.command));
     REQUIRE(!options.force || rules.takesForce);
+    // Only the commands that save a table write one in place.
+    REQUIRE(!options.noBackup || options.command == ToolCommand::Save ||
+            options.command == ToolCommand::Convert || options.command == ToolCommand::New);
     REQUIRE((!options.layout && !options.level) || rules.takesLayout);
     REQUIRE(!options.layout || !options.layout->empty());
     if (options.level)
@@ -271,7 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.type = TableType{Chip::Sylvo, Matrix::M16x8, true};
     used.target = Chip::Quesk;
     used.device = 7;
-    used.dryRun = used.force = true;
+    used.dryRun = used.force = used.noBackup = true;
     used.layout = "stale.json";
     used.level = 2;
     used.vendorId = 0x0BAD;

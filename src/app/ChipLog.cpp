@@ -31,8 +31,10 @@ std::unique_ptr<ChipLog> ChipLog::open(const std::string& path, std::string& err
         return nullptr;
     }
     struct stat status {};
+    // Checked again on what was opened: the name may have been taken by
+    // something else since the caller looked.
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = "the log \"" + path + "\" is no regular file";
+        error = path + ": not a regular file";
         ::close(fd);
         return nullptr;
     }

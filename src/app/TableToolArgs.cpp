@@ -38,7 +38,8 @@ enum class Option {
     Watch,
     Count,
     Log,
-    FailChip
+    FailChip,
+    NoBackup
 };
 using Options = unsigned;
 
@@ -62,7 +63,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 20> optionTable = {{
+constexpr std::array<OptionInfo, 21> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -78,6 +79,7 @@ constexpr std::array<OptionInfo, 20> optionTable = {{
     {"--log", Option::Log, true, {}},
     {"--fail-chip", Option::FailChip, true, {}},
     {"--force", Option::Force, false, {}},
+    {"--no-backup", Option::NoBackup, false, {}},
     {"--layout", Option::Layout, true, {}},
     {"--level", Option::Level, true, {}},
     {"--vendor-id", Option::VendorId, true, {}},
@@ -106,14 +108,16 @@ struct CommandInfo {
 constexpr std::array<CommandInfo, 9> commands = {{
     {"check", ToolCommand::Check, true, typeOptions | bitOf(Option::Json), 0,
      Refusal::AfterReading},
-    {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output), 0,
-     Refusal::AfterReading},
-    {"new", ToolCommand::New, false, typeOptions | bitOf(Option::Output) | bitOf(Option::Force),
+    {"save", ToolCommand::Save, true,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::NoBackup), 0, Refusal::AfterReading},
+    {"new", ToolCommand::New, false,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Force) | bitOf(Option::NoBackup),
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
     {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
      0, Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
-     typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force),
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
+         bitOf(Option::NoBackup),
      bitOf(Option::Target), Refusal::AfterReading},
     {"devices", ToolCommand::Devices, false, bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
      Refusal::AsTyped},
@@ -196,6 +200,7 @@ struct RawOptions {
         case Option::Watch:
         case Option::Count:
         case Option::FailChip:
+        case Option::NoBackup:
             break;
         }
         return nullptr;
@@ -581,6 +586,7 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     if (raw.has(Option::ReportMs))
         options.reportMs = raw.reportMs;
     options.force = raw.has(Option::Force);
+    options.noBackup = raw.has(Option::NoBackup);
     if (raw.has(Option::VendorId))
         options.vendorId = raw.vendorId;
     if (raw.has(Option::Layout))
@@ -600,7 +606,8 @@ Commands:
                   read FILE as the editor opens it; print its type, its length
                   in bytes and what is in use, and what the reader found
                   (errors and warnings on stderr)
-  save FILE       open FILE and save it again, as the editor's File, Save does
+  save FILE [-o OUT] [--no-backup]
+                  open FILE and save it again, as the editor's File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
   dump FILE [--all-macros] [--json]
                   print every key position in use and, for Pentra and Quesk
@@ -623,6 +630,10 @@ Options:
   -o OUT          write OUT instead of FILE (save, convert); the file new writes
   --force         let new replace an existing OUT, and convert overwrite FILE
                   with a conversion that loses something
+  --no-backup     let save, convert and new write a file that can only be
+                  written in place (a second hard link, an owner that cannot
+                  be kept, a folder that takes no new files) even when no
+                  backup copy of its old text can be made
   --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
                   render draws; without it, the one the table's '; Layout:'
                   line names, relative to the table's folder, else the grid

@@ -42,6 +42,7 @@ struct ToolOptions {
     std::optional<std::string> log;    // --log: the CSV file that gets a row per chip
     std::optional<ChipFailure> failChip; // --fail-chip: the virtual chip that fails
     bool force = false;                // --force: new may replace OUT, convert lose in place
+    bool noBackup = false;             // --no-backup: write in place without a backup copy
     std::optional<std::string> layout; // --layout: the keyboard layout render draws
     std::optional<int> level;          // --level: the one level render draws, from 0
     bool json = false;                 // --json: check and dump write one JSON object

@@ -1,5 +1,6 @@
 #include "app/TableToolCommon.h"
 
+#include "document/FileWrite.h"
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
 
@@ -56,16 +57,28 @@ PlainGrid showTable(TableDocument& document) {
     return grid;
 }
 
-int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path) {
+int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path,
+              const ToolOptions& options) {
     std::string error;
-    const bool saved = (path ? document.saveAs(*path, grid, error)
-                             : document.save(grid, error)) == WriteStatus::Written;
-    if (!saved) {
+    const WriteOptions writing{.withoutBackup = options.noBackup};
+    const WriteStatus status = path ? document.saveAs(*path, grid, error, writing)
+                                    : document.save(grid, error, writing);
+    if (status != WriteStatus::Written) {
         printToolError(error);
+        if (status == WriteStatus::NoBackup)
+            std::cerr << "  hint: give --no-backup to write it all the same\n";
         return exitUsage;
     }
     std::cout << tableDescription(document.table().tableType, document.fileName()) << '\n';
     return exitOk;
+}
+
+bool refusesOutput(const std::string& path) {
+    const std::string refusal = outputRefusal(path);
+    if (refusal.empty())
+        return false;
+    printToolError(path + ": " + refusal);
+    return true;
 }
 
 } // namespace tavrix

@@ -69,7 +69,16 @@ inline int macrosInUse(const KeyTable& table) {
 std::optional<TableType> namedTableType(const ToolOptions& options);
 
 // Saves the document to `path` (its own file when empty) with the grid; prints
-// the table's description on stdout, or the error on stderr.
-int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path);
+// the table's description on stdout, or the error on stderr. A file that
+// can only be written in place is written without a backup copy of its old
+// text only with --no-backup.
+int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path,
+              const ToolOptions& options);
+
+// Prints "PATH: not a regular file" and answers true when `path` names
+// something other than a regular file (a symbolic link followed): a device,
+// a FIFO or a folder takes no output, and is refused before anything is
+// read or written.
+bool refusesOutput(const std::string& path);
 
 } // namespace tavrix

@@ -37,6 +37,8 @@ bool losesSomething(const KeyTable& table, Chip target, const std::vector<std::s
 } // namespace
 
 int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    if (options.output && refusesOutput(*options.output))
+        return exitUsage;
     TableDocument document(reporter, clock);
     if (const int status = openTable(options, document); status != exitOk)
         return status;
@@ -61,7 +63,7 @@ int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& cloc
     if (!document.convertTo(target))
         return exitRejected; // the refusal has been reported
     PlainGrid converted = showTable(document);
-    return saveTable(document, converted, options.output);
+    return saveTable(document, converted, options.output, options);
 }
 
 } // namespace tavrix

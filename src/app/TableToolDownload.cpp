@@ -186,6 +186,8 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
 
     std::unique_ptr<ChipLog> log;
     if (options.log) {
+        if (refusesOutput(*options.log))
+            return exitUsage;
         std::string error;
         log = ChipLog::open(*options.log, error);
         if (!log) {

@@ -4,6 +4,7 @@
 #include "app/TableToolCommon.h"
 #include "app/TableToolJson.h"
 #include "document/HeaderBlock.h"
+#include "document/SaveBackups.h"
 
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,11 @@
 namespace tavrix {
 
 int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    // First, so that it shows when the torn file itself fails to read: that
+    // is when the old text is wanted most.
+    for (const LeftBackup& backup : findLeftBackups(options.file))
+        printToolWarning(options.file + ": an interrupted save left the old text in \"" +
+                         backup.path + "\"; move it over the file to restore it");
     MessageLog log;
     TableDocument document(options.json ? static_cast<Reporter&>(log) : reporter, clock);
     if (const int status = openTable(options, document); status != exitOk) {
@@ -49,16 +55,20 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
 }
 
 int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    if (options.output && refusesOutput(*options.output))
+        return exitUsage;
     TableDocument document(reporter, clock);
     if (const int status = openTable(options, document); status != exitOk)
         return status;
     PlainGrid grid = showTable(document);
-    return saveTable(document, grid, options.output);
+    return saveTable(document, grid, options.output, options);
 }
 
 int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
     // An empty table over a file of the user's would lose all of it: only
     // --force replaces one.
+    if (refusesOutput(*options.output))
+        return exitUsage;
     std::error_code ignored;
     if (!options.force && std::filesystem::exists(*options.output, ignored)) {
         printToolError("new: \"" + *options.output +
@@ -68,7 +78,7 @@ int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
     TableDocument document(reporter, clock);
     document.newTable(*options.type, *options.output);
     PlainGrid grid = showTable(document);
-    return saveTable(document, grid, std::nullopt);
+    return saveTable(document, grid, std::nullopt, options);
 }
 
 } // namespace tavrix

@@ -132,6 +132,8 @@ int readLayout(const std::string& path, std::optional<KeyLayout>& layout) {
 } // namespace
 
 int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    if (refusesOutput(*options.output))
+        return exitUsage;
     TableDocument document(reporter, clock);
     if (const int status = openTable(options, document); status != exitOk)
         return status;

@@ -43,7 +43,10 @@ protected:
     }
 
     ToolRun runTool(const std::vector<std::string>& args) {
-        std::string command = "cd " + quote(dir.string()) + " && " + quote(TAVRIX_TABLE_TOOL);
+        // A tool that blocks (on a FIFO, say) fails its test instead of
+        // holding up the run.
+        std::string command =
+            "cd " + quote(dir.string()) + " && timeout 60 " + quote(TAVRIX_TABLE_TOOL);
         for (const std::string& arg : args)
             command += " " + quote(arg);
         command += " >" + quote((dir / ".out").string()) + " 2>" + quote((dir / ".err").string());
