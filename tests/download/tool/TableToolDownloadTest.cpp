@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -453,6 +454,24 @@ TEST(TableToolVendorId, AValueThatIsNoVendorIdIsAUsageErrorNamingItsSource) {
         EXPECT_TRUE(run.lines.empty());
         EXPECT_EQ(run.err, c.err);
     }
+    writeSourceFiles("", "");
+}
+
+// The system-wide file is read whole: what cannot be a settings file is
+// refused at once, not read for a minute or waited on.
+TEST(TableToolVendorId, ASystemFileThatCannotBeSettingsIsAUsageError) {
+    writeSourceFiles("", "");
+    const std::string systemFile = scratchFolder() + "/tavrix.conf";
+    std::ofstream(systemFile) << "vendor-id = 0x1234\n" << std::string(64 * 1024, '#');
+    ToolResult run = runTool("devices --dry-run");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tavrix-table: cannot read " + systemFile +
+                           ": larger than 64 KiB, too large to be a settings file\n");
+    std::filesystem::remove(systemFile);
+    ASSERT_EQ(::mkfifo(systemFile.c_str(), 0600), 0);
+    run = runTool("devices --dry-run");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tavrix-table: cannot read " + systemFile + ": not a regular file\n");
     writeSourceFiles("", "");
 }
 
