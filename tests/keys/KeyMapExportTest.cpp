@@ -361,8 +361,8 @@ TEST_F(KeyMapExportTest, ADeviceIsNoPlaceForAKeyMap) {
     EXPECT_TRUE(QFileInfo(path("null.svg")).isSymLink());
 }
 
-// Found by a hostile test: a full disk was told as "Unknown error". It is
-// told as the system tells it, and leaves neither the file nor a temporary.
+// A full disk is told as the system tells it, not as "Unknown error", and
+// leaves neither the file nor a temporary.
 TEST_F(KeyMapExportTest, AFullDiskIsToldAsSuchAndLeavesNothing) {
     const QString full = path("full");
     ASSERT_TRUE(QDir().mkpath(full));
