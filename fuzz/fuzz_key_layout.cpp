@@ -1,9 +1,10 @@
 // Arbitrary bytes as a keyboard layout file. Nothing may crash; a refusal
 // always says why. A layout that is taken has finite key outlines of a
 // positive size, positions and options either both given (within their
-// limits) or both -1, and a bounding box that holds every shown key under any
-// choice of options. The matrix warning speaks exactly when keys lie outside.
-// Reading the same bytes twice gives the same layout.
+// limits) or both -1, no more keys than a keyboard has, and a bounding box
+// that holds every shown key under any choice of options. The matrix warning
+// speaks exactly when keys lie outside. Reading the same bytes twice gives
+// the same layout.
 
 #include "FuzzRequire.h"
 #include "keys/KeyLayout.h"
@@ -90,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString again;
     const std::optional<KeyLayout> second = readKeyLayout(json, again);
     REQUIRE(second && second->keys.size() == layout->keys.size() && second->name == layout->name);
+    REQUIRE(layout->keys.size() <= maxLayoutKeys);
 
     for (const LayoutKey& key : layout->keys)
         checkKey(key);

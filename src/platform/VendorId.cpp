@@ -48,7 +48,7 @@ constexpr std::size_t maxSystemFileSize = 64 * 1024;
 bool readSystemFileText(const std::string& path, std::string& text, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT)
+        if (errno == ENOENT || errno == ENOTDIR)
             return true;
         error = "cannot read " + path + ": " + std::strerror(errno);
         return false;
