@@ -114,6 +114,8 @@ void MainWindow::openFile(const QString& path) {
 void MainWindow::openPath(const QString& path) {
     // A header that names no type is answered by the user.
     auto chooseType = [this]() -> std::optional<TableType> {
+        // What the reader said so far comes before the question.
+        m_reporter.showCollected();
         NewTableDialog dialog(this);
         dialog.setWindowTitle(QStringLiteral("Assign a Tavrix Table type..."));
         if (platform::dialogs().exec(dialog) != QDialog::Accepted)
@@ -121,9 +123,11 @@ void MainWindow::openPath(const QString& path) {
         return dialog.chosenType();
     };
     std::string error;
-    // The reader's messages name the file they are about.
+    // The reader's messages name the file they are about, all in one box.
     m_reporter.setSubject(QFileInfo(path).fileName());
+    m_reporter.startCollecting();
     const TableDocument::OpenResult result = m_document.open(toPath(path), chooseType, error);
+    m_reporter.stopCollecting();
     m_reporter.setSubject(QString());
     switch (result) {
     case TableDocument::OpenResult::Opened:
