@@ -72,6 +72,7 @@ void MainWindow::updateCaption() {
     // "[*]" is where the desktop marks unsaved changes.
     setWindowTitle(QStringLiteral("Table Editor - ") + describe() + QStringLiteral("[*]"));
     setWindowModified(m_document.modified());
+    followUnsavedChanges();
 }
 
 void MainWindow::showFileError(const std::string& error) {
