@@ -123,6 +123,7 @@ void MainWindow::openPath(const QString& path) {
             return std::nullopt;
         return dialog.chosenType();
     };
+    offerLeftBackups(path);
     std::string error;
     // The reader's messages name the file they are about, all in one box.
     m_reporter.setSubject(QFileInfo(path).fileName());
@@ -156,13 +157,14 @@ bool MainWindow::save() {
         return saveAs();
     if (!mayWriteOverFile())
         return false;
-    std::string error;
-    const bool saved = m_document.save(*m_grid, error) == WriteStatus::Written;
+    const bool saved =
+        writeTable(fileName(), [this](const WriteOptions& options, std::string& error) {
+            return m_document.save(*m_grid, error, options);
+        });
     if (saved) {
         m_undoStack->setClean();
         watchFile();
-    } else
-        showFileError(error);
+    }
     updateCaption();
     return saved;
 }
@@ -181,8 +183,9 @@ bool MainWindow::saveAs() {
     const std::string layoutLine = m_document.layoutPath();
     const bool wasModified = m_document.modified();
     moveLayoutLine(path);
-    std::string error;
-    const bool saved = m_document.saveAs(toPath(path), *m_grid, error) == WriteStatus::Written;
+    const bool saved = writeTable(path, [&](const WriteOptions& options, std::string& error) {
+        return m_document.saveAs(toPath(path), *m_grid, error, options);
+    });
     if (!saved) {
         m_document.setLayoutPath(layoutLine);
         m_document.setModified(wasModified);
@@ -192,8 +195,6 @@ bool MainWindow::saveAs() {
         rememberFolder(path);
         m_undoStack->setClean();
         watchFile();
-    } else {
-        showFileError(error);
     }
     updateCaption();
     return saved;

@@ -8,6 +8,7 @@
 #include "document/TableDocument.h"
 #include "editor/FileWatch.h"
 #include "editor/RecentFiles.h"
+#include "editor/WriteWithConsent.h"
 #include "keys/KeyLayout.h"
 #include "platform/HidController.h"
 #include "platform/MessageBoxReporter.h"
@@ -160,6 +161,13 @@ private:
     void fitToScreen(int wanted);
     void keepOnScreen();
     void openPath(const QString& path);
+    // Before `path` is read (SaveBackupCommands.cpp): offers each copy of its
+    // old text an interrupted save left to be put back or deleted.
+    void offerLeftBackups(const QString& path);
+    // Runs `write`, the save of the table into `path`, as writeWithConsent
+    // does. True when the file was written; a failure is shown, the user's
+    // No is not.
+    bool writeTable(const QString& path, const TableWrite& write);
     // True when the caller may drop the current table; asks first when it has
     // unsaved changes.
     bool askSaveChanges();

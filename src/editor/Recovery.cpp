@@ -4,6 +4,7 @@
 
 #include "editor/MainWindow.h"
 
+#include "editor/CopyTime.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/RecoveryCopy.h"
 #include "platform/MessageBoxes.h"
@@ -12,22 +13,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTimer>
 
 namespace tavrix {
-
-namespace {
-
-// The time of day alone for today's copy; the date too for an older one.
-QString whenWritten(const QDateTime& time) {
-    const QLocale locale;
-    if (time.date() == QDate::currentDate())
-        return locale.toString(time.time(), QLocale::ShortFormat);
-    return locale.toString(time, QLocale::ShortFormat);
-}
-
-} // namespace
 
 void MainWindow::followUnsavedChanges() {
     if (!m_recoveryTimer)
@@ -72,7 +60,7 @@ void MainWindow::offerRecoveryCopies() {
             QFileInfo(QFile::decodeName(QByteArray::fromStdString(copy.tablePath))).fileName();
         const int choice = platform::messageBoxes().choose(
             this, platform::applicationTitle(),
-            tr("Recover unsaved changes to %1 from %2?").arg(name, whenWritten(copy.written)),
+            tr("Recover unsaved changes to %1 from %2?").arg(name, copyTime(copy.written)),
             platform::Icon::Question,
             {{tr("Recover"), platform::Choice::Role::Accept},
              {tr("Discard"), platform::Choice::Role::Destroy},

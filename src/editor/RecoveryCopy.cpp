@@ -39,12 +39,15 @@ QString ownStamp() {
 
 // "PID-START.recovery"; without a start time "PID.recovery".
 QString ownName() {
-    const QString stamp = ownStamp();
-    const qsizetype slash = stamp.lastIndexOf(QLatin1Char('/'));
-    QString name = QString::number(::getpid());
-    if (slash >= 0)
-        name += QLatin1Char('-') + stamp.mid(slash + 1);
-    return name + QLatin1String(suffix);
+    static const QString name = [] {
+        const QString stamp = ownStamp();
+        const qsizetype slash = stamp.lastIndexOf(QLatin1Char('/'));
+        QString name = QString::number(::getpid());
+        if (slash >= 0)
+            name += QLatin1Char('-') + stamp.mid(slash + 1);
+        return name + QLatin1String(suffix);
+    }();
+    return name;
 }
 
 // Makes `folder` with its missing parents, each 0700 as the XDG rules ask;

@@ -13,22 +13,12 @@
 
 #include <csignal>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tavrix::test {
 namespace {
 
 using platform::Answer;
-
-// An ID no process has: a child's that has ended and been waited for.
-long long endedPid() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 int modeOf(const QString& path) {
     struct stat info;
@@ -67,7 +57,7 @@ protected:
     QString leaveAsEnded() {
         const QStringList left = copies();
         EXPECT_EQ(left.size(), 1);
-        const QString ended = QStringLiteral("%1.recovery").arg(endedPid());
+        const QString ended = QStringLiteral("%1.recovery").arg(endedProcess());
         EXPECT_TRUE(QDir(copyFolder()).rename(left.value(0), ended));
         return copyFolder() + QLatin1Char('/') + ended;
     }
