@@ -198,7 +198,9 @@ void dropOwnRecoveryCopy() {
 
 std::optional<RecoveryCopy> readRecoveryCopy(const QString& file) {
     const QByteArray path = QFile::encodeName(file);
-    posix::FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    // Not blocked by a FIFO put in place of a copy; fstat then refuses it.
+    posix::FileDescriptor fd(
+        ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat info;
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;

@@ -155,6 +155,32 @@ TEST_F(RecoveryTest, NextStartRecoversTheChangesIntoTheFile) {
     EXPECT_TRUE(copies().isEmpty());
 }
 
+TEST_F(RecoveryTest, ANewTableRecoversAsNewAndAsksForANameOnSave) {
+    newTable({Chip::Sylvo, Matrix::M16x8, true});
+    typeKey(focus({0, 1, 1}), evdevA);
+    ASSERT_TRUE(window->keepRecoveryCopy());
+    const std::string untitled = window->document().fileName();
+    window.reset();
+    leaveAsEnded();
+
+    restart();
+    window->offerRecoveryCopies();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(
+        QStringLiteral("Recover unsaved changes to Untitled1.asm from ")));
+    EXPECT_TRUE(window->document().untitled());
+    EXPECT_EQ(window->document().fileName(), untitled);
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M16x8, true}));
+    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+
+    files.paths = {pathIn(QStringLiteral("named.asm"))};
+    trigger("actionSave");
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_TRUE(files.shown[0].save);
+    EXPECT_FALSE(window->modified());
+    EXPECT_TRUE(copies().isEmpty());
+}
+
 // A copy of a running editor is not offered, nor taken from it; an ID that
 // now names another process leaves the copy to be offered.
 TEST_F(RecoveryTest, OnlyCopiesOfEndedEditorsAreOfferedAndNotNowKeepsThem) {
