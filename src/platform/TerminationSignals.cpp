@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace tavrix::platform {
@@ -30,11 +31,12 @@ extern "C" void onSignal(int signal) {
 } // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    if (pipeEnds[0] >= 0 || ::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        // A second instance, or no pipe: the first instance or the default
-        // action stays in force.
-        if (pipeEnds[0] < 0)
-            pipeEnds[0] = pipeEnds[1] = -1;
+    // One instance at a time: a second leaves the first in force.
+    if (pipeEnds[0] >= 0)
+        return;
+    if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        // Without a pipe the signals keep their default action.
+        pipeEnds[0] = pipeEnds[1] = -1;
         return;
     }
     m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
