@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     // Nor do the machine's and the user's chip vendor IDs reach them.
     qunsetenv("TAVRIX_VENDOR_ID");
     qputenv("TAVRIX_CONFIG", QFile::encodeName(settings.filePath(QStringLiteral("tavrix.conf"))));
+    // Nor do they leave recovery copies or backups among the user's, or
+    // find those.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(settings.filePath(QStringLiteral("state"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(settings.filePath(QStringLiteral("cache"))));
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Tavrix");
     QApplication::setApplicationName("Tavrix Table Editor");

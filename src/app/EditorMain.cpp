@@ -1,5 +1,6 @@
-// The editor: one main window, and the table file named on the command line
-// (if any) opened once the window is up.
+// The editor: one main window, the unsaved changes an ended editor left
+// offered back, and the table file named on the command line (if any)
+// opened once the window is up.
 
 #include "Version.h"
 #include "app/StandardDescriptors.h"
@@ -98,11 +99,16 @@ int main(int argc, char** argv) {
 
     tavrix::installMacroDialogs();
     tavrix::MainWindow window(tavrix::systemClock(), nullptr, std::move(chips));
+    window.catchTerminationSignals();
     window.show();
     const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty()) {
-        const QString path = files.first();
-        QTimer::singleShot(0, &window, [&window, path] { window.openFile(path); });
-    }
+    const QString path = files.isEmpty() ? QString() : files.first();
+    // The changes an ended editor left come first: the file named here, when
+    // it follows, asks before it takes their place.
+    QTimer::singleShot(0, &window, [&window, path] {
+        window.offerRecoveryCopies();
+        if (!path.isEmpty())
+            window.openFile(path);
+    });
     return QApplication::exec();
 }

@@ -15,7 +15,8 @@ struct SourceMessage {
 };
 
 // Where the core's messages to the user go, one at a time: the editor shows
-// each in a modal box, the command-line tool prints each as a line on stderr.
+// them in modal boxes (those of one file read together in one), the
+// command-line tool prints each as a line on stderr.
 class Reporter {
 public:
     virtual ~Reporter() = default;

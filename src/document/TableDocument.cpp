@@ -87,6 +87,25 @@ TableDocument::OpenResult TableDocument::openAs(const std::string& path, TableTy
         error);
 }
 
+TableDocument::OpenResult TableDocument::recover(const std::string& path, bool untitled,
+                                                 TableType type, const std::string& text,
+                                                 const std::optional<FileIdentity>& identity) {
+    if (!typeExists(type))
+        return OpenResult::Cancelled;
+    std::vector<std::string> lines = splitSourceText(text);
+    KeyTable table;
+    setTableType(table, type);
+    if (scanTableSource(lines, table, true, reporter, clock) < 0)
+        return OpenResult::Rejected;
+    m_table = table;
+    m_sourceLines = std::move(lines);
+    m_fileName = path;
+    m_modified = true;
+    m_untitled = untitled;
+    diskIdentity = identity;
+    return OpenResult::Opened;
+}
+
 TableDocument::OpenResult TableDocument::openWith(const std::string& path,
                                                   const TypeResolver& resolveType,
                                                   std::string& error) {

@@ -52,6 +52,17 @@ public:
     // Cancelled when `type` does not exist.
     OpenResult openAs(const std::string& path, TableType type, std::string& error);
 
+    // Takes `text`, read as a table of `type`, as unsaved changes to the
+    // table in `path`: the changes a program that ended without saving kept
+    // aside. `identity` is the file as that program had opened or saved it,
+    // so that a save still asks before it overwrites what another program
+    // wrote since; nullopt for a table it never saved. Rejected leaves the
+    // open table whole.
+    OpenResult recover(const std::string& path, bool untitled, TableType type,
+                       const std::string& text, const std::optional<FileIdentity>& identity);
+    // The file as opened or saved last; nullopt for a table never saved.
+    const std::optional<FileIdentity>& fileIdentity() const { return diskIdentity; }
+
     // The grid into the image; sets Modified when the table's bytes changed.
     void takeGrid(KeyGridView& grid);
 
@@ -101,7 +112,7 @@ private:
     KeyTable m_table;
     std::vector<std::string> m_sourceLines;
     bool m_modified = false;
-    bool m_untitled = false; // m_fileName was made by New
+    bool m_untitled = false;                  // m_fileName was made by New
     std::optional<FileIdentity> diskIdentity; // the file as opened or saved last
 };
 

@@ -72,6 +72,7 @@ void MainWindow::updateCaption() {
     // "[*]" is where the desktop marks unsaved changes.
     setWindowTitle(QStringLiteral("Table Editor - ") + describe() + QStringLiteral("[*]"));
     setWindowModified(m_document.modified());
+    followUnsavedChanges();
 }
 
 void MainWindow::showFileError(const std::string& error) {
@@ -114,16 +115,21 @@ void MainWindow::openFile(const QString& path) {
 void MainWindow::openPath(const QString& path) {
     // A header that names no type is answered by the user.
     auto chooseType = [this]() -> std::optional<TableType> {
+        // What the reader said so far comes before the question.
+        m_reporter.showCollected();
         NewTableDialog dialog(this);
         dialog.setWindowTitle(QStringLiteral("Assign a Tavrix Table type..."));
         if (platform::dialogs().exec(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.chosenType();
     };
+    offerLeftBackups(path);
     std::string error;
-    // The reader's messages name the file they are about.
+    // The reader's messages name the file they are about, all in one box.
     m_reporter.setSubject(QFileInfo(path).fileName());
+    m_reporter.startCollecting();
     const TableDocument::OpenResult result = m_document.open(toPath(path), chooseType, error);
+    m_reporter.stopCollecting();
     m_reporter.setSubject(QString());
     switch (result) {
     case TableDocument::OpenResult::Opened:
@@ -151,13 +157,14 @@ bool MainWindow::save() {
         return saveAs();
     if (!mayWriteOverFile())
         return false;
-    std::string error;
-    const bool saved = m_document.save(*m_grid, error) == WriteStatus::Written;
+    const bool saved =
+        writeTable(fileName(), [this](const WriteOptions& options, std::string& error) {
+            return m_document.save(*m_grid, error, options);
+        });
     if (saved) {
         m_undoStack->setClean();
         watchFile();
-    } else
-        showFileError(error);
+    }
     updateCaption();
     return saved;
 }
@@ -176,8 +183,9 @@ bool MainWindow::saveAs() {
     const std::string layoutLine = m_document.layoutPath();
     const bool wasModified = m_document.modified();
     moveLayoutLine(path);
-    std::string error;
-    const bool saved = m_document.saveAs(toPath(path), *m_grid, error) == WriteStatus::Written;
+    const bool saved = writeTable(path, [&](const WriteOptions& options, std::string& error) {
+        return m_document.saveAs(toPath(path), *m_grid, error, options);
+    });
     if (!saved) {
         m_document.setLayoutPath(layoutLine);
         m_document.setModified(wasModified);
@@ -187,8 +195,6 @@ bool MainWindow::saveAs() {
         rememberFolder(path);
         m_undoStack->setClean();
         watchFile();
-    } else {
-        showFileError(error);
     }
     updateCaption();
     return saved;

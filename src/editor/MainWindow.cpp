@@ -5,6 +5,7 @@
 #include "download/DeviceList.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/LayoutView.h"
+#include "editor/RecoveryCopy.h"
 #include "platform/HidapiController.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/MessageBoxes.h"
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace tavrix {
 
@@ -76,6 +78,11 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
         m_document.setModified(!clean);
         updateCaption();
     });
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(recoveryDelayMs);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::keepRecoveryCopy);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::followUnsavedChanges);
     connect(m_grid, &KeyGridWidget::keyActivated, this, &MainWindow::commitKey);
     // When the user makes the window lower than the table, the pages keep
     // their height and can be scrolled; the width never changes.
@@ -352,6 +359,9 @@ bool MainWindow::askSaveChanges() {
         // A save that did not happen keeps the table, so the action must not go on.
         return save();
     case platform::Answer::No:
+        // The changes are given up, so is their copy.
+        m_recoveryTimer->stop();
+        dropOwnRecoveryCopy();
         return true;
     default:
         return false;
@@ -388,8 +398,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::allowSessionEnd(bool mayAsk) {
     // Without leave to ask, nothing is saved behind the user's back and the
-    // session goes on ending.
-    return !mayAsk || askSaveChanges();
+    // session goes on ending; the changes wait in a recovery copy.
+    if (!mayAsk) {
+        keepRecoveryCopy();
+        return true;
+    }
+    return askSaveChanges();
 }
 
 void MainWindow::about() {

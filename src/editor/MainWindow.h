@@ -8,6 +8,7 @@
 #include "document/TableDocument.h"
 #include "editor/FileWatch.h"
 #include "editor/RecentFiles.h"
+#include "editor/WriteWithConsent.h"
 #include "keys/KeyLayout.h"
 #include "platform/HidController.h"
 #include "platform/MessageBoxReporter.h"
@@ -26,6 +27,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 
 namespace tavrix {
 
@@ -34,10 +36,17 @@ class KeyButton;
 class KeyGridWidget;
 class KeyMapDrawing;
 class LayoutView;
+struct RecoveryCopy;
+
+namespace platform {
+class TerminationSignals;
+}
 
 inline constexpr int mainWindowWidth = 575;
 inline constexpr int mainWindowMinHeight = 250;
 inline constexpr int mainWindowMaxHeight = 952;
+// How long after a change the unsaved changes are kept in a recovery copy.
+inline constexpr int recoveryDelayMs = 30 * 1000;
 
 // The window height that shows a whole table of `type`: tall enough for its
 // rows, and 8 more for the gap of a Mirsk table. A shorter screen scrolls.
@@ -76,6 +85,19 @@ public:
     // The desktop session is ending: true when it may, after the unsaved-
     // changes question where the session manager lets the program ask.
     bool allowSessionEnd(bool mayAsk);
+
+    // Recovery copies of unsaved changes (Recovery.cpp). Writes the copy now,
+    // as the timer does some time after a change; false when there are no
+    // unsaved changes or the copy could not be written.
+    bool keepRecoveryCopy();
+    // Whether a change waits for the timer to be kept.
+    bool recoveryCopyDue() const;
+    // Offers each copy an editor that has ended left: Recover, Discard, or
+    // Not now, which keeps it for the next start.
+    void offerRecoveryCopies();
+    // From now on SIGTERM and SIGHUP keep the unsaved changes in a recovery
+    // copy and then call `leave`; without one, the event loop ends.
+    void catchTerminationSignals(std::function<void()> leave = {});
 
 signals:
     // Emitted last by showLoadedTable: the place where the attached devices
@@ -139,10 +161,25 @@ private:
     void fitToScreen(int wanted);
     void keepOnScreen();
     void openPath(const QString& path);
+    // Before `path` is read (SaveBackupCommands.cpp): offers each copy of its
+    // old text an interrupted save left to be put back or deleted.
+    void offerLeftBackups(const QString& path);
+    // Runs `write`, the save of the table into `path`, as writeWithConsent
+    // does. True when the file was written; a failure is shown, the user's
+    // No is not.
+    bool writeTable(const QString& path, const TableWrite& write);
     // True when the caller may drop the current table; asks first when it has
     // unsaved changes.
     bool askSaveChanges();
+    // The title, marked while there are unsaved changes, and the recovery
+    // copy that follows them.
     void updateCaption();
+    // Starts the timer of the recovery copy after a change; removes the copy
+    // when nothing is left unsaved.
+    void followUnsavedChanges();
+    // Opens the table with the copy's text as its unsaved changes.
+    bool recover(const RecoveryCopy& copy);
+    void endOnSignal();
     // The status bar's word on the current key.
     void updateStatus();
     void showFileError(const std::string& error);
@@ -273,6 +310,9 @@ private:
     // A reload offered and refused is not offered again for the same file.
     bool m_reloadRefused = false;
     bool m_askingReload = false;
+    QTimer* m_recoveryTimer = nullptr;
+    platform::TerminationSignals* m_terminationSignals = nullptr;
+    std::function<void()> m_leave;
     // Declared last: it refers to the reporter and the document, so it goes
     // first when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;

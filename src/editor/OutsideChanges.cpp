@@ -68,8 +68,10 @@ void MainWindow::reloadFromDisk() {
     const TableType type = m_document.table().tableType;
     std::string error;
     m_reporter.setSubject(shortName(fileName()));
+    m_reporter.startCollecting();
     const TableDocument::OpenResult result = m_document.open(
         m_document.fileName(), [type] { return type; }, error);
+    m_reporter.stopCollecting();
     m_reporter.setSubject(QString());
     if (result == TableDocument::OpenResult::Opened) {
         startHistory();

@@ -1,15 +1,27 @@
 #pragma once
 
-// Shows each message of the document core as an information box titled with
-// the application title, through the message box seam.
+// Shows the messages of the document core in boxes titled with the
+// application title, through the message box seam: each in a box of its
+// own, or, while collecting, all of one read together in one box.
 
 #include "document/Reporter.h"
+#include "platform/MessageBoxes.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace tavrix::platform {
+
+// How many messages one box names in its text; the rest are counted there
+// and listed in its details.
+inline constexpr int messagesInBoxText = 10;
+// A file can hold millions of faulty numbers: the details stop listing at
+// some point, and a message about a very long line is cut short, so the
+// box never holds more than a few megabytes.
+inline constexpr int messagesInBoxDetails = 10000;
+inline constexpr int maxMessageLength = 500;
 
 class MessageBoxReporter final : public Reporter {
 public:
@@ -19,10 +31,29 @@ public:
     // empty for none.
     void setSubject(const QString& subject) { m_subject = subject; }
     void showMessage(const std::string& text) override;
+    // An error shows the critical icon, a warning the warning icon.
+    void showSourceMessage(const SourceMessage& message) override;
+
+    // From here on the messages are kept instead of shown, until
+    // stopCollecting: one box a message would leave a file with thousands
+    // of faulty numbers no way out but killing the program.
+    void startCollecting();
+    // One box for the messages kept so far, if any, and none kept any more;
+    // collecting goes on. For before a dialog, so that the messages come in
+    // the order they arose.
+    void showCollected();
+    // showCollected, then each message in a box of its own again.
+    void stopCollecting();
 
 private:
+    void take(const QString& text, Icon icon);
+
     QWidget* m_parent;
     QString m_subject;
+    bool m_collecting = false;
+    QStringList m_kept;
+    long long m_count = 0;
+    Icon m_icon = Icon::None;
 };
 
 // Core texts are 8-bit: UTF-8 when they are valid UTF-8 (file names, system

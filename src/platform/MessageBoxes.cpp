@@ -21,6 +21,8 @@ public:
                  Answer defaultAnswer) override;
     bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  const QString& action, const QString& detail) override;
+    int choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+               const std::vector<Choice>& choices, int defaultChoice) override;
 };
 
 Seam<MessageBoxes, QtMessageBoxes> seam;
@@ -118,6 +120,34 @@ bool QtMessageBoxes::confirm(QWidget* parent, const QString& caption, const QStr
     box.activateWindow();
     box.exec();
     return box.clickedButton() == confirmed;
+}
+
+int QtMessageBoxes::choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                           const std::vector<Choice>& choices, int defaultChoice) {
+    QMessageBox box(toQt(icon), caption, forLabel(text), QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> buttons;
+    for (const Choice& choice : choices) {
+        const QMessageBox::ButtonRole role =
+            choice.role == Choice::Role::Accept    ? QMessageBox::AcceptRole
+            : choice.role == Choice::Role::Destroy ? QMessageBox::DestructiveRole
+                                                   : QMessageBox::RejectRole;
+        buttons.push_back(box.addButton(choice.text, role));
+        if (choice.role == Choice::Role::Reject)
+            box.setEscapeButton(buttons.back());
+    }
+    if (defaultChoice >= 0 && defaultChoice < static_cast<int>(buttons.size()))
+        box.setDefaultButton(buttons[static_cast<std::size_t>(defaultChoice)]);
+    box.raise();
+    box.activateWindow();
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return static_cast<int>(i);
+    // Closed some other way: as Escape would.
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].role == Choice::Role::Reject)
+            return static_cast<int>(i);
+    return defaultChoice;
 }
 
 MessageBoxes& messageBoxes() {

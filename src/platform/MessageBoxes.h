@@ -7,12 +7,23 @@
 
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace tavrix::platform {
 
 enum class Icon { None, Information, Warning, Critical, Question };
 enum class Answer { Ok, Yes, No, Cancel };
+
+// A button of a box that offers more than yes and no. The platform orders
+// the buttons by their role; Escape and closing the box choose the one that
+// rejects.
+struct Choice {
+    enum class Role { Accept, Destroy, Reject };
+    QString text;
+    Role role;
+};
 
 class MessageBoxes {
 public:
@@ -32,6 +43,10 @@ public:
     // when given, is shown on request under the text.
     virtual bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                          const QString& action, const QString& detail = {}) = 0;
+    // A button for each of `choices`, `defaultChoice` the default; answers
+    // the index of the one chosen.
+    virtual int choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                       const std::vector<Choice>& choices, int defaultChoice) = 0;
 };
 
 // The implementation in force. Without setMessageBoxes, the real boxes.

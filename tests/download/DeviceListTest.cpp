@@ -257,6 +257,10 @@ public:
                  const QString&) override {
         return false;
     }
+    int choose(QWidget*, const QString&, const QString&, platform::Icon,
+               const std::vector<platform::Choice>&, int choice) override {
+        return choice;
+    }
     QStringList texts;
 
 private:

@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QWindow>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tavrix::test {
 
 platform::ScriptedDialogs::Handler chooseType(TableType type) {
@@ -120,6 +123,14 @@ std::string EditorWindow::readFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return "<missing>";
     return file.readAll().toStdString();
+}
+
+long long endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
 }
 
 std::string headerText(const std::string& chipLine, const std::string& matrixLine) {

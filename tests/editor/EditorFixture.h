@@ -77,6 +77,9 @@ public:
 
 class EditorTest : public ::testing::Test, public EditorWindow {};
 
+// An ID no process has: that of a child that has ended and been waited for.
+long long endedProcess();
+
 // The seven header lines a table of this fixture's clock starts with.
 std::string headerText(const std::string& chipLine, const std::string& matrixLine);
 

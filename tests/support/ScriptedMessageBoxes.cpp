@@ -17,7 +17,8 @@ std::vector<QString> ScriptedMessageBoxes::texts() const {
 
 void ScriptedMessageBoxes::information(QWidget*, const QString& caption, const QString& text,
                                        Icon icon, const QString& detail) {
-    shown.push_back({Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok, detail, {}});
+    shown.push_back(
+        {Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok, detail, {}, {}, -1});
 }
 
 Answer ScriptedMessageBoxes::yesNoCancel(QWidget*, const QString& caption, const QString& text,
@@ -38,6 +39,21 @@ bool ScriptedMessageBoxes::confirm(QWidget*, const QString& caption, const QStri
     return answer == Answer::Yes;
 }
 
+int ScriptedMessageBoxes::choose(QWidget*, const QString& caption, const QString& text, Icon icon,
+                                 const std::vector<Choice>& buttons, int defaultChoice) {
+    int choice = defaultChoice;
+    if (!choices.empty()) {
+        choice = choices.front();
+        choices.pop_front();
+    }
+    QStringList captions;
+    for (const Choice& button : buttons)
+        captions << button.text;
+    shown.push_back(
+        {Kind::Choose, caption, text, icon, Answer::Ok, Answer::Ok, {}, {}, captions, choice});
+    return choice;
+}
+
 Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QString& text, Icon icon,
                                  Answer defaultAnswer) {
     Answer answer = defaultAnswer;
@@ -45,7 +61,7 @@ Answer ScriptedMessageBoxes::ask(Kind kind, const QString& caption, const QStrin
         answer = answers.front();
         answers.pop_front();
     }
-    shown.push_back({kind, caption, text, icon, defaultAnswer, answer, {}, {}});
+    shown.push_back({kind, caption, text, icon, defaultAnswer, answer, {}, {}, {}, -1});
     return answer;
 }
 

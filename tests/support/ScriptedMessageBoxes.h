@@ -6,6 +6,8 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace tavrix::platform {
 
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
-    enum class Kind { Information, YesNoCancel, YesNo, Confirm };
+    enum class Kind { Information, YesNoCancel, YesNo, Confirm, Choose };
     struct Shown {
         Kind kind;
         QString caption;
@@ -23,6 +25,8 @@ public:
         Answer answer;        // what the script answered
         QString detail;       // an information or confirm box's detail text
         QString action;       // a confirm box's action button
+        QStringList buttons;  // a choice box's buttons
+        int choice = -1;      // the index of the button the script chose there
     };
 
     ScriptedMessageBoxes();
@@ -34,6 +38,9 @@ public:
     // the queue is empty gets its default button, as an unattended Enter.
     // A confirm box takes Yes for its action and any other answer as Cancel.
     std::deque<Answer> answers;
+    // Answers for the coming choice boxes: the index of the button chosen.
+    // An empty queue chooses the default button.
+    std::deque<int> choices;
     std::vector<Shown> shown;
 
     // The texts shown so far, in order.
@@ -47,6 +54,8 @@ public:
                  Answer defaultAnswer) override;
     bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  const QString& action, const QString& detail) override;
+    int choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+               const std::vector<Choice>& choices, int defaultChoice) override;
 
 private:
     Answer ask(Kind kind, const QString& caption, const QString& text, Icon icon,
