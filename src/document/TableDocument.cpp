@@ -97,13 +97,20 @@ TableDocument::OpenResult TableDocument::recover(const std::string& path, bool u
     setTableType(table, type);
     if (scanTableSource(lines, table, true, reporter, clock) < 0)
         return OpenResult::Rejected;
+    adopt(table, std::move(lines), path, identity);
+    m_modified = true;
+    m_untitled = untitled;
+    return OpenResult::Opened;
+}
+
+void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines,
+                          const std::string& path, const std::optional<FileIdentity>& identity) {
     m_table = table;
     m_sourceLines = std::move(lines);
     m_fileName = path;
-    m_modified = true;
-    m_untitled = untitled;
+    m_modified = false;
+    m_untitled = false;
     diskIdentity = identity;
-    return OpenResult::Opened;
 }
 
 TableDocument::OpenResult TableDocument::openWith(const std::string& path,
@@ -131,12 +138,7 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
         return OpenResult::Rejected;
     if (nameType)
         putTypeIntoHeader(lines, table.tableType, clock);
-    m_table = table;
-    m_sourceLines = std::move(lines);
-    m_fileName = path;
-    m_modified = false;
-    m_untitled = false;
-    diskIdentity = identity;
+    adopt(table, std::move(lines), path, identity);
     return OpenResult::Opened;
 }
 

@@ -103,6 +103,9 @@ private:
         std::function<bool(const std::vector<std::string>&, KeyTable&, bool& nameType)>;
     OpenResult openWith(const std::string& path, const TypeResolver& resolveType,
                         std::string& error);
+    // Takes a table read from `path` as the open one, unmodified.
+    void adopt(const KeyTable& table, std::vector<std::string> lines, const std::string& path,
+               const std::optional<FileIdentity>& identity);
     // A copy of the lines after a write pass of the image.
     std::vector<std::string> writtenLines();
 

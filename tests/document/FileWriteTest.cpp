@@ -14,7 +14,6 @@ namespace tavrix {
 namespace {
 
 using test::runUnprivileged;
-using test::SourceFileOnDisk;
 namespace fs = std::filesystem;
 
 // A PID no process has: a child's, once it has been reaped.
@@ -26,23 +25,7 @@ pid_t goneProcess() {
     return child;
 }
 
-class FileWrite : public SourceFileOnDisk {
-protected:
-    void SetUp() override {
-        SourceFileOnDisk::SetUp();
-        cache = folder.string() + "-cache";
-        fs::create_directory(cache);
-        fs::permissions(cache, fs::perms::all);
-        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("XDG_CACHE_HOME");
-        fs::permissions(cache, fs::perms::all);
-        fs::remove_all(cache);
-        SourceFileOnDisk::TearDown();
-    }
-    std::string cache;
-};
+using FileWrite = test::SourceFileWithCache;
 
 TEST_F(FileWrite, WhatIsNoRegularFileIsRefusedAndLeftAsItWas) {
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);

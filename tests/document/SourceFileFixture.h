@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,6 +53,35 @@ protected:
     }
 
     fs::path folder;
+};
+
+// A folder on disk and a cache folder of its own, where backups that cannot
+// go next to a file land and the test sees them.
+class SourceFileWithCache : public SourceFileOnDisk {
+protected:
+    void SetUp() override {
+        SourceFileOnDisk::SetUp();
+        cache = folder.string() + "-cache";
+        fs::create_directory(cache);
+        fs::permissions(cache, fs::perms::all);
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_CACHE_HOME");
+        fs::permissions(cache, fs::perms::all);
+        fs::remove_all(cache);
+        SourceFileOnDisk::TearDown();
+    }
+    // Every file left in the cache, however deep.
+    std::vector<std::string> cached() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(cache))
+            if (entry.is_regular_file())
+                files.push_back(entry.path().string());
+        return files;
+    }
+
+    std::string cache;
 };
 
 // Runs `check` in a child process, so that what it changes of the process

@@ -15,35 +15,9 @@ namespace {
 
 using test::runInChild;
 using test::runUnprivileged;
-using test::SourceFileOnDisk;
 namespace fs = std::filesystem;
 
-class SourceSave : public SourceFileOnDisk {
-protected:
-    void SetUp() override {
-        SourceFileOnDisk::SetUp();
-        // Backups that cannot go next to the file go here, where the test sees them.
-        cache = folder.string() + "-cache";
-        fs::create_directory(cache);
-        fs::permissions(cache, fs::perms::all);
-        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("XDG_CACHE_HOME");
-        fs::remove_all(cache);
-        SourceFileOnDisk::TearDown();
-    }
-    // Every file left in the cache, however deep.
-    std::vector<std::string> cached() const {
-        std::vector<std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(cache))
-            if (entry.is_regular_file())
-                files.push_back(entry.path().string());
-        return files;
-    }
-
-    std::string cache;
-};
+using SourceSave = test::SourceFileWithCache;
 
 TEST_F(SourceSave, ASecondHardLinkAndTheOwnerSurvive) {
     const fs::path path = folder / "keys.asm";
