@@ -28,8 +28,8 @@ namespace tavrix {
 
 namespace {
 
-// Far beyond any keyboard's layout; a larger file is a mistake, not a layout.
-constexpr qint64 maxLayoutSize = 16LL * 1024 * 1024;
+// The reader's own bound: a larger file is a mistake, not a layout.
+constexpr qint64 maxLayoutSize = maxLayoutFileSize;
 
 std::string toPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
