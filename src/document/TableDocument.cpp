@@ -4,9 +4,11 @@
 
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
+#include "document/TableEdit.h"
 #include "document/TableSource.h"
 #include "document/TypeConversion.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -40,6 +42,8 @@ void putTypeIntoHeader(std::vector<std::string>& lines, TableType type, const Cl
 TableDocument::TableDocument(Reporter& reporter, const Clock& clock)
     : reporter(reporter), clock(clock) {}
 
+TableDocument::~TableDocument() = default;
+
 void TableDocument::newTable(TableType type, const std::string& fileName) {
     m_sourceLines.clear();
     m_table = KeyTable{};
@@ -51,6 +55,7 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
     // On an empty text the write pass appends the whole table as zeros and
     // puts a header block on top.
     scanTableSource(m_sourceLines, m_table, false, reporter, clock);
+    tellAllChanged();
 }
 
 TableDocument::OpenResult
@@ -106,11 +111,14 @@ TableDocument::OpenResult TableDocument::recover(const std::string& path, bool u
 void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines,
                           const std::string& path, const std::optional<FileIdentity>& identity) {
     m_table = table;
+    // The keys as the positions hold them, as every edit and save leaves them.
+    normalizeImage(m_table);
     m_sourceLines = std::move(lines);
     m_fileName = path;
     m_modified = false;
     m_untitled = false;
     diskIdentity = identity;
+    tellAllChanged();
 }
 
 TableDocument::OpenResult TableDocument::openWith(const std::string& path,
@@ -160,11 +168,21 @@ WriteStatus TableDocument::save(KeyGridView& grid, std::string& error,
 
 WriteStatus TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::string& error,
                                   const WriteOptions& options) {
+    if (loaded())
+        takeGrid(grid);
+    return saveAs(path, error, options);
+}
+
+WriteStatus TableDocument::save(std::string& error, const WriteOptions& options) {
+    return saveAs(m_fileName, error, options);
+}
+
+WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
+                                  const WriteOptions& options) {
     if (!loaded()) {
         error = "No table is loaded";
         return WriteStatus::Failed;
     }
-    takeGrid(grid);
     // The lines are written into a copy and taken over only when the file is
     // on disk, so a failed save leaves the document as it was.
     std::vector<std::string> lines = writtenLines();
@@ -189,6 +207,10 @@ std::vector<std::string> TableDocument::previewLines(KeyGridView& grid) {
     return writtenLines();
 }
 
+std::vector<std::string> TableDocument::previewLines() {
+    return writtenLines();
+}
+
 std::string TableDocument::layoutPath() const {
     return layoutOfTable(m_sourceLines);
 }
@@ -203,10 +225,104 @@ void TableDocument::setLayoutPath(const std::string& path) {
 bool TableDocument::convertTo(Chip chip) {
     if (!loaded() || !convertTableType(m_table, chip, reporter))
         return false;
+    normalizeImage(m_table);
     rewriteHeaderBlock(m_sourceLines, m_table.tableType, clock);
     scanTableSource(m_sourceLines, m_table, false, reporter, clock);
     m_modified = true;
+    tellAllChanged();
     return true;
+}
+
+template <typename Edit> void TableDocument::changeKeys(Edit edit) {
+    if (!loaded())
+        return;
+    const KeyTable before = m_table;
+    edit(m_table);
+    const int length = std::clamp(m_table.length, 0, imageSize);
+    if (!std::equal(before.bytes.begin(), before.bytes.begin() + length, m_table.bytes.begin()))
+        m_modified = true;
+    tellChanged(before);
+}
+
+keyEdit::Entry TableDocument::enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
+                                        std::optional<bool> stable) {
+    keyEdit::Entry entry = keyEdit::Entry::Stored;
+    changeKeys([&](KeyTable& table) { entry = keyEdit::enterKeys(table, at, keys, stable); });
+    return entry;
+}
+
+void TableDocument::callMacro(KeyPosition at, int n) {
+    changeKeys([&](KeyTable& table) { keyEdit::callMacro(table, at, n); });
+}
+
+void TableDocument::assignFn(KeyPosition at, std::uint16_t code) {
+    changeKeys([&](KeyTable& table) { keyEdit::assignFn(table, at, code); });
+}
+
+void TableDocument::clearPosition(KeyPosition at) {
+    changeKeys([&](KeyTable& table) { keyEdit::clearPosition(table, at); });
+}
+
+void TableDocument::clearLevel(int level) {
+    changeKeys([&](KeyTable& table) { keyEdit::clearLevel(table, level); });
+}
+
+void TableDocument::clearAll() {
+    changeKeys([&](KeyTable& table) { keyEdit::clearAll(table); });
+}
+
+void TableDocument::beginEdit() {
+    if (editDepth++ == 0)
+        editBefore = std::make_unique<TableState>(TableState::of(*this));
+}
+
+TableEdit TableDocument::endEdit() {
+    if (editDepth == 0 || --editDepth > 0)
+        return {};
+    TableEdit edit = TableEdit::between(*editBefore, *this);
+    editBefore.reset();
+    return edit;
+}
+
+void TableDocument::undo(const TableEdit& edit) {
+    const KeyTable before = m_table;
+    edit.undo(*this);
+    tellChanged(before);
+}
+
+void TableDocument::redo(const TableEdit& edit) {
+    const KeyTable before = m_table;
+    edit.redo(*this);
+    tellChanged(before);
+}
+
+int TableDocument::observe(KeysChanged observer) {
+    observers.emplace_back(nextObserver, std::move(observer));
+    return nextObserver++;
+}
+
+void TableDocument::forgetObserver(int id) {
+    std::erase_if(observers, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TableDocument::tellChanged(const KeyTable& before) {
+    if (before.tableType != m_table.tableType) {
+        tellAllChanged();
+        return;
+    }
+    const std::vector<KeyPosition> positions = changedPositions(before, m_table);
+    if (positions.empty())
+        return;
+    // A copy: an observer may stop observing while it is told.
+    const auto told = observers;
+    for (const auto& [id, observer] : told)
+        observer(positions, false);
+}
+
+void TableDocument::tellAllChanged() {
+    const auto told = observers;
+    for (const auto& [id, observer] : told)
+        observer({}, true);
 }
 
 } // namespace tavrix

@@ -12,17 +12,23 @@
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
 #include "document/SourceFile.h"
+#include "document/TableKeys.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tavrix {
 
+class TableEdit;
+struct TableState;
+
 class TableDocument {
 public:
     TableDocument(Reporter& reporter, const Clock& clock);
+    ~TableDocument();
 
     const std::string& fileName() const { return m_fileName; }
     const KeyTable& table() const { return m_table; }
@@ -63,6 +69,35 @@ public:
     // The file as opened or saved last; nullopt for a table never saved.
     const std::optional<FileIdentity>& fileIdentity() const { return diskIdentity; }
 
+    // The keys at a position, straight from the image.
+    PositionKeys keysAt(KeyPosition at) const { return tavrix::keysAt(m_table, at); }
+
+    // The key edits (see document/TableKeys.h for their rules). Each marks
+    // the table modified when its bytes changed and tells the observers.
+    keyEdit::Entry enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
+                             std::optional<bool> stable = std::nullopt);
+    void callMacro(KeyPosition at, int n);
+    bool fnWouldOverwrite(KeyPosition at) const { return keyEdit::fnWouldOverwrite(m_table, at); }
+    void assignFn(KeyPosition at, std::uint16_t code);
+    void clearPosition(KeyPosition at);
+    void clearLevel(int level);
+    void clearAll();
+
+    // One step of the history: every change between beginEdit and the
+    // matching endEdit, as one TableEdit. Scopes nest; the outermost counts.
+    void beginEdit();
+    TableEdit endEdit();
+    // Takes a step back, or does it again.
+    void undo(const TableEdit& edit);
+    void redo(const TableEdit& edit);
+
+    // Told after every change of keys, with the positions whose keys changed;
+    // `all` when the whole table may have (a table opened, made, converted).
+    using KeysChanged = std::function<void(const std::vector<KeyPosition>& positions, bool all)>;
+    // Answers a number for forgetObserver.
+    int observe(KeysChanged observer);
+    void forgetObserver(int id);
+
     // The grid into the image; sets Modified when the table's bytes changed.
     void takeGrid(KeyGridView& grid);
 
@@ -75,6 +110,15 @@ public:
 
     // The lines a Save at this moment would write; sourceLines stay as they are.
     std::vector<std::string> previewLines(KeyGridView& grid);
+
+    // The write pass and the file written as writeFileBytes does. On failure
+    // `error` holds the reason, Modified is kept, the file on disk and (for
+    // saveAs) fileName stay as they were.
+    WriteStatus save(std::string& error, const WriteOptions& options = {});
+    WriteStatus saveAs(const std::string& path, std::string& error,
+                       const WriteOptions& options = {});
+    // The lines a Save at this moment would write; sourceLines stay as they are.
+    std::vector<std::string> previewLines();
 
     // A table made by New that has not been saved under a name of the
     // user's yet: its first save asks for one.
@@ -109,8 +153,17 @@ private:
     // A copy of the lines after a write pass of the image.
     std::vector<std::string> writtenLines();
 
+    // Runs `edit` on the image, then marks and tells what changed.
+    template <typename Edit> void changeKeys(Edit edit);
+    void tellChanged(const KeyTable& before);
+    void tellAllChanged();
+
     Reporter& reporter;
     const Clock& clock;
+    std::vector<std::pair<int, KeysChanged>> observers;
+    int nextObserver = 0;
+    int editDepth = 0;
+    std::unique_ptr<TableState> editBefore; // the table as the outermost scope began
     std::string m_fileName;
     KeyTable m_table;
     std::vector<std::string> m_sourceLines;
