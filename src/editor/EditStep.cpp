@@ -9,7 +9,7 @@ EditStep::EditStep(const QString& text, TableEdit edit, TableDocument& document,
       focusAfter(focusAfter), show(std::move(show)) {}
 
 void EditStep::undo() {
-    m_edit.undo(document);
+    document.undo(m_edit);
     done = false;
     show(focusBefore);
 }
@@ -17,7 +17,7 @@ void EditStep::undo() {
 void EditStep::redo() {
     if (done)
         return; // pushed after the command ran
-    m_edit.redo(document);
+    document.redo(m_edit);
     done = true;
     show(focusAfter);
 }

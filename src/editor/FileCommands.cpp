@@ -159,7 +159,7 @@ bool MainWindow::save() {
         return false;
     const bool saved =
         writeTable(fileName(), [this](const WriteOptions& options, std::string& error) {
-            return m_document.save(*m_grid, error, options);
+            return m_document.save(error, options);
         });
     if (saved) {
         m_undoStack->setClean();
@@ -184,7 +184,7 @@ bool MainWindow::saveAs() {
     const bool wasModified = m_document.modified();
     moveLayoutLine(path);
     const bool saved = writeTable(path, [&](const WriteOptions& options, std::string& error) {
-        return m_document.saveAs(toPath(path), *m_grid, error, options);
+        return m_document.saveAs(toPath(path), error, options);
     });
     if (!saved) {
         m_document.setLayoutPath(layoutLine);
@@ -242,7 +242,7 @@ void MainWindow::preview() {
         return;
     PreviewDialog preview(this);
     preview.setWindowTitle(QStringLiteral("Preview - ") + describe());
-    preview.setLines(m_document.previewLines(*m_grid));
+    preview.setLines(m_document.previewLines());
     updateCaption();
     platform::dialogs().exec(preview);
 }
@@ -265,7 +265,7 @@ void MainWindow::showLoadedTable() {
     actionSetFn1->setEnabled(hasLevel(type, 1));
     actionSetFn2->setEnabled(hasLevel(type, 2));
     m_shownType = type;
-    imageToGrid();
+    showAllKeys();
     followLayoutLine();
     arrangeView();
     watchFile();

@@ -140,10 +140,6 @@ QLabel* KeyGridWidget::rowLabel(Chip chip, int level, int row) {
     return page(chip).rowLabels[level][row];
 }
 
-KeySlot& KeyGridWidget::slot(int level, int row, int column) {
-    return *button(m_type.chip, {level, row, column});
-}
-
 int KeyGridWidget::currentLevel() const {
     const QTabWidget* levels = m_pages[m_type.chip].levels;
     return levels ? std::max(0, levels->currentIndex()) : 0;

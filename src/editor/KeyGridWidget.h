@@ -25,7 +25,7 @@ inline constexpr int keyPitch = 42; // a key button and the gap to its neighbour
 inline constexpr int gridTop = 20;
 inline constexpr int mirskGap = 8; // Mirsk rows 7 and 8 stand this much lower
 
-class KeyGridWidget final : public QStackedWidget, public KeyGridView {
+class KeyGridWidget final : public QStackedWidget {
     Q_OBJECT
 
 public:
@@ -54,9 +54,6 @@ public:
     // Every button of every chip page made so far; a chip never shown has
     // empty buttons only.
     void forEachButton(const std::function<void(KeyButton&)>& visit);
-
-    // KeyGridView: the buttons of the chip shown.
-    KeySlot& slot(int level, int row, int column) override;
 
     // Another view may show a key button of the table shown in its own place
     // (the keyboard layout view): lend() takes it out of the grid, parentless

@@ -71,6 +71,15 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     applyChipVendor();
 
     m_grid = new KeyGridWidget;
+    // The buttons show what the table holds, whoever changed it.
+    m_keysObserver =
+        m_document.observe([this](const std::vector<KeyPosition>& positions, bool all) {
+            // A table of another type is shown afresh by showLoadedTable.
+            if (all && m_document.table().tableType == m_shownType)
+                showAllKeys();
+            else if (!all)
+                showKeys(positions);
+        });
     m_fileWatch = new FileWatch(this);
     connect(m_fileWatch, &FileWatch::mayHaveChanged, this, &MainWindow::checkFileOnDisk);
     // Undoing back to the state last opened or saved leaves nothing unsaved.
@@ -151,6 +160,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 }
 
 MainWindow::~MainWindow() {
+    m_document.forgetObserver(m_keysObserver);
     // The application's signals keep coming while the widgets below are
     // taken down (closing the window moves the focus), and must no longer
     // reach this window's handlers.
@@ -339,14 +349,21 @@ void MainWindow::updateStatus() {
                          current->keysInWords());
 }
 
-void MainWindow::imageToGrid() {
-    tavrix::imageToGrid(m_document.table(), *m_grid);
+void MainWindow::showKeys(const std::vector<KeyPosition>& positions) {
+    const Chip chip = m_document.table().tableType.chip;
+    for (const KeyPosition at : positions)
+        if (KeyButton* button = m_grid->button(chip, at))
+            button->showKeys(m_document.keysAt(at));
+    updateStatus();
 }
 
-void MainWindow::gridToImage() {
-    m_document.takeGrid(*m_grid);
-    updateCaption();
-    updateStatus();
+void MainWindow::showAllKeys() {
+    // The buttons of positions the type lacks hold nothing.
+    m_grid->forEachButton([](KeyButton& button) { button.showKeys({}); });
+    std::vector<KeyPosition> positions;
+    forEachPosition(m_document.table().tableType,
+                    [&](KeyPosition at) { positions.push_back(at); });
+    showKeys(positions);
 }
 
 bool MainWindow::askSaveChanges() {

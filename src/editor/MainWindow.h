@@ -195,18 +195,19 @@ private:
     // with its options, else as the grid.
     KeyMapDrawing keyMapDrawing() const;
 
-    // The grid into the image, and the image into the grid.
-    void gridToImage();
-    void imageToGrid();
+    // The key buttons of `positions` show what the table holds there; all of
+    // them without positions.
+    void showKeys(const std::vector<KeyPosition>& positions);
+    void showAllKeys();
+    // The table takes `keys` at `at`; says so when the macros ran out.
+    void enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
+                   std::optional<bool> stable = std::nullopt);
     // Puts the FN key `code` on all three levels of the current key's matrix
     // position; asks first when another level there holds a key.
     void assignFnKey(std::uint16_t code);
-    // Writes the button's macro reference and, when `force` is set or the
-    // macro is free, its keys into the image; reloads the grid.
-    void storeMacroKey(KeyButton& button, bool force);
 
-    // Runs `change` as one step of the undo history named `text` (Undo.cpp);
-    // a step inside another is part of it.
+    // Runs `change` as one step of the undo history named `text` (Undo.cpp),
+    // an edit scope on the document; a step inside another is part of it.
     void recordStep(const QString& text, const std::function<void()>& change);
     // Shows the table after an undo or redo, the focus on `focus`.
     void showStep(std::optional<KeyPosition> focus);
@@ -242,6 +243,7 @@ private:
 
     platform::MessageBoxReporter m_reporter;
     TableDocument m_document;
+    int m_keysObserver = -1;
     int m_untitledCount = 1;
     int m_maxWindowHeight = mainWindowMaxHeight;
     // The height the window asked for last, and whether it is being fitted.

@@ -43,7 +43,7 @@ bool MainWindow::keepRecoveryCopy() {
     copy.untitled = m_document.untitled();
     copy.type = m_document.table().tableType;
     copy.identity = m_document.fileIdentity();
-    copy.text = joinSourceLines(m_document.previewLines(*m_grid));
+    copy.text = joinSourceLines(m_document.previewLines());
     QString error;
     if (!storeRecoveryCopy(copy, error)) {
         // Said where a user who started the editor from a terminal sees it;

@@ -13,12 +13,12 @@ void MainWindow::recordStep(const QString& text, const std::function<void()>& ch
         change();
         return;
     }
-    const TableState before = TableState::of(m_document);
     const std::optional<KeyPosition> focusBefore = currentPosition();
+    m_document.beginEdit();
     ++m_stepDepth;
     change();
     --m_stepDepth;
-    TableEdit edit = TableEdit::between(before, m_document);
+    TableEdit edit = m_document.endEdit();
     if (edit.empty())
         return;
     m_undoStack->push(new EditStep(text, std::move(edit), m_document, focusBefore,
@@ -31,7 +31,7 @@ void MainWindow::showStep(std::optional<KeyPosition> focus) {
     if (m_document.table().tableType != m_shownType) {
         showLoadedTable();
     } else {
-        imageToGrid();
+        // The keys are shown already: the document told the buttons.
         updateCaption();
         // Choosing a layout is a step too.
         if (followLayoutLine())

@@ -140,6 +140,22 @@ void KeyButton::addKeyCode(std::uint16_t usage) {
     addKey(entry);
 }
 
+void KeyButton::showKeys(const PositionKeys& keys) {
+    m_keys.fill(KeyEntry{});
+    m_keyCount = 0;
+    m_stable = keys.stable;
+    m_macro = keys.macro;
+    for (const std::uint16_t code : keys.keys) {
+        if (m_keyCount == maxMacroKeys)
+            break;
+        findKeyByUsage(code, m_keys[m_keyCount]);
+        // A code the vocabulary does not know still shows, as its number.
+        m_keys[m_keyCount].usage = code;
+        ++m_keyCount;
+    }
+    refreshFace(m_keyCount > 0 ? m_keys[m_keyCount - 1] : KeyEntry{});
+}
+
 std::uint16_t KeyButton::keyCode(int index) const {
     return getKey(index).usage;
 }

@@ -6,6 +6,7 @@
 
 #include "document/KeyGrid.h"
 #include "document/KeyPosition.h"
+#include "document/TableKeys.h"
 #include "document/TableTypes.h"
 #include "keys/KeyVocabulary.h"
 
@@ -75,6 +76,9 @@ public:
     // Empties the sequence; Macro and Stable keep their values.
     void clearKeys() override;
     int keyCount() const override { return m_keyCount; }
+
+    // Shows what a position holds: its keys, its macro and the macro's mode.
+    void showKeys(const PositionKeys& keys);
 
     // KeySlot: a code goes in as the vocabulary entry of that usage.
     void addKeyCode(std::uint16_t usage) override;

@@ -265,10 +265,8 @@ TEST(KeyCommands, OutOfMacros) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.chip) << " with " << c.taken << " taken");
         Editor editor({c.chip, Matrix::M16x8});
-        KeyTable& table = editor.window->document().table();
-        for (int n = 1; n <= c.taken; ++n)
-            table.bytes[n - 1] = macroCode(n); // Normal rows 1 to 6
-        imageToGrid(table, editor.window->grid());
+        for (int n = 1; n <= c.taken; ++n) // Normal rows 1 to 6
+            editor.window->document().callMacro({0, (n - 1) / 8 + 1, (n - 1) % 8 + 1}, n);
         KeyButton* button = editor.focus(2, 16, 8);
         editor.give(button, {0x04, 0x05});
         const int offset = *keyOffset(editor.type, 2, 16, 8);
@@ -362,12 +360,8 @@ TEST(KeyCommands, ClearLevelAndClearAll) {
     EXPECT_EQ(editor.image()[*keyOffset(editor.type, 1, 4, 4)], 0);
     EXPECT_EQ(editor.currentButton(), editor.button(1, 1, 1));
 
-    // Clear All also empties the pages of a chip shown before.
-    KeyButton* hidden = editor.window->grid().button(Chip::Sylvo, {2, 3, 3});
-    hidden->addKey(key(0x05));
     editor.window->grid().chipPage(Chip::Bevra)->setCurrentIndex(1);
     editor.trigger("actionClearAll");
-    EXPECT_EQ(hidden->keyCount(), 0);
     EXPECT_EQ(editor.button(0, 4, 4)->keyCount(), 0);
     EXPECT_EQ(editor.image(), TableImage{});
     EXPECT_EQ(editor.window->grid().chipPage(Chip::Bevra)->currentIndex(), 0);

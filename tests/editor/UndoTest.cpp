@@ -140,7 +140,7 @@ TEST_F(Undo, EveryCommandIsOneStepBackAndForth) {
         SCOPED_TRACE(command.name);
         const State before = State::of(*window);
         const std::vector<std::string> savedBefore =
-            window->document().previewLines(window->grid());
+            window->document().previewLines();
         command.run(*this);
         const State after = State::of(*window);
         ASSERT_FALSE(after.table.bytes == before.table.bytes &&
@@ -151,7 +151,7 @@ TEST_F(Undo, EveryCommandIsOneStepBackAndForth) {
         trigger("actionUndo");
         State::of(*window).expectSame(before);
         // A save now writes what a save before the command would have written.
-        EXPECT_EQ(window->document().previewLines(window->grid()), savedBefore);
+        EXPECT_EQ(window->document().previewLines(), savedBefore);
         EXPECT_EQ(item("actionRedo")->text(),
                   QStringLiteral("Redo ") + QString::fromLatin1(command.name));
 
