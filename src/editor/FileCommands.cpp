@@ -1,6 +1,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/KeyGridWidget.h"
+#include "editor/LayoutView.h"
 
 #include "document/HeaderBlock.h"
 #include "editor/NewTableDialog.h"
@@ -249,8 +250,8 @@ void MainWindow::preview() {
 
 void MainWindow::showLoadedTable() {
     const TableType type = m_document.table().tableType;
-    // The grid gets its buttons back before it shows the table.
-    returnLentKeys();
+    // The layout's keys are made again for the table's type.
+    m_layoutView->clear();
     updateCaption();
     actionSave->setEnabled(true);
     actionSaveAs->setEnabled(true);

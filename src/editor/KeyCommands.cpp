@@ -23,7 +23,7 @@ std::vector<std::uint16_t> codesOf(const KeyButton& button) {
 } // namespace
 
 void MainWindow::assignFnKey(std::uint16_t code) {
-    KeyButton* current = m_grid->currentButton();
+    KeyButton* current = currentButton();
     if (!current)
         return;
     if (m_document.fnWouldOverwrite(current->position()) &&
@@ -47,7 +47,7 @@ void MainWindow::setFn2() {
 
 void MainWindow::openKeySelection() {
     recordStep(tr("Key Selection"), [this] {
-        KeyButton* current = m_grid->currentButton();
+        KeyButton* current = currentButton();
         if (!current)
             return;
         const TableType type = m_document.table().tableType;
@@ -66,7 +66,7 @@ void MainWindow::openKeySelection() {
 
 void MainWindow::setMacro() {
     recordStep(tr("Set Macro"), [this] {
-        KeyButton* current = m_grid->currentButton();
+        KeyButton* current = currentButton();
         if (!current)
             return;
         const KeyTable& table = m_document.table();
@@ -84,7 +84,7 @@ void MainWindow::setMacro() {
 
 void MainWindow::clearKey() {
     recordStep(tr("Clear"), [this] {
-        if (KeyButton* current = m_grid->currentButton())
+        if (KeyButton* current = currentButton())
             m_document.clearPosition(current->position());
     });
 }
@@ -93,17 +93,14 @@ void MainWindow::clearLevel() {
     recordStep(tr("Clear Level"), [this] {
         const int level = m_grid->currentLevel();
         m_document.clearLevel(level);
-        m_grid->button(m_document.table().tableType.chip, {level, 1, 1})
-            ->setFocus(Qt::OtherFocusReason);
+        focusKey({level, 1, 1});
     });
 }
 
 void MainWindow::clearAll() {
     recordStep(tr("Clear All"), [this] {
         m_document.clearAll();
-        m_grid->setCurrentLevel(0);
-        m_grid->button(m_document.table().tableType.chip, {0, 1, 1})
-            ->setFocus(Qt::OtherFocusReason);
+        focusKey({0, 1, 1});
     });
 }
 
@@ -122,7 +119,7 @@ void MainWindow::enterKeys(KeyPosition at, const std::vector<std::uint16_t>& key
 // commands act on the current key button, whichever button sent the event.
 void MainWindow::commitKey() {
     recordStep(tr("Key Entry"), [this] {
-        if (KeyButton* current = m_grid->currentButton())
+        if (KeyButton* current = currentButton())
             enterKeys(current->position(), codesOf(*current),
                       hasMacros(current->chip()) ? std::optional(current->stable())
                                                  : std::nullopt);

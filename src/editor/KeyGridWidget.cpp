@@ -2,9 +2,6 @@
 
 #include "keys/KeyButton.h"
 
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -213,13 +210,7 @@ void KeyGridWidget::centreColumns(Chip chip, int level) {
 }
 
 KeyButton* KeyGridWidget::currentButton() const {
-    QWidget* focused = window()->focusWidget();
-    // A button lent to a graphics view has the focus inside the view's scene.
-    if (auto* view = qobject_cast<QGraphicsView*>(focused); view && view->scene()) {
-        auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
-        focused = proxy ? proxy->widget() : nullptr;
-    }
-    auto* button = qobject_cast<KeyButton*>(focused);
+    auto* button = qobject_cast<KeyButton*>(window()->focusWidget());
     if (!button)
         return nullptr;
     // Only the grid's buttons count, not those of a dialog.
@@ -229,63 +220,6 @@ KeyButton* KeyGridWidget::currentButton() const {
         at.column > maxColumns || !p.levels)
         return nullptr;
     return p.buttons[at.level][at.row][at.column] == button ? button : nullptr;
-}
-
-KeyButton* KeyGridWidget::lend(KeyPosition at) {
-    if (!m_showing || at.level < 0 || at.level >= maxLevels || at.row < 1 || at.row > maxRows ||
-        at.column < 1 || at.column > maxColumns || !buttonShown(m_type, at))
-        return nullptr;
-    KeyButton* button = page(m_type.chip).buttons[at.level][at.row][at.column];
-    if (lent(button))
-        return nullptr;
-    m_lent.push_back(button);
-    button->setParent(nullptr);
-    return button;
-}
-
-bool KeyGridWidget::lent(const KeyButton* button) const {
-    return std::find(m_lent.begin(), m_lent.end(), button) != m_lent.end();
-}
-
-void KeyGridWidget::takeBack() {
-    if (m_lent.empty())
-        return;
-    std::vector<Chip> chips;
-    for (KeyButton* button : m_lent) {
-        const KeyPosition at = button->position();
-        const Chip chip = button->chip();
-        // Whatever size and limits the borrower gave it go with it.
-        button->setMinimumSize(0, 0);
-        button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        button->setParent(m_pages[chip].sheets[at.level]);
-        button->setGeometry(keyPitch * (at.column - 1), buttonTop(chip, at.row), keyButtonSize,
-                            keyButtonSize);
-        button->setEnabled(true);
-        button->show();
-        if (std::find(chips.begin(), chips.end(), chip) == chips.end())
-            chips.push_back(chip);
-    }
-    m_lent.clear();
-    for (Chip chip : chips) {
-        restoreTabOrder(chip);
-        for (int level = 0; level < maxLevels; ++level)
-            centreColumns(chip, level);
-    }
-}
-
-// A button that changes its parent goes to the end of the window's focus
-// chain, where the focus would no longer run down its column.
-void KeyGridWidget::restoreTabOrder(Chip chip) {
-    ChipPage& p = m_pages[chip];
-    QWidget* previous = nullptr;
-    for (int column = 1; column <= maxColumns; ++column)
-        for (int row = 1; row <= maxRows; ++row)
-            for (int level = 0; level < maxLevels; ++level) {
-                QWidget* button = p.buttons[level][row][column];
-                if (previous)
-                    QWidget::setTabOrder(previous, button);
-                previous = button;
-            }
 }
 
 bool KeyGridWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -55,15 +55,6 @@ public:
     // empty buttons only.
     void forEachButton(const std::function<void(KeyButton&)>& visit);
 
-    // Another view may show a key button of the table shown in its own place
-    // (the keyboard layout view): lend() takes it out of the grid, parentless
-    // and hidden, or answers nullptr where the table has no key or the button
-    // is lent already. takeBack() puts every lent button back where it stood,
-    // in its place in the tab order; the borrower must have let go of it.
-    KeyButton* lend(KeyPosition at);
-    void takeBack();
-    bool lent(const KeyButton* button) const;
-
 signals:
     // A grid button recorded a key, closed its macro dialog with OK or was
     // clicked.
@@ -86,15 +77,11 @@ private:
     ChipPage& page(Chip chip);
     void buildPage(Chip chip);
     void centreColumns(Chip chip, int level);
-    // Chains the page's buttons column by column, each top to bottom, as
-    // buildPage made them.
-    void restoreTabOrder(Chip chip);
 
     QWidget* m_empty = nullptr;
     std::array<ChipPage, chipCount> m_pages{};
     TableType m_type;
     bool m_showing = false;
-    std::vector<KeyButton*> m_lent;
 };
 
 } // namespace tavrix

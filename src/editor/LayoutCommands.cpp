@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -93,7 +94,7 @@ std::vector<QStringList> optionNames(const KeyLayout& layout) {
 } // namespace
 
 const KeyLayout* MainWindow::shownLayout() const {
-    return m_views->currentWidget() == m_layoutView ? tableLayout() : nullptr;
+    return m_layoutShown ? tableLayout() : nullptr;
 }
 
 const KeyLayout* MainWindow::tableLayout() const {
@@ -132,7 +133,7 @@ void MainWindow::forgetLayout() {
     m_followedFile.clear();
     m_layout.reset();
     m_layoutOptions.clear();
-    m_layoutChosen = false;
+    m_viewChoice = ViewChoice::Grid;
 }
 
 bool MainWindow::followLayoutLine() {
@@ -145,8 +146,12 @@ bool MainWindow::followLayoutLine() {
         m_layoutOptions.clear();
         m_layout = readLayoutFile(file);
     }
-    // A table that names a layout shows it; one that names none, the grid.
-    m_layoutChosen = tableLayout() != nullptr;
+    // A table that names a layout shows it, beside the grid where the user
+    // chose both; one that names none, the grid.
+    if (!tableLayout())
+        m_viewChoice = ViewChoice::Grid;
+    else if (m_viewChoice == ViewChoice::Grid)
+        m_viewChoice = ViewChoice::Layout;
     return true;
 }
 
@@ -228,12 +233,17 @@ void MainWindow::chooseLayout() {
 }
 
 void MainWindow::showGridView() {
-    m_layoutChosen = false;
+    m_viewChoice = ViewChoice::Grid;
     arrangeView();
 }
 
 void MainWindow::showLayoutView() {
-    m_layoutChosen = tableLayout() != nullptr;
+    m_viewChoice = ViewChoice::Layout;
+    arrangeView();
+}
+
+void MainWindow::showGridAndLayoutView() {
+    m_viewChoice = ViewChoice::GridAndLayout;
     arrangeView();
 }
 
@@ -263,42 +273,78 @@ void MainWindow::fillLayoutOptionsMenu() {
     }
 }
 
-void MainWindow::returnLentKeys() {
-    m_layoutView->giveBack(*m_grid);
-}
-
 void MainWindow::arrangeView() {
     const std::optional<KeyPosition> current = currentPosition();
-    const KeyLayout* layout = m_document.loaded() && m_layoutChosen ? tableLayout() : nullptr;
+    const KeyLayout* layout = m_document.loaded() ? tableLayout() : nullptr;
     const int level = m_grid->currentLevel();
-    returnLentKeys();
-    if (layout) {
-        m_layoutView->showLayout(*layout, m_layoutOptions, m_document.table().tableType, *m_grid);
+    const bool layoutWanted = layout && m_viewChoice != ViewChoice::Grid;
+    m_layoutShown = layoutWanted;
+    m_gridShown = !layoutWanted || m_viewChoice == ViewChoice::GridAndLayout;
+    m_layoutView->clear();
+    if (layoutWanted) {
+        m_layoutView->showLayout(*layout, m_layoutOptions, m_document);
         m_layoutView->setCurrentIndex(level);
-        m_views->setCurrentWidget(m_layoutView);
-        fitLayoutView();
-    } else if (m_views->currentWidget() != m_scroller) {
-        m_views->setCurrentWidget(m_scroller);
-        if (m_document.loaded())
+    }
+    m_layoutView->setVisible(m_layoutShown);
+    m_scroller->setVisible(m_gridShown);
+    if (m_document.loaded()) {
+        if (m_layoutShown && m_gridShown)
+            fitGridAndLayoutView();
+        else if (m_layoutShown)
+            fitLayoutView();
+        else
             fitGridView();
     }
-    // The key that was current stays current where the view shows it.
-    const Chip chip = m_document.table().tableType.chip;
-    KeyButton* focus = current && m_document.loaded() ? m_grid->button(chip, *current) : nullptr;
-    if (layout && (!focus || !m_grid->lent(focus)))
-        focus = m_layoutView->firstKey(level);
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    // The key that was current stays current where a view shows it.
+    if (current && m_document.loaded())
+        focusKey(*current);
+    else if (m_layoutShown)
+        if (KeyButton* first = m_layoutView->firstKey(level))
+            first->setFocus(Qt::OtherFocusReason);
     // Before the window is up the scene takes no focus of its own; the view
     // hands it on to the key once it has the keyboard.
-    if (layout)
+    if (m_layoutShown && !m_gridShown)
         m_layoutView->currentWidget()->setFocus(Qt::OtherFocusReason);
 
-    actionGridView->setChecked(!layout);
-    actionLayoutView->setChecked(layout != nullptr);
+    actionGridView->setChecked(!m_layoutShown);
+    actionLayoutView->setChecked(m_layoutShown && !m_gridShown);
+    actionGridAndLayoutView->setChecked(m_layoutShown && m_gridShown);
     actionLayoutView->setEnabled(tableLayout() != nullptr);
+    actionGridAndLayoutView->setEnabled(tableLayout() != nullptr);
     menuLayoutOptions->menuAction()->setEnabled(tableLayout() && tableLayout()->groupCount() > 0);
     updateStatus();
+}
+
+KeyButton* MainWindow::currentButton() const {
+    if (KeyButton* button = m_grid->currentButton())
+        return button;
+    return m_layoutView->currentButton();
+}
+
+void MainWindow::focusKey(KeyPosition at) {
+    const Chip chip = m_document.table().tableType.chip;
+    // The view the focus was in keeps it where it shows the key.
+    KeyButton* inLayout = m_layoutShown ? m_layoutView->button(at) : nullptr;
+    KeyButton* inGrid = m_gridShown ? m_grid->button(chip, at) : nullptr;
+    const bool layoutFirst = m_layoutView->currentButton() != nullptr || !m_gridShown;
+    KeyButton* target = layoutFirst ? (inLayout ? inLayout : inGrid) : (inGrid ? inGrid : inLayout);
+    if (!target && m_layoutShown)
+        target = m_layoutView->firstKey(at.level);
+    m_grid->setCurrentLevel(at.level);
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::fitGridAndLayoutView() {
+    const QSize whole = m_layoutView->wholeSize();
+    setWindowWidth(std::max(mainWindowWidth, whole.width()));
+    const int grid = tableViewHeight(m_document.table().tableType, m_maxWindowHeight) -
+                     menuBar()->sizeHint().height();
+    fitToScreen(menuBar()->sizeHint().height() + whole.height() + m_views->handleWidth() + grid +
+                statusBar()->sizeHint().height());
+    keepOnScreen();
+    m_grid->setMinimumHeight(grid);
+    m_views->setSizes({whole.height(), grid});
 }
 
 void MainWindow::fitLayoutView() {

@@ -1,5 +1,6 @@
 #include "editor/LayoutView.h"
 
+#include "document/TableDocument.h"
 #include "editor/KeyGridWidget.h"
 #include "keys/KeyButton.h"
 
@@ -95,8 +96,9 @@ KeyButton* LayoutView::firstKey(int level) const {
 }
 
 void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& options,
-                            TableType type, KeyGridWidget& grid) {
-    giveBack(grid);
+                            const TableDocument& document) {
+    clear();
+    const TableType type = document.table().tableType;
     const QRectF bounds = layout.bounds(options);
     const QRectF sceneRect =
         bounds.isNull() ? QRectF()
@@ -112,18 +114,28 @@ void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& opt
         if (level >= levels)
             continue;
         for (const LayoutKey* key : keys)
-            addKey(*key, level, type, grid);
+            addKey(*key, level, document);
     }
 }
 
-void LayoutView::addKey(const LayoutKey& key, int level, TableType type, KeyGridWidget& grid) {
+void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& document) {
     QGraphicsScene& scene = *m_scenes[static_cast<std::size_t>(level)];
+    const TableType type = document.table().tableType;
+    const KeyPosition at{level, key.row + 1, key.column + 1};
     QWidget* face = nullptr;
-    if (key.row >= 0 && key.column >= 0) {
-        if (KeyButton* button = grid.lend({level, key.row + 1, key.column + 1})) {
-            m_keys[static_cast<std::size_t>(level)].push_back(button);
-            face = button;
-        }
+    // A position the table has, shown by no other key of the layout.
+    if (key.row >= 0 && key.column >= 0 && key.row < maxRows && key.column < maxColumns &&
+        keyOffset(type, at.level, at.row, at.column) && !button(at)) {
+        auto* keyButton = new KeyButton;
+        keyButton->setChip(type.chip);
+        keyButton->setKeyLimit(keysPerPosition(type.chip, at.row));
+        keyButton->setMatrix(type.matrix);
+        keyButton->setCombo(type.combo);
+        keyButton->setPosition(at);
+        keyButton->showKeys(document.keysAt(at));
+        connect(keyButton, &KeyButton::activated, this, &LayoutView::keyActivated);
+        m_keys[static_cast<std::size_t>(level)].push_back(keyButton);
+        face = keyButton;
     }
     if (!face) {
         auto* blank = new QPushButton;
@@ -136,33 +148,46 @@ void LayoutView::addKey(const LayoutKey& key, int level, TableType type, KeyGrid
     if (!key.secondRect.isEmpty())
         addSecondPart(scene, key, palette());
     QGraphicsProxyWidget* proxy = scene.addWidget(face);
-    const QPointF at = toPixels(key.rect.topLeft()) + QPointF(keyGap / 2.0, keyGap / 2.0);
-    proxy->setPos(at);
-    proxy->setTransformOriginPoint(toPixels(key.rotationOrigin) - at);
+    const QPointF place = toPixels(key.rect.topLeft()) + QPointF(keyGap / 2.0, keyGap / 2.0);
+    proxy->setPos(place);
+    proxy->setTransformOriginPoint(toPixels(key.rotationOrigin) - place);
     proxy->setRotation(key.rotation);
 }
 
-void LayoutView::giveBack(KeyGridWidget& grid) {
-    clearScenes();
-    grid.takeBack();
-}
-
-void LayoutView::clearScenes() {
-    for (QGraphicsScene* scene : m_scenes) {
-        const QList<QGraphicsItem*> items = scene->items();
-        for (QGraphicsItem* item : items) {
-            auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(item);
-            // A lent button is the grid's: hidden first, it does not come out
-            // of its proxy as a window of its own.
-            if (auto* button = proxy ? qobject_cast<KeyButton*>(proxy->widget()) : nullptr) {
-                button->hide();
-                proxy->setWidget(nullptr);
-            }
-        }
+void LayoutView::clear() {
+    // The scenes own the keys' proxies, and the proxies the keys.
+    for (QGraphicsScene* scene : m_scenes)
         scene->clear();
-    }
     for (std::vector<KeyButton*>& level : m_keys)
         level.clear();
+}
+
+void LayoutView::showKeys(const std::vector<KeyPosition>& positions,
+                          const TableDocument& document) {
+    for (const KeyPosition at : positions)
+        if (KeyButton* key = button(at))
+            key->showKeys(document.keysAt(at));
+}
+
+KeyButton* LayoutView::button(KeyPosition at) const {
+    if (at.level < 0 || at.level >= maxLevels)
+        return nullptr;
+    for (KeyButton* key : m_keys[static_cast<std::size_t>(at.level)])
+        if (key->position() == at)
+            return key;
+    return nullptr;
+}
+
+KeyButton* LayoutView::currentButton() const {
+    const QWidget* focused = window()->focusWidget();
+    for (QGraphicsView* view : m_views) {
+        if (view != focused || !view->scene())
+            continue;
+        auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(view->scene()->focusItem());
+        auto* key = proxy ? qobject_cast<KeyButton*>(proxy->widget()) : nullptr;
+        return key && button(key->position()) == key ? key : nullptr;
+    }
+    return nullptr;
 }
 
 QSize LayoutView::wholeSize() const {

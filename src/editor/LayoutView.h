@@ -3,10 +3,11 @@
 // The table drawn as a keyboard: one tab per level, each a scene on which the
 // keys of a keyboard layout stand where they sit on the keyboard, sized and
 // turned as the layout says. A key bound to a matrix position of the table is
-// the grid's own key button for it, lent for as long as the view shows it, so
+// a key button of the view's own that shows what the table holds there, so
 // that typing and every key command work on it as in the grid. A key without
 // a position, or with one the table does not have, is drawn disabled.
 
+#include "document/KeyPosition.h"
 #include "document/TableTypes.h"
 #include "keys/KeyLayout.h"
 
@@ -20,7 +21,7 @@ class QGraphicsView;
 namespace tavrix {
 
 class KeyButton;
-class KeyGridWidget;
+class TableDocument;
 
 class LayoutView final : public QTabWidget {
     Q_OBJECT
@@ -28,14 +29,19 @@ class LayoutView final : public QTabWidget {
 public:
     explicit LayoutView(QWidget* parent = nullptr);
 
-    // Gives back what an earlier call borrowed, then shows the keys of
-    // `layout` with the `options` chosen, for the table `grid` shows.
-    void showLayout(const KeyLayout& layout, const std::vector<int>& options, TableType type,
-                    KeyGridWidget& grid);
-    // Lets go of every key button and gives them back to `grid`; the tabs are
-    // left empty.
-    void giveBack(KeyGridWidget& grid);
+    // Shows the keys of `layout` with the `options` chosen, for the table
+    // `document` holds, in place of what the view showed before.
+    void showLayout(const KeyLayout& layout, const std::vector<int>& options,
+                    const TableDocument& document);
+    // Empties the tabs.
+    void clear();
+    // The key buttons of `positions` show what `document` holds there.
+    void showKeys(const std::vector<KeyPosition>& positions, const TableDocument& document);
 
+    // The view's key button for a position; nullptr where the layout has none.
+    KeyButton* button(KeyPosition at) const;
+    // The view's key button that has the focus in its window, or none.
+    KeyButton* currentButton() const;
     QGraphicsView* levelView(int level) const { return m_views[static_cast<std::size_t>(level)]; }
     // The key buttons shown on a level, in the layout's order; the first, or
     // nullptr when the level shows none.
@@ -49,11 +55,12 @@ public:
 signals:
     // Another key, or none, is current on a level's scene.
     void currentKeyChanged();
+    // A key button recorded a key, closed its macro dialog with OK or was
+    // clicked.
+    void keyActivated(tavrix::KeyButton* button);
 
 private:
-    void addKey(const LayoutKey& key, int level, TableType type, KeyGridWidget& grid);
-    // Lets go of the scenes' key buttons; the scenes are empty afterwards.
-    void clearScenes();
+    void addKey(const LayoutKey& key, int level, const TableDocument& document);
 
     std::vector<QGraphicsView*> m_views;
     std::vector<QGraphicsScene*> m_scenes;

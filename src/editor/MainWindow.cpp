@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QSessionManager>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -103,17 +104,22 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     // the keys typed next belong to the current key button.
     m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->setWidget(m_grid);
-    // The same key buttons stand either in the grid or on the layout view.
+    // The layout view has key buttons of its own over the same table; the
+    // two views may stand one above the other.
     m_layoutView = new LayoutView;
     connect(m_layoutView, &LayoutView::currentKeyChanged, this, &MainWindow::updateStatus);
+    connect(m_layoutView, &LayoutView::keyActivated, this, &MainWindow::commitKey);
     connect(m_layoutView, &QTabWidget::currentChanged, this, [this](int level) {
-        if (level >= 0 && m_views->currentWidget() == m_layoutView)
+        if (level >= 0 && m_layoutShown)
             m_grid->setCurrentLevel(level);
     });
     connect(m_grid, &KeyGridWidget::levelShown, m_layoutView, &QTabWidget::setCurrentIndex);
-    m_views = new QStackedWidget;
-    m_views->addWidget(m_scroller);
+    m_views = new QSplitter(Qt::Vertical);
+    m_views->setObjectName(QStringLiteral("views"));
+    m_views->setChildrenCollapsible(false);
     m_views->addWidget(m_layoutView);
+    m_views->addWidget(m_scroller);
+    m_layoutView->hide();
     setCentralWidget(m_views);
 
     // The key that typed keys go into is always in sight, also when the
@@ -170,7 +176,7 @@ MainWindow::~MainWindow() {
     // window's own members are gone.
     disconnect(m_undoStack, nullptr, this, nullptr);
     // The grid owns its buttons again before the widgets go.
-    returnLentKeys();
+    m_layoutView->clear();
     platform::keyboardLayout().restoreSaved();
 }
 
@@ -211,7 +217,9 @@ void MainWindow::createMenus() {
     auto* views = new QActionGroup(this);
     actionGridView = addItem(menuView, "actionGridView", tr("Matrix grid"), true);
     actionLayoutView = addItem(menuView, "actionLayoutView", tr("Keyboard layout"), false);
-    for (QAction* view : {actionGridView, actionLayoutView}) {
+    actionGridAndLayoutView =
+        addItem(menuView, "actionGridAndLayoutView", tr("Grid and layout"), false);
+    for (QAction* view : {actionGridView, actionLayoutView, actionGridAndLayoutView}) {
         view->setCheckable(true);
         views->addAction(view);
     }
@@ -267,6 +275,7 @@ void MainWindow::createMenus() {
     connect(actionChipVendor, &QAction::triggered, this, &MainWindow::chooseChipVendor);
     connect(actionGridView, &QAction::triggered, this, &MainWindow::showGridView);
     connect(actionLayoutView, &QAction::triggered, this, &MainWindow::showLayoutView);
+    connect(actionGridAndLayoutView, &QAction::triggered, this, &MainWindow::showGridAndLayoutView);
     connect(actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
 }
 
@@ -338,7 +347,7 @@ void MainWindow::fitGridView() {
 }
 
 void MainWindow::updateStatus() {
-    const KeyButton* current = m_grid->currentButton();
+    const KeyButton* current = currentButton();
     m_typingHint->setVisible(current != nullptr);
     if (!current) {
         m_keyStatus->setText(m_document.loaded() ? QStringLiteral("Click a key to fill it")
@@ -354,6 +363,7 @@ void MainWindow::showKeys(const std::vector<KeyPosition>& positions) {
     for (const KeyPosition at : positions)
         if (KeyButton* button = m_grid->button(chip, at))
             button->showKeys(m_document.keysAt(at));
+    m_layoutView->showKeys(positions, m_document);
     updateStatus();
 }
 

@@ -26,6 +26,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 class QTimer;
 
@@ -75,6 +76,8 @@ public:
     const KeyLayout* shownLayout() const;
     std::vector<int> layoutOptions() const { return m_layoutOptions; }
     LayoutView& layoutView() const { return *m_layoutView; }
+    // The key that has the focus in either view, or none.
+    KeyButton* currentButton() const;
 
     // Opens `path` as File, Open does once its dialog has answered; for the
     // file named on the command line.
@@ -132,6 +135,7 @@ private slots:
     // View menu (LayoutCommands.cpp).
     void showGridView();
     void showLayoutView();
+    void showGridAndLayoutView();
     void chooseLayout();
     void fillLayoutOptionsMenu();
     // Keys menu and the grid's keys (KeyCommands.cpp).
@@ -236,8 +240,11 @@ private:
     void moveLayoutLine(const QString& newPath);
     // Shows the layout view or the grid, as chosen, with the menus to match.
     void arrangeView();
-    void returnLentKeys();
+    // Moves the focus to the key of `at` in the view that shows it, the
+    // layout's first key where the layout shows none.
+    void focusKey(KeyPosition at);
     void fitLayoutView();
+    void fitGridAndLayoutView();
     void fitGridView();
     void setWindowWidth(int width);
 
@@ -253,7 +260,7 @@ private:
     QList<QMetaObject::Connection> m_appConnections;
     QSize m_frameSize;
 
-    QStackedWidget* m_views = nullptr;
+    QSplitter* m_views = nullptr;
     QScrollArea* m_scroller = nullptr;
     LayoutView* m_layoutView = nullptr;
     QLabel* m_keyStatus = nullptr;
@@ -273,7 +280,11 @@ private:
     QString m_followedFile;
     std::optional<KeyLayout> m_layout;
     std::vector<int> m_layoutOptions;
-    bool m_layoutChosen = false;
+    // Which view the user chose; the grid alone where no layout can be shown.
+    enum class ViewChoice { Grid, Layout, GridAndLayout };
+    ViewChoice m_viewChoice = ViewChoice::Grid;
+    bool m_layoutShown = false;
+    bool m_gridShown = true;
 
     QMenu* menuFile = nullptr;
     QAction* actionNew = nullptr;
@@ -290,6 +301,7 @@ private:
     QMenu* menuView = nullptr;
     QAction* actionGridView = nullptr;
     QAction* actionLayoutView = nullptr;
+    QAction* actionGridAndLayoutView = nullptr;
     QAction* actionChooseLayout = nullptr;
     QMenu* menuLayoutOptions = nullptr;
     QMenu* menuKeys = nullptr;

@@ -37,16 +37,13 @@ void MainWindow::showStep(std::optional<KeyPosition> focus) {
         if (followLayoutLine())
             arrangeView();
     }
-    if (focus) {
-        m_grid->setCurrentLevel(focus->level);
-        if (KeyButton* button = m_grid->button(m_document.table().tableType.chip, *focus))
-            button->setFocus(Qt::OtherFocusReason);
-    }
+    if (focus)
+        focusKey(*focus);
     updateStatus();
 }
 
 std::optional<KeyPosition> MainWindow::currentPosition() const {
-    if (const KeyButton* current = m_grid->currentButton())
+    if (const KeyButton* current = currentButton())
         return current->position();
     return std::nullopt;
 }

@@ -3,6 +3,11 @@
 #include <QApplication>
 
 #include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +57,51 @@ void centreOverMainWindow(QDialog& dialog) {
         return;
     const QPoint centre = top->geometry().center();
     dialog.move(centre.x() - dialog.width() / 2, centre.y() - dialog.height() / 2);
+}
+
+namespace {
+
+// Where the key is on the screen, in global coordinates; empty when it is
+// not shown.
+QRect keyOnScreen(QWidget& key) {
+    QGraphicsProxyWidget* proxy = key.graphicsProxyWidget();
+    if (!proxy)
+        return key.isVisible() ? QRect(key.mapToGlobal(QPoint(0, 0)), key.size()) : QRect();
+    if (!proxy->scene())
+        return {};
+    for (QGraphicsView* view : proxy->scene()->views()) {
+        if (!view->isVisible())
+            continue;
+        const QRect inView = view->mapFromScene(proxy->sceneBoundingRect()).boundingRect();
+        return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    }
+    return {};
+}
+
+} // namespace
+
+QWidget* windowOfKey(QWidget& key) {
+    if (QGraphicsProxyWidget* proxy = key.graphicsProxyWidget(); proxy && proxy->scene())
+        for (QGraphicsView* view : proxy->scene()->views())
+            return view->window();
+    return key.window();
+}
+
+void placeOverKey(QDialog& dialog, QWidget& key) {
+    const QRect rect = keyOnScreen(key);
+    QScreen* screen = rect.isEmpty() ? nullptr : QGuiApplication::screenAt(rect.center());
+    if (!screen) {
+        centreOverMainWindow(dialog);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize size = dialog.frameGeometry().size().expandedTo(dialog.sizeHint());
+    int top = rect.bottom() + 4;
+    if (top + size.height() > room.bottom())
+        top = rect.top() - 4 - size.height();
+    const int left = rect.center().x() - size.width() / 2;
+    dialog.move(std::clamp(left, room.left(), std::max(room.left(), room.right() - size.width())),
+                std::clamp(top, room.top(), std::max(room.top(), room.bottom() - size.height())));
 }
 
 } // namespace tavrix

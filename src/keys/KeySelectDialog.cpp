@@ -440,11 +440,15 @@ void KeySelectDialog::acceptChoice() {
         reject();
 }
 
-bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry) {
+bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,
+                      QWidget* key) {
     entry = KeyEntry{};
     KeySelectDialog dialog(owner);
     dialog.enableExtraKeys(combo, chip, matrix);
-    centreOverMainWindow(dialog);
+    if (key)
+        placeOverKey(dialog, *key);
+    else
+        centreOverMainWindow(dialog);
     const bool ok =
         platform::dialogs().exec(dialog) == QDialog::Accepted && dialog.selectedCode() != 0;
     if (ok)
@@ -453,7 +457,7 @@ bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyE
 }
 
 bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry) {
-    return executeKeyDialog(&button, button.combo(), chip, matrix, entry);
+    return executeKeyDialog(windowOfKey(button), button.combo(), chip, matrix, entry, &button);
 }
 
 } // namespace tavrix

@@ -71,6 +71,8 @@ private:
 // A code the vocabulary lacks comes back as an entry holding only its usage.
 bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry);
 // The same for any owner widget.
-bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry);
+// `key`, when given, is the key the dialog is for: it opens next to it.
+bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,
+                      QWidget* key = nullptr);
 
 } // namespace tavrix

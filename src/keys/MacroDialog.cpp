@@ -169,7 +169,7 @@ QDialog::DialogCode MacroDialog::execute(KeyButton& button) {
     if (hasMode && !button.stable())
         typingMode->setChecked(true);
 
-    centreOverMainWindow(*this);
+    placeOverKey(*this, button);
     if (platform::dialogs().exec(*this) != QDialog::Accepted)
         return QDialog::Rejected;
 
@@ -254,7 +254,7 @@ void MacroDialog::chooseTypingMode() {
 void openMacroDialogFor(KeyButton& button) {
     if (button.chip() == Chip::Bevra)
         return;
-    MacroDialog dialog(button.keyLimit(), &button);
+    MacroDialog dialog(button.keyLimit(), windowOfKey(button));
     dialog.execute(button);
 }
 

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "editor/LayoutView.h"
+
 #include "platform/DocumentsFolder.h"
 
 #include <QApplication>
@@ -94,6 +96,13 @@ void EditorWindow::trigger(const char* name) const {
 }
 
 KeyButton* EditorWindow::button(KeyPosition at) const {
+    if (window->shownLayout())
+        if (KeyButton* key = window->layoutView().button(at))
+            return key;
+    return gridButton(at);
+}
+
+KeyButton* EditorWindow::gridButton(KeyPosition at) const {
     return window->grid().button(window->document().table().tableType.chip, at);
 }
 
@@ -109,7 +118,7 @@ std::string EditorWindow::shownTitle() const {
 }
 
 KeyButton* EditorWindow::currentButton() const {
-    return window->grid().currentButton();
+    return window->currentButton();
 }
 
 void EditorWindow::writeFile(const QString& path, const std::string& bytes) {

@@ -55,8 +55,10 @@ public:
     QAction* item(const char* name) const;
     // Chooses the menu item `name` (its object name).
     void trigger(const char* name) const;
-    // A key button of the chip shown.
+    // The key button of a position in the view in sight: the layout's where
+    // the layout shows one, else the grid's.
     KeyButton* button(KeyPosition at) const;
+    KeyButton* gridButton(KeyPosition at) const;
     // Shows the button's level and focuses it, as a click on it would.
     KeyButton* focus(KeyPosition at) const;
     KeyButton* currentButton() const;

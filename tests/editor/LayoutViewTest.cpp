@@ -1,10 +1,12 @@
 // The table drawn on the keyboard layout its header names: the layout is
-// chosen as one step of the history, travels in the file, and shows the very
-// key buttons of the grid, so that typing and the key commands work on it.
+// chosen as one step of the history, travels in the file, and has key buttons
+// of its own over the same table, so that typing and the key commands work on
+// it, alone or beside the grid.
 
 #include "editor/LayoutView.h"
 #include "EditorFixture.h"
 #include "KeyButtonCodes.h"
+#include "keys/MacroDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTabWidget>
 #include <QUndoStack>
 
@@ -50,7 +54,11 @@ protected:
         return window->shownLayout() != nullptr && window->layoutView().isVisible() &&
                !window->grid().isVisible() && item("actionLayoutView")->isChecked();
     }
-    bool lent(KeyPosition at) const { return button(at)->graphicsProxyWidget() != nullptr; }
+    // Whether the layout view shows a key of its own for the position.
+    bool onLayout(KeyPosition at) const {
+        const KeyButton* key = window->layoutView().button(at);
+        return key && key->graphicsProxyWidget() != nullptr;
+    }
     std::uint8_t byteAt(KeyPosition at) const {
         const KeyTable& table = window->document().table();
         return table.bytes[static_cast<std::size_t>(
@@ -122,9 +130,8 @@ TEST_F(KeyboardLayoutView, KeysStandWhereTheLayoutPutsThem) {
         EXPECT_EQ(proxy->pos(), c.pos);
         EXPECT_EQ(button(c.at)->size(), c.size);
     }
-    // Positions the layout leaves out stay in the grid, hidden with it.
-    EXPECT_FALSE(lent({0, 6, 2}));
-    EXPECT_EQ(button({0, 6, 2})->parentWidget(), window->grid().levelSheet(Chip::Bevra, 0));
+    // Positions the layout leaves out have no key on it.
+    EXPECT_FALSE(onLayout({0, 6, 2}));
 
     // The halves of a split keyboard turn about their own origins.
     chooseLayout(layoutCopy(QStringLiteral("ergo.json")));
@@ -133,7 +140,7 @@ TEST_F(KeyboardLayoutView, KeysStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(disabledKeys(0), 0);
     EXPECT_DOUBLE_EQ(button({0, 1, 1})->graphicsProxyWidget()->rotation(), 10.0);
     EXPECT_DOUBLE_EQ(button({0, 1, 5})->graphicsProxyWidget()->rotation(), -10.0);
-    EXPECT_FALSE(lent({0, 6, 2})) << "numpad keys not in the ergo layout go back";
+    EXPECT_FALSE(onLayout({0, 6, 2})) << "numpad keys not in the ergo layout are gone";
 }
 
 TEST_F(KeyboardLayoutView, TypingAndKeyCommandsWorkOnTheLayoutsKeys) {
@@ -143,7 +150,7 @@ TEST_F(KeyboardLayoutView, TypingAndKeyCommandsWorkOnTheLayoutsKeys) {
 
     // "8" is row 2, column 1 of the layout; the focus moves on to "9".
     KeyButton* eight = focus({0, 3, 2});
-    ASSERT_TRUE(lent({0, 3, 2}));
+    ASSERT_TRUE(onLayout({0, 3, 2}));
     EXPECT_EQ(currentButton(), eight);
     typeKeys({evdevA});
     EXPECT_EQ(byteAt({0, 3, 2}), 0x04);
@@ -157,7 +164,7 @@ TEST_F(KeyboardLayoutView, TypingAndKeyCommandsWorkOnTheLayoutsKeys) {
     trigger("actionSetFn1");
     for (int level = 0; level < 3; ++level) {
         EXPECT_EQ(byteAt({level, 3, 3}), 0xFF) << level;
-        EXPECT_TRUE(lent({level, 3, 3})) << level;
+        EXPECT_TRUE(onLayout({level, 3, 3})) << level;
     }
     EXPECT_EQ(currentButton()->position(), (KeyPosition{0, 3, 4}));
 
@@ -175,7 +182,7 @@ TEST_F(KeyboardLayoutView, AKeyOfSeveralCodesBecomesAMacroOnTheLayoutToo) {
     chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
     ASSERT_TRUE(layoutShown());
     KeyButton* esc = focus({0, 1, 1});
-    ASSERT_TRUE(lent({0, 1, 1}));
+    ASSERT_TRUE(onLayout({0, 1, 1}));
     for (std::uint16_t code : {0x04, 0x05}) {
         esc->addKey(key(code));
         esc->activate();
@@ -184,7 +191,7 @@ TEST_F(KeyboardLayoutView, AKeyOfSeveralCodesBecomesAMacroOnTheLayoutToo) {
     EXPECT_TRUE(window->document().table().macrosInUse[0]);
 }
 
-TEST_F(KeyboardLayoutView, UndoingTheChoiceGivesTheGridItsButtonsBack) {
+TEST_F(KeyboardLayoutView, UndoingTheChoiceShowsTheGridAgain) {
     saveTable({Chip::Bevra, Matrix::M8x8, false});
     const std::vector<std::string> linesBefore = window->document().sourceLines();
     chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
@@ -197,8 +204,7 @@ TEST_F(KeyboardLayoutView, UndoingTheChoiceGivesTheGridItsButtonsBack) {
     EXPECT_TRUE(item("actionGridView")->isChecked());
     EXPECT_TRUE(window->grid().isVisible());
     KeyButton* first = button({0, 1, 1});
-    EXPECT_EQ(first->parentWidget(), window->grid().levelSheet(Chip::Bevra, 0));
-    EXPECT_EQ(first->size(), QSize(keyButtonSize, keyButtonSize));
+    EXPECT_EQ(first, gridButton({0, 1, 1}));
     EXPECT_TRUE(first->isVisible());
 
     trigger("actionRedo");
@@ -206,7 +212,7 @@ TEST_F(KeyboardLayoutView, UndoingTheChoiceGivesTheGridItsButtonsBack) {
     EXPECT_EQ(layoutLine(), "layouts/numpad.json");
     EXPECT_TRUE(boxes.shown.empty());
 
-    // The focus runs down the column again, as before the buttons were lent.
+    // The focus runs down the grid's column again.
     trigger("actionUndo");
     focus({0, 1, 1});
     typeKeys({evdevA});
@@ -224,7 +230,7 @@ TEST_F(KeyboardLayoutView, TheViewMenuSwitchesBetweenGridAndLayout) {
     trigger("actionGridView");
     EXPECT_FALSE(layoutShown());
     EXPECT_EQ(window->shownLayout(), nullptr);
-    EXPECT_FALSE(lent({0, 3, 2}));
+    EXPECT_FALSE(onLayout({0, 3, 2}));
     EXPECT_EQ(currentButton(), button({0, 3, 2})) << "the current key stays current";
     trigger("actionLayoutView");
     EXPECT_TRUE(layoutShown());
@@ -240,7 +246,7 @@ TEST_F(KeyboardLayoutView, OptionsChooseWhichKeysShow) {
     chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
     trigger("actionSave");
     EXPECT_EQ(button({0, 6, 1})->width(), 82);
-    EXPECT_FALSE(lent({0, 6, 2}));
+    EXPECT_FALSE(onLayout({0, 6, 2}));
 
     auto* options = window->findChild<QMenu*>(QStringLiteral("menuLayoutOptions"));
     ASSERT_TRUE(options->menuAction()->isEnabled());
@@ -255,7 +261,7 @@ TEST_F(KeyboardLayoutView, OptionsChooseWhichKeysShow) {
 
     EXPECT_EQ(window->layoutOptions(), std::vector<int>{1});
     EXPECT_EQ(button({0, 6, 1})->width(), 40);
-    EXPECT_TRUE(lent({0, 6, 2}));
+    EXPECT_TRUE(onLayout({0, 6, 2}));
     EXPECT_FALSE(window->modified()) << "options are the view's, not the table's";
 }
 
@@ -268,7 +274,7 @@ TEST_F(KeyboardLayoutView, ATableThatNamesItsLayoutOpensInIt) {
     EXPECT_FALSE(layoutShown()) << "a new table names no layout";
     window->openFile(pathIn(QStringLiteral("keys.asm")));
     EXPECT_TRUE(layoutShown());
-    EXPECT_TRUE(lent({0, 1, 1}));
+    EXPECT_TRUE(onLayout({0, 1, 1}));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(window->modified());
     EXPECT_EQ(item("actionUndo")->isEnabled(), false);
@@ -368,6 +374,67 @@ TEST_F(KeyboardLayoutView, ALayoutWhoseNameHoldsALineBreakIsRefused) {
     EXPECT_EQ(layoutLine(), "");
     EXPECT_FALSE(layoutShown());
     EXPECT_FALSE(window->modified());
+}
+
+// Both views show the one table: a key typed into either shows in the other
+// at once, and an undo takes it out of both.
+TEST_F(KeyboardLayoutView, GridAndLayoutStayInStep) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    trigger("actionGridAndLayoutView");
+    ASSERT_TRUE(item("actionGridAndLayoutView")->isChecked());
+    ASSERT_TRUE(window->grid().isVisible());
+    ASSERT_TRUE(window->layoutView().isVisible());
+    KeyButton* onGrid = gridButton({0, 3, 2});
+    KeyButton* onLayout = window->layoutView().button({0, 3, 2});
+    ASSERT_NE(onLayout, nullptr);
+    ASSERT_NE(onGrid, onLayout);
+
+    onGrid->setFocus(Qt::OtherFocusReason);
+    typeKeys({evdevA});
+    EXPECT_EQ(onLayout->keysInWords(), QStringLiteral("A"));
+    onLayout->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(currentButton(), onLayout);
+    typeKeys({evdevB});
+    EXPECT_EQ(onGrid->keysInWords(), QStringLiteral("B"));
+    EXPECT_EQ(byteAt({0, 3, 2}), 0x05);
+    trigger("actionUndo");
+    EXPECT_EQ(onGrid->keysInWords(), QStringLiteral("A"));
+    EXPECT_EQ(onLayout->keysInWords(), QStringLiteral("A"));
+    trigger("actionUndo");
+    EXPECT_EQ(onGrid->keysInWords(), QStringLiteral("empty"));
+    EXPECT_EQ(onLayout->keysInWords(), QStringLiteral("empty"));
+}
+
+// A second click on the focused key of the layout opens its macro dialog on
+// the screen, next to the key, and what it takes goes into the table.
+TEST_F(KeyboardLayoutView, AKeysMacroDialogOpensOverTheKeyOnTheScreen) {
+    installMacroDialogs();
+    saveTable({Chip::Sylvo, Matrix::M16x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
+    ASSERT_TRUE(layoutShown());
+    KeyButton* key = focus({0, 3, 2});
+    QRect placed;
+    dialogs.handlers.push_back([&](QDialog& dialog) {
+        placed = dialog.frameGeometry();
+        auto& macro = dynamic_cast<MacroDialog&>(dialog);
+        macro.slot(1)->addKey(tavrix::test::key(0x04));
+        macro.slot(2)->addKey(tavrix::test::key(0x05));
+        return QDialog::Accepted;
+    });
+    QTest::mouseClick(key, Qt::LeftButton);
+    ASSERT_TRUE(dialogs.handlers.empty());
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y();
+    QGraphicsView* view = window->layoutView().levelView(0);
+    const QRect keyRect(
+        view->viewport()->mapToGlobal(
+            view->mapFromScene(key->graphicsProxyWidget()->sceneBoundingRect().topLeft())),
+        key->size());
+    EXPECT_LT(std::abs(placed.center().x() - keyRect.center().x()), placed.width());
+    EXPECT_EQ(window->document().keysAt({0, 3, 2}).keys, (std::vector<std::uint16_t>{4, 5}));
+    trigger("actionSave");
+    EXPECT_NE(readFile(pathIn(QStringLiteral("keys.asm"))).find("$04, $05"), std::string::npos);
 }
 
 } // namespace
