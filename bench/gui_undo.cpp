@@ -1,8 +1,10 @@
 // The editor's undo history: what 10,000 typed keys keep in memory, and how
 // long undo and redo of Clear All take on the largest table with its grid
-// shown (one frame at 60 Hz is 16 ms).
+// shown (one frame at 60 Hz is 16 ms); and a typed key on that table shown
+// in the grid and on a keyboard layout at once.
 
 #include "editor/KeyGridWidget.h"
+#include "editor/LayoutView.h"
 #include "editor/MainWindow.h"
 #include "keys/KeyButton.h"
 #include "platform/VirtualChipController.h"
@@ -22,12 +24,29 @@ namespace {
 
 using tavrix::MainWindow;
 
-// A Sylvo 20x12 table (one level, 20 rows of 12) with two keys at every position.
-QString writeFullSylvo20x12(const QTemporaryDir& folder) {
-    const QString path = folder.filePath(QStringLiteral("sylvo.asm"));
+// A keyboard layout of the 20 x 12 matrix, one key a position.
+void writeMatrixLayout(const QString& path) {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write("; Tavrix Sylvo\r\n; 20x12 Matrix\r\n");
+    QByteArray rows;
+    for (int row = 0; row < 20; ++row) {
+        rows += row ? ",\n[" : "[";
+        for (int column = 0; column < 12; ++column)
+            rows += (column ? ",\"" : "\"") + QByteArray::number(row) + "," +
+                    QByteArray::number(column) + "\"";
+        rows += "]";
+    }
+    file.write("[" + rows + "]\n");
+}
+
+// A Sylvo 20x12 table (one level, 20 rows of 12) with two keys at every
+// position, on the layout of its matrix.
+QString writeFullSylvo20x12(const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("sylvo.asm"));
+    writeMatrixLayout(folder.filePath(QStringLiteral("matrix.json")));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("; Tavrix Sylvo\r\n; 20x12 Matrix\r\n; Layout: matrix.json\r\n");
     for (int line = 0; line < 240; ++line)
         file.write("\tdb   $04, $05, $00, $00, $00, $00, $00, $00\r\n");
     return path;
@@ -119,5 +138,33 @@ void BM_RedoClearAllSylvo20x12(benchmark::State& state) {
         state.SkipWithError("Clear All was not redone");
 }
 BENCHMARK(BM_RedoClearAllSylvo20x12)->Unit(benchmark::kMillisecond);
+
+// A key typed into the grid until the table holds it and both views show it.
+void BM_TypedKeyToGridAndLayoutSylvo20x12(benchmark::State& state) {
+    Editor editor;
+    editor.trigger("actionGridAndLayoutView");
+    QApplication::processEvents();
+    tavrix::KeyButton* onLayout = editor.window.layoutView().button({0, 5, 5});
+    tavrix::KeyButton* onGrid = editor.window.grid().button(tavrix::Sylvo, {0, 5, 5});
+    if (!editor.opened() || !onLayout || !onGrid || !onGrid->isVisible()) {
+        state.SkipWithError("the table is not shown in both views");
+        return;
+    }
+    const quint32 evdev[] = {30 + 8, 48 + 8}; // A and B, as xcb reports them
+    int i = 0;
+    for (auto _ : state) {
+        onGrid->setFocus(Qt::OtherFocusReason);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, evdev[i % 2], 0, 0);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, evdev[i % 2], 0, 0);
+        QApplication::sendEvent(onGrid, &press);
+        QApplication::sendEvent(onGrid, &release);
+        // Each key starts the position's sequence again once it holds eight.
+        benchmark::DoNotOptimize(onLayout->keyCount());
+        ++i;
+    }
+    if (onLayout->keysInWords() != onGrid->keysInWords())
+        state.SkipWithError("the layout does not show what the grid shows");
+}
+BENCHMARK(BM_TypedKeyToGridAndLayoutSylvo20x12)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,7 +5,6 @@
 // and column labels. A chip's page is made the first time it is asked for, so
 // that starting the program does not pay for buttons the user may never see.
 
-#include "document/KeyGrid.h"
 #include "document/KeyPosition.h"
 #include "document/TableTypes.h"
 #include "keys/KeyButton.h"

@@ -2,9 +2,9 @@
 
 // The key button: shows a key sequence as a caption or a glyph, records the keys
 // typed on the PC keyboard while it has the focus and, in Combo tables, a mouse
-// click as a key. It is also a KeySlot, so the grid transfers fill it directly.
+// click as a key. The table's keys stay with the table: a key button shows
+// what it is given and tells what was entered.
 
-#include "document/KeyGrid.h"
 #include "document/KeyPosition.h"
 #include "document/TableKeys.h"
 #include "document/TableTypes.h"
@@ -24,7 +24,7 @@ inline constexpr std::uint16_t mouseMiddleCode = 0xFB;
 
 inline constexpr int keyButtonSize = 40;
 
-class KeyButton : public QPushButton, public KeySlot {
+class KeyButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(bool autoNext READ autoNext WRITE setAutoNext)
     Q_PROPERTY(bool combo READ combo WRITE setCombo)
@@ -61,12 +61,12 @@ public:
 
     // Stable false is typing mode: modifier releases are recorded and modifier
     // presses show press glyphs. A new value refreshes a non-empty face.
-    bool stable() const override { return m_stable; }
-    void setStable(bool stable) override;
+    bool stable() const { return m_stable; }
+    void setStable(bool stable);
     // The macro (1 to 48) this key refers to, 0 for none. A new value refreshes
     // the face.
-    int macro() const override { return m_macro; }
-    void setMacro(int macro) override;
+    int macro() const { return m_macro; }
+    void setMacro(int macro);
 
     // Appends the key or, at the chip's limit, starts the sequence again with it.
     // Always true.
@@ -74,15 +74,15 @@ public:
     // The key at index, or the empty entry outside 0 .. keyCount() - 1.
     KeyEntry getKey(int index) const;
     // Empties the sequence; Macro and Stable keep their values.
-    void clearKeys() override;
-    int keyCount() const override { return m_keyCount; }
+    void clearKeys();
+    int keyCount() const { return m_keyCount; }
 
     // Shows what a position holds: its keys, its macro and the macro's mode.
     void showKeys(const PositionKeys& keys);
 
-    // KeySlot: a code goes in as the vocabulary entry of that usage.
-    void addKeyCode(std::uint16_t usage) override;
-    std::uint16_t keyCode(int index) const override;
+    // A code goes in as the vocabulary entry of that usage.
+    void addKeyCode(std::uint16_t usage);
+    std::uint16_t keyCode(int index) const;
 
     // Moves the focus to the next focusable tab stop among the siblings, in tab
     // order and wrapping round, when autoNext is set; on a graphics scene, to

@@ -167,23 +167,21 @@ TEST(KeyButton, AssignCopiesKeysAndPropertiesButNotTheMatrix) {
     EXPECT_EQ(codes(target), codes(source));
 }
 
-// The grid's transfers fill and read the button as a plain key slot.
-TEST(KeyButton, WorksAsAKeySlot) {
+// A button shows what a position holds, a code the vocabulary lacks too.
+TEST(KeyButton, ShowsWhatAPositionHolds) {
     KeyButton button;
-    button.setChip(Chip::Sylvo);
-    KeySlot& slot = button;
-    slot.addKeyCode(0x28);
-    slot.addKeyCode(0xF5);
+    button.setChip(Chip::Pentra);
+    button.showKeys({{0x28, 0xF5}, 2, false});
     EXPECT_EQ(button.getKey(0).caption, "Return");
     EXPECT_EQ(button.getKey(1).caption, "");
-    EXPECT_EQ(slot.keyCode(1), 0xF5);
-    EXPECT_EQ(slot.keyCode(2), 0);
-    slot.setMacro(2);
-    slot.setStable(false);
+    EXPECT_EQ(button.keyCode(1), 0xF5);
+    EXPECT_EQ(button.keyCode(2), 0);
     EXPECT_EQ(button.macro(), 2);
     EXPECT_FALSE(button.stable());
-    slot.clearKeys();
-    EXPECT_EQ(slot.keyCount(), 0);
+    EXPECT_EQ(button.faceCaption(), QStringLiteral("Macro\r\n#2"));
+    button.showKeys({});
+    EXPECT_EQ(button.keyCount(), 0);
+    EXPECT_EQ(button.macro(), 0);
     EXPECT_EQ(button.getKey(0).usage, 0);
 }
 
