@@ -59,6 +59,9 @@ struct Editor {
         QApplication::processEvents();
         window.openFile(writeFullSylvo20x12(folder));
         QApplication::processEvents();
+        // The grid alone, unless a benchmark asks for the layout too.
+        trigger("actionGridView");
+        QApplication::processEvents();
     }
     bool opened() const { return window.document().table().tableType.matrix == tavrix::M20x12; }
     void trigger(const char* name) {
@@ -147,7 +150,8 @@ void BM_TypedKeyToGridAndLayoutSylvo20x12(benchmark::State& state) {
     tavrix::KeyButton* onLayout = editor.window.layoutView().button({0, 5, 5});
     tavrix::KeyButton* onGrid = editor.window.grid().button(tavrix::Sylvo, {0, 5, 5});
     if (!editor.opened() || !onLayout || !onGrid || !onGrid->isVisible()) {
-        state.SkipWithError("the table is not shown in both views");
+        state.SkipWithError(!onLayout ? "the layout shows no key for row 4, column 4"
+                                      : "the grid is not shown beside the layout");
         return;
     }
     const quint32 evdev[] = {30 + 8, 48 + 8}; // A and B, as xcb reports them
