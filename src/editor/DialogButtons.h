@@ -1,7 +1,7 @@
 #pragma once
 
 // The buttons the small modal dialogs of the editor share; their frame is
-// the one of the key dialogs (tavrixDialogLook.h).
+// the one of the key dialogs (keys/DialogLook.h).
 
 class QDialog;
 class QObject;

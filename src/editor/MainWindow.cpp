@@ -7,7 +7,6 @@
 #include "editor/LayoutView.h"
 #include "editor/RecoveryCopy.h"
 #include "platform/HidapiController.h"
-#include "platform/KeyboardLayout.h"
 #include "platform/MessageBoxes.h"
 
 #include <QActionGroup>
@@ -160,9 +159,6 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
                 manager.cancel();
             manager.release();
         }));
-
-    platform::keyboardLayout().saveCurrent();
-    platform::keyboardLayout().activateUsEnglish();
 }
 
 MainWindow::~MainWindow() {
@@ -175,9 +171,10 @@ MainWindow::~MainWindow() {
     // The undo stack says it is clean once more as it goes, after this
     // window's own members are gone.
     disconnect(m_undoStack, nullptr, this, nullptr);
-    // The grid owns its buttons again before the widgets go.
+    // The layout's keys go first: the focus leaving them must not reach this
+    // window's handlers once it is half gone.
+    disconnect(m_layoutView, nullptr, this, nullptr);
     m_layoutView->clear();
-    platform::keyboardLayout().restoreSaved();
 }
 
 void MainWindow::createMenus() {

@@ -27,10 +27,11 @@ public:
     // or 4; any other count makes the 31-slot form.
     MacroDialog(int slotCount, QWidget* owner);
 
-    // Loads `button`'s keys into the slots, shows the dialog and, on OK,
-    // writes the filled slots back into the button in slot order, fires its
-    // click event and moves its focus on. Answers 1 for OK, 2 otherwise; the
-    // button is untouched unless the dialog closed with OK.
+    // Loads `button`'s keys into the slots, shows the dialog next to the
+    // button and, on OK, hands the filled slots to the button in slot order,
+    // fires its click event and moves its focus on. Answers Accepted for OK,
+    // Rejected otherwise; the button is untouched unless the dialog closed
+    // with OK.
     QDialog::DialogCode execute(KeyButton& button);
 
     int slotCount() const { return static_cast<int>(m_slots.size()); }

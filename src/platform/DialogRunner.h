@@ -3,7 +3,7 @@
 // Every modal dialog the program opens (new table, table type, key selection,
 // macro dialogs, preview) is shown through platform::dialogs().exec(dialog), so a
 // test can set the dialog's controls and close it without a modal loop
-// (see scriptedDialogs.h).
+// (see tests/support/ScriptedDialogs.h).
 
 class QDialog;
 

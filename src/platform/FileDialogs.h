@@ -1,7 +1,7 @@
 #pragma once
 
 // The open and save file dialogs, behind one interface so that tests can
-// answer them from a queue (see scriptedFileDialogs.h).
+// answer them from a queue (see tests/support/ScriptedFileDialogs.h).
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Every modal message and question of the program goes through MessageBoxes,
-// so that tests can answer them from a script (see scriptedMessageBoxes.h).
+// so that tests can answer them from a script (see tests/support/ScriptedMessageBoxes.h).
 // platform::messageBoxes() is the implementation in force: the real boxes unless a
 // test has installed another.
 
