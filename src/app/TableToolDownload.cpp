@@ -102,7 +102,7 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
         for (const auto& report : static_cast<const VirtualChip&>(*chip).reports())
             std::cout << hexLine(report) << '\n';
     }
-    std::cout << messageLine(sent ? downloadCompleteText : downloadFailedText) << '\n';
+    std::cout << (sent ? downloadCompleteText : downloadFailedText) << '\n';
     if (!sent && !chip->lastError().empty())
         printToolError(chip->path() + ": " + chip->lastError());
     return sent && !results.logFailed() ? exitOk : exitReportFailed;
