@@ -1,5 +1,6 @@
 // render: the key map as PDF, SVG or PNG, with or without a layout.
 
+#include "TableFixtures.h"
 #include "ToolRunner.h"
 
 #include <cstdint>
@@ -24,18 +25,11 @@ protected:
     // A Pentra 16x8 table (three levels) with an A on Normal, a B on FN1 and a
     // C on FN2.
     void writePentra(const std::string& name) {
-        std::vector<std::string> lines = {"; Tavrix Pentra", "; 16x8 Matrix"};
         std::vector<std::uint8_t> bytes(384);
         bytes[0] = 0x04;       // Normal row 0 col 0: A
         bytes[128 + 1] = 0x05; // FN1 row 0 col 1: B
         bytes[256 + 2] = 0x06; // FN2 row 0 col 2: C
-        for (std::size_t i = 0; i < bytes.size(); i += 16) {
-            std::string line = "\tdb ";
-            for (std::size_t k = i; k < i + 16; ++k)
-                line += (k == i ? "" : ",") + std::to_string(bytes[k]);
-            lines.push_back(line);
-        }
-        write(name, crlf(lines));
+        write(name, tableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
     }
 
     // A new Sylvo 20x12 table, its header naming `layout` when one is given.
