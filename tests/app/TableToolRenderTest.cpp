@@ -3,6 +3,8 @@
 #include "TableFixtures.h"
 #include "ToolRunner.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 #include <regex>
@@ -149,6 +151,8 @@ TEST_F(TableToolRender, FailuresAnswerTheirExitStatusAndWriteNothing) {
     writeSylvo20x12("lost.asm", "no-such-layout.json");
     write("bad.json", R"([[{"w": "wide"}, "0,0"]])");
     write("huge.json", "[[\"0,0\"]]" + std::string(4 * 1024 * 1024, ' '));
+    // Read, a FIFO without a writer would hold the tool for good.
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
     {
         std::ifstream in(TAVRIX_TEST_DATA "/bad_number.asm", std::ios::binary);
         write("rejected.asm", {std::istreambuf_iterator<char>(in), {}});
@@ -175,6 +179,9 @@ TEST_F(TableToolRender, FailuresAnswerTheirExitStatusAndWriteNothing) {
         {{"render", "keys.asm", "--layout", "huge.json", "-o", "out.pdf"},
          2,
          "huge.json\": is too large to be a keyboard layout"},
+        {{"render", "keys.asm", "--layout", "pipe.json", "-o", "out.pdf"},
+         2,
+         "pipe.json\": is not a regular file"},
         {{"render", "lost.asm", "-o", "out.pdf"}, 2, "no-such-layout.json"},
         {{"render", "keys.asm", "-o", "no-such-folder/out.pdf"}, 2, "no-such-folder/out.pdf"},
     };
