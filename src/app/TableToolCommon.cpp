@@ -55,8 +55,8 @@ int saveTable(TableDocument& document, const std::optional<std::string>& path,
               const ToolOptions& options) {
     std::string error;
     const WriteOptions writing{.withoutBackup = options.noBackup};
-    const WriteStatus status = path ? document.saveAs(*path, error, writing)
-                                    : document.save(error, writing);
+    const WriteStatus status =
+        path ? document.saveAs(*path, error, writing) : document.save(error, writing);
     if (status != WriteStatus::Written) {
         printToolError(error);
         if (status == WriteStatus::NoBackup)

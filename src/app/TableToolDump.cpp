@@ -32,8 +32,8 @@ template <typename Codes> std::string keyList(const Codes& codes) {
 std::string positionLine(KeyPosition at, const PositionKeys& keys) {
     std::string line = positionName(at) + ":";
     if (keys.macro > 0)
-        line += " macro " + std::to_string(keys.macro) +
-                (keys.stable ? " (stable):" : " (typing):");
+        line +=
+            " macro " + std::to_string(keys.macro) + (keys.stable ? " (stable):" : " (typing):");
     if (!keys.keys.empty())
         line.append(" ").append(keyList(keys.keys));
     return line;

@@ -10,8 +10,8 @@ namespace {
 
 class TableToolFile : public ToolTest {};
 
-const std::vector<std::string> sylvoHeader =
-    headerLines("; Tavrix Sylvo Combo", "; 8x8 Matrix", "1 Jan 2001 10:00:00", "2 Jan 2001 11:00:00");
+const std::vector<std::string> sylvoHeader = headerLines(
+    "; Tavrix Sylvo Combo", "; 8x8 Matrix", "1 Jan 2001 10:00:00", "2 Jan 2001 11:00:00");
 
 // Appended data lines for `count` zero bytes.
 std::vector<std::string> zeroLines(int count) {

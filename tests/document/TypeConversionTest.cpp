@@ -89,7 +89,8 @@ unsigned foundMarkers(const KeyTable& table, int& positionsInUse) {
             found |= 1u << m;
     }
     positionsInUse = 0;
-    forEachPosition(type, [&](KeyPosition at) { positionsInUse += keysAt(table, at).empty() ? 0 : 1; });
+    forEachPosition(type,
+                    [&](KeyPosition at) { positionsInUse += keysAt(table, at).empty() ? 0 : 1; });
     return found;
 }
 

@@ -424,10 +424,9 @@ TEST(KeyLayout, SixtyFixture) {
     EXPECT_EQ(rows, 5);
     EXPECT_EQ(columns, 15);
     EXPECT_EQ(layout.bounds(), QRectF(0, 0, 15, 5));
-    EXPECT_EQ(
-        outsideMatrixWarning(keysOutsideMatrix(layout, Matrix::M20x12), Matrix::M20x12),
-        "WARNING: 9 layout keys lie outside the 20x12 matrix: "
-        "0,12 0,13 0,14 1,12 1,13 2,12 3,12 4,12 4,13");
+    EXPECT_EQ(outsideMatrixWarning(keysOutsideMatrix(layout, Matrix::M20x12), Matrix::M20x12),
+              "WARNING: 9 layout keys lie outside the 20x12 matrix: "
+              "0,12 0,13 0,14 1,12 1,13 2,12 3,12 4,12 4,13");
 }
 
 } // namespace

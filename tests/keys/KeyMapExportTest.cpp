@@ -43,8 +43,8 @@ KeyTable tableOf(TableType type, const std::function<void(KeyTable&)>& fill = {}
 
 // The keys entered at `at` as the editor enters them; with `macro`, in that
 // macro, called there first.
-void put(KeyTable& table, KeyPosition at, const std::vector<std::uint16_t>& usages,
-         int macro = 0, bool stable = true) {
+void put(KeyTable& table, KeyPosition at, const std::vector<std::uint16_t>& usages, int macro = 0,
+         bool stable = true) {
     if (macro > 0)
         keyEdit::callMacro(table, at, macro);
     keyEdit::enterKeys(table, at, usages, stable);
