@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,12 +66,14 @@ void checkBounds(const KeyLayout& layout, const std::vector<int>& chosen) {
     }
 }
 
-void checkMatrixWarning(const std::vector<const LayoutKey*>& keys) {
+void checkMatrixWarning(const KeyLayout& layout) {
     for (const Matrix matrix : {Matrix::M8x8, Matrix::M16x8, Matrix::M20x12}) {
-        const std::vector<const LayoutKey*> outside = keysOutsideMatrix(keys, matrix);
+        const std::vector<const LayoutKey*> outside = keysOutsideMatrix(layout, matrix);
+        std::set<std::pair<int, int>> named;
         for (const LayoutKey* key : outside) {
             REQUIRE(key->hasPosition());
             REQUIRE(key->row >= matrixRows(matrix) || key->column >= matrixColumns(matrix));
+            REQUIRE(named.insert({key->row, key->column}).second);
         }
         const std::string warning = outsideMatrixWarning(outside, matrix);
         REQUIRE(warning.empty() == outside.empty());
@@ -103,9 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBounds(*layout, {});
     checkBounds(*layout, std::vector<int>(static_cast<std::size_t>(groups), 1));
     checkBounds(*layout, {size > 0 ? data[0] % 70 : 0});
-    std::vector<const LayoutKey*> all;
-    for (const LayoutKey& key : layout->keys)
-        all.push_back(&key);
-    checkMatrixWarning(all);
+    checkMatrixWarning(*layout);
     return 0;
 }

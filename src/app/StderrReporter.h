@@ -7,8 +7,8 @@
 
 namespace tavrix {
 
-// The text of a message box as a line for a terminal: a line break becomes a
-// blank, and the blanks that pad a short text out to a box's width go.
+// A message as one line for a terminal: a line break (a file name may hold
+// one) becomes a blank, and blanks at either end go.
 std::string messageLine(std::string_view text);
 
 // Each message as one line on stderr.

@@ -51,18 +51,12 @@ std::optional<TableType> namedTableType(const ToolOptions& options) {
     return std::nullopt;
 }
 
-PlainGrid showTable(TableDocument& document) {
-    PlainGrid grid(document.table().tableType);
-    imageToGrid(document.table(), grid);
-    return grid;
-}
-
-int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path,
+int saveTable(TableDocument& document, const std::optional<std::string>& path,
               const ToolOptions& options) {
     std::string error;
     const WriteOptions writing{.withoutBackup = options.noBackup};
-    const WriteStatus status = path ? document.saveAs(*path, grid, error, writing)
-                                    : document.save(grid, error, writing);
+    const WriteStatus status =
+        path ? document.saveAs(*path, error, writing) : document.save(error, writing);
     if (status != WriteStatus::Written) {
         printToolError(error);
         if (status == WriteStatus::NoBackup)

@@ -7,10 +7,9 @@
 #include "app/TableToolArgs.h"
 #include "app/ToolClock.h"
 #include "document/Clock.h"
-#include "document/KeyGrid.h"
-#include "document/PlainGrid.h"
 #include "document/Reporter.h"
 #include "document/TableDocument.h"
+#include "document/TableKeys.h"
 
 #include <optional>
 #include <string>
@@ -32,28 +31,21 @@ void printToolWarning(const std::string& text);
 // to end with, exitOk when the table is open.
 int openTable(const ToolOptions& options, TableDocument& document);
 
-// The grid the editor would show for the document's table, filled from the
-// image.
-PlainGrid showTable(TableDocument& document);
-
-// Calls visit(level, row, column, slot) for every key position of the type
-// that holds a key or a macro, in the order of the grid's pages and rows.
-template <typename Visit> void forEachPositionInUse(TableType type, PlainGrid& grid, Visit visit) {
-    for (int level = 0; level < levelCount(type); ++level)
-        for (int row = 1; row <= matrixRows(type.matrix); ++row)
-            for (int column = 1; column <= matrixColumns(type.matrix); ++column) {
-                const PlainSlot& slot = grid.at(level, row, column);
-                if (keyOffset(type, level, row, column) &&
-                    (slot.keyCount() > 0 || slot.macro() > 0))
-                    visit(level, row, column, slot);
-            }
+// Calls visit(position, keys) for every key position of the table's type
+// that holds a key or a macro: level by level, row by row, as dump lists them.
+template <typename Visit> void forEachPositionInUse(const KeyTable& table, Visit visit) {
+    forEachPosition(table.tableType, [&](KeyPosition at) {
+        const PositionKeys keys = keysAt(table, at);
+        if (!keys.empty())
+            visit(at, keys);
+    });
 }
 
 // How many key positions hold a key or a macro, and how many macros a key
 // calls: what check counts.
-inline int positionsInUse(TableType type, PlainGrid& grid) {
+inline int positionsInUse(const KeyTable& table) {
     int count = 0;
-    forEachPositionInUse(type, grid, [&](int, int, int, const PlainSlot&) { ++count; });
+    forEachPositionInUse(table, [&](KeyPosition, const PositionKeys&) { ++count; });
     return count;
 }
 
@@ -68,11 +60,11 @@ inline int macrosInUse(const KeyTable& table) {
 // header names; none when it names none. For a file the reader rejected.
 std::optional<TableType> namedTableType(const ToolOptions& options);
 
-// Saves the document to `path` (its own file when empty) with the grid; prints
+// Saves the document to `path` (its own file when empty); prints
 // the table's description on stdout, or the error on stderr. A file that
 // can only be written in place is written without a backup copy of its old
 // text only with --no-backup.
-int saveTable(TableDocument& document, KeyGridView& grid, const std::optional<std::string>& path,
+int saveTable(TableDocument& document, const std::optional<std::string>& path,
               const ToolOptions& options);
 
 // Prints "PATH: not a regular file" and answers true when `path` names

@@ -62,8 +62,7 @@ int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& cloc
     }
     if (!document.convertTo(target))
         return exitRejected; // the refusal has been reported
-    PlainGrid converted = showTable(document);
-    return saveTable(document, converted, options.output, options);
+    return saveTable(document, options.output, options);
 }
 
 } // namespace tavrix

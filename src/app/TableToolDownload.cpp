@@ -102,7 +102,7 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
         for (const auto& report : static_cast<const VirtualChip&>(*chip).reports())
             std::cout << hexLine(report) << '\n';
     }
-    std::cout << messageLine(sent ? downloadCompleteText : downloadFailedText) << '\n';
+    std::cout << (sent ? downloadCompleteText : downloadFailedText) << '\n';
     if (!sent && !chip->lastError().empty())
         printToolError(chip->path() + ": " + chip->lastError());
     return sent && !results.logFailed() ? exitOk : exitReportFailed;
@@ -178,10 +178,8 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
     // A file the reader rejects is a file error here: 1 means a report failed.
     if (openTable(options, document) != exitOk)
         return exitUsage;
-    // The table as a save would write it: through the grid and back.
-    PlainGrid grid = showTable(document);
-    document.takeGrid(grid);
-
+    // The document keeps the image as a save would write it, so that is
+    // what the chips get.
     const KeyTable& table = document.table();
 
     std::unique_ptr<ChipLog> log;

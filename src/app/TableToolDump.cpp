@@ -29,13 +29,13 @@ template <typename Codes> std::string keyList(const Codes& codes) {
 }
 
 // "Normal row 0 col 1: A | B", "FN1 row 2 col 3: macro 2 (typing): L-Shift | A".
-std::string positionLine(int level, int row, int column, const PlainSlot& slot) {
-    std::string line = positionName({level, row, column}) + ":";
-    if (slot.macro() > 0)
-        line += " macro " + std::to_string(slot.macro()) +
-                (slot.stable() ? " (stable):" : " (typing):");
-    if (slot.keyCount() > 0)
-        line.append(" ").append(keyList(slot.keys));
+std::string positionLine(KeyPosition at, const PositionKeys& keys) {
+    std::string line = positionName(at) + ":";
+    if (keys.macro > 0)
+        line +=
+            " macro " + std::to_string(keys.macro) + (keys.stable ? " (stable):" : " (typing):");
+    if (!keys.keys.empty())
+        line.append(" ").append(keyList(keys.keys));
     return line;
 }
 
@@ -50,12 +50,12 @@ std::string macroLine(const KeyTable& table, int number) {
     return head + (keys.empty() ? std::string("(empty)") : keys);
 }
 
-void printText(const ToolOptions& options, TableDocument& document, PlainGrid& grid) {
+void printText(const ToolOptions& options, const TableDocument& document) {
     const KeyTable& table = document.table();
     const TableType type = table.tableType;
     std::cout << tableDescription(type, document.fileName()) << '\n';
-    forEachPositionInUse(type, grid, [](int level, int row, int column, const PlainSlot& slot) {
-        std::cout << positionLine(level, row, column, slot) << '\n';
+    forEachPositionInUse(table, [](KeyPosition at, const PositionKeys& keys) {
+        std::cout << positionLine(at, keys) << '\n';
     });
     const int count = macroCount(type.chip);
     if (count == 0)
@@ -82,18 +82,17 @@ int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock) 
             log.showAllThrough(reporter);
         return status;
     }
-    PlainGrid grid = showTable(document);
     if (!options.json) {
-        printText(options, document, grid);
+        printText(options, document);
         return exitOk;
     }
     const KeyTable& table = document.table();
     JsonWriter json;
     json.beginObject();
     writeFileMembers(json, options.file, table.tableType);
-    writeTableMembers(json, table, grid);
+    writeTableMembers(json, table);
     writeMessagesMember(json, log);
-    writeContentMembers(json, table, grid, options.allMacros);
+    writeContentMembers(json, table, options.allMacros);
     json.endObject();
     std::cout << json.text() << '\n';
     return exitOk;

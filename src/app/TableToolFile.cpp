@@ -33,13 +33,12 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
             log.showAllThrough(reporter);
         return status;
     }
-    PlainGrid grid = showTable(document);
     const KeyTable& table = document.table();
     if (options.json) {
         JsonWriter json;
         json.beginObject();
         writeFileMembers(json, options.file, table.tableType);
-        writeTableMembers(json, table, grid);
+        writeTableMembers(json, table);
         writeMessagesMember(json, log);
         json.endObject();
         std::cout << json.text() << '\n';
@@ -47,7 +46,7 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
     }
     std::cout << tableDescription(table.tableType, document.fileName()) << '\n';
     std::cout << "length " << table.length << " bytes, levels " << levelCount(table.tableType)
-              << ", positions in use " << positionsInUse(table.tableType, grid);
+              << ", positions in use " << positionsInUse(table);
     if (macroCount(table.tableType.chip) > 0)
         std::cout << ", macros in use " << macrosInUse(table);
     std::cout << '\n';
@@ -60,8 +59,7 @@ int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock) 
     TableDocument document(reporter, clock);
     if (const int status = openTable(options, document); status != exitOk)
         return status;
-    PlainGrid grid = showTable(document);
-    return saveTable(document, grid, options.output, options);
+    return saveTable(document, options.output, options);
 }
 
 int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
@@ -77,8 +75,7 @@ int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
     }
     TableDocument document(reporter, clock);
     document.newTable(*options.type, *options.output);
-    PlainGrid grid = showTable(document);
-    return saveTable(document, grid, std::nullopt, options);
+    return saveTable(document, std::nullopt, options);
 }
 
 } // namespace tavrix

@@ -35,26 +35,26 @@ void writeOptionalNumber(JsonWriter& json, std::string_view key, std::optional<i
         json.null();
 }
 
-void writePositions(JsonWriter& json, TableType type, PlainGrid& grid) {
+void writePositions(JsonWriter& json, const KeyTable& table) {
     json.key("positions");
     json.beginArray();
-    forEachPositionInUse(type, grid, [&](int level, int row, int column, const PlainSlot& slot) {
+    forEachPositionInUse(table, [&](KeyPosition at, const PositionKeys& keys) {
         json.beginObject();
         json.key("level");
-        json.number(level);
+        json.number(at.level);
         json.key("levelName");
-        json.string(levelName(level));
+        json.string(levelName(at.level));
         json.key("row");
-        json.number(row - 1);
+        json.number(at.row - 1);
         json.key("column");
-        json.number(column - 1);
+        json.number(at.column - 1);
         json.key("keys");
         json.beginArray();
-        for (int i = 0; i < slot.keyCount(); ++i)
-            writeKey(json, slot.keyCode(i));
+        for (const std::uint16_t code : keys.keys)
+            writeKey(json, code);
         json.endArray();
         writeOptionalNumber(json, "macro",
-                            slot.macro() > 0 ? std::optional(slot.macro()) : std::nullopt);
+                            keys.macro > 0 ? std::optional(keys.macro) : std::nullopt);
         json.endObject();
     });
     json.endArray();
@@ -106,14 +106,14 @@ void writeFileMembers(JsonWriter& json, const std::string& file, std::optional<T
     json.endObject();
 }
 
-void writeTableMembers(JsonWriter& json, const KeyTable& table, PlainGrid& grid) {
+void writeTableMembers(JsonWriter& json, const KeyTable& table) {
     const TableType type = table.tableType;
     json.key("length");
     json.number(table.length);
     json.key("levels");
     json.number(levelCount(type));
     json.key("positionsInUse");
-    json.number(positionsInUse(type, grid));
+    json.number(positionsInUse(table));
     writeOptionalNumber(json, "macrosInUse",
                         macroCount(type.chip) > 0 ? std::optional(macrosInUse(table))
                                                   : std::nullopt);
@@ -140,8 +140,8 @@ void writeMessagesMember(JsonWriter& json, const MessageLog& log) {
     json.endArray();
 }
 
-void writeContentMembers(JsonWriter& json, const KeyTable& table, PlainGrid& grid, bool allMacros) {
-    writePositions(json, table.tableType, grid);
+void writeContentMembers(JsonWriter& json, const KeyTable& table, bool allMacros) {
+    writePositions(json, table);
     writeMacros(json, table, allMacros);
 }
 

@@ -6,7 +6,6 @@
 #include "app/JsonWriter.h"
 #include "app/MessageLog.h"
 #include "document/KeyTable.h"
-#include "document/PlainGrid.h"
 
 #include <optional>
 #include <string>
@@ -16,10 +15,10 @@ namespace tavrix {
 // "file" and "type", the type null when it is not known.
 void writeFileMembers(JsonWriter& json, const std::string& file, std::optional<TableType> type);
 // "length", "levels", "positionsInUse" and "macrosInUse" of a table read.
-void writeTableMembers(JsonWriter& json, const KeyTable& table, PlainGrid& grid);
+void writeTableMembers(JsonWriter& json, const KeyTable& table);
 void writeMessagesMember(JsonWriter& json, const MessageLog& log);
 // dump's "positions" and "macros"; the macros not in use only with `allMacros`.
-void writeContentMembers(JsonWriter& json, const KeyTable& table, PlainGrid& grid, bool allMacros);
+void writeContentMembers(JsonWriter& json, const KeyTable& table, bool allMacros);
 
 // The object for a file the reader rejected: file, type and messages.
 std::string rejectedTableJson(const std::string& file, std::optional<TableType> type,

@@ -1,9 +1,8 @@
 #include "document/ConversionLosses.h"
 
 #include "document/HeaderBlock.h"
-#include "document/KeyGrid.h"
 #include "document/KeyPosition.h"
-#include "document/PlainGrid.h"
+#include "document/TableKeys.h"
 #include "document/TypeConversion.h"
 
 #include <algorithm>
@@ -48,26 +47,9 @@ std::string counted(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-bool holdsAnything(const PlainSlot& slot) {
-    return slot.keyCount() > 0 || slot.macro() > 0;
-}
-
-bool holdsTheSame(const PlainSlot& a, const PlainSlot& b) {
-    return a.keys == b.keys && a.macro() == b.macro() &&
-           (a.macro() == 0 || a.stable() == b.stable());
-}
-
-bool keepsOnlyTheFirstKey(const PlainSlot& before, const PlainSlot& after) {
-    return before.macro() == 0 && after.macro() == 0 && before.keyCount() > 1 &&
-           after.keyCount() == 1 && after.keyCode(0) == before.keyCode(0);
-}
-
-// The key positions as the editor's grid shows them. Loading recounts
-// macrosInUse, hence the copy.
-PlainGrid gridOf(KeyTable table) {
-    PlainGrid grid(table.tableType);
-    imageToGrid(table, grid);
-    return grid;
+bool keepsOnlyTheFirstKey(const PositionKeys& before, const PositionKeys& after) {
+    return before.macro == 0 && after.macro == 0 && before.keys.size() > 1 &&
+           after.keys.size() == 1 && after.keys.front() == before.keys.front();
 }
 
 bool macroHoldsKeys(const TableImage& image, int n) {
@@ -90,8 +72,6 @@ std::vector<std::string> conversionLosses(const KeyTable& table, Chip target) {
         return {};
     const TableType from = table.tableType;
     const TableType to = converted.tableType;
-    PlainGrid before = gridOf(table);
-    PlainGrid after = gridOf(converted);
 
     std::array<int, maxLevels> inUseOnLostLevel{};
     std::array<bool, maxMacros> called{};
@@ -99,40 +79,37 @@ std::vector<std::string> conversionLosses(const KeyTable& table, Chip target) {
     Run callsEmptied("positions that call a macro become empty.");
     Run emptied("positions lose their keys.");
     Run changed("positions hold other keys.");
-    for (int level = 0; level < levelCount(from); ++level)
-        for (int row = 1; row <= matrixRows(from.matrix); ++row)
-            for (int column = 1; column <= matrixColumns(from.matrix); ++column) {
-                const PlainSlot& old = before.at(level, row, column);
-                if (!keyOffset(from, level, row, column) || !holdsAnything(old))
-                    continue;
-                if (old.macro() > 0)
-                    called[old.macro() - 1] = true;
-                if (!hasLevel(to, level)) {
-                    ++inUseOnLostLevel[level];
-                    continue;
-                }
-                // A position keeps its level, row and column; one the new type
-                // lacks (Mirsk rows 7 and 8 off the FN1 level) holds nothing.
-                const bool present = keyOffset(to, level, row, column).has_value();
-                const PlainSlot& now = after.at(level, row, column);
-                if (present && holdsTheSame(old, now))
-                    continue;
-                const std::string name = positionName({level, row, column});
-                const bool empty = !present || !holdsAnything(now);
-                if (empty && old.macro() > 0) {
-                    callsEmptied.add(name + " calls macro " + std::to_string(old.macro()) +
-                                     " and becomes empty.");
-                } else if (empty && old.keyCount() == 1) {
-                    emptied.add(name + " loses its key.");
-                } else if (empty) {
-                    emptied.add(name + " loses its " + std::to_string(old.keyCount()) + " keys.");
-                } else if (keepsOnlyTheFirstKey(old, now)) {
-                    shortened.add(name + " keeps only the first of its " +
-                                  std::to_string(old.keyCount()) + " keys.");
-                } else {
-                    changed.add(name + " holds other keys after the conversion.");
-                }
-            }
+    forEachPosition(from, [&](KeyPosition at) {
+        const PositionKeys old = keysAt(table, at);
+        if (old.empty())
+            return;
+        if (old.macro > 0)
+            called[old.macro - 1] = true;
+        if (!hasLevel(to, at.level)) {
+            ++inUseOnLostLevel[at.level];
+            return;
+        }
+        // A position keeps its level, row and column; one the new type lacks
+        // (Mirsk rows 7 and 8 off the FN1 level) holds nothing.
+        const PositionKeys now = keysAt(converted, at);
+        if (now == old)
+            return;
+        const std::string name = positionName(at);
+        const std::size_t keyCount = old.keys.size();
+        if (now.empty() && old.macro > 0) {
+            callsEmptied.add(name + " calls macro " + std::to_string(old.macro) +
+                             " and becomes empty.");
+        } else if (now.empty() && keyCount == 1) {
+            emptied.add(name + " loses its key.");
+        } else if (now.empty()) {
+            emptied.add(name + " loses its " + std::to_string(keyCount) + " keys.");
+        } else if (keepsOnlyTheFirstKey(old, now)) {
+            shortened.add(name + " keeps only the first of its " + std::to_string(keyCount) +
+                          " keys.");
+        } else {
+            changed.add(name + " holds other keys after the conversion.");
+        }
+    });
 
     std::vector<std::string> losses;
     if (to.matrix != from.matrix)

@@ -28,6 +28,44 @@ int readAll(int fd, std::string& bytes, std::size_t limit) {
     }
 }
 
+bool readRegularFile(const std::string& path, long long limit, TooLarge tooLarge,
+                     std::string& bytes, std::string& error, struct stat* status) {
+    const auto readable = [&](int statResult, const struct stat& info) {
+        std::string refusal;
+        if (statResult != 0)
+            refusal = std::strerror(errno);
+        else if (!S_ISREG(info.st_mode))
+            refusal = "is not a regular file";
+        else if (info.st_size > limit)
+            refusal = tooLarge(info.st_size);
+        if (!refusal.empty())
+            error = fileError("read", path, std::string_view(refusal));
+        return refusal.empty();
+    };
+    struct stat info {};
+    if (!readable(::stat(path.c_str(), &info), info))
+        return false;
+    // O_NONBLOCK keeps the open from waiting on a FIFO swapped in meanwhile.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        error = fileError("read", path, errno);
+        return false;
+    }
+    if (!readable(::fstat(file.get(), &info), info))
+        return false;
+    if (const int failure = readAll(file.get(), bytes, static_cast<std::size_t>(limit))) {
+        error = fileError("read", path, failure);
+        return false;
+    }
+    if (bytes.size() > static_cast<std::size_t>(limit)) {
+        error = fileError("read", path, tooLarge(std::nullopt));
+        return false;
+    }
+    if (status)
+        *status = info;
+    return true;
+}
+
 int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t put = ::write(fd, bytes.data(), bytes.size());

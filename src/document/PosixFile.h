@@ -6,11 +6,12 @@
 #include "document/SourceFile.h"
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tavrix::posix {
 
@@ -39,6 +40,19 @@ private:
 // Reads to the end, or to `limit` bytes and one more: a file that grows
 // while it is read cannot flood memory.
 int readAll(int fd, std::string& bytes, std::size_t limit);
+
+// Why a file of `size` bytes is too large to read, for readRegularFile;
+// nullopt stands for a file that grew past the limit while it was read.
+using TooLarge = std::string (*)(std::optional<long long> size);
+
+// Reads the whole of `path`, which must be a regular file of at most `limit`
+// bytes. A FIFO or a device would block the read or never end it, a huge file
+// would only fill memory: both are refused before a byte is read, looked at
+// before the file is opened and again once it is open, in case the path was
+// swapped in between. On failure `error` says why, `Cannot read "PATH": ...`;
+// `status` gets the open file's status.
+bool readRegularFile(const std::string& path, long long limit, TooLarge tooLarge,
+                     std::string& bytes, std::string& error, struct stat* status = nullptr);
 
 // Writes every byte from the descriptor's position on.
 int writeAll(int fd, std::string_view bytes);

@@ -120,15 +120,11 @@ std::vector<LeftBackup> findLeftBackups(const std::string& tablePath) {
 
 bool restoreLeftBackup(const std::string& tablePath, const LeftBackup& backup,
                        std::string& error) {
+    // Cut short, or a FIFO's endless stream, the copy would put a torn text
+    // over the table.
     std::string bytes;
-    FileDescriptor file(::open(backup.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    int failure = file.get() < 0 ? errno : 0;
-    if (!failure)
-        failure = posix::readAll(file.get(), bytes, static_cast<std::size_t>(maxSourceSize));
-    if (failure) {
-        error = posix::fileError("read", backup.path, failure);
+    if (!posix::readRegularFile(backup.path, maxSourceSize, tooLargeForASource, bytes, error))
         return false;
-    }
     if (writeFileBytes(tablePath, bytes, error) != WriteStatus::Written)
         return false;
     discardLeftBackup(backup);

@@ -12,58 +12,24 @@
 namespace tavrix {
 namespace {
 
-using posix::fileError;
-using posix::FileDescriptor;
-
-// Why `info` cannot be a key table source, or empty. A FIFO or a device
-// would block the read or never end it; a huge file would only fill memory.
-std::string notASource(const struct stat& info) {
-    if (!S_ISREG(info.st_mode))
-        return "is not a regular file";
-    if (info.st_size > maxSourceSize) {
-        const long long mebibytes = (info.st_size + (1 << 19)) >> 20;
-        return "is too large to be a key table source (" + std::to_string(mebibytes) + " MiB)";
-    }
-    return {};
-}
-
-// The bytes of a key table source, read without blocking on what is none.
 bool loadSourceBytes(const std::string& path, std::string& bytes, std::string& error,
                      FileIdentity* identity) {
-    // Looked at before it is opened, so that a FIFO is not opened at all; and
-    // again once open, in case the path was swapped in between (O_NONBLOCK
-    // keeps that open from waiting on a FIFO).
-    const auto isSource = [&](int statResult, const struct stat& info) {
-        const std::string refusal = statResult != 0 ? std::strerror(errno) : notASource(info);
-        if (!refusal.empty())
-            error = fileError("read", path, std::string_view(refusal));
-        return refusal.empty();
-    };
     struct stat info {};
-    if (!isSource(::stat(path.c_str(), &info), info))
+    if (!posix::readRegularFile(path, maxSourceSize, tooLargeForASource, bytes, error, &info))
         return false;
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        error = fileError("read", path, errno);
-        return false;
-    }
-    if (!isSource(::fstat(file.get(), &info), info))
-        return false;
-    if (const int failure =
-            posix::readAll(file.get(), bytes, static_cast<std::size_t>(maxSourceSize))) {
-        error = fileError("read", path, failure);
-        return false;
-    }
-    if (bytes.size() > static_cast<std::size_t>(maxSourceSize)) {
-        error = fileError("read", path, "is too large to be a key table source");
-        return false;
-    }
     if (identity)
         *identity = posix::identityOf(info, bytes);
     return true;
 }
 
 } // namespace
+
+std::string tooLargeForASource(std::optional<long long> size) {
+    std::string text = "is too large to be a key table source";
+    if (size)
+        text += " (" + std::to_string((*size + (1 << 19)) >> 20) + " MiB)";
+    return text;
+}
 
 std::vector<std::string> splitSourceText(std::string_view bytes) {
     std::vector<std::string> lines;

@@ -32,6 +32,9 @@ std::optional<NulByte> findNulByte(std::string_view bytes);
 // A key table source is a regular file of at most this many bytes; anything
 // else is refused before a byte is read.
 inline constexpr long long maxSourceSize = 16LL * 1024 * 1024;
+// "is too large to be a key table source (17 MiB)": the size a file has on
+// disk, rounded; a file that grew while it was read has none to name.
+std::string tooLargeForASource(std::optional<long long> size);
 
 // What tells a file on disk from the same file changed by another program:
 // its size, its modification time, and a hash of its bytes for when another

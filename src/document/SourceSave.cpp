@@ -4,6 +4,8 @@
 #include "document/PosixFile.h"
 #include "document/SourceFile.h"
 
+#include <string>
+
 namespace tavrix {
 
 WriteStatus saveSourceLines(const std::string& path, const std::vector<std::string>& lines,
@@ -13,8 +15,8 @@ WriteStatus saveSourceLines(const std::string& path, const std::vector<std::stri
     // A table saved here must open again here.
     if (bytes.size() > static_cast<std::size_t>(maxSourceSize)) {
         error = posix::fileError("write", path,
-                                 "the text would be larger than a key table source may be "
-                                 "(16 MiB)");
+                                 "the text would be larger than a key table source may be (" +
+                                     std::to_string(maxSourceSize >> 20) + " MiB)");
         return WriteStatus::Failed;
     }
     return writeFileBytes(path, bytes, error, written, options);

@@ -1,7 +1,7 @@
 #include "download/AllChipsDownload.h"
 
 #include "download/Download.h"
-#include "download/HourglassCursor.h"
+#include "download/WaitCursor.h"
 #include "platform/MessageBoxes.h"
 
 #include <QCloseEvent>
@@ -37,7 +37,7 @@ QString allChipsProgressLabel(std::size_t chips) {
 AllChipsResult downloadToAllChips(QWidget* parent, const std::vector<HidDevicePtr>& chips,
                                   const TableImage& image, int length) {
     AllChipsResult result;
-    HourglassCursor cursor;
+    WaitCursor cursor;
     const BusyScope waiting(cursor);
     const int total = static_cast<int>(chips.size()) * reportCount(length);
     // No cancel button: a chip left with half a table is worse than waiting.

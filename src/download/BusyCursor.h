@@ -2,7 +2,7 @@
 
 namespace tavrix {
 
-// The hourglass while the reports go out.
+// The wait cursor while the reports go out.
 class BusyCursor {
 public:
     virtual ~BusyCursor() = default;

@@ -2,7 +2,7 @@
 
 #include "download/AllChipsDownload.h"
 #include "download/Download.h"
-#include "download/HourglassCursor.h"
+#include "download/WaitCursor.h"
 #include "platform/MessageBoxes.h"
 
 #include <QAction>
@@ -145,15 +145,18 @@ void DeviceList::downloadTo(QAction* item) {
     if (!device)
         return;
     const KeyTable& current = table();
-    HourglassCursor cursor;
+    WaitCursor cursor;
     // The result box tells why a download failed: the system's error for
     // the report that did not go out.
     KeptMessage result;
     const bool sent = downloadTable(*device, current.bytes, current.length, result, cursor);
     const QString detail = sent ? QString() : QString::fromStdString(device->lastError());
+    // Blanks either side widen the box of a two-word result, so that the
+    // title bar's application name is not cut short.
     platform::messageBoxes().information(
         menuDownload ? menuDownload->window() : nullptr, platform::applicationTitle(),
-        QString::fromStdString(result.text), platform::Icon::None, detail);
+        QStringLiteral("      %1      ").arg(QString::fromStdString(result.text)),
+        platform::Icon::None, detail);
 }
 
 void DeviceList::downloadToAll() {

@@ -16,8 +16,9 @@
 
 namespace tavrix {
 
-inline constexpr const char* downloadCompleteText = "      Download complete      ";
-inline constexpr const char* downloadFailedText = "      Download failed      ";
+// The result of a download, bare: each front end sets it out as it shows it.
+inline constexpr const char* downloadCompleteText = "Download complete";
+inline constexpr const char* downloadFailedText = "Download failed";
 
 // Tables up to this length go out with one-byte addresses.
 inline constexpr int shortFormMaxLength = 256;

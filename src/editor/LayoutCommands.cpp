@@ -22,15 +22,11 @@
 #include <QStatusBar>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace tavrix {
 
 namespace {
-
-// The reader's own bound: a larger file is a mistake, not a layout.
-constexpr qint64 maxLayoutSize = maxLayoutFileSize;
 
 std::string toPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -38,32 +34,6 @@ std::string toPath(const QString& path) {
 
 QString fromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// The bytes of a layout file, or why there are none. A FIFO or a device
-// would block the read or never end it; a huge file would only fill memory.
-std::optional<QByteArray> readLayoutBytes(const QString& path, QString& problem) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        problem = QStringLiteral("the file is not there");
-        return std::nullopt;
-    }
-    if (!info.isFile()) {
-        problem = QStringLiteral("it is not a regular file");
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (info.size() > maxLayoutSize || !file.open(QIODevice::ReadOnly)) {
-        problem = info.size() > maxLayoutSize ? QStringLiteral("the file is too large")
-                                              : file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(maxLayoutSize + 1);
-    if (bytes.size() > maxLayoutSize) {
-        problem = QStringLiteral("the file is too large");
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // Each group's number of options: as many as its labels name, or as the
@@ -156,16 +126,14 @@ bool MainWindow::followLayoutLine() {
 }
 
 std::optional<KeyLayout> MainWindow::readLayoutFile(const QString& path) {
-    QString problem;
-    std::optional<KeyLayout> layout;
-    if (const std::optional<QByteArray> bytes = readLayoutBytes(path, problem))
-        layout = readKeyLayout(*bytes, problem);
+    std::string problem;
+    std::optional<KeyLayout> layout = readKeyLayoutFile(toPath(path), problem);
     if (!layout) {
         platform::messageBoxes().information(
             this, QFileInfo(path).fileName(),
-            QStringLiteral("The keyboard layout \"%1\" cannot be shown: %2.\r\n\r\n"
+            QStringLiteral("The keyboard layout cannot be shown. %1.\r\n\r\n"
                            "The table shows in its matrix grid.")
-                .arg(QDir::toNativeSeparators(path), problem),
+                .arg(platform::fromCoreText(problem)),
             platform::Icon::Warning);
         return std::nullopt;
     }
@@ -173,16 +141,9 @@ std::optional<KeyLayout> MainWindow::readLayoutFile(const QString& path) {
     return layout;
 }
 
-// Every key of every option counts, each matrix position once: an option
-// chosen later shows no key the user has not heard of.
 void MainWindow::warnKeysOutsideMatrix(const KeyLayout& layout, const QString& name) {
-    std::vector<const LayoutKey*> keys;
-    std::set<std::pair<int, int>> positions;
-    for (const LayoutKey& key : layout.keys)
-        if (positions.insert({key.row, key.column}).second)
-            keys.push_back(&key);
     const Matrix matrix = m_document.table().tableType.matrix;
-    const std::string warning = outsideMatrixWarning(keysOutsideMatrix(keys, matrix), matrix);
+    const std::string warning = outsideMatrixWarning(keysOutsideMatrix(layout, matrix), matrix);
     if (warning.empty())
         return;
     platform::messageBoxes().information(

@@ -14,7 +14,7 @@
 
 namespace tavrix {
 
-QFont formFont() {
+QFont smallDialogFont() {
     QFont font = QApplication::font();
     if (font.pointSizeF() > 0)
         font.setPointSizeF(std::max(8.0, font.pointSizeF() - 1));

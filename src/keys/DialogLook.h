@@ -10,8 +10,9 @@ class QWidget;
 
 namespace tavrix {
 
-// The dialogs' font: the desktop's sans serif at 8 points.
-QFont formFont();
+// The key dialogs' font: the application's a point smaller, and 8 points at
+// the least, the size their controls are placed for.
+QFont smallDialogFont();
 
 // A fixed border with only the close box in the title bar.
 void setFixedDialogFlags(QDialog& dialog);

@@ -1,5 +1,7 @@
 #include "keys/KeyLayout.h"
 
+#include "document/PosixFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 namespace tavrix {
@@ -359,14 +362,28 @@ std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error) {
     return layout;
 }
 
-std::vector<const LayoutKey*> keysOutsideMatrix(const std::vector<const LayoutKey*>& keys,
-                                                Matrix matrix) {
+std::optional<KeyLayout> readKeyLayoutFile(const std::string& path, std::string& error) {
+    std::string bytes;
+    const auto tooLarge = [](std::optional<long long>) {
+        return std::string("is too large to be a keyboard layout");
+    };
+    if (!posix::readRegularFile(path, maxLayoutFileSize, tooLarge, bytes, error))
+        return std::nullopt;
+    QString problem;
+    std::optional<KeyLayout> layout = readKeyLayout(QByteArray::fromStdString(bytes), problem);
+    if (!layout)
+        error = path + ": " + problem.toStdString();
+    return layout;
+}
+
+std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix matrix) {
     std::vector<const LayoutKey*> outside;
-    for (const LayoutKey* key : keys) {
-        if (key->hasPosition() &&
-            (key->row >= matrixRows(matrix) || key->column >= matrixColumns(matrix)))
-            outside.push_back(key);
-    }
+    std::set<std::pair<int, int>> named;
+    for (const LayoutKey& key : layout.keys)
+        if (key.hasPosition() &&
+            (key.row >= matrixRows(matrix) || key.column >= matrixColumns(matrix)) &&
+            named.insert({key.row, key.column}).second)
+            outside.push_back(&key);
     return outside;
 }
 

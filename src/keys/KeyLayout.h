@@ -87,10 +87,18 @@ inline constexpr qsizetype maxLayoutFileSize = 4 * 1024 * 1024;
 // (refused before they are parsed), are errors too.
 std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error);
 
+// Reads the layout file at `path` (in the system's encoding): a regular file
+// of at most maxLayoutFileSize bytes, refused before a byte is read when it is
+// anything else. Without a layout `error` says why: `Cannot read "PATH":
+// REASON` for a file that cannot be read, `PATH: PROBLEM` for one that is no
+// layout, PROBLEM as readKeyLayout words it.
+std::optional<KeyLayout> readKeyLayoutFile(const std::string& path, std::string& error);
+
 // The keys with a position beyond the matrix's rows or columns, in the order
-// given. Keys without a position are not outside.
-std::vector<const LayoutKey*> keysOutsideMatrix(const std::vector<const LayoutKey*>& keys,
-                                                Matrix matrix);
+// the layout gives them. Every key of every option counts, so that an option
+// chosen later shows no such key the user has not heard of; each position
+// once. Keys without a position are not outside.
+std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix matrix);
 // `WARNING: 4 layout keys lie outside the 20x12 matrix: 0,13 1,13 2,13 3,13`
 // for the keys keysOutsideMatrix() gave; empty when there are none.
 std::string outsideMatrixWarning(const std::vector<const LayoutKey*>& outside, Matrix matrix);

@@ -1,7 +1,7 @@
 #include "keys/KeyMapDrawing.h"
 
 #include "document/HeaderBlock.h"
-#include "document/KeyGrid.h"
+#include "document/TableKeys.h"
 #include "keys/KeyCaption.h"
 #include "keys/KeyVocabulary.h"
 
@@ -90,11 +90,8 @@ QPainterPath keyShape(const QRectF& rect, const QRectF& second, double unit) {
 
 KeyMapDrawing::KeyMapDrawing(const KeyTable& table, const std::string& fileName,
                              const KeyLayout* layout, const std::vector<int>& chosen)
-    : m_table(table), m_grid(table.tableType), m_chosen(chosen),
+    : m_table(table), m_chosen(chosen),
       m_title(fromUtf8(tableDescription(table.tableType, fileName))) {
-    // The grid is filled from a copy: the walk recounts the macros in use,
-    // which is no business of a drawing.
-    imageToGrid(m_table, m_grid);
     if (layout)
         m_layout = *layout;
 }
@@ -111,21 +108,17 @@ QString KeyMapDrawing::levelHeading(int level) const {
 }
 
 QStringList KeyMapDrawing::caption(KeyPosition at) const {
-    const TableType type = m_table.tableType;
-    if (!keyOffset(type, at.level, at.row, at.column))
-        return {};
-    // The grid is only read here; PlainGrid offers no const access.
-    const PlainSlot& slot = const_cast<PlainGrid&>(m_grid).at(at.level, at.row, at.column);
+    const PositionKeys held = keysAt(m_table, at);
     QStringList lines;
-    if (slot.macro() > 0)
+    if (held.macro > 0)
         lines << QStringLiteral("Macro %1%2")
-                     .arg(slot.macro())
-                     .arg(slot.stable() ? QString() : QStringLiteral(" (typing)"));
-    const bool single = slot.keyCount() == 1 && slot.macro() == 0;
-    for (int i = 0; i < slot.keyCount(); ++i) {
+                     .arg(held.macro)
+                     .arg(held.stable ? QString() : QStringLiteral(" (typing)"));
+    const bool single = held.keys.size() == 1 && held.macro == 0;
+    for (const std::uint16_t code : held.keys) {
         KeyEntry entry;
-        if (!findKeyByUsage(slot.keyCode(i), entry)) {
-            lines << QString::fromStdString(keyCodeText(slot.keyCode(i)));
+        if (!findKeyByUsage(code, entry)) {
+            lines << QString::fromStdString(keyCodeText(code));
             continue;
         }
         const QStringList parts =

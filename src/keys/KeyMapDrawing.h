@@ -7,7 +7,6 @@
 
 #include "document/KeyPosition.h"
 #include "document/KeyTable.h"
-#include "document/PlainGrid.h"
 #include "keys/KeyLayout.h"
 
 #include <QPointF>
@@ -79,7 +78,6 @@ private:
     void paintGridNumbers(QPainter& painter, const QPointF& origin, double unit) const;
 
     KeyTable m_table;
-    PlainGrid m_grid;
     std::optional<KeyLayout> m_layout;
     std::vector<int> m_chosen;
     QString m_title;

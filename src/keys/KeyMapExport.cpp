@@ -1,12 +1,12 @@
 #include "keys/KeyMapExport.h"
 
 #include "document/FileWrite.h"
+#include "platform/LocalPath.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -145,7 +145,7 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
         return false;
     }
     std::string why;
-    if (writeFileBytes(QFile::encodeName(path).toStdString(),
+    if (writeFileBytes(platform::toLocalPath(path),
                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                        why) != WriteStatus::Written) {
         error = QString::fromStdString(why);

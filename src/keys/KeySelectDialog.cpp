@@ -270,7 +270,7 @@ const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes =
 KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("KeySelectDialog"));
     setWindowTitle(QStringLiteral("Enter any key..."));
-    setFont(formFont());
+    setFont(smallDialogFont());
     setFixedDialogFrame(*this, 740, 366);
     buildKeys();
     buildLists();

@@ -87,7 +87,7 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
     setObjectName(
         QStringLiteral("macroDialog%1").arg(layout.slotCount == 31 ? 32 : layout.slotCount));
     setWindowTitle(QString::fromLatin1(layout.caption));
-    setFont(formFont());
+    setFont(smallDialogFont());
     setFixedDialogFrame(*this, layout.client.width(), layout.client.height());
     buildSlots(layout);
     buildButtons(layout);

@@ -21,7 +21,7 @@ constexpr int listBottomGap = clientHeight - 257; // the buttons' strip under th
 MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("MacroSelectDialog"));
     setWindowTitle(QStringLiteral("Select Macro..."));
-    setFont(formFont());
+    setFont(smallDialogFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(200, 100);

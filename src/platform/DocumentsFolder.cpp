@@ -6,15 +6,16 @@
 namespace tavrix::platform {
 
 namespace {
-QString& overrideType() {
+// The folder setDocumentsFolder put in place of the system's; empty for none.
+QString& folderSetInstead() {
     static QString folder;
     return folder;
 }
 } // namespace
 
 QString documentsFolder() {
-    if (!overrideType().isEmpty())
-        return overrideType();
+    if (!folderSetInstead().isEmpty())
+        return folderSetInstead();
     // The system may name a documents folder that was never made; an untitled
     // table saved there would fail, so the home folder stands in for it.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -22,7 +23,7 @@ QString documentsFolder() {
 }
 
 void setDocumentsFolder(const QString& folder) {
-    overrideType() = folder;
+    folderSetInstead() = folder;
 }
 
 QString untitledPath(int number) {

@@ -57,17 +57,10 @@ TEST_F(TableToolTable, DumpShowsMirskRowsSevenAndEightOnTheFn1LevelOnly) {
                        "FN1 row 7 col 1: Esc\n");
 }
 
-const std::vector<std::string> bevraFile = {
-    separator,
-    "; Tavrix Bevra",
-    "; 8x8 Matrix",
-    "; Created: 1 Jan 2001 10:00:00",
-    "; Modified: 2 Jan 2001 11:00:00",
-    separator,
-    "",
-    "keys:   db 4, 5 ; A B",
-    "        db 0x29 ; Esc",
-};
+const std::vector<std::string> keyLines = {"keys:   db 4, 5 ; A B", "        db 0x29 ; Esc"};
+const std::vector<std::string> bevraFile = concat(
+    headerLines("; Tavrix Bevra", "; 8x8 Matrix", "1 Jan 2001 10:00:00", "2 Jan 2001 11:00:00"),
+    keyLines);
 
 TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
     write("keys.asm", crlf(bevraFile));
@@ -77,10 +70,8 @@ TEST_F(TableToolTable, ConvertRewritesHeaderAndDataOfTheFile) {
     EXPECT_EQ(run.out, "Tavrix Pentra 16x8 Matrix - keys.asm\n");
 
     const std::string written = read("keys.asm");
-    const std::string header =
-        crlf({separator, "; Tavrix Pentra", "; 16x8 Matrix", "; Created: 1 Jan 2001 10:00:00",
-              std::string("; Modified: ") + toolDate, separator, "", "keys:   db 4, 5 ; A B",
-              "        db 0x29 ; Esc"});
+    const std::string header = crlf(
+        concat(headerLines("; Tavrix Pentra", "; 16x8 Matrix", "1 Jan 2001 10:00:00"), keyLines));
     EXPECT_EQ(written.substr(0, header.size()), header);
     EXPECT_EQ(runTool({"dump", "keys.asm"}).out, "Tavrix Pentra 16x8 Matrix - keys.asm\n"
                                                  "Normal row 0 col 0: A\n"

@@ -10,20 +10,8 @@ namespace {
 
 class TableToolFile : public ToolTest {};
 
-const std::vector<std::string> sylvoHeader = {
-    separator,
-    "; Tavrix Sylvo Combo",
-    "; 8x8 Matrix",
-    "; Created: 1 Jan 2001 10:00:00",
-    "; Modified: 2 Jan 2001 11:00:00",
-    separator,
-    "",
-};
-
-std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+const std::vector<std::string> sylvoHeader = headerLines(
+    "; Tavrix Sylvo Combo", "; 8x8 Matrix", "1 Jan 2001 10:00:00", "2 Jan 2001 11:00:00");
 
 // Appended data lines for `count` zero bytes.
 std::vector<std::string> zeroLines(int count) {
@@ -319,17 +307,8 @@ TEST_F(TableToolFile, SaveWithTheTypeOptionsPutsTheTypeIntoTheHeader) {
     write("plain.asm", crlf({"; my keys", "\tdb 4"}));
     const ToolRun run = runTool({"save", "plain.asm", "--chip", "bevra", "--matrix", "20x12"});
     EXPECT_EQ(run.status, 0);
-    const std::vector<std::string> header = {
-        separator,
-        "; Tavrix Bevra",
-        "; 20x12 Matrix",
-        std::string("; Created: ") + toolDate,
-        std::string("; Modified: ") + toolDate,
-        separator,
-        "",
-        "; my keys",
-        "\tdb 4",
-    };
+    const std::vector<std::string> header =
+        concat(headerLines("; Tavrix Bevra", "; 20x12 Matrix"), {"; my keys", "\tdb 4"});
     EXPECT_EQ(read("plain.asm"), crlf(concat(header, zeroLines(239))));
     // From now on the file names its type itself.
     EXPECT_EQ(runTool({"check", "plain.asm"}).status, 0);
@@ -340,15 +319,7 @@ TEST_F(TableToolFile, NewWritesAnEmptyTable) {
         runTool({"new", "--chip", "bevra", "--matrix", "8x8", "--combo", "-o", "n.asm"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Tavrix Bevra Combo 8x8 Matrix - n.asm\n");
-    const std::vector<std::string> header = {
-        separator,
-        "; Tavrix Bevra Combo",
-        "; 8x8 Matrix",
-        std::string("; Created: ") + toolDate,
-        std::string("; Modified: ") + toolDate,
-        separator,
-        "",
-    };
+    const std::vector<std::string> header = headerLines("; Tavrix Bevra Combo", "; 8x8 Matrix");
     EXPECT_EQ(read("n.asm"), crlf(concat(header, zeroLines(192))));
 
     // An existing file is the user's: only --force replaces it.

@@ -1,6 +1,9 @@
 // render: the key map as PDF, SVG or PNG, with or without a layout.
 
+#include "TableFixtures.h"
 #include "ToolRunner.h"
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <optional>
@@ -24,18 +27,11 @@ protected:
     // A Pentra 16x8 table (three levels) with an A on Normal, a B on FN1 and a
     // C on FN2.
     void writePentra(const std::string& name) {
-        std::vector<std::string> lines = {"; Tavrix Pentra", "; 16x8 Matrix"};
         std::vector<std::uint8_t> bytes(384);
         bytes[0] = 0x04;       // Normal row 0 col 0: A
         bytes[128 + 1] = 0x05; // FN1 row 0 col 1: B
         bytes[256 + 2] = 0x06; // FN2 row 0 col 2: C
-        for (std::size_t i = 0; i < bytes.size(); i += 16) {
-            std::string line = "\tdb ";
-            for (std::size_t k = i; k < i + 16; ++k)
-                line += (k == i ? "" : ",") + std::to_string(bytes[k]);
-            lines.push_back(line);
-        }
-        write(name, crlf(lines));
+        write(name, tableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
     }
 
     // A new Sylvo 20x12 table, its header naming `layout` when one is given.
@@ -155,6 +151,8 @@ TEST_F(TableToolRender, FailuresAnswerTheirExitStatusAndWriteNothing) {
     writeSylvo20x12("lost.asm", "no-such-layout.json");
     write("bad.json", R"([[{"w": "wide"}, "0,0"]])");
     write("huge.json", "[[\"0,0\"]]" + std::string(4 * 1024 * 1024, ' '));
+    // Read, a FIFO without a writer would hold the tool for good.
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
     {
         std::ifstream in(TAVRIX_TEST_DATA "/bad_number.asm", std::ios::binary);
         write("rejected.asm", {std::istreambuf_iterator<char>(in), {}});
@@ -181,6 +179,9 @@ TEST_F(TableToolRender, FailuresAnswerTheirExitStatusAndWriteNothing) {
         {{"render", "keys.asm", "--layout", "huge.json", "-o", "out.pdf"},
          2,
          "huge.json\": is too large to be a keyboard layout"},
+        {{"render", "keys.asm", "--layout", "pipe.json", "-o", "out.pdf"},
+         2,
+         "pipe.json\": is not a regular file"},
         {{"render", "lost.asm", "-o", "out.pdf"}, 2, "no-such-layout.json"},
         {{"render", "keys.asm", "-o", "no-such-folder/out.pdf"}, 2, "no-such-folder/out.pdf"},
     };

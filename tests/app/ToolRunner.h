@@ -85,4 +85,20 @@ inline std::string crlf(const std::vector<std::string>& lines) {
 inline const char* const separator = ";=================================================";
 inline const char* const toolDate = "5 Mar 2007 14:03:09";
 
+// The header block a save puts on top of a table, and the empty line below
+// it: the type's lines and the dates between two separators.
+inline std::vector<std::string> headerLines(const std::string& chipLine,
+                                            const std::string& matrixLine,
+                                            const std::string& created = toolDate,
+                                            const std::string& modified = toolDate) {
+    return {separator, chipLine, matrixLine, "; Created: " + created, "; Modified: " + modified,
+            separator, ""};
+}
+
+inline std::vector<std::string> concat(std::vector<std::string> a,
+                                       const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 } // namespace tavrix::test

@@ -1,7 +1,6 @@
 #include "document/ConversionLosses.h"
-#include "document/KeyGrid.h"
 #include "document/KeyPosition.h"
-#include "document/PlainGrid.h"
+#include "document/TableKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +18,16 @@ struct Filled {
     int macro = 0;
 };
 
-// A table of `type` with the positions filled through the grid, as the
-// editor fills them.
+// A table of `type` with the positions filled as the editor fills them: a
+// macro called first, then its keys entered.
 KeyTable tableWith(TableType type, const std::vector<Filled>& positions) {
     KeyTable table;
     setTableType(table, type);
-    PlainGrid grid(type);
     for (const Filled& filled : positions) {
-        PlainSlot& slot = grid.at(filled.at.level, filled.at.row, filled.at.column);
-        for (std::uint16_t key : filled.keys)
-            slot.addKeyCode(key);
-        slot.setMacro(filled.macro);
+        if (filled.macro > 0)
+            keyEdit::callMacro(table, filled.at, filled.macro);
+        keyEdit::enterKeys(table, filled.at, filled.keys);
     }
-    gridToImage(table, grid);
     return table;
 }
 

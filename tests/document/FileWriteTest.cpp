@@ -144,6 +144,24 @@ TEST_F(FileWrite, ABackupLeftByAKilledSaveIsFoundAndRestored) {
     EXPECT_TRUE(findLeftBackups(path.string()).empty());
 }
 
+// Read only in part, the copy would put a torn text over the table: the
+// table stays as it is.
+TEST_F(FileWrite, ABackupLargerThanASourceIsNotRestored) {
+    const fs::path path = folder / "keys.asm";
+    writeBytes(path, "; torn");
+    const fs::path backup = folder / (".keys.asm.backup-" + std::to_string(goneProcess()) + "-0");
+    writeBytes(backup, "; old\r\n");
+    fs::resize_file(backup, maxSourceSize + 1);
+    const std::vector<LeftBackup> left = findLeftBackups(path.string());
+    ASSERT_EQ(left.size(), 1u);
+    std::string error;
+    EXPECT_FALSE(restoreLeftBackup(path.string(), left[0], error));
+    EXPECT_NE(error.find("is too large to be a key table source (16 MiB)"), std::string::npos)
+        << error;
+    const std::string table = readBytes(path);
+    EXPECT_TRUE(table == "; torn") << table.size() << " bytes";
+}
+
 TEST_F(FileWrite, ABackupThatOnlyTheCacheTookIsFoundThere) {
     const fs::path path = folder / "keys.asm";
     writeBytes(path, "; old\r\n");

@@ -1,7 +1,6 @@
 #include "document/TypeConversion.h"
 #include "SourceTestSupport.h"
-#include "document/KeyGrid.h"
-#include "document/PlainGrid.h"
+#include "document/TableKeys.h"
 
 #include "TypeName.h"
 
@@ -52,12 +51,11 @@ bool hasPlace(TableType type, Place place) {
     return keyOffset(type, place.level, place.row, place.column).has_value();
 }
 
-// The markers that the type can hold, put in through the grid as the editor
-// would.
+// The markers that the type can hold, entered as the editor enters keys: a
+// second marker at a place goes behind the first, the macro is called first.
 KeyTable markedTable(TableType type, unsigned& placed) {
     KeyTable table;
     setTableType(table, type);
-    PlainGrid grid(type);
     const bool sequences = type.chip == Chip::Sylvo || type.chip == Chip::Mirsk;
     const bool macros = type.chip == Chip::Pentra || type.chip == Chip::Quesk;
     placed = 0;
@@ -65,40 +63,34 @@ KeyTable markedTable(TableType type, unsigned& placed) {
         const Place place = placeOf(Marker(m), type);
         if (!hasPlace(type, place) || (m == mSecond && !sequences) || (m == mMacro && !macros))
             continue;
-        PlainSlot& slot = grid.at(place.level, place.row, place.column);
-        slot.addKeyCode(markerKey[m]);
+        const KeyPosition at{place.level, place.row, place.column};
+        std::vector<std::uint16_t> keys = keysAt(table, at).keys;
+        keys.push_back(markerKey[m]);
         if (m == mMacro)
-            slot.setMacro(1);
+            keyEdit::callMacro(table, at, 1);
+        keyEdit::enterKeys(table, at, keys);
         placed |= 1u << m;
     }
-    gridToImage(table, grid);
     return table;
 }
 
-// The markers found in the table, read through the grid.
-unsigned foundMarkers(KeyTable table, int& positionsInUse) {
+// The markers found in the table, read as the editor reads a position.
+unsigned foundMarkers(const KeyTable& table, int& positionsInUse) {
     const TableType type = table.tableType;
-    PlainGrid grid(type);
-    imageToGrid(table, grid);
     unsigned found = 0;
     for (int m = 0; m < MarkerCount; ++m) {
         const Place place = placeOf(Marker(m), type);
         if (!hasPlace(type, place))
             continue;
-        const PlainSlot& slot = grid.at(place.level, place.row, place.column);
-        const int index = m == mSecond ? 1 : 0;
-        if (slot.keyCode(index) == markerKey[m] && (m == mMacro) == (slot.macro() == 1))
+        const PositionKeys held = keysAt(table, {place.level, place.row, place.column});
+        const std::size_t index = m == mSecond ? 1 : 0;
+        if (index < held.keys.size() && held.keys[index] == markerKey[m] &&
+            (m == mMacro) == (held.macro == 1))
             found |= 1u << m;
     }
     positionsInUse = 0;
-    for (int level = 0; level < levelCount(type); ++level)
-        for (int row = 1; row <= matrixRows(type.matrix); ++row)
-            for (int column = 1; column <= matrixColumns(type.matrix); ++column) {
-                const PlainSlot& slot = grid.at(level, row, column);
-                if (hasPlace(type, {level, row, column}) &&
-                    (slot.keyCount() > 0 || slot.macro() > 0))
-                    ++positionsInUse;
-            }
+    forEachPosition(type,
+                    [&](KeyPosition at) { positionsInUse += keysAt(table, at).empty() ? 0 : 1; });
     return found;
 }
 

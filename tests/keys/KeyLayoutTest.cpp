@@ -42,13 +42,6 @@ std::vector<std::pair<int, int>> positions(const std::vector<const LayoutKey*>& 
     return result;
 }
 
-std::vector<const LayoutKey*> all(const KeyLayout& layout) {
-    std::vector<const LayoutKey*> keys;
-    for (const LayoutKey& key : layout.keys)
-        keys.push_back(&key);
-    return keys;
-}
-
 TEST(KeyLayout, SizesBelongToOneKeyWhileOffsetsMoveTheCursor) {
     const KeyLayout layout = read(R"([
         ["0,0", {"w": 2}, "0,1", "0,2"],
@@ -346,7 +339,7 @@ TEST(KeyLayout, OutsideMatrixWarning) {
         ["0,11", "0,13", "Esc", "0,12"],
         ["1,13"], ["2,13"], ["3,13"], ["19,0"], ["20,0"]
     ])");
-    const auto outside = keysOutsideMatrix(all(layout), Matrix::M20x12);
+    const auto outside = keysOutsideMatrix(layout, Matrix::M20x12);
     EXPECT_EQ(positions(outside), (std::vector<std::pair<int, int>>{
                                       {0, 13}, {0, 12}, {1, 13}, {2, 13}, {3, 13}, {20, 0}}));
 
@@ -358,7 +351,19 @@ TEST(KeyLayout, OutsideMatrixWarning) {
               "WARNING: 1 layout key lies outside the 16x8 matrix: 19,0");
     EXPECT_EQ(outsideMatrixWarning({}, Matrix::M8x8), "");
     // Keys without a position are never outside.
-    EXPECT_TRUE(keysOutsideMatrix({&layout.keys[2]}, Matrix::M8x8).empty());
+    EXPECT_TRUE(keysOutsideMatrix(read(R"([["Esc", "Tab"]])"), Matrix::M8x8).empty());
+}
+
+// The editor and render warn alike: the keys of options not shown count too,
+// and a position two keys name is named once.
+TEST(KeyLayout, OutsideMatrixCountsEveryOptionAndEachPositionOnce) {
+    const KeyLayout layout = read(R"([
+        ["0,9", "0,9", "1,1"],
+        ["2,10\n\n\n0,0", "2,10\n\n\n0,1", "3,11\n\n\n0,1"]
+    ])");
+    EXPECT_EQ(positions(keysOutsideMatrix(layout, Matrix::M8x8)),
+              (std::vector<std::pair<int, int>>{{0, 9}, {2, 10}, {3, 11}}));
+    EXPECT_EQ(layout.shownKeys().size(), 4u);
 }
 
 TEST(KeyLayout, NumpadFixture) {
@@ -385,7 +390,7 @@ TEST(KeyLayout, NumpadFixture) {
     for (const LayoutKey& key : layout.keys) {
         EXPECT_TRUE(key.row >= 0 && key.row < 6 && key.column >= 0 && key.column < 4);
     }
-    EXPECT_TRUE(keysOutsideMatrix(all(layout), Matrix::M8x8).empty());
+    EXPECT_TRUE(keysOutsideMatrix(layout, Matrix::M8x8).empty());
 }
 
 TEST(KeyLayout, ErgoFixture) {
@@ -401,7 +406,7 @@ TEST(KeyLayout, ErgoFixture) {
         EXPECT_EQ(key.rotation > 0, key.column < 4);
     }
     EXPECT_EQ(seen.size(), 28u);
-    EXPECT_TRUE(keysOutsideMatrix(all(layout), Matrix::M8x8).empty());
+    EXPECT_TRUE(keysOutsideMatrix(layout, Matrix::M8x8).empty());
     // The halves mirror each other about x 5.25.
     const QRectF box = layout.bounds();
     EXPECT_NEAR(box.left() + box.right(), 10.5, 1e-9);
@@ -419,10 +424,9 @@ TEST(KeyLayout, SixtyFixture) {
     EXPECT_EQ(rows, 5);
     EXPECT_EQ(columns, 15);
     EXPECT_EQ(layout.bounds(), QRectF(0, 0, 15, 5));
-    EXPECT_EQ(
-        outsideMatrixWarning(keysOutsideMatrix(layout.shownKeys(), Matrix::M20x12), Matrix::M20x12),
-        "WARNING: 9 layout keys lie outside the 20x12 matrix: "
-        "0,12 0,13 0,14 1,12 1,13 2,12 3,12 4,12 4,13");
+    EXPECT_EQ(outsideMatrixWarning(keysOutsideMatrix(layout, Matrix::M20x12), Matrix::M20x12),
+              "WARNING: 9 layout keys lie outside the 20x12 matrix: "
+              "0,12 0,13 0,14 1,12 1,13 2,12 3,12 4,12 4,13");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "keys/KeyMapExport.h"
 
-#include "document/KeyGrid.h"
+#include "document/TableKeys.h"
 #include "keys/KeyLayout.h"
 
 #include <QDir>
@@ -33,23 +33,21 @@ constexpr std::uint16_t usageReturn = 0x28;
 constexpr std::uint16_t usageNumEnter = 0x58;
 constexpr std::uint16_t usageLeftShift = 0xE1;
 
-KeyTable tableOf(TableType type, const std::function<void(PlainGrid&)>& fill = {}) {
+KeyTable tableOf(TableType type, const std::function<void(KeyTable&)>& fill = {}) {
     KeyTable table;
     setTableType(table, type);
-    PlainGrid grid(type);
     if (fill)
-        fill(grid);
-    gridToImage(table, grid);
+        fill(table);
     return table;
 }
 
-void put(PlainGrid& grid, KeyPosition at, std::initializer_list<std::uint16_t> usages,
-         int macro = 0, bool stable = true) {
-    PlainSlot& slot = grid.at(at.level, at.row, at.column);
-    for (std::uint16_t usage : usages)
-        slot.addKeyCode(usage);
-    slot.setMacro(macro);
-    slot.setStable(stable);
+// The keys entered at `at` as the editor enters them; with `macro`, in that
+// macro, called there first.
+void put(KeyTable& table, KeyPosition at, const std::vector<std::uint16_t>& usages, int macro = 0,
+         bool stable = true) {
+    if (macro > 0)
+        keyEdit::callMacro(table, at, macro);
+    keyEdit::enterKeys(table, at, usages, stable);
 }
 
 KeyLayout readFixture(const char* name) {
@@ -133,13 +131,8 @@ TEST(KeyMapDrawingTest, CaptionShowsWhatThePositionHolds) {
     };
     for (const CaptionCase& c : cases) {
         const KeyPosition at{0, 2, 3};
-        const KeyTable table = tableOf(c.type, [&](PlainGrid& grid) {
-            PlainSlot& slot = grid.at(at.level, at.row, at.column);
-            for (std::uint16_t usage : c.usages)
-                slot.addKeyCode(usage);
-            slot.setMacro(c.macro);
-            slot.setStable(c.stable);
-        });
+        const KeyTable table = tableOf(
+            c.type, [&](KeyTable& filled) { put(filled, at, c.usages, c.macro, c.stable); });
         const KeyMapDrawing drawing(table, "dir/map.asm");
         EXPECT_EQ(drawing.caption(at), c.expected) << c.name;
         EXPECT_TRUE(drawing.caption({0, 3, 3}).isEmpty()) << c.name;
@@ -148,8 +141,8 @@ TEST(KeyMapDrawingTest, CaptionShowsWhatThePositionHolds) {
 
 TEST(KeyMapDrawingTest, GridHasEveryPositionAndGreysThoseALevelLacks) {
     // A Mirsk 8x8 table has rows 7 and 8 on its FN1 level only.
-    const KeyTable table = tableOf({Chip::Mirsk, Matrix::M8x8}, [](PlainGrid& grid) {
-        put(grid, {1, 7, 2}, {usageA});
+    const KeyTable table = tableOf({Chip::Mirsk, Matrix::M8x8}, [](KeyTable& filled) {
+        put(filled, {1, 7, 2}, {usageA});
     });
     const KeyMapDrawing drawing(table, "map.asm");
     EXPECT_EQ(drawing.title(), QStringLiteral("Tavrix Mirsk 8x8 Matrix - map.asm"));
@@ -168,9 +161,9 @@ TEST(KeyMapDrawingTest, GridHasEveryPositionAndGreysThoseALevelLacks) {
 
 TEST(KeyMapDrawingTest, LayoutKeysTakeTheirPositionsCaptionsAndBeyondTheMatrixAreGrey) {
     const KeyLayout sixty = readFixture("sixty.json");
-    const KeyTable table = tableOf({Chip::Sylvo, Matrix::M20x12}, [](PlainGrid& grid) {
-        put(grid, {0, 1, 1}, {usageA});
-        put(grid, {0, 3, 12}, {usageReturn});
+    const KeyTable table = tableOf({Chip::Sylvo, Matrix::M20x12}, [](KeyTable& filled) {
+        put(filled, {0, 1, 1}, {usageA});
+        put(filled, {0, 3, 12}, {usageReturn});
     });
     const KeyMapDrawing drawing(table, "map.asm", &sixty);
     const std::vector<KeyMapKey> keys = drawing.keys(0);
@@ -199,10 +192,10 @@ class KeyMapExportTest : public ::testing::Test {
 protected:
     // Pentra 16x8: three levels, each with a caption of its own.
     KeyTable threeLevels() const {
-        return tableOf({Chip::Pentra, Matrix::M16x8}, [](PlainGrid& grid) {
-            put(grid, {0, 1, 1}, {usageLeftShift});
-            put(grid, {1, 2, 2}, {usageReturn});
-            put(grid, {2, 16, 8}, {usageA, usageB}, 4, false);
+        return tableOf({Chip::Pentra, Matrix::M16x8}, [](KeyTable& filled) {
+            put(filled, {0, 1, 1}, {usageLeftShift});
+            put(filled, {1, 2, 2}, {usageReturn});
+            put(filled, {2, 16, 8}, {usageA, usageB}, 4, false);
         });
     }
     QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }

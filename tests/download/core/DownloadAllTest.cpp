@@ -1,6 +1,8 @@
 #include "download/DownloadAll.h"
 #include "platform/VirtualChipController.h"
 
+#include "NumberedImage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +11,6 @@
 
 namespace tavrix {
 namespace {
-
-TableImage numberedImage() {
-    TableImage image{};
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    return image;
-}
 
 class DownloadAllTest : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 #include "download/Download.h"
 #include "platform/VirtualChipController.h"
 
+#include "NumberedImage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,17 +15,10 @@ namespace {
 class DownloadLog final : public Reporter, public BusyCursor {
 public:
     void showMessage(const std::string& text) override { events.push_back("message:" + text); }
-    void show() override { events.push_back("hourglass"); }
+    void show() override { events.push_back("wait cursor"); }
     void restore() override { events.push_back("default"); }
     std::vector<std::string> events;
 };
-
-TableImage numberedImage() {
-    TableImage image{};
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    return image;
-}
 
 class DownloadTableTest : public ::testing::Test {
 protected:
@@ -34,9 +29,9 @@ protected:
     DownloadLog log;
 };
 
-const std::vector<std::string> completed = {"hourglass", "default",
+const std::vector<std::string> completed = {"wait cursor", "default",
                                             std::string("message:") + downloadCompleteText};
-const std::vector<std::string> failed = {"hourglass", "default",
+const std::vector<std::string> failed = {"wait cursor", "default",
                                          std::string("message:") + downloadFailedText};
 
 struct LengthCase {

@@ -1,5 +1,7 @@
 #include "platform/VendorId.h"
 
+#include "ToolRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -75,12 +77,9 @@ ToolResult runTool(const std::string& args, const std::string& env = {}) {
 std::string writeSylvoTable() {
     const std::string path = ::testing::TempDir() + "download-sylvo.asm";
     std::ofstream file(path, std::ios::binary);
-    file << ";=================================================\r\n"
-            "; Tavrix Sylvo\r\n"
-            "; 8x8 Matrix\r\n"
-            ";=================================================\r\n"
-            "\tdb $04, $00, $05, $00, 0, 0, 0, 0\r\n"
-            "\tdb 1, 2, 3, 4, 5, 6, 7, 8\r\n";
+    file << tavrix::test::crlf({tavrix::test::separator, "; Tavrix Sylvo", "; 8x8 Matrix",
+                                tavrix::test::separator, "\tdb $04, $00, $05, $00, 0, 0, 0, 0",
+                                "\tdb 1, 2, 3, 4, 5, 6, 7, 8"});
     return path;
 }
 

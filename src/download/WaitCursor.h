@@ -6,7 +6,7 @@
 
 namespace tavrix {
 
-class HourglassCursor final : public BusyCursor {
+class WaitCursor final : public BusyCursor {
 public:
     void show() override;
     void restore() override;

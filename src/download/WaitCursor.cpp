@@ -1,15 +1,15 @@
-#include "download/HourglassCursor.h"
+#include "download/WaitCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 
 namespace tavrix {
 
-void HourglassCursor::show() {
+void WaitCursor::show() {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-void HourglassCursor::restore() {
+void WaitCursor::restore() {
     QGuiApplication::restoreOverrideCursor();
 }
 
