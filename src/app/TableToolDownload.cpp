@@ -178,8 +178,8 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
     // A file the reader rejects is a file error here: 1 means a report failed.
     if (openTable(options, document) != exitOk)
         return exitUsage;
-    // The document keeps the image as a save would write it, so that is
-    // what the chips get.
+    // The chips get the table as a save would write it.
+    document.normalizeKeys();
     const KeyTable& table = document.table();
 
     std::unique_ptr<ChipLog> log;

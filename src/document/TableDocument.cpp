@@ -111,8 +111,9 @@ TableDocument::OpenResult TableDocument::recover(const std::string& path, bool u
 void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines,
                           const std::string& path, const std::optional<FileIdentity>& identity) {
     m_table = table;
-    // The keys as the positions hold them, as every edit and save leaves them.
-    normalizeImage(m_table);
+    // The image stays as read (a download sends it so); only the macro flags
+    // follow the keys that call them.
+    recountCalledMacros(m_table);
     m_sourceLines = std::move(lines);
     m_fileName = path;
     m_modified = false;
@@ -150,27 +151,20 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     return OpenResult::Opened;
 }
 
-void TableDocument::takeGrid(KeyGridView& grid) {
-    if (gridToImage(m_table, grid))
+void TableDocument::normalizeKeys() {
+    const KeyTable before = m_table;
+    normalizeImage(m_table);
+    const int length = std::clamp(m_table.length, 0, imageSize);
+    if (!std::equal(before.bytes.begin(), before.bytes.begin() + length, m_table.bytes.begin()))
         m_modified = true;
 }
 
 std::vector<std::string> TableDocument::writtenLines() {
     std::vector<std::string> lines = m_sourceLines;
-    scanTableSource(lines, m_table, false, reporter, clock);
+    KeyTable table = m_table;
+    normalizeImage(table);
+    scanTableSource(lines, table, false, reporter, clock);
     return lines;
-}
-
-WriteStatus TableDocument::save(KeyGridView& grid, std::string& error,
-                                const WriteOptions& options) {
-    return saveAs(m_fileName, grid, error, options);
-}
-
-WriteStatus TableDocument::saveAs(const std::string& path, KeyGridView& grid, std::string& error,
-                                  const WriteOptions& options) {
-    if (loaded())
-        takeGrid(grid);
-    return saveAs(path, error, options);
 }
 
 WriteStatus TableDocument::save(std::string& error, const WriteOptions& options) {
@@ -183,6 +177,8 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
         error = "No table is loaded";
         return WriteStatus::Failed;
     }
+    // A save writes the keys as the positions hold them.
+    normalizeKeys();
     // The lines are written into a copy and taken over only when the file is
     // on disk, so a failed save leaves the document as it was.
     std::vector<std::string> lines = writtenLines();
@@ -200,11 +196,6 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
 
 DiskChange TableDocument::diskChange() const {
     return diskIdentity ? diskChangeSince(m_fileName, *diskIdentity) : DiskChange::None;
-}
-
-std::vector<std::string> TableDocument::previewLines(KeyGridView& grid) {
-    takeGrid(grid);
-    return writtenLines();
 }
 
 std::vector<std::string> TableDocument::previewLines() {
@@ -225,7 +216,6 @@ void TableDocument::setLayoutPath(const std::string& path) {
 bool TableDocument::convertTo(Chip chip) {
     if (!loaded() || !convertTableType(m_table, chip, reporter))
         return false;
-    normalizeImage(m_table);
     rewriteHeaderBlock(m_sourceLines, m_table.tableType, clock);
     scanTableSource(m_sourceLines, m_table, false, reporter, clock);
     m_modified = true;

@@ -2,13 +2,12 @@
 
 // The one open table: its file name, source lines, image and modified state,
 // and the file commands that move it between the file, the lines and the
-// image. The editor and the command-line tool both drive it, so a table
-// opened and saved by either comes out byte for byte the same. The grid of
-// key positions stays with the caller and is passed in where it is read.
+// image, and every edit of its keys. The editor and the command-line tool
+// both drive it, so a table opened and saved by either comes out byte for
+// byte the same; their views only show what it holds and hand it edits.
 
 #include "document/Clock.h"
 #include "document/FileWrite.h"
-#include "document/KeyGrid.h"
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
 #include "document/SourceFile.h"
@@ -98,18 +97,9 @@ public:
     int observe(KeysChanged observer);
     void forgetObserver(int id);
 
-    // The grid into the image; sets Modified when the table's bytes changed.
-    void takeGrid(KeyGridView& grid);
-
-    // takeGrid, the write pass, and the file written as writeFileBytes does.
-    // On failure `error` holds the reason, Modified is kept, the file on disk
-    // and (for saveAs) fileName stay as they were.
-    WriteStatus save(KeyGridView& grid, std::string& error, const WriteOptions& options = {});
-    WriteStatus saveAs(const std::string& path, KeyGridView& grid, std::string& error,
-                       const WriteOptions& options = {});
-
-    // The lines a Save at this moment would write; sourceLines stay as they are.
-    std::vector<std::string> previewLines(KeyGridView& grid);
+    // The image as the keys of its positions say it (see normalizeImage);
+    // sets Modified when the table's bytes changed. A save does it first.
+    void normalizeKeys();
 
     // The write pass and the file written as writeFileBytes does. On failure
     // `error` holds the reason, Modified is kept, the file on disk and (for
@@ -150,7 +140,7 @@ private:
     // Takes a table read from `path` as the open one, unmodified.
     void adopt(const KeyTable& table, std::vector<std::string> lines, const std::string& path,
                const std::optional<FileIdentity>& identity);
-    // A copy of the lines after a write pass of the image.
+    // A copy of the lines after a write pass of the image as a save writes it.
     std::vector<std::string> writtenLines();
 
     // Runs `edit` on the image, then marks and tells what changed.

@@ -113,6 +113,17 @@ void normalizeImage(KeyTable& table) {
     table.bytes = image;
 }
 
+void recountCalledMacros(KeyTable& table) {
+    table.macrosInUse.fill(false);
+    if (!hasMacros(table.tableType.chip))
+        return;
+    forEachPosition(table.tableType, [&](KeyPosition at) {
+        const auto offset = keyOffset(table.tableType, at.level, at.row, at.column);
+        if (const std::uint8_t code = table.bytes[*offset]; isMacroCode(code))
+            table.macrosInUse[static_cast<std::size_t>(macroNumber(code) - 1)] = true;
+    });
+}
+
 std::vector<KeyPosition> changedPositions(const KeyTable& before, const KeyTable& after) {
     std::vector<KeyPosition> changed;
     const bool sameType = before.tableType == after.tableType;

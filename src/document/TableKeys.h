@@ -53,6 +53,9 @@ std::vector<std::uint16_t> withKeyAdded(std::vector<std::uint16_t> keys, std::ui
 // save writes.
 void normalizeImage(KeyTable& table);
 
+// Sets the macro flags to the macros the positions call.
+void recountCalledMacros(KeyTable& table);
+
 // The positions whose keys differ between two images of one type.
 std::vector<KeyPosition> changedPositions(const KeyTable& before, const KeyTable& after);
 

@@ -1,7 +1,6 @@
 #include "document/TableDocument.h"
 #include "SourceTestSupport.h"
 #include "document/HeaderBlock.h"
-#include "document/PlainGrid.h"
 #include "document/SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -121,9 +120,7 @@ TEST_F(TableDocumentTest, ANulByteIsKeptAndSavedBack) {
         << reporter.messages[0];
     EXPECT_EQ(document.table().bytes, plain.table().bytes);
 
-    PlainGrid grid(document.table().tableType);
-    imageToGrid(document.table(), grid);
-    ASSERT_EQ(document.save(grid, error), WriteStatus::Written) << error;
+    ASSERT_EQ(document.save(error), WriteStatus::Written) << error;
     const auto withoutModified = [](std::string text) {
         const auto at = text.find("; Modified: ");
         return text.erase(at, text.find('\n', at) - at);
@@ -142,10 +139,7 @@ TEST_F(TableDocumentTest, ANulByteIsKeptAndSavedBack) {
 TEST_F(TableDocumentTest, AFailedOpenLeavesTheOpenTableWhole) {
     std::string error;
     ASSERT_EQ(document.open(sylvoFile(), noAnswer, error), TableDocument::OpenResult::Opened);
-    PlainGrid grid(document.table().tableType);
-    imageToGrid(document.table(), grid);
-    grid.at(0, 1, 1).keys = {0x1E};
-    document.takeGrid(grid);
+    document.enterKeys({0, 1, 1}, {0x1E});
     ASSERT_TRUE(document.modified());
     const KeyTable table = document.table();
     const std::vector<std::string> lines = document.sourceLines();
@@ -246,11 +240,9 @@ TEST_F(TableDocumentTest, SaveWritesTheGridIntoTheNumbersInPlace) {
     std::string error;
     const std::string path = sylvoFile();
     ASSERT_EQ(document.open(path, noAnswer, error), TableDocument::OpenResult::Opened);
-    PlainGrid grid(document.table().tableType);
-    imageToGrid(document.table(), grid);
-    grid.at(0, 1, 2).keys = {0x2B};
+    document.enterKeys({0, 1, 2}, {0x2B});
 
-    ASSERT_EQ(document.save(grid, error), WriteStatus::Written) << error;
+    ASSERT_EQ(document.save(error), WriteStatus::Written) << error;
     EXPECT_FALSE(document.modified());
     const std::string written = readBytes(path);
     EXPECT_EQ(written, joinSourceLines(document.sourceLines()));
@@ -267,24 +259,22 @@ TEST_F(TableDocumentTest, AFailedSaveKeepsModifiedTheLinesAndTheFileName) {
     const std::string path = (dir / "sub" / "keys.asm").string();
     writeBytes(path, readBytes(sylvoFile()));
     ASSERT_EQ(document.open(path, noAnswer, error), TableDocument::OpenResult::Opened);
-    PlainGrid grid(document.table().tableType);
-    imageToGrid(document.table(), grid);
-    grid.at(0, 1, 1).keys = {0x1E};
+    document.enterKeys({0, 1, 1}, {0x1E});
     const std::vector<std::string> lines = document.sourceLines();
     fs::remove_all(dir / "sub"); // nowhere to write to
 
-    EXPECT_EQ(document.save(grid, error), WriteStatus::Failed);
+    EXPECT_EQ(document.save(error), WriteStatus::Failed);
     EXPECT_NE(error.find("keys.asm"), std::string::npos) << error;
     EXPECT_TRUE(document.modified());
     EXPECT_EQ(document.sourceLines(), lines);
 
     error.clear();
-    EXPECT_EQ(document.saveAs((dir / "gone" / "other.asm").string(), grid, error), WriteStatus::Failed);
+    EXPECT_EQ(document.saveAs((dir / "gone" / "other.asm").string(), error), WriteStatus::Failed);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(document.fileName(), path);
     EXPECT_TRUE(document.modified());
 
-    ASSERT_EQ(document.saveAs((dir / "other.asm").string(), grid, error), WriteStatus::Written) << error;
+    ASSERT_EQ(document.saveAs((dir / "other.asm").string(), error), WriteStatus::Written) << error;
     EXPECT_EQ(document.fileName(), (dir / "other.asm").string());
     EXPECT_FALSE(document.modified());
 }
@@ -292,9 +282,8 @@ TEST_F(TableDocumentTest, AFailedSaveKeepsModifiedTheLinesAndTheFileName) {
 TEST_F(TableDocumentTest, ANewTableIsUntitledUntilItIsSaved) {
     document.newTable({Chip::Bevra, Matrix::M8x8}, (dir / "Untitled1.asm").string());
     EXPECT_TRUE(document.untitled());
-    PlainGrid grid(document.table().tableType);
     std::string error;
-    ASSERT_EQ(document.saveAs((dir / "keys.asm").string(), grid, error), WriteStatus::Written) << error;
+    ASSERT_EQ(document.saveAs((dir / "keys.asm").string(), error), WriteStatus::Written) << error;
     EXPECT_FALSE(document.untitled());
 
     document.newTable({Chip::Bevra, Matrix::M8x8}, (dir / "Untitled2.asm").string());
@@ -303,17 +292,15 @@ TEST_F(TableDocumentTest, ANewTableIsUntitledUntilItIsSaved) {
     EXPECT_FALSE(document.untitled());
 }
 
-TEST_F(TableDocumentTest, PreviewShowsTheGridButChangesNoLines) {
+TEST_F(TableDocumentTest, PreviewShowsTheKeysButChangesNoLines) {
     std::string error;
     ASSERT_EQ(document.open(sylvoFile(), noAnswer, error), TableDocument::OpenResult::Opened);
     const std::vector<std::string> lines = document.sourceLines();
-    PlainGrid grid(document.table().tableType);
-    imageToGrid(document.table(), grid);
-    grid.at(0, 1, 1).keys = {0x1E};
+    document.enterKeys({0, 1, 1}, {0x1E});
 
-    const std::vector<std::string> preview = document.previewLines(grid);
+    const std::vector<std::string> preview = document.previewLines();
     EXPECT_EQ(document.sourceLines(), lines);
-    EXPECT_TRUE(document.modified()); // the grid's change reached the image
+    EXPECT_TRUE(document.modified());
     EXPECT_EQ(preview[4], std::string("; Modified: ") + fixedDate);
     EXPECT_EQ(preview[7], "keys:\tdb 30, 0, 0, 0, 0, 0, 0, 0 ; first");
 }

@@ -5,6 +5,7 @@
 #include "document/TableKeys.h"
 
 #include "FixedClock.h"
+#include "TypeName.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,121 @@ KeyTable tableOf(TableType type) {
     KeyTable table;
     setTableType(table, type);
     return table;
+}
+
+// The byte areas that hold key positions, type by type, as the layout gives
+// them; everything else of the image below the macro slots belongs to no key.
+struct LayoutCase {
+    TableType type;
+    std::vector<std::pair<int, int>> keyAreas; // first and last offset
+};
+
+const LayoutCase layoutCases[] = {
+    {{Chip::Bevra, Matrix::M8x8}, {{0, 191}}},
+    {{Chip::Bevra, Matrix::M16x8}, {{0, 255}}},
+    {{Chip::Bevra, Matrix::M20x12}, {{0, 239}}},
+    {{Chip::Sylvo, Matrix::M8x8}, {{0, 1535}}},
+    {{Chip::Sylvo, Matrix::M16x8}, {{0, 2047}}},
+    {{Chip::Sylvo, Matrix::M20x12}, {{0, 1919}}},
+    {{Chip::Pentra, Matrix::M16x8}, {{0, 383}}},
+    {{Chip::Pentra, Matrix::M20x12}, {{0, 239}}},
+    {{Chip::Quesk, Matrix::M16x8}, {{0, 383}}},
+    {{Chip::Quesk, Matrix::M20x12}, {{0, 239}}},
+    {{Chip::Mirsk, Matrix::M8x8}, {{0, 383}, {512, 895}, {1024, 1407}, {1536, 1599}}},
+};
+
+// A key code that is never 0 and never a macro code.
+std::uint8_t keyAt(int offset) {
+    return static_cast<std::uint8_t>(0x04 + offset % 0x60);
+}
+
+using test::typeName;
+
+TEST(TableImage, KeyBytesStayAndEverythingElseBecomesZero) {
+    for (const LayoutCase& c : layoutCases) {
+        SCOPED_TRACE(typeName(c.type));
+        KeyTable full = tableOf(c.type);
+        for (auto [first, last] : c.keyAreas)
+            for (int i = first; i <= last; ++i)
+                full.bytes[i] = keyAt(i);
+        KeyTable normalized = full;
+        normalizeImage(normalized);
+        EXPECT_EQ(normalized.bytes, full.bytes);
+
+        KeyTable spaces = tableOf(c.type);
+        spaces.bytes.fill(0x2C);
+        normalizeImage(spaces);
+        int area = 0;
+        for (int i = 0; i < imageSize; ++i) {
+            while (area < static_cast<int>(c.keyAreas.size()) && i > c.keyAreas[area].second)
+                ++area;
+            const bool isKey =
+                area < static_cast<int>(c.keyAreas.size()) && i >= c.keyAreas[area].first;
+            ASSERT_EQ(spaces.bytes[i], isKey ? 0x2C : 0) << "offset " << i;
+        }
+    }
+}
+
+TEST(TableImage, WorkedOffsetsAreTheirPositions) {
+    struct Case {
+        TableType type;
+        KeyPosition at;
+        int offset;
+    };
+    const Case cases[] = {
+        {{Chip::Bevra, Matrix::M8x8}, {2, 8, 8}, 191},
+        {{Chip::Sylvo, Matrix::M16x8}, {1, 1, 1}, 1024},
+        {{Chip::Pentra, Matrix::M20x12}, {0, 20, 12}, 239},
+        {{Chip::Mirsk, Matrix::M8x8}, {2, 6, 8}, 1400},
+        {{Chip::Mirsk, Matrix::M8x8}, {1, 8, 8}, 1596},
+        {{Chip::Mirsk, Matrix::M8x8}, {1, 7, 1}, 1536},
+        {{Chip::Mirsk, Matrix::M8x8}, {1, 1, 1}, 512},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(typeName(c.type) + " offset " + std::to_string(c.offset));
+        KeyTable table = tableOf(c.type);
+        table.bytes[c.offset] = 0x1E;
+        EXPECT_EQ(keysAt(table, c.at).keys, Keys{0x1E});
+        keyEdit::enterKeys(table, c.at, {0x1F});
+        EXPECT_EQ(table.bytes[c.offset], 0x1F);
+    }
+}
+
+TEST(TableImage, ZeroBytesInsideAPositionAreSkippedAndCloseUp) {
+    KeyTable table = tableOf({Chip::Sylvo, Matrix::M8x8});
+    const std::uint8_t bytes[] = {0x04, 0x00, 0x05, 0x00, 0x00, 0x06, 0x00, 0x00};
+    std::copy(std::begin(bytes), std::end(bytes), table.bytes.begin() + 8);
+    EXPECT_EQ(keysAt(table, {0, 1, 2}).keys, (Keys{0x04, 0x05, 0x06}));
+    normalizeImage(table);
+    const std::uint8_t packed[] = {0x04, 0x05, 0x06, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(std::begin(packed), std::end(packed), table.bytes.begin() + 8));
+}
+
+TEST(TableImage, AMacroCallBringsItsSlotWhoseModeAndGapsAreNormalised) {
+    KeyTable table = tableOf({Chip::Pentra, Matrix::M16x8});
+    table.bytes[5] = 0xB2; // macro 3, slot at 448
+    const std::uint8_t slot[] = {7, 0x04, 0, 0x05}; // odd mode byte, a zero between keys
+    std::copy(std::begin(slot), std::end(slot), table.bytes.begin() + 448);
+    table.bytes[6] = 0x07; // a plain key next to it
+    EXPECT_EQ(keysAt(table, {0, 1, 6}), (PositionKeys{{0x04, 0x05}, 3, false}));
+    EXPECT_EQ(keysAt(table, {0, 1, 7}), PositionKeys{{0x07}});
+    recountCalledMacros(table);
+    for (int n = 1; n <= maxMacros; ++n)
+        EXPECT_EQ(table.macrosInUse[n - 1], n == 3) << "macro " << n;
+    normalizeImage(table);
+    const std::uint8_t written[] = {1, 0x04, 0x05, 0};
+    EXPECT_TRUE(std::equal(std::begin(written), std::end(written), table.bytes.begin() + 448));
+}
+
+TEST(TableImage, QueskMacro48KeepsItsSlotPastTheTableEnd) {
+    KeyTable table = tableOf({Chip::Quesk, Matrix::M20x12});
+    table.bytes[0] = 0xDF;
+    table.bytes[1889] = 0x04; // slot 48 lies at 1888..1919, beyond Length 1888
+    EXPECT_EQ(keysAt(table, {0, 1, 1}), (PositionKeys{{0x04}, 48, true}));
+    keyEdit::enterKeys(table, {0, 1, 1}, {0x04, 0x05});
+    EXPECT_EQ(table.bytes[0], 0xDF);
+    EXPECT_EQ(table.bytes[1890], 0x05);
+    EXPECT_TRUE(table.macrosInUse[47]);
 }
 
 constexpr TableType pentra{Chip::Pentra, Matrix::M16x8};
@@ -108,12 +224,23 @@ TEST(TableKeys, ClearLevelAndClearAll) {
     EXPECT_EQ(table.bytes, TableImage{});
 }
 
-TEST(TableKeys, TypingGoesRoundAtTheLimit) {
+TEST(TableKeys, TypingGoesRoundAtThePositionsLimit) {
+    struct Case {
+        TableType type;
+        int row;
+        int limit;
+    };
+    const Case cases[] = {
+        {{Chip::Bevra, Matrix::M8x8}, 1, 1},    {{Chip::Sylvo, Matrix::M16x8}, 1, 8},
+        {{Chip::Pentra, Matrix::M16x8}, 1, 31}, {{Chip::Quesk, Matrix::M20x12}, 20, 31},
+        {{Chip::Mirsk, Matrix::M8x8}, 6, 8},    {{Chip::Mirsk, Matrix::M8x8}, 7, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(typeName(c.type) + " row " + std::to_string(c.row));
+        EXPECT_EQ(keyLimit(c.type, {1, c.row, 1}), c.limit);
+    }
     EXPECT_EQ(withKeyAdded({4, 5}, 6, 3), (Keys{4, 5, 6}));
     EXPECT_EQ(withKeyAdded({4, 5, 6}, 7, 3), Keys{7});
-    EXPECT_EQ(keyLimit(bevra, {0, 1, 1}), 1);
-    EXPECT_EQ(keyLimit(sylvo, {0, 1, 1}), 8);
-    EXPECT_EQ(keyLimit(pentra, {0, 1, 1}), maxMacroKeys);
 }
 
 class DocumentEdits : public testing::Test {
