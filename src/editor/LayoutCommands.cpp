@@ -247,6 +247,7 @@ void MainWindow::arrangeView() {
         m_layoutView->setCurrentIndex(level);
     }
     m_layoutView->setVisible(m_layoutShown);
+    m_layoutView->setMinimumHeight(0);
     m_scroller->setVisible(m_gridShown);
     if (m_document.loaded()) {
         if (m_layoutShown && m_gridShown)
@@ -305,7 +306,11 @@ void MainWindow::fitGridAndLayoutView() {
                 statusBar()->sizeHint().height());
     keepOnScreen();
     m_grid->setMinimumHeight(grid);
-    m_views->setSizes({whole.height(), grid});
+    // The layout stands whole above the grid, which scrolls in what is left,
+    // unless the layout alone would take more than half the screen.
+    const int layoutHeight = std::min(whole.height(), availableArea().height() / 2);
+    m_layoutView->setMinimumHeight(layoutHeight);
+    m_views->setSizes({layoutHeight, m_views->height() - layoutHeight});
 }
 
 void MainWindow::fitLayoutView() {
