@@ -40,7 +40,7 @@ void putTypeIntoHeader(std::vector<std::string>& lines, TableType type, const Cl
 } // namespace
 
 TableDocument::TableDocument(Reporter& reporter, const Clock& clock)
-    : reporter(reporter), clock(clock) {}
+    : m_reporter(reporter), m_clock(clock) {}
 
 TableDocument::~TableDocument() = default;
 
@@ -51,10 +51,10 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
     m_fileName = fileName;
     m_modified = false;
     m_untitled = true;
-    diskIdentity.reset();
+    m_diskIdentity.reset();
     // On an empty text the write pass appends the whole table as zeros and
     // puts a header block on top.
-    scanTableSource(m_sourceLines, m_table, false, reporter, clock);
+    scanTableSource(m_sourceLines, m_table, false, m_reporter, m_clock);
     tellAllChanged();
 }
 
@@ -100,7 +100,7 @@ TableDocument::OpenResult TableDocument::recover(const std::string& path, bool u
     std::vector<std::string> lines = splitSourceText(text);
     KeyTable table;
     setTableType(table, type);
-    if (scanTableSource(lines, table, true, reporter, clock) < 0)
+    if (scanTableSource(lines, table, true, m_reporter, m_clock) < 0)
         return OpenResult::Rejected;
     adopt(table, std::move(lines), path, identity);
     m_modified = true;
@@ -118,7 +118,7 @@ void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines,
     m_fileName = path;
     m_modified = false;
     m_untitled = false;
-    diskIdentity = identity;
+    m_diskIdentity = identity;
     tellAllChanged();
 }
 
@@ -133,7 +133,7 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     // A NUL byte is kept and written back, but text around it may read
     // otherwise than it looks in an editor that hides it.
     if (nul)
-        reportSourceMessage(reporter, "WARNING", "NUL byte in the text, kept as it is", nul->line,
+        reportSourceMessage(m_reporter, "WARNING", "NUL byte in the text, kept as it is", nul->line,
                             nul->lineText, nul->column);
     // A fresh, zero image: bytes that a short file does not cover must not
     // show the keys of the table open before.
@@ -143,10 +143,10 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
         return OpenResult::Cancelled;
     // The user's own lines are read, so that every message counts them; the
     // header that names the type goes on top afterwards.
-    if (scanTableSource(lines, table, true, reporter, clock) < 0)
+    if (scanTableSource(lines, table, true, m_reporter, m_clock) < 0)
         return OpenResult::Rejected;
     if (nameType)
-        putTypeIntoHeader(lines, table.tableType, clock);
+        putTypeIntoHeader(lines, table.tableType, m_clock);
     adopt(table, std::move(lines), path, identity);
     return OpenResult::Opened;
 }
@@ -163,7 +163,7 @@ std::vector<std::string> TableDocument::writtenLines() {
     std::vector<std::string> lines = m_sourceLines;
     KeyTable table = m_table;
     normalizeImage(table);
-    scanTableSource(lines, table, false, reporter, clock);
+    scanTableSource(lines, table, false, m_reporter, m_clock);
     return lines;
 }
 
@@ -186,7 +186,7 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
     if (const WriteStatus status = saveSourceLines(path, lines, error, &written, options);
         status != WriteStatus::Written)
         return status;
-    diskIdentity = written;
+    m_diskIdentity = written;
     m_sourceLines = std::move(lines);
     m_fileName = path;
     m_untitled = false;
@@ -195,7 +195,7 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
 }
 
 DiskChange TableDocument::diskChange() const {
-    return diskIdentity ? diskChangeSince(m_fileName, *diskIdentity) : DiskChange::None;
+    return m_diskIdentity ? diskChangeSince(m_fileName, *m_diskIdentity) : DiskChange::None;
 }
 
 std::vector<std::string> TableDocument::previewLines() {
@@ -214,10 +214,10 @@ void TableDocument::setLayoutPath(const std::string& path) {
 }
 
 bool TableDocument::convertTo(Chip chip) {
-    if (!loaded() || !convertTableType(m_table, chip, reporter))
+    if (!loaded() || !convertTableType(m_table, chip, m_reporter))
         return false;
-    rewriteHeaderBlock(m_sourceLines, m_table.tableType, clock);
-    scanTableSource(m_sourceLines, m_table, false, reporter, clock);
+    rewriteHeaderBlock(m_sourceLines, m_table.tableType, m_clock);
+    scanTableSource(m_sourceLines, m_table, false, m_reporter, m_clock);
     m_modified = true;
     tellAllChanged();
     return true;
@@ -262,15 +262,15 @@ void TableDocument::clearAll() {
 }
 
 void TableDocument::beginEdit() {
-    if (editDepth++ == 0)
-        editBefore = std::make_unique<TableState>(TableState::of(*this));
+    if (m_editDepth++ == 0)
+        m_editBefore = std::make_unique<TableState>(TableState::of(*this));
 }
 
 TableEdit TableDocument::endEdit() {
-    if (editDepth == 0 || --editDepth > 0)
+    if (m_editDepth == 0 || --m_editDepth > 0)
         return {};
-    TableEdit edit = TableEdit::between(*editBefore, *this);
-    editBefore.reset();
+    TableEdit edit = TableEdit::between(*m_editBefore, *this);
+    m_editBefore.reset();
     return edit;
 }
 
@@ -287,12 +287,12 @@ void TableDocument::redo(const TableEdit& edit) {
 }
 
 int TableDocument::observe(KeysChanged observer) {
-    observers.emplace_back(nextObserver, std::move(observer));
-    return nextObserver++;
+    m_observers.emplace_back(m_nextObserver, std::move(observer));
+    return m_nextObserver++;
 }
 
 void TableDocument::forgetObserver(int id) {
-    std::erase_if(observers, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(m_observers, [id](const auto& entry) { return entry.first == id; });
 }
 
 void TableDocument::tellChanged(const KeyTable& before) {
@@ -304,13 +304,13 @@ void TableDocument::tellChanged(const KeyTable& before) {
     if (positions.empty())
         return;
     // A copy: an observer may stop observing while it is told.
-    const auto told = observers;
+    const auto told = m_observers;
     for (const auto& [id, observer] : told)
         observer(positions, false);
 }
 
 void TableDocument::tellAllChanged() {
-    const auto told = observers;
+    const auto told = m_observers;
     for (const auto& [id, observer] : told)
         observer({}, true);
 }

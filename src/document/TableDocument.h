@@ -66,7 +66,7 @@ public:
     OpenResult recover(const std::string& path, bool untitled, TableType type,
                        const std::string& text, const std::optional<FileIdentity>& identity);
     // The file as opened or saved last; nullopt for a table never saved.
-    const std::optional<FileIdentity>& fileIdentity() const { return diskIdentity; }
+    const std::optional<FileIdentity>& fileIdentity() const { return m_diskIdentity; }
 
     // The keys at a position, straight from the image.
     PositionKeys keysAt(KeyPosition at) const { return tavrix::keysAt(m_table, at); }
@@ -148,18 +148,18 @@ private:
     void tellChanged(const KeyTable& before);
     void tellAllChanged();
 
-    Reporter& reporter;
-    const Clock& clock;
-    std::vector<std::pair<int, KeysChanged>> observers;
-    int nextObserver = 0;
-    int editDepth = 0;
-    std::unique_ptr<TableState> editBefore; // the table as the outermost scope began
+    Reporter& m_reporter;
+    const Clock& m_clock;
+    std::vector<std::pair<int, KeysChanged>> m_observers;
+    int m_nextObserver = 0;
+    int m_editDepth = 0;
+    std::unique_ptr<TableState> m_editBefore; // the table as the outermost scope began
     std::string m_fileName;
     KeyTable m_table;
     std::vector<std::string> m_sourceLines;
     bool m_modified = false;
     bool m_untitled = false;                  // m_fileName was made by New
-    std::optional<FileIdentity> diskIdentity; // the file as opened or saved last
+    std::optional<FileIdentity> m_diskIdentity; // the file as opened or saved last
 };
 
 } // namespace tavrix
