@@ -3,7 +3,7 @@
 // report (half a second for 512); the program's share must stay far below 1 %
 // of that, i.e. under 10 microseconds per report.
 
-#include "download/Download.h"
+#include "download/core/Download.h"
 #include "platform/VirtualChip.h"
 
 #include <benchmark/benchmark.h>

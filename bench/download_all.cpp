@@ -6,7 +6,7 @@
 // The figure to read: real_time of BM_DownloadToAllChips/8 over /1, also
 // given as the counter "vs_one_chip" once /1 has run.
 
-#include "download/DownloadAll.h"
+#include "download/core/DownloadAll.h"
 #include "platform/VirtualChipController.h"
 
 #include <benchmark/benchmark.h>

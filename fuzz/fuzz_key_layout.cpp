@@ -7,7 +7,7 @@
 // the same layout.
 
 #include "FuzzRequire.h"
-#include "keys/KeyLayout.h"
+#include "layout/KeyLayout.h"
 
 #include <QByteArray>
 #include <QString>

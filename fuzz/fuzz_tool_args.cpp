@@ -11,7 +11,7 @@
 
 #include "FuzzRequire.h"
 #include "app/TableToolArgs.h"
-#include "keys/KeyMapFormat.h"
+#include "keymap/KeyMapFormat.h"
 #include "platform/VendorId.h"
 
 #include <cstdint>

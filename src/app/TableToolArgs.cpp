@@ -1,7 +1,7 @@
 #include "app/TableToolArgs.h"
 
 #include "document/HeaderBlock.h"
-#include "keys/KeyMapFormat.h"
+#include "keymap/KeyMapFormat.h"
 #include "platform/VendorId.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "app/ChipLog.h"
 #include "app/ProgressLine.h"
 #include "app/TableToolArgs.h"
-#include "download/DownloadAll.h"
+#include "download/core/DownloadAll.h"
 #include "platform/VirtualChipController.h"
 
 #include <cstddef>

@@ -6,8 +6,8 @@
 #include "app/TableToolJson.h"
 #include "document/HeaderBlock.h"
 #include "document/KeyPosition.h"
-#include "keys/KeyCaption.h"
-#include "keys/MacroListLine.h"
+#include "vocabulary/KeyCaption.h"
+#include "vocabulary/MacroListLine.h"
 
 #include <cstdio>
 #include <iostream>

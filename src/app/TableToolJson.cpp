@@ -3,9 +3,9 @@
 #include "app/TableToolArgs.h"
 #include "app/TableToolCommon.h"
 #include "document/KeyPosition.h"
-#include "keys/KeyCaption.h"
-#include "keys/KeyVocabulary.h"
-#include "keys/MacroListLine.h"
+#include "vocabulary/KeyCaption.h"
+#include "vocabulary/KeyVocabulary.h"
+#include "vocabulary/MacroListLine.h"
 
 #include <string_view>
 

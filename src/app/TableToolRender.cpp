@@ -4,9 +4,9 @@
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
 #include "document/HeaderBlock.h"
-#include "keys/KeyLayout.h"
-#include "keys/KeyMapDrawing.h"
-#include "keys/KeyMapExport.h"
+#include "layout/KeyLayout.h"
+#include "keymap/KeyMapDrawing.h"
+#include "keymap/KeyMapExport.h"
 #include "platform/LocalPath.h"
 
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 
 #include "app/TableToolChips.h"
 #include "app/TableToolCommon.h"
-#include "download/ChipWatch.h"
-#include "download/HeldDevices.h"
+#include "download/core/ChipWatch.h"
+#include "download/core/HeldDevices.h"
 
 #include <fcntl.h>
 #include <poll.h>

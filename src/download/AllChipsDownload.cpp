@@ -1,6 +1,6 @@
 #include "download/AllChipsDownload.h"
 
-#include "download/Download.h"
+#include "download/core/Download.h"
 #include "download/WaitCursor.h"
 #include "platform/MessageBoxes.h"
 

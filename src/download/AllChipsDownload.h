@@ -4,7 +4,7 @@
 // chips are written from a worker thread, the wait cursor shows throughout,
 // and a progress dialog comes up when the run lasts over half a second.
 
-#include "download/DownloadAll.h"
+#include "download/core/DownloadAll.h"
 
 #include <QString>
 

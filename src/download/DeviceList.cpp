@@ -1,7 +1,7 @@
 #include "download/DeviceList.h"
 
 #include "download/AllChipsDownload.h"
-#include "download/Download.h"
+#include "download/core/Download.h"
 #include "download/WaitCursor.h"
 #include "platform/MessageBoxes.h"
 

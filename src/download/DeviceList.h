@@ -7,7 +7,7 @@
 
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
-#include "download/HeldDevices.h"
+#include "download/core/HeldDevices.h"
 #include "platform/HidController.h"
 #include "platform/VendorId.h"
 

@@ -2,7 +2,7 @@
 
 // The application-wide wait cursor while a download holds the main thread.
 
-#include "download/Download.h"
+#include "download/core/Download.h"
 
 namespace tavrix {
 

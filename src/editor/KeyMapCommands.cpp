@@ -6,8 +6,8 @@
 #include "editor/KeyGridWidget.h"
 #include "editor/LayoutView.h"
 
-#include "keys/KeyMapDrawing.h"
-#include "keys/KeyMapExport.h"
+#include "keymap/KeyMapDrawing.h"
+#include "keymap/KeyMapExport.h"
 #include "platform/DialogRunner.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxReporter.h"

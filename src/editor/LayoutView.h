@@ -9,7 +9,7 @@
 
 #include "document/KeyPosition.h"
 #include "document/TableTypes.h"
-#include "keys/KeyLayout.h"
+#include "layout/KeyLayout.h"
 
 #include <QTabWidget>
 

@@ -9,7 +9,7 @@
 #include "editor/FileWatch.h"
 #include "editor/RecentFiles.h"
 #include "editor/WriteWithConsent.h"
-#include "keys/KeyLayout.h"
+#include "layout/KeyLayout.h"
 #include "platform/HidController.h"
 #include "platform/MessageBoxReporter.h"
 

@@ -8,7 +8,7 @@
 #include "document/KeyPosition.h"
 #include "document/TableKeys.h"
 #include "document/TableTypes.h"
-#include "keys/KeyVocabulary.h"
+#include "vocabulary/KeyVocabulary.h"
 
 #include <QPushButton>
 

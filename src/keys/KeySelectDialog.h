@@ -5,7 +5,7 @@
 // with the mouse instead of typing it.
 
 #include "document/TableTypes.h"
-#include "keys/KeyVocabulary.h"
+#include "vocabulary/KeyVocabulary.h"
 
 #include <QDialog>
 

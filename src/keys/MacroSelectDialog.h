@@ -4,7 +4,7 @@
 // its keys, and lets the user pick one. It only reads the image.
 
 #include "document/KeyTable.h"
-#include "keys/MacroListLine.h"
+#include "vocabulary/MacroListLine.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "download/DeviceList.h"
 #include "ScriptedMessageBoxes.h"
-#include "download/Download.h"
+#include "download/core/Download.h"
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VendorId.h"

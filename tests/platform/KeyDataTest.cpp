@@ -1,5 +1,5 @@
 #include "platform/KeyData.h"
-#include "keys/KeyVocabulary.h"
+#include "vocabulary/KeyVocabulary.h"
 
 #include <QKeyEvent>
 

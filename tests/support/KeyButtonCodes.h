@@ -4,7 +4,7 @@
 // a key button holds, and a vocabulary entry by its code.
 
 #include "keys/KeyButton.h"
-#include "keys/KeyVocabulary.h"
+#include "vocabulary/KeyVocabulary.h"
 
 #include <cstdint>
 #include <vector>

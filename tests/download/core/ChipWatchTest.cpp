@@ -1,4 +1,4 @@
-#include "download/ChipWatch.h"
+#include "download/core/ChipWatch.h"
 #include "platform/VirtualChipController.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "download/DownloadAll.h"
+#include "download/core/DownloadAll.h"
 #include "platform/VirtualChipController.h"
 
 #include "NumberedImage.h"

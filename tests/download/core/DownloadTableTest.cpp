@@ -1,4 +1,4 @@
-#include "download/Download.h"
+#include "download/core/Download.h"
 #include "platform/VirtualChipController.h"
 
 #include "NumberedImage.h"

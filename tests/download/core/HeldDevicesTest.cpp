@@ -1,4 +1,4 @@
-#include "download/HeldDevices.h"
+#include "download/core/HeldDevices.h"
 #include "platform/VendorId.h"
 #include "platform/VirtualChipController.h"
 

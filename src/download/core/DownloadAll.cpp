@@ -1,6 +1,6 @@
-#include "download/DownloadAll.h"
+#include "download/core/DownloadAll.h"
 
-#include "download/Download.h"
+#include "download/core/Download.h"
 
 #include <mutex>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "keys/KeyCaption.h"
+#include "vocabulary/KeyCaption.h"
 
 #include <gtest/gtest.h>
 

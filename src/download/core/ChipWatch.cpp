@@ -1,7 +1,7 @@
-#include "download/ChipWatch.h"
+#include "download/core/ChipWatch.h"
 
-#include "download/Download.h"
-#include "download/HeldDevices.h"
+#include "download/core/Download.h"
+#include "download/core/HeldDevices.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "keys/KeyVocabulary.h"
+#include "vocabulary/KeyVocabulary.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "keys/KeyMapDrawing.h"
+#include "keymap/KeyMapDrawing.h"
 
 #include "document/HeaderBlock.h"
 #include "document/TableKeys.h"
-#include "keys/KeyCaption.h"
-#include "keys/KeyVocabulary.h"
+#include "vocabulary/KeyCaption.h"
+#include "vocabulary/KeyVocabulary.h"
 
 #include <QColor>
 #include <QFont>

@@ -7,7 +7,7 @@
 
 #include "document/KeyPosition.h"
 #include "document/KeyTable.h"
-#include "keys/KeyLayout.h"
+#include "layout/KeyLayout.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,6 +1,6 @@
-#include "keys/KeyCaption.h"
+#include "vocabulary/KeyCaption.h"
 
-#include "keys/KeyVocabulary.h"
+#include "vocabulary/KeyVocabulary.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "keys/MacroListLine.h"
+#include "vocabulary/MacroListLine.h"
 
-#include "keys/KeyCaption.h"
+#include "vocabulary/KeyCaption.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "keys/KeyMapExport.h"
+#include "keymap/KeyMapExport.h"
 
 #include "document/FileWrite.h"
 #include "platform/LocalPath.h"

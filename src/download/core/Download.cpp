@@ -1,4 +1,4 @@
-#include "download/Download.h"
+#include "download/core/Download.h"
 
 namespace tavrix {
 

@@ -3,8 +3,8 @@
 // Key maps written to files: a PDF of one page a level, an SVG or a PNG of
 // one level; and the same pages onto any paged device, a printer among them.
 
-#include "keys/KeyMapDrawing.h"
-#include "keys/KeyMapFormat.h"
+#include "keymap/KeyMapDrawing.h"
+#include "keymap/KeyMapFormat.h"
 
 #include <QString>
 

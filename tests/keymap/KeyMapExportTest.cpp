@@ -1,7 +1,7 @@
-#include "keys/KeyMapExport.h"
+#include "keymap/KeyMapExport.h"
 
 #include "document/TableKeys.h"
-#include "keys/KeyLayout.h"
+#include "layout/KeyLayout.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "keys/KeyLayout.h"
+#include "layout/KeyLayout.h"
 
 #include "document/PosixFile.h"
 

@@ -7,7 +7,7 @@
 // new arrival.
 
 #include "document/KeyTable.h"
-#include "download/DownloadAll.h"
+#include "download/core/DownloadAll.h"
 #include "platform/HidController.h"
 
 #include <atomic>
