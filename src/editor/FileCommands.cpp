@@ -9,6 +9,7 @@
 #include "platform/DialogRunner.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/FileDialogs.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
 
 #include <QDir>
@@ -25,12 +26,9 @@ namespace tavrix {
 
 namespace {
 
-std::string toPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
+// A path as the user reads it.
 QString fromPath(const std::string& path) {
-    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+    return QDir::toNativeSeparators(platform::fromLocalPath(path));
 }
 
 platform::FileDialogRequest tableFileRequest(const QString& title, const QString& place) {
@@ -91,7 +89,8 @@ void MainWindow::newTable() {
     // The next number whose untitled file does not exist yet.
     while (QFileInfo::exists(platform::untitledPath(m_untitledCount)))
         ++m_untitledCount;
-    m_document.newTable(dialog.chosenType(), toPath(platform::untitledPath(m_untitledCount)));
+    m_document.newTable(dialog.chosenType(),
+                        platform::toLocalPath(platform::untitledPath(m_untitledCount)));
     ++m_untitledCount;
     startHistory();
     forgetLayout();
@@ -129,7 +128,8 @@ void MainWindow::openPath(const QString& path) {
     // The reader's messages name the file they are about, all in one box.
     m_reporter.setSubject(QFileInfo(path).fileName());
     m_reporter.startCollecting();
-    const TableDocument::OpenResult result = m_document.open(toPath(path), chooseType, error);
+    const TableDocument::OpenResult result =
+        m_document.open(platform::toLocalPath(path), chooseType, error);
     m_reporter.stopCollecting();
     m_reporter.setSubject(QString());
     switch (result) {
@@ -185,7 +185,7 @@ bool MainWindow::saveAs() {
     const bool wasModified = m_document.modified();
     moveLayoutLine(path);
     const bool saved = writeTable(path, [&](const WriteOptions& options, std::string& error) {
-        return m_document.saveAs(toPath(path), error, options);
+        return m_document.saveAs(platform::toLocalPath(path), error, options);
     });
     if (!saved) {
         m_document.setLayoutPath(layoutLine);

@@ -3,6 +3,8 @@
 
 #include "editor/MainWindow.h"
 
+#include "platform/LocalPath.h"
+
 #include "editor/KeyGridWidget.h"
 #include "editor/LayoutView.h"
 
@@ -57,8 +59,7 @@ void MainWindow::exportKeyMap() {
                keyMapPlace(fileName())});
     if (path.isEmpty())
         return;
-    const std::optional<KeyMapFormat> format =
-        keyMapFormatOf(QFile::encodeName(path).toStdString());
+    const std::optional<KeyMapFormat> format = keyMapFormatOf(platform::toLocalPath(path));
     if (!format) {
         platform::messageBoxes().information(
             this, platform::applicationTitle(),

@@ -7,6 +7,7 @@
 #include "editor/LayoutView.h"
 #include "keys/KeyButton.h"
 #include "platform/FileDialogs.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
 
@@ -27,14 +28,6 @@
 namespace tavrix {
 
 namespace {
-
-std::string toPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // Each group's number of options: as many as its labels name, or as the
 // keys use.
@@ -77,8 +70,8 @@ QString MainWindow::layoutFileOfTable() const {
     const std::string line = m_document.layoutPath();
     if (line.empty() || !m_document.loaded())
         return {};
-    const QDir folder = QFileInfo(fromPath(m_document.fileName())).absoluteDir();
-    return QDir::cleanPath(folder.absoluteFilePath(fromPath(line)));
+    const QDir folder = QFileInfo(platform::fromLocalPath(m_document.fileName())).absoluteDir();
+    return QDir::cleanPath(folder.absoluteFilePath(platform::fromLocalPath(line)));
 }
 
 QString MainWindow::layoutLineFor(const QString& file) const {
@@ -87,7 +80,9 @@ QString MainWindow::layoutLineFor(const QString& file) const {
     // made relative when the table is saved where the user says.
     if (m_document.untitled())
         return absolute;
-    return QFileInfo(fromPath(m_document.fileName())).absoluteDir().relativeFilePath(absolute);
+    return QFileInfo(platform::fromLocalPath(m_document.fileName()))
+        .absoluteDir()
+        .relativeFilePath(absolute);
 }
 
 void MainWindow::moveLayoutLine(const QString& newPath) {
@@ -95,7 +90,7 @@ void MainWindow::moveLayoutLine(const QString& newPath) {
     if (file.isEmpty())
         return;
     const QString line = QFileInfo(newPath).absoluteDir().relativeFilePath(file);
-    m_document.setLayoutPath(toPath(line));
+    m_document.setLayoutPath(platform::toLocalPath(line));
 }
 
 void MainWindow::forgetLayout() {
@@ -127,7 +122,7 @@ bool MainWindow::followLayoutLine() {
 
 std::optional<KeyLayout> MainWindow::readLayoutFile(const QString& path) {
     std::string problem;
-    std::optional<KeyLayout> layout = readKeyLayoutFile(toPath(path), problem);
+    std::optional<KeyLayout> layout = readKeyLayoutFile(platform::toLocalPath(path), problem);
     if (!layout) {
         platform::messageBoxes().information(
             this, QFileInfo(path).fileName(),
@@ -186,7 +181,7 @@ void MainWindow::chooseLayout() {
     // the header already names it.
     m_followedFile.clear();
     recordStep(tr("Choose Layout"), [&] {
-        m_document.setLayoutPath(toPath(line));
+        m_document.setLayoutPath(platform::toLocalPath(line));
         followLayoutLine();
         arrangeView();
     });

@@ -4,6 +4,8 @@
 
 #include "editor/MainWindow.h"
 
+#include "platform/LocalPath.h"
+
 #include "editor/CopyTime.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/RecoveryCopy.h"
@@ -56,8 +58,7 @@ bool MainWindow::keepRecoveryCopy() {
 
 void MainWindow::offerRecoveryCopies() {
     for (const RecoveryCopy& copy : leftRecoveryCopies()) {
-        const QString name =
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(copy.tablePath))).fileName();
+        const QString name = QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName();
         const int choice = platform::messageBoxes().choose(
             this, platform::applicationTitle(),
             tr("Recover unsaved changes to %1 from %2?").arg(name, copyTime(copy.written)),
@@ -72,8 +73,7 @@ void MainWindow::offerRecoveryCopies() {
 }
 
 bool MainWindow::recover(const RecoveryCopy& copy) {
-    m_reporter.setSubject(
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(copy.tablePath))).fileName());
+    m_reporter.setSubject(QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName());
     m_reporter.startCollecting();
     const TableDocument::OpenResult result =
         m_document.recover(copy.tablePath, copy.untitled, copy.type, copy.text, copy.identity);

@@ -3,6 +3,8 @@
 
 #include "editor/MainWindow.h"
 
+#include "platform/LocalPath.h"
+
 #include "document/SaveBackups.h"
 #include "editor/CopyTime.h"
 #include "editor/WriteWithConsent.h"
@@ -13,17 +15,9 @@
 
 namespace tavrix {
 
-namespace {
-
-std::string toPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-} // namespace
-
 void MainWindow::offerLeftBackups(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    for (const LeftBackup& backup : findLeftBackups(toPath(path))) {
+    for (const LeftBackup& backup : findLeftBackups(platform::toLocalPath(path))) {
         const QString when = copyTime(QDateTime::fromSecsSinceEpoch(backup.modifiedSeconds));
         const int choice = platform::messageBoxes().choose(
             this, platform::applicationTitle(),
@@ -36,7 +30,7 @@ void MainWindow::offerLeftBackups(const QString& path) {
              {tr("Open As Is"), platform::Choice::Role::Reject}},
             0);
         std::string error;
-        if (choice == 0 && !restoreLeftBackup(toPath(path), backup, error))
+        if (choice == 0 && !restoreLeftBackup(platform::toLocalPath(path), backup, error))
             showFileError(error);
         else if (choice == 1)
             discardLeftBackup(backup);
