@@ -152,17 +152,11 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
 }
 
 void TableDocument::normalizeKeys() {
-    const KeyTable before = m_table;
-    normalizeImage(m_table);
-    const int length = std::clamp(m_table.length, 0, imageSize);
-    if (!std::equal(before.bytes.begin(), before.bytes.begin() + length, m_table.bytes.begin()))
-        m_modified = true;
+    changeKeys([](KeyTable& table) { normalizeImage(table); });
 }
 
-std::vector<std::string> TableDocument::writtenLines() {
+std::vector<std::string> TableDocument::writtenLines(KeyTable table) {
     std::vector<std::string> lines = m_sourceLines;
-    KeyTable table = m_table;
-    normalizeImage(table);
     scanTableSource(lines, table, false, m_reporter, m_clock);
     return lines;
 }
@@ -181,7 +175,7 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
     normalizeKeys();
     // The lines are written into a copy and taken over only when the file is
     // on disk, so a failed save leaves the document as it was.
-    std::vector<std::string> lines = writtenLines();
+    std::vector<std::string> lines = writtenLines(m_table);
     FileIdentity written;
     if (const WriteStatus status = saveSourceLines(path, lines, error, &written, options);
         status != WriteStatus::Written)
@@ -199,7 +193,9 @@ DiskChange TableDocument::diskChange() const {
 }
 
 std::vector<std::string> TableDocument::previewLines() {
-    return writtenLines();
+    KeyTable table = m_table;
+    normalizeImage(table);
+    return writtenLines(table);
 }
 
 std::string TableDocument::layoutPath() const {

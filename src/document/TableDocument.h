@@ -140,8 +140,8 @@ private:
     // Takes a table read from `path` as the open one, unmodified.
     void adopt(const KeyTable& table, std::vector<std::string> lines, const std::string& path,
                const std::optional<FileIdentity>& identity);
-    // A copy of the lines after a write pass of the image as a save writes it.
-    std::vector<std::string> writtenLines();
+    // A copy of the lines after a write pass of `table`.
+    std::vector<std::string> writtenLines(KeyTable table);
 
     // Runs `edit` on the image, then marks and tells what changed.
     template <typename Edit> void changeKeys(Edit edit);

@@ -148,9 +148,9 @@ void KeyButton::showKeys(const PositionKeys& keys) {
     for (const std::uint16_t code : keys.keys) {
         if (m_keyCount == maxMacroKeys)
             break;
+        // A code the vocabulary does not know comes back with its usage alone
+        // and still shows, as its number.
         findKeyByUsage(code, m_keys[m_keyCount]);
-        // A code the vocabulary does not know still shows, as its number.
-        m_keys[m_keyCount].usage = code;
         ++m_keyCount;
     }
     refreshFace(m_keyCount > 0 ? m_keys[m_keyCount - 1] : KeyEntry{});
