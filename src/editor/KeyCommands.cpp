@@ -10,18 +10,6 @@
 
 namespace tavrix {
 
-namespace {
-
-// The codes of the keys a button holds, as the document takes them.
-std::vector<std::uint16_t> codesOf(const KeyButton& button) {
-    std::vector<std::uint16_t> codes;
-    for (int i = 0; i < button.keyCount(); ++i)
-        codes.push_back(button.keyCode(i));
-    return codes;
-}
-
-} // namespace
-
 void MainWindow::assignFnKey(std::uint16_t code) {
     KeyButton* current = currentButton();
     if (!current)
@@ -115,14 +103,12 @@ void MainWindow::enterKeys(KeyPosition at, const std::vector<std::uint16_t>& key
     showKeys({at});
 }
 
-// A key typed, a recorded mouse button, a macro entered: one step each. The
-// commands act on the current key button, whichever button sent the event.
-void MainWindow::commitKey() {
-    recordStep(tr("Key Entry"), [this] {
-        if (KeyButton* current = currentButton())
-            enterKeys(current->position(), codesOf(*current),
-                      hasMacros(current->chip()) ? std::optional(current->stable())
-                                                 : std::nullopt);
+// A key typed, a recorded mouse button, a macro entered: one step each.
+void MainWindow::commitKeys(KeyPosition at, const PositionKeys& keys) {
+    recordStep(tr("Key Entry"), [&] {
+        enterKeys(at, keys.keys,
+                  hasMacros(m_document.table().tableType.chip) ? std::optional(keys.stable)
+                                                               : std::nullopt);
     });
 }
 

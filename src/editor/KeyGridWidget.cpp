@@ -87,7 +87,7 @@ void KeyGridWidget::buildPage(Chip chip) {
                 button->setChip(chip);
                 button->setKeyLimit(keysPerPosition(chip, row));
                 button->setPosition({level, row, column});
-                connect(button, &KeyButton::activated, this, &KeyGridWidget::keyActivated);
+                connect(button, &KeyButton::keysEntered, this, &KeyGridWidget::keysEntered);
                 p.buttons[level][row][column] = button;
             }
     for (int level = 0; level < maxLevels; ++level) {
@@ -166,8 +166,7 @@ void KeyGridWidget::showTable(TableType type) {
         for (int row = 1; row <= maxRows; ++row)
             for (int column = 1; column <= maxColumns; ++column) {
                 KeyButton* button = p.buttons[level][row][column];
-                button->clearKeys();
-                button->setMacro(0);
+                button->showKeys({});
                 button->setVisible(buttonShown(type, {level, row, column}));
                 button->setCombo(type.combo);
                 button->setMatrix(type.matrix);

@@ -55,9 +55,9 @@ public:
     void forEachButton(const std::function<void(KeyButton&)>& visit);
 
 signals:
-    // A grid button recorded a key, closed its macro dialog with OK or was
-    // clicked.
-    void keyActivated(tavrix::KeyButton* button);
+    // A grid button's keys entered by the user: typed, a mouse key, or its
+    // macro dialog closed with OK.
+    void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
     // The level tab of the chip shown changed, by the user or a command.
     void levelShown(int level);
 

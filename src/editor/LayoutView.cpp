@@ -133,7 +133,7 @@ void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& do
         keyButton->setCombo(type.combo);
         keyButton->setPosition(at);
         keyButton->showKeys(document.keysAt(at));
-        connect(keyButton, &KeyButton::activated, this, &LayoutView::keyActivated);
+        connect(keyButton, &KeyButton::keysEntered, this, &LayoutView::keysEntered);
         m_keys[static_cast<std::size_t>(level)].push_back(keyButton);
         face = keyButton;
     }

@@ -8,6 +8,7 @@
 // a position, or with one the table does not have, is drawn disabled.
 
 #include "document/KeyPosition.h"
+#include "document/TableKeys.h"
 #include "document/TableTypes.h"
 #include "layout/KeyLayout.h"
 
@@ -55,9 +56,9 @@ public:
 signals:
     // Another key, or none, is current on a level's scene.
     void currentKeyChanged();
-    // A key button recorded a key, closed its macro dialog with OK or was
-    // clicked.
-    void keyActivated(tavrix::KeyButton* button);
+    // A key's keys entered by the user: typed, a mouse key, or its macro
+    // dialog closed with OK.
+    void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
 
 private:
     void addKey(const LayoutKey& key, int level, const TableDocument& document);

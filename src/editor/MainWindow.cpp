@@ -92,7 +92,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_recoveryTimer->setInterval(recoveryDelayMs);
     connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::keepRecoveryCopy);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::followUnsavedChanges);
-    connect(m_grid, &KeyGridWidget::keyActivated, this, &MainWindow::commitKey);
+    connect(m_grid, &KeyGridWidget::keysEntered, this, &MainWindow::commitKeys);
     // When the user makes the window lower than the table, the pages keep
     // their height and can be scrolled; the width never changes.
     m_scroller = new QScrollArea;
@@ -107,7 +107,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     // two views may stand one above the other.
     m_layoutView = new LayoutView;
     connect(m_layoutView, &LayoutView::currentKeyChanged, this, &MainWindow::updateStatus);
-    connect(m_layoutView, &LayoutView::keyActivated, this, &MainWindow::commitKey);
+    connect(m_layoutView, &LayoutView::keysEntered, this, &MainWindow::commitKeys);
     connect(m_layoutView, &QTabWidget::currentChanged, this, [this](int level) {
         if (level >= 0 && m_layoutShown)
             m_grid->setCurrentLevel(level);

@@ -146,8 +146,9 @@ private slots:
     void clearKey();
     void clearLevel();
     void clearAll();
-    // A grid key recorded a key, took a macro dialog's OK or was clicked.
-    void commitKey();
+    // The keys a key button took from the user: a typed key, a recorded
+    // mouse key, a macro dialog's OK.
+    void commitKeys(KeyPosition at, const PositionKeys& keys);
     // The file may have changed on disk (OutsideChanges.cpp): a table without
     // unsaved changes offers to reload it.
     void checkFileOnDisk();

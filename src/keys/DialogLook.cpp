@@ -63,7 +63,7 @@ namespace {
 
 // Where the key is on the screen, in global coordinates; empty when it is
 // not shown.
-QRect keyOnScreen(QWidget& key) {
+QRect keyOnScreen(const QWidget& key) {
     QGraphicsProxyWidget* proxy = key.graphicsProxyWidget();
     if (!proxy)
         return key.isVisible() ? QRect(key.mapToGlobal(QPoint(0, 0)), key.size()) : QRect();
@@ -80,14 +80,14 @@ QRect keyOnScreen(QWidget& key) {
 
 } // namespace
 
-QWidget* windowOfKey(QWidget& key) {
+QWidget* windowOfKey(const QWidget& key) {
     if (QGraphicsProxyWidget* proxy = key.graphicsProxyWidget(); proxy && proxy->scene())
         for (QGraphicsView* view : proxy->scene()->views())
             return view->window();
     return key.window();
 }
 
-void placeOverKey(QDialog& dialog, QWidget& key) {
+void placeOverKey(QDialog& dialog, const QWidget& key) {
     const QRect rect = keyOnScreen(key);
     QScreen* screen = rect.isEmpty() ? nullptr : QGuiApplication::screenAt(rect.center());
     if (!screen) {

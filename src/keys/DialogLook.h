@@ -32,10 +32,10 @@ void centreOverMainWindow(QDialog& dialog);
 // The window a key sits in on the screen: for a key drawn on a graphics
 // scene, the window of the view that shows the scene, not the key's own
 // hidden one.
-QWidget* windowOfKey(QWidget& key);
+QWidget* windowOfKey(const QWidget& key);
 // Places the dialog on the screen next to the key it was opened for, below
 // it where the screen has room, else above; whole on the key's screen. A key
 // not on the screen leaves the dialog centred over the main window.
-void placeOverKey(QDialog& dialog, QWidget& key);
+void placeOverKey(QDialog& dialog, const QWidget& key);
 
 } // namespace tavrix

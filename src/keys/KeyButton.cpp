@@ -68,6 +68,11 @@ std::uint16_t mouseButtonCode(Qt::MouseButton button) {
     }
 }
 
+// "0A": a code as the face and the tooltip show it.
+QString hexByte(std::uint16_t code) {
+    return QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
 // What the platform button draws: one line per caption line, no mnemonics.
 QString displayText(const QString& caption) {
     QString text = caption;
@@ -87,22 +92,21 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // The focus comes with a left click only (see mousePressEvent): the other
     // mouse buttons must never move the key that typed keys go into.
     setFocusPolicy(Qt::TabFocus);
-    connect(this, &QAbstractButton::clicked, this, &KeyButton::activate);
 }
 
 void KeyButton::setStable(bool stable) {
-    if (stable == m_stable)
+    if (stable == m_shown.stable)
         return;
-    m_stable = stable;
-    if (m_keyCount > 0)
-        refreshFace(m_keys[m_keyCount - 1]);
+    m_shown.stable = stable;
+    if (!m_shown.keys.empty())
+        refreshFace();
 }
 
 void KeyButton::setMacro(int macro) {
-    if (macro == m_macro)
+    if (macro == m_shown.macro)
         return;
-    m_macro = macro;
-    refreshFace(m_keyCount > 0 ? m_keys[m_keyCount - 1] : KeyEntry{});
+    m_shown.macro = macro;
+    refreshFace();
 }
 
 void KeyButton::setChip(Chip chip) {
@@ -111,53 +115,9 @@ void KeyButton::setChip(Chip chip) {
     refreshToolTip();
 }
 
-bool KeyButton::addKey(const KeyEntry& entry) {
-    if (m_keyCount < m_keyLimit) {
-        m_keys[m_keyCount++] = entry;
-    } else {
-        m_keys[0] = entry;
-        m_keyCount = 1;
-    }
-    refreshFace(entry);
-    return true;
-}
-
-KeyEntry KeyButton::getKey(int index) const {
-    if (index < 0 || index >= m_keyCount)
-        return {};
-    return m_keys[index];
-}
-
-void KeyButton::clearKeys() {
-    m_keys.fill(KeyEntry{});
-    m_keyCount = 0;
-    refreshFace(KeyEntry{});
-}
-
-void KeyButton::addKeyCode(std::uint16_t usage) {
-    KeyEntry entry;
-    findKeyByUsage(usage, entry);
-    addKey(entry);
-}
-
 void KeyButton::showKeys(const PositionKeys& keys) {
-    m_keys.fill(KeyEntry{});
-    m_keyCount = 0;
-    m_stable = keys.stable;
-    m_macro = keys.macro;
-    for (const std::uint16_t code : keys.keys) {
-        if (m_keyCount == maxMacroKeys)
-            break;
-        // A code the vocabulary does not know comes back with its usage alone
-        // and still shows, as its number.
-        findKeyByUsage(code, m_keys[m_keyCount]);
-        ++m_keyCount;
-    }
-    refreshFace(m_keyCount > 0 ? m_keys[m_keyCount - 1] : KeyEntry{});
-}
-
-std::uint16_t KeyButton::keyCode(int index) const {
-    return getKey(index).usage;
+    m_shown = keys;
+    refreshFace();
 }
 
 void KeyButton::focusNext() {
@@ -180,29 +140,6 @@ void KeyButton::focusNext() {
             return;
         }
     }
-}
-
-void KeyButton::assign(const QObject* source) {
-    const auto* from = qobject_cast<const KeyButton*>(source);
-    // Copying a button onto itself would clear the very keys it is to copy.
-    if (!from || from == this)
-        return;
-    clearKeys();
-    m_autoNext = from->m_autoNext;
-    m_chip = from->m_chip;
-    m_keyLimit = from->m_keyLimit;
-    m_combo = from->m_combo;
-    setStable(from->m_stable);
-    setMacro(from->m_macro);
-    for (int i = 0; i < from->m_keyCount; ++i)
-        addKey(from->getKey(i));
-}
-
-void KeyButton::activate() {
-    const bool ignore = m_ignoreNextActivation;
-    m_ignoreNextActivation = false;
-    if (!ignore)
-        emit activated(this);
 }
 
 QColor KeyButton::faceColor() const {
@@ -249,21 +186,22 @@ void KeyButton::keyPress(std::uint32_t keyData) {
     KeyEntry entry;
     if (!findKeyByScanCode(keyDataCode(keyData), entry) || entry.usage == noUsage)
         return;
-    recordKey(entry);
+    recordKey(entry.usage);
 }
 
 void KeyButton::keyRelease(std::uint32_t keyData) {
-    if (m_stable || !(keyData & keyDataWasDownFlag))
+    if (m_shown.stable || !(keyData & keyDataWasDownFlag))
         return;
     KeyEntry entry;
     if (!findKeyUpByScanCode(keyDataCode(keyData), entry))
         return;
-    recordKey(entry);
+    recordKey(entry.usage);
 }
 
-void KeyButton::recordKey(const KeyEntry& entry) {
-    addKey(entry);
-    activate();
+void KeyButton::recordKey(std::uint16_t usage) {
+    PositionKeys entered = m_shown;
+    entered.keys = withKeyAdded(m_shown.keys, usage, m_keyLimit);
+    emit keysEntered(m_position, entered);
     focusNext();
 }
 
@@ -271,16 +209,12 @@ void KeyButton::mousePressEvent(QMouseEvent* event) {
     const bool hadFocus = hasFocus();
     if (event->button() == Qt::LeftButton && !hadFocus)
         setFocus(Qt::MouseFocusReason);
-    // Back, forward and the like are no mouse keys and leave the click state
-    // alone, so they cannot swallow the click event of the next recorded key.
-    if (mouseButtonCode(event->button()) != 0) {
-        // Mouse activation: a press on a button that did not have the focus
-        // before it only gives the focus.
-        m_ignoreNextActivation = !hadFocus;
-        if (mouseDown(event->button())) {
-            event->accept();
-            return;
-        }
+    // Mouse activation: a press on a button that did not have the focus
+    // before it only gives the focus. Back, forward and the like are no
+    // mouse keys.
+    if (hadFocus && mouseButtonCode(event->button()) != 0 && mouseDown(event->button())) {
+        event->accept();
+        return;
     }
     if (event->button() == Qt::LeftButton) {
         QPushButton::mousePressEvent(event);
@@ -292,44 +226,43 @@ void KeyButton::mousePressEvent(QMouseEvent* event) {
 }
 
 bool KeyButton::mouseDown(Qt::MouseButton button) {
-    if (m_ignoreNextActivation) {
-        m_ignoreNextActivation = false;
-        return false;
-    }
-    if (m_combo && (m_chip == Chip::Bevra || m_keyCount == 0)) {
-        KeyEntry entry;
-        findKeyByUsage(mouseButtonCode(button), entry);
-        recordKey(entry);
+    if (m_combo && (m_chip == Chip::Bevra || m_shown.keys.empty())) {
+        recordKey(mouseButtonCode(button));
         return true;
     }
     if (m_chip == Chip::Bevra)
         return false;
-    openMacroDialog(*this);
+    if (const std::optional<PositionKeys> entered = openMacroDialog(*this)) {
+        emit keysEntered(m_position, *entered);
+        focusNext();
+    }
     return true;
 }
 
-void KeyButton::refreshFace(const KeyEntry& last) {
+void KeyButton::refreshFace() {
+    const int count = keyCount();
+    KeyEntry last;
+    if (count > 0)
+        findKeyByUsage(m_shown.keys.back(), last);
     m_faceCaption.clear();
     m_faceGlyph.clear();
     m_faceMaroon = false;
-    if (m_chip == Chip::Pentra && m_macro != 0) {
-        m_faceCaption = QStringLiteral("Macro\r\n#%1").arg(m_macro);
-    } else if (m_keyCount == 0) {
+    if (m_chip == Chip::Pentra && m_shown.macro != 0) {
+        m_faceCaption = QStringLiteral("Macro\r\n#%1").arg(m_shown.macro);
+    } else if (count == 0) {
         // an empty key shows nothing
-    } else if ((m_keyLimit == 8 || m_chip == Chip::Pentra) && m_keyCount > 1) {
+    } else if ((m_keyLimit == 8 || m_chip == Chip::Pentra) && count > 1) {
         // Eight-key positions (Sylvo, Mirsk rows 1 to 6) and Pentra's macros.
-        m_faceCaption = QStringLiteral("Seq\r\n%1").arg(m_keyCount);
-    } else if (m_keyLimit == 4 && m_keyCount > 1) {
+        m_faceCaption = QStringLiteral("Seq\r\n%1").arg(count);
+    } else if (m_keyLimit == 4 && count > 1) {
         // The four-key positions of Mirsk rows 7 and 8.
-        m_faceCaption = QStringLiteral("Mirsk\r\n%1").arg(m_keyCount);
-    } else if (const QString glyph = glyphOf(last.usage, m_stable); !glyph.isEmpty()) {
+        m_faceCaption = QStringLiteral("Mirsk\r\n%1").arg(count);
+    } else if (const QString glyph = glyphOf(last.usage, m_shown.stable); !glyph.isEmpty()) {
         m_faceGlyph = glyph;
     } else if (KeyEntry known; findKeyByUsage(last.usage, known)) {
         m_faceCaption = QString::fromStdString(last.caption);
     } else {
-        m_faceCaption =
-            QStringLiteral("0x") +
-            QString::number(last.usage, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        m_faceCaption = QStringLiteral("0x") + hexByte(last.usage);
         m_faceMaroon = true;
     }
     if (m_faceGlyph.isEmpty()) {
@@ -345,17 +278,18 @@ void KeyButton::refreshFace(const KeyEntry& last) {
 
 QString KeyButton::keysInWords() const {
     QStringList words;
-    for (int i = 0; i < m_keyCount; ++i) {
-        const KeyEntry& key = m_keys[i];
+    for (const std::uint16_t code : m_shown.keys) {
+        KeyEntry key;
+        findKeyByUsage(code, key);
         QString caption =
             QString::fromStdString(key.caption).replace(QLatin1String("\r\n"), QLatin1String(" "));
         if (caption.isEmpty())
-            caption = QStringLiteral("0x%1").arg(key.usage, 2, 16, QLatin1Char('0')).toUpper();
+            caption = QStringLiteral("0x") + hexByte(code);
         words << caption;
     }
     QString text = words.isEmpty() ? QStringLiteral("empty") : words.join(QLatin1String(", "));
-    if (m_macro > 0)
-        text = QStringLiteral("macro %1: %2").arg(m_macro).arg(text);
+    if (m_shown.macro > 0)
+        text = QStringLiteral("macro %1: %2").arg(m_shown.macro).arg(text);
     return text;
 }
 

@@ -61,42 +61,23 @@ public:
 
     // Stable false is typing mode: modifier releases are recorded and modifier
     // presses show press glyphs. A new value refreshes a non-empty face.
-    bool stable() const { return m_stable; }
+    bool stable() const { return m_shown.stable; }
     void setStable(bool stable);
     // The macro (1 to 48) this key refers to, 0 for none. A new value refreshes
     // the face.
-    int macro() const { return m_macro; }
+    int macro() const { return m_shown.macro; }
     void setMacro(int macro);
 
-    // Appends the key or, at the chip's limit, starts the sequence again with it.
-    // Always true.
-    bool addKey(const KeyEntry& entry);
-    // The key at index, or the empty entry outside 0 .. keyCount() - 1.
-    KeyEntry getKey(int index) const;
-    // Empties the sequence; Macro and Stable keep their values.
-    void clearKeys();
-    int keyCount() const { return m_keyCount; }
-
     // Shows what a position holds: its keys, its macro and the macro's mode.
+    // The button keeps this only to draw it; the table is the owner.
     void showKeys(const PositionKeys& keys);
-
-    // A code goes in as the vocabulary entry of that usage.
-    void addKeyCode(std::uint16_t usage);
-    std::uint16_t keyCode(int index) const;
+    const PositionKeys& shownKeys() const { return m_shown; }
+    int keyCount() const { return static_cast<int>(m_shown.keys.size()); }
 
     // Moves the focus to the next focusable tab stop among the siblings, in tab
     // order and wrapping round, when autoNext is set; on a graphics scene, to
     // the next key of the scene's tab order.
     void focusNext();
-    // Copies another key button's keys, autoNext, Chip, Combo, Stable and Macro
-    // (not Matrix). Anything other than a key button is ignored.
-    void assign(const QObject* source);
-    // Emits activated unless ignoreNextActivation is set; clears ignoreNextActivation.
-    // Each recorded key and each click of the platform button calls it. (This is
-    // not QAbstractButton::click(), which simulates a whole press and release.)
-    void activate();
-    bool ignoreNextActivation() const { return m_ignoreNextActivation; }
-
     // What the face shows, for tests and for owners that draw keys elsewhere:
     // the caption as the rules make it ("Seq\r\n8"; empty when a glyph shows),
     // the glyph's name ("rsTab"; empty when none) and the caption's colour.
@@ -112,9 +93,10 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // The button's click event: a recorded key or a click. The grid connects it
-    // to the main window's commitKey; macro dialog slots leave it alone.
-    void activated(tavrix::KeyButton* button);
+    // The keys the user entered at the button's position: what it shows with
+    // a typed key or a recorded mouse key added, or what its macro dialog
+    // closed with. The button itself shows them only once its owner says so.
+    void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
 
 protected:
     bool event(QEvent* event) override;
@@ -124,12 +106,12 @@ protected:
 private:
     void keyPress(std::uint32_t keyData);
     void keyRelease(std::uint32_t keyData);
-    void recordKey(const KeyEntry& entry);
+    void recordKey(std::uint16_t usage);
     // Returns true when the press was the button's own business (a mouse key
     // recorded or a macro dialog opened), false when the platform button
     // should see it.
     bool mouseDown(Qt::MouseButton button);
-    void refreshFace(const KeyEntry& last);
+    void refreshFace();
     void refreshToolTip();
     // The widget's font, made smaller until every line of the caption fits.
     QFont captionFont(const QString& caption, QSize room) const;
@@ -139,13 +121,9 @@ private:
     int m_keyLimit = 1;
     Matrix m_matrix = Matrix::M8x8;
     bool m_combo = false;
-    bool m_stable = true;
-    int m_macro = 0;
     KeyPosition m_position;
 
-    std::array<KeyEntry, maxMacroKeys> m_keys{};
-    int m_keyCount = 0;
-    bool m_ignoreNextActivation = false;
+    PositionKeys m_shown;
 
     QString m_faceCaption;
     QString m_faceGlyph;

@@ -441,7 +441,7 @@ void KeySelectDialog::acceptChoice() {
 }
 
 bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,
-                      QWidget* key) {
+                      const QWidget* key) {
     entry = KeyEntry{};
     KeySelectDialog dialog(owner);
     dialog.enableExtraKeys(combo, chip, matrix);
@@ -456,7 +456,7 @@ bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyE
     return ok;
 }
 
-bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry) {
+bool executeKeyDialog(const KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry) {
     return executeKeyDialog(windowOfKey(button), button.combo(), chip, matrix, entry, &button);
 }
 

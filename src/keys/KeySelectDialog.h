@@ -69,10 +69,10 @@ private:
 // keys) in a table of `chip` and `matrix` (the FN keys). True with the chosen
 // key in `entry` when the dialog closed with OK; `entry` is empty otherwise.
 // A code the vocabulary lacks comes back as an entry holding only its usage.
-bool executeKeyDialog(KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry);
+bool executeKeyDialog(const KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry);
 // The same for any owner widget.
 // `key`, when given, is the key the dialog is for: it opens next to it.
 bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,
-                      QWidget* key = nullptr);
+                      const QWidget* key = nullptr);
 
 } // namespace tavrix

@@ -100,8 +100,14 @@ void MacroDialog::buildSlots(const Layout& layout) {
         auto* slot = new KeyButton(this);
         slot->setObjectName(QStringLiteral("slot%1").arg(k));
         slot->move(layout.slotPlace(k));
+        slot->setChip(Chip::Bevra); // one key per slot: a new key replaces it
+        connect(slot, &KeyButton::keysEntered, this,
+                [this, k](KeyPosition, const PositionKeys& keys) {
+                    setSlotCode(k, keys.keys.empty() ? 0 : keys.keys.back());
+                });
         m_slots.push_back(slot);
     }
+    m_codes.assign(m_slots.size(), 0);
     m_slots.back()->setAutoNext(layout.lastSlotMovesOn);
 }
 
@@ -147,41 +153,47 @@ void MacroDialog::buildButtons(const Layout& layout) {
     speedButton("ClearAll", "Clear All", layout.clearAllLeft, &MacroDialog::clearSlots);
 }
 
-QDialog::DialogCode MacroDialog::execute(KeyButton& button) {
-    target = &button;
+std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {
+    m_chip = button.chip();
+    m_matrix = button.matrix();
     // The title names the key being edited, where it sits in a grid.
     if (button.position().row > 0)
         setWindowTitle(QString::fromLatin1(layoutOf(slotCount()).caption) + QStringLiteral(" - ") +
                        button.positionInWords());
+    const PositionKeys& shown = button.shownKeys();
     const bool hasMode = stableMode != nullptr;
     for (KeyButton* slot : m_slots) {
-        slot->clearKeys();
-        slot->setChip(Chip::Bevra); // one key per slot: a new key replaces it
         slot->setMatrix(button.matrix());
         slot->setCombo(button.combo());
         if (hasMode)
-            slot->setStable(button.stable());
+            slot->setStable(shown.stable);
     }
     const int loaded = std::min(button.keyCount(), slotCount());
-    for (int i = 0; i < loaded; ++i)
-        m_slots[i]->addKey(button.getKey(i));
+    for (int k = 1; k <= slotCount(); ++k)
+        setSlotCode(k, k <= loaded ? shown.keys[static_cast<std::size_t>(k - 1)] : 0);
     m_slots[std::min(loaded, slotCount() - 1)]->setFocus();
-    if (hasMode && !button.stable())
+    if (hasMode && !shown.stable)
         typingMode->setChecked(true);
 
     placeOverKey(*this, button);
-    if (platform::dialogs().exec(*this) != QDialog::Accepted)
-        return QDialog::Rejected;
+    const bool ok = platform::dialogs().exec(*this) == QDialog::Accepted;
+    if (!ok)
+        return std::nullopt;
 
-    button.clearKeys();
-    if (hasMode)
-        button.setStable(stableMode->isChecked());
-    for (KeyButton* slot : m_slots)
-        if (slot->keyCount() > 0)
-            button.addKey(slot->getKey(0));
-    button.activate();
-    button.focusNext();
-    return QDialog::Accepted;
+    PositionKeys entered{{}, shown.macro, hasMode ? stableMode->isChecked() : shown.stable};
+    for (const std::uint16_t code : m_codes)
+        if (code != 0)
+            entered.keys.push_back(code);
+    return entered;
+}
+
+void MacroDialog::setSlotCode(int k, std::uint16_t code) {
+    m_codes[static_cast<std::size_t>(k - 1)] = code;
+    PositionKeys keys;
+    keys.stable = slot(k)->stable();
+    if (code != 0)
+        keys.keys.push_back(code);
+    slot(k)->showKeys(keys);
 }
 
 int MacroDialog::slotNumber(const KeyButton& slot) const {
@@ -196,31 +208,27 @@ KeyButton* MacroDialog::focusedSlot() const {
     return nullptr;
 }
 
-void MacroDialog::moveKeys(KeyButton& to, const KeyButton& from) {
-    const bool autoNext = to.autoNext();
-    to.assign(&from);
-    to.setAutoNext(autoNext);
-}
-
 void MacroDialog::editSlot() {
     KeyButton* slot = focusedSlot();
-    if (!slot || !target)
+    if (!slot)
         return;
     KeyEntry entry;
-    if (executeKeyDialog(*slot, target->chip(), target->matrix(), entry)) {
-        slot->addKey(entry);
+    if (executeKeyDialog(*slot, m_chip, m_matrix, entry)) {
+        setSlotCode(slotNumber(*slot), entry.usage);
         slot->focusNext();
     }
 }
 
+// The keys shift; each slot keeps its own autoNext, so it keeps moving the
+// focus on (or not) after the keys shift.
 void MacroDialog::insertSlot() {
     KeyButton* focused = focusedSlot();
     if (!focused)
         return;
     const int t = slotNumber(*focused);
     for (int k = slotCount(); k > t; --k)
-        moveKeys(*slot(k), *slot(k - 1));
-    focused->clearKeys();
+        setSlotCode(k, slotCode(k - 1));
+    setSlotCode(t, 0);
 }
 
 void MacroDialog::deleteSlot() {
@@ -228,13 +236,13 @@ void MacroDialog::deleteSlot() {
     if (!focused)
         return;
     for (int k = slotNumber(*focused); k < slotCount(); ++k)
-        moveKeys(*slot(k), *slot(k + 1));
-    m_slots.back()->clearKeys();
+        setSlotCode(k, slotCode(k + 1));
+    setSlotCode(slotCount(), 0);
 }
 
 void MacroDialog::clearSlots() {
-    for (KeyButton* slot : m_slots)
-        slot->clearKeys();
+    for (int k = 1; k <= slotCount(); ++k)
+        setSlotCode(k, 0);
     m_slots.front()->setFocus();
 }
 
@@ -251,11 +259,11 @@ void MacroDialog::chooseTypingMode() {
     setSlotsStable(false);
 }
 
-void openMacroDialogFor(KeyButton& button) {
+std::optional<PositionKeys> openMacroDialogFor(const KeyButton& button) {
     if (button.chip() == Chip::Bevra)
-        return;
+        return std::nullopt;
     MacroDialog dialog(button.keyLimit(), windowOfKey(button));
-    dialog.execute(button);
+    return dialog.execute(button);
 }
 
 void installMacroDialogs() {

@@ -5,10 +5,13 @@
 // with 31 slots and a stable/typing choice (Pentra and Quesk), 8 slots
 // (Sylvo, Mirsk rows 1 to 6) or 4 slots (Mirsk rows 7 and 8).
 
+#include "document/TableKeys.h"
 #include "document/TableTypes.h"
 
 #include <QDialog>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QRadioButton;
@@ -27,16 +30,19 @@ public:
     // or 4; any other count makes the 31-slot form.
     MacroDialog(int slotCount, QWidget* owner);
 
-    // Loads `button`'s keys into the slots, shows the dialog next to the
-    // button and, on OK, hands the filled slots to the button in slot order,
-    // fires its click event and moves its focus on. Answers Accepted for OK,
-    // Rejected otherwise; the button is untouched unless the dialog closed
-    // with OK.
-    QDialog::DialogCode execute(KeyButton& button);
+    // Loads the keys `button` shows into the slots and shows the dialog next
+    // to the button. On OK answers the filled slots' keys in slot order, with
+    // the mode chosen (the button's own in the 8- and 4-slot forms) and the
+    // button's macro; nothing when cancelled.
+    std::optional<PositionKeys> execute(const KeyButton& button);
 
     int slotCount() const { return static_cast<int>(m_slots.size()); }
     // Slot k, from 1.
     KeyButton* slot(int k) const { return m_slots[k - 1]; }
+    // The key in slot k, from 1; 0 for an empty slot.
+    std::uint16_t slotCode(int k) const { return m_codes[k - 1]; }
+    // Puts `code` (0 for none) into slot k, from 1, and shows it there.
+    void setSlotCode(int k, std::uint16_t code);
 
     // The buttons of the dialog and its mode choice. Edit, Insert and
     // Delete act on the focused slot and do nothing when no slot has the focus.
@@ -56,23 +62,23 @@ private:
     KeyButton* focusedSlot() const;
     // The slot's number, from 1.
     int slotNumber(const KeyButton& slot) const;
-    // Copies `from`'s keys into `to`; `to` keeps its own autoNext, so a slot
-    // keeps moving the focus on (or not) after the keys shift.
-    void moveKeys(KeyButton& to, const KeyButton& from);
     void setSlotsStable(bool stable);
 
     std::vector<KeyButton*> m_slots;
+    std::vector<std::uint16_t> m_codes;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QRadioButton* stableMode = nullptr; // 31-key form only
     QRadioButton* typingMode = nullptr; // 31-key form only
-    KeyButton* target = nullptr;
+    // What the key the dialog edits offers the key selection dialog.
+    Chip m_chip = Chip::Sylvo;
+    Matrix m_matrix = Matrix::M8x8;
 };
 
-// Opens the macro entry dialog of `button`'s chip for it, owned by it, and
-// frees it afterwards; nothing for a Bevra button. The program installs it as
+// Opens the macro entry dialog of `button`'s chip for it, over its window,
+// and answers what it closed with; nothing for a Bevra button. The program installs it as
 // the key buttons' macro dialog opener with installMacroDialogs().
-void openMacroDialogFor(KeyButton& button);
+std::optional<PositionKeys> openMacroDialogFor(const KeyButton& button);
 void installMacroDialogs();
 
 } // namespace tavrix

@@ -17,11 +17,12 @@ void setMacroDialogOpener(MacroDialogOpener opener) {
     installedOpener() = std::move(opener);
 }
 
-void openMacroDialog(KeyButton& button) {
+std::optional<PositionKeys> openMacroDialog(const KeyButton& button) {
     // A copy, so an opener that installs another one while it runs stays alive.
     const MacroDialogOpener opener = installedOpener();
-    if (opener)
-        opener(button);
+    if (!opener)
+        return std::nullopt;
+    return opener(button);
 }
 
 } // namespace tavrix

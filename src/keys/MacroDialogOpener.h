@@ -4,19 +4,22 @@
 // The program installs the opener once at start; until then, and in tests that
 // install none, a click that would open a dialog does nothing.
 
+#include "document/TableKeys.h"
+
 #include <functional>
+#include <optional>
 
 namespace tavrix {
 
 class KeyButton;
 
 // Called with the clicked key button of a Sylvo, Pentra, Quesk or Mirsk table
-// (never Bevra). The opener makes the macro dialog with as many slots as the
-// button holds keys, owned by the button for this one use, runs it on the
-// button and frees it. Its result is not used.
-using MacroDialogOpener = std::function<void(KeyButton& button)>;
+// (never Bevra). The opener lets the user edit the button's keys in the
+// macro dialog of as many slots as the button holds keys, and answers the
+// keys entered, or nothing when the dialog was cancelled.
+using MacroDialogOpener = std::function<std::optional<PositionKeys>(const KeyButton& button)>;
 
 void setMacroDialogOpener(MacroDialogOpener opener);
-void openMacroDialog(KeyButton& button);
+std::optional<PositionKeys> openMacroDialog(const KeyButton& button);
 
 } // namespace tavrix

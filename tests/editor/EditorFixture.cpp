@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "editor/LayoutView.h"
+#include "keys/MacroDialog.h"
 
 #include "platform/DocumentsFolder.h"
 
@@ -83,6 +84,19 @@ void EditorWindow::typeKeys(std::initializer_list<int> evdevs) {
         ASSERT_NE(current, nullptr);
         typeKey(current, evdev);
     }
+}
+
+void EditorWindow::give(KeyButton* button, const std::vector<std::uint16_t>& codes) {
+    for (const std::uint16_t code : codes) {
+        PositionKeys keys = button->shownKeys();
+        keys.keys = withKeyAdded(keys.keys, code, button->keyLimit());
+        emit button->keysEntered(button->position(), keys);
+    }
+}
+
+void EditorWindow::runMacroDialog(KeyButton* button) {
+    if (const std::optional<PositionKeys> keys = openMacroDialogFor(*button))
+        emit button->keysEntered(button->position(), *keys);
 }
 
 QAction* EditorWindow::item(const char* name) const {

@@ -5,6 +5,7 @@
 // folder and the clock stands still.
 
 #include "FixedClock.h"
+#include "KeyButtonCodes.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedMessageBoxes.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tavrix::test {
 
@@ -51,6 +53,12 @@ public:
     static void typeKey(QWidget* button, int evdev);
     // Types into whatever key button has the focus.
     void typeKeys(std::initializer_list<int> evdevs);
+    // Codes entered at `button` one by one, as typing sends them (also codes
+    // no PC key has), the focus left where it is.
+    static void give(KeyButton* button, const std::vector<std::uint16_t>& codes);
+    // The macro dialog of `button` run, as a click on the focused key runs
+    // it, with the dialog seam's script.
+    static void runMacroDialog(KeyButton* button);
 
     QAction* item(const char* name) const;
     // Chooses the menu item `name` (its object name).

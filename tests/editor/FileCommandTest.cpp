@@ -46,7 +46,7 @@ struct Snapshot {
         const TableDocument& document = window.document();
         KeyButton* first = window.grid().button(document.table().tableType.chip, {0, 1, 1});
         return {document.fileName(), document.table(),     document.sourceLines(),
-                document.modified(), window.windowTitle(), first->getKey(0).usage};
+                document.modified(), window.windowTitle(), test::codeAt(*first, 0)};
     }
     void expectSame(const Snapshot& other) const {
         EXPECT_EQ(fileName, other.fileName);
@@ -119,8 +119,8 @@ TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
     EXPECT_EQ(window->document().table().tableType,
               (TableType{Chip::Pentra, Matrix::M20x12, false}));
     EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Pentra 20x12 Matrix - keys.asm");
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
-    EXPECT_EQ(button({0, 1, 2})->getKey(0).usage, 0x05);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 2}), 0), 0x05);
     EXPECT_FALSE(window->modified());
     EXPECT_TRUE(item("actionSetMacro")->isEnabled());
 }
@@ -141,7 +141,7 @@ TEST_F(EditorTest, OpenOfAFileWithoutTypeAsksForOne) {
     item("actionOpen")->trigger();
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
     EXPECT_EQ(window->document().table().length, 1536);
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
     // The header stands in the lines; the file gets it with the next save.
     const std::vector<std::string>& lines = window->document().sourceLines();
     ASSERT_GE(lines.size(), 3u);
@@ -190,7 +190,7 @@ TEST_F(EditorTest, ShortFileShowsNoKeysOfTheTableBefore) {
 
     files.paths = {full, shortFile};
     item("actionOpen")->trigger();
-    ASSERT_EQ(button({2, 8, 8})->getKey(0).usage, 0x04);
+    ASSERT_EQ(test::codeAt(*button({2, 8, 8}), 0), 0x04);
     item("actionOpen")->trigger();
 
     const KeyTable& table = window->document().table();
@@ -407,7 +407,7 @@ TEST_F(EditorTest, CommandLineFileOpensLikeOpen) {
     window->openFile(path);
     EXPECT_TRUE(files.shown.empty());
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Quesk, Matrix::M16x8, false}));
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x06);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x06);
 }
 
 TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
@@ -431,7 +431,7 @@ TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
     item("actionChangeTableType")->trigger();
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M8x8, false}));
     EXPECT_TRUE(window->modified());
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
     EXPECT_TRUE(window->grid().chipPage(Chip::Sylvo)->isVisibleTo(window.get()));
     EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Sylvo 8x8 Matrix - Untitled1.asm*");
 }
@@ -462,7 +462,7 @@ TEST_F(EditorTest, ConversionThatLosesSomethingAsksFirst) {
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Quesk, Matrix::M16x8, false}));
     EXPECT_TRUE(window->modified());
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
 }
 
 TEST_F(EditorTest, RefusedConversionChangesNothing) {

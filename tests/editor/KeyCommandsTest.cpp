@@ -42,25 +42,17 @@ public:
     KeyButton* focus(int level, int row, int column) const {
         return EditorWindow::focus({level, row, column});
     }
-    // Keys put into a button the way typing does: each key fires the click
-    // event while the button is current.
-    void give(KeyButton* button, const Codes& codes) {
-        for (std::uint16_t code : codes) {
-            button->addKey(key(code));
-            button->activate();
-        }
-    }
     // The button's macro dialog closing with OK over `codes`.
     void editMacro(KeyButton* button, const Codes& codes) {
         dialogs.handlers.push_back([codes](QDialog& d) {
             auto& form = dynamic_cast<MacroDialog&>(d);
             form.clearSlots();
             for (std::size_t i = 0; i < codes.size(); ++i)
-                form.slot(static_cast<int>(i) + 1)->addKey(key(codes[i]));
+                form.setSlotCode(static_cast<int>(i) + 1, codes[i]);
             form.accept();
             return form.result();
         });
-        openMacroDialogFor(*button);
+        runMacroDialog(button);
     }
     // Set Macro answered with the line of macro `n` (0: no line chosen).
     void setMacro(int n, bool ok = true) {
@@ -199,7 +191,6 @@ TEST(KeyCommands, ClearTakesAnFnKeyFromAllLevelsAndOtherKeysFromOneButton) {
 
     // A plain key beside FN keys on the other levels: only it goes.
     editor.focus(0, 1, 1);
-    editor.button(0, 1, 1)->clearKeys();
     editor.give(editor.button(0, 1, 1), {0x04});
     EXPECT_EQ(editor.image()[0], 0x04);
     editor.focus(0, 1, 1);
@@ -232,13 +223,13 @@ TEST(KeyCommands, KeysOfSeveralCodesBecomeMacrosInOrderAndClearReleasesThem) {
     editor.dialogs.handlers.push_back([](QDialog& d) {
         auto& form = dynamic_cast<MacroDialog&>(d);
         form.clearSlots();
-        form.slot(1)->addKey(key(0x09));
+        form.setSlotCode(1, 0x09);
         form.chooseTypingMode();
         form.findChild<QRadioButton*>("Typing")->setChecked(true);
         form.accept();
         return form.result();
     });
-    openMacroDialogFor(*first);
+    editor.runMacroDialog(first);
     EXPECT_EQ(editor.image()[0], 0xB0);
     EXPECT_EQ(editor.slot(1, 3), (Codes{1, 0x09, 0}));
 

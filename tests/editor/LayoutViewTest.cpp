@@ -183,10 +183,7 @@ TEST_F(KeyboardLayoutView, AKeyOfSeveralCodesBecomesAMacroOnTheLayoutToo) {
     ASSERT_TRUE(layoutShown());
     KeyButton* esc = focus({0, 1, 1});
     ASSERT_TRUE(onLayout({0, 1, 1}));
-    for (std::uint16_t code : {0x04, 0x05}) {
-        esc->addKey(key(code));
-        esc->activate();
-    }
+    give(esc, {0x04, 0x05});
     EXPECT_EQ(esc->macro(), 1);
     EXPECT_TRUE(window->document().table().macrosInUse[0]);
 }
@@ -418,8 +415,8 @@ TEST_F(KeyboardLayoutView, AKeysMacroDialogOpensOverTheKeyOnTheScreen) {
     dialogs.handlers.push_back([&](QDialog& dialog) {
         placed = dialog.frameGeometry();
         auto& macro = dynamic_cast<MacroDialog&>(dialog);
-        macro.slot(1)->addKey(tavrix::test::key(0x04));
-        macro.slot(2)->addKey(tavrix::test::key(0x05));
+        macro.setSlotCode(1, 0x04);
+        macro.setSlotCode(2, 0x05);
         return QDialog::Accepted;
     });
     QTest::mouseClick(key, Qt::LeftButton);

@@ -251,8 +251,8 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     EXPECT_EQ(currentButton(), button({0, 8, 1}));
     typeKeys({evdevB});
     EXPECT_EQ(currentButton(), button({0, 1, 2}));
-    EXPECT_EQ(button({0, 7, 1})->getKey(0).usage, 0x04);
-    EXPECT_EQ(button({0, 8, 1})->getKey(0).usage, 0x05);
+    EXPECT_EQ(test::codeAt(*button({0, 7, 1}), 0), 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 8, 1}), 0), 0x05);
     // The image follows every key.
     EXPECT_EQ(window->document().table().bytes[6 * 8], 0x04);
     EXPECT_EQ(window->document().table().bytes[7 * 8], 0x05);
@@ -275,8 +275,8 @@ TEST_F(EditorTest, OtherMouseButtonsKeepTheCurrentKey) {
         QTest::mouseClick(window->grid().levelSheet(Chip::Sylvo, 0), mouse, {}, QPoint(2, 2));
     }
     typeKeys({evdevB});
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
-    EXPECT_EQ(button({0, 2, 1})->getKey(0).usage, 0x05);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 2, 1}), 0), 0x05);
     EXPECT_EQ(button({0, 3, 4})->keyCount(), 0);
 }
 

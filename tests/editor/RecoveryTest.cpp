@@ -138,7 +138,7 @@ TEST_F(RecoveryTest, NextStartRecoversTheChangesIntoTheFile) {
     EXPECT_EQ(window->document().fileName(), table.toStdString());
     EXPECT_TRUE(window->modified());
     EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - keypad.asm*");
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
     EXPECT_EQ(readFile(table), tableText);
     // The ended editor's copy is this one's now.
     EXPECT_FALSE(QFile::exists(ended));
@@ -171,7 +171,7 @@ TEST_F(RecoveryTest, ANewTableRecoversAsNewAndAsksForANameOnSave) {
     EXPECT_TRUE(window->document().untitled());
     EXPECT_EQ(window->document().fileName(), untitled);
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Sylvo, Matrix::M16x8, true}));
-    EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, 0x04);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
 
     files.paths = {pathIn(QStringLiteral("named.asm"))};
     trigger("actionSave");

@@ -50,7 +50,7 @@ TEST_F(EditorTest, AnInterruptedSavesCopyIsOfferedBeforeTheFileIsRead) {
         EXPECT_EQ(QFile::exists(copy), c.copyStays);
         // The file opens as it is now.
         EXPECT_EQ(window->document().fileName(), table.toStdString());
-        EXPECT_EQ(button({0, 1, 1})->getKey(0).usage, c.file == before ? 0x04 : 0x05);
+        EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), c.file == before ? 0x04 : 0x05);
         EXPECT_FALSE(window->modified());
         QFile::remove(copy);
     }

@@ -53,12 +53,6 @@ protected:
         trigger("actionSave");
         ASSERT_FALSE(window->modified());
     }
-    static void give(KeyButton* button, const Codes& codes) {
-        for (std::uint16_t code : codes) {
-            button->addKey(key(code));
-            button->activate();
-        }
-    }
     QString undoText() const { return item("actionUndo")->text(); }
 };
 
@@ -90,12 +84,12 @@ TEST_F(Undo, EveryCommandIsOneStepBackAndForth) {
              t.dialogs.handlers.push_back([](QDialog& d) {
                  auto& form = dynamic_cast<MacroDialog&>(d);
                  form.clearSlots();
-                 form.slot(1)->addKey(key(0x09));
-                 form.slot(2)->addKey(key(0x0A));
+                 form.setSlotCode(1, 0x09);
+                 form.setSlotCode(2, 0x0A);
                  form.accept();
                  return form.result();
              });
-             openMacroDialogFor(*button);
+             t.runMacroDialog(button);
          }},
         {"Set Macro",
          [](Undo& t) {

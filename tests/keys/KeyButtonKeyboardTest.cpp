@@ -34,15 +34,15 @@ TEST_F(KeyButtonKeys, RecordsEachPressByItsScanCode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeyButton& button = *buttons[0];
-        button.clearKeys();
+        button.showKeys({});
         button.setChip(Chip::Quesk);
         button.setAutoNext(false);
-        clicks = {};
+        entries = {};
         focus(0);
         stroke(c.evdev, c.modifiers);
         EXPECT_EQ(button.keyCount(), c.usage ? 1 : 0);
-        EXPECT_EQ(button.getKey(0).usage, c.usage);
-        EXPECT_EQ(clicks[0], c.usage ? 1 : 0);
+        EXPECT_EQ(test::codeAt(button, 0), c.usage);
+        EXPECT_EQ(entries[0], c.usage ? 1 : 0);
         EXPECT_TRUE(button.hasFocus());
     }
 }
@@ -54,7 +54,7 @@ TEST_F(KeyButtonKeys, IgnoresKeysWithoutAScanCode) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(buttons[0], &press);
     EXPECT_EQ(buttons[0]->keyCount(), 0);
-    EXPECT_EQ(clicks[0], 0);
+    EXPECT_EQ(entries[0], 0);
 }
 
 TEST_F(KeyButtonKeys, TabIsRecordedAndMovesTheFocusOnlyThroughAutoNext) {
@@ -76,11 +76,11 @@ TEST_F(KeyButtonKeys, AutoRepeatAddsTheKeyOnce) {
     for (const bool autoNext : {false, true}) {
         SCOPED_TRACE(autoNext ? "AutoNext" : "no AutoNext");
         for (auto* b : buttons) {
-            b->clearKeys();
+            b->showKeys({});
             b->setChip(Chip::Pentra);
             b->setAutoNext(autoNext);
         }
-        clicks = {};
+        entries = {};
         focus(0);
         sendKey(QEvent::KeyPress, evB);
         for (int i = 0; i < 3; ++i) {
@@ -90,8 +90,21 @@ TEST_F(KeyButtonKeys, AutoRepeatAddsTheKeyOnce) {
         sendKey(QEvent::KeyRelease, evB);
         EXPECT_EQ(buttons[0]->keyCount(), 1);
         EXPECT_EQ(buttons[1]->keyCount(), 0);
-        EXPECT_EQ(clicks, (std::array<int, 4>{1, 0, 0, 0}));
+        EXPECT_EQ(entries, (std::array<int, 4>{1, 0, 0, 0}));
     }
+}
+
+// Typing goes on round a position: a key past its room starts it again.
+TEST_F(KeyButtonKeys, AKeyPastTheLimitStartsTheSequenceAgain) {
+    KeyButton& button = *buttons[0];
+    button.setChip(Chip::Sylvo);
+    button.setAutoNext(false);
+    focus(0);
+    button.showKeys({Codes(7, 0x05)});
+    stroke(evA);
+    EXPECT_EQ(codes(button), (Codes{0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x04}));
+    stroke(evB);
+    EXPECT_EQ(codes(button), Codes{0x05});
 }
 
 // In typing mode a modifier's release is a key of its own; in stable mode
@@ -105,17 +118,17 @@ TEST_F(KeyButtonKeys, RecordsModifierReleasesOnlyInTypingMode) {
     EXPECT_EQ(button.faceGlyph(), "RsLShiftDn");
     sendKey(QEvent::KeyRelease, evLShift);
     EXPECT_EQ(button.faceGlyph(), "RsLShiftUp");
-    EXPECT_EQ(button.getKey(0).usage, 0xE9);
-    EXPECT_EQ(clicks[0], 2);
+    EXPECT_EQ(test::codeAt(button, 0), 0xE9);
+    EXPECT_EQ(entries[0], 2);
 
     button.setStable(true);
-    button.clearKeys();
+    button.showKeys({});
     stroke(evLShift);
     stroke(evA); // releases of other keys never count
-    EXPECT_EQ(button.getKey(0).usage, 0x04);
-    EXPECT_EQ(clicks[0], 4);
+    EXPECT_EQ(test::codeAt(button, 0), 0x04);
+    EXPECT_EQ(entries[0], 4);
     button.setChip(Chip::Quesk);
-    button.clearKeys();
+    button.showKeys({});
     stroke(evLShift);
     EXPECT_EQ(button.faceCaption(), "L-Shift");
     EXPECT_EQ(button.keyCount(), 1);
@@ -131,9 +144,9 @@ TEST_F(KeyButtonKeys, TypingShiftAFillsThreeSlots) {
     sendKey(QEvent::KeyPress, evA, Qt::ShiftModifier);
     sendKey(QEvent::KeyRelease, evA, Qt::ShiftModifier);
     sendKey(QEvent::KeyRelease, evLShift, Qt::ShiftModifier);
-    EXPECT_EQ(buttons[0]->getKey(0).usage, 0xE1);
-    EXPECT_EQ(buttons[1]->getKey(0).usage, 0x04);
-    EXPECT_EQ(buttons[2]->getKey(0).usage, 0xE9);
+    EXPECT_EQ(test::codeAt(*buttons[0], 0), 0xE1);
+    EXPECT_EQ(test::codeAt(*buttons[1], 0), 0x04);
+    EXPECT_EQ(test::codeAt(*buttons[2], 0), 0xE9);
     EXPECT_TRUE(buttons[3]->hasFocus());
 }
 
@@ -154,7 +167,7 @@ TEST_F(KeyButtonKeys, TakesKeysBeforeShortcuts) {
     EXPECT_EQ(firedA.count(), 0);
     EXPECT_EQ(firedClose.count(), 0);
     EXPECT_EQ(buttons[0]->keyCount(), 2);
-    EXPECT_EQ(buttons[0]->getKey(1).usage, 0x3D);
+    EXPECT_EQ(test::codeAt(*buttons[0], 1), 0x3D);
 }
 
 // Esc and Enter in a dialog are keys for the slot, not Cancel and the default
@@ -171,6 +184,8 @@ TEST(KeyButtonInDialog, EscAndEnterDoNotReachTheDialog) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QObject::connect(slot, &KeyButton::keysEntered,
+                     [slot](KeyPosition, const PositionKeys& keys) { slot->showKeys(keys); });
     slot->setFocus();
 
     stroke(evEsc);
@@ -179,8 +194,8 @@ TEST(KeyButtonInDialog, EscAndEnterDoNotReachTheDialog) {
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(okClicked.count(), 0);
     ASSERT_EQ(slot->keyCount(), 2);
-    EXPECT_EQ(slot->getKey(0).usage, 0x29);
-    EXPECT_EQ(slot->getKey(1).usage, 0x28);
+    EXPECT_EQ(test::codeAt(*slot, 0), 0x29);
+    EXPECT_EQ(test::codeAt(*slot, 1), 0x28);
 }
 
 } // namespace

@@ -2,22 +2,29 @@
 #include "keys/MacroDialogOpener.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 
+#include <optional>
 #include <vector>
 
 namespace tavrix::test {
 namespace {
 
-// Records the buttons the macro dialog seam is asked to open a dialog for.
+// Records the buttons the macro dialog seam is asked to open a dialog for,
+// and answers as a dialog closed with OK or Cancel would.
 class KeyButtonMouse : public KeyButtonRow {
 protected:
     void SetUp() override {
         KeyButtonRow::SetUp();
-        setMacroDialogOpener([this](KeyButton& button) { Opened.push_back(&button); });
+        setMacroDialogOpener([this](const KeyButton& button) {
+            opened.push_back(&button);
+            return dialogAnswer;
+        });
     }
     void TearDown() override { setMacroDialogOpener({}); }
 
-    std::vector<KeyButton*> Opened;
+    std::vector<const KeyButton*> opened;
+    std::optional<PositionKeys> dialogAnswer;
 };
 
 TEST_F(KeyButtonMouse, ClicksRecordMouseKeysOrOpenTheMacroDialog) {
@@ -30,51 +37,65 @@ TEST_F(KeyButtonMouse, ClicksRecordMouseKeysOrOpenTheMacroDialog) {
         Qt::MouseButton mouse;
         std::uint16_t recorded; // 0: nothing recorded
         bool dialog;
-        int clickEvents;
     } cases[] = {
-        {"Bevra Combo left", Chip::Bevra, true, true, false, Qt::LeftButton, 0xFD, false, 1},
-        {"Bevra Combo right", Chip::Bevra, true, true, true, Qt::RightButton, 0xFC, false, 1},
-        {"Bevra Combo middle", Chip::Bevra, true, true, true, Qt::MiddleButton, 0xFB, false, 1},
-        // A press that only brings the focus records nothing; the platform's
-        // click that follows a left press still fires the click event.
-        {"Bevra Combo unfocused left", Chip::Bevra, true, false, false, Qt::LeftButton, 0, false,
-         1},
-        {"Bevra Combo unfocused right", Chip::Bevra, true, false, false, Qt::RightButton, 0, false,
-         0},
-        {"Bevra left", Chip::Bevra, false, true, true, Qt::LeftButton, 0, false, 1},
-        {"Sylvo Combo, no keys", Chip::Sylvo, true, true, false, Qt::RightButton, 0xFC, false, 1},
-        {"Sylvo Combo with keys", Chip::Sylvo, true, true, true, Qt::LeftButton, 0, true, 0},
-        {"Sylvo", Chip::Sylvo, false, true, false, Qt::LeftButton, 0, true, 0},
-        {"Pentra", Chip::Pentra, false, true, true, Qt::RightButton, 0, true, 0},
-        {"Quesk", Chip::Quesk, false, true, false, Qt::LeftButton, 0, true, 0},
-        {"Mirsk", Chip::Mirsk, false, true, false, Qt::MiddleButton, 0, true, 0},
-        {"Mirsk unfocused", Chip::Mirsk, false, false, false, Qt::LeftButton, 0, false, 1},
+        {"Bevra Combo left", Chip::Bevra, true, true, false, Qt::LeftButton, 0xFD, false},
+        {"Bevra Combo right", Chip::Bevra, true, true, true, Qt::RightButton, 0xFC, false},
+        {"Bevra Combo middle", Chip::Bevra, true, true, true, Qt::MiddleButton, 0xFB, false},
+        // A press that only brings the focus records nothing.
+        {"Bevra Combo unfocused left", Chip::Bevra, true, false, false, Qt::LeftButton, 0, false},
+        {"Bevra Combo unfocused right", Chip::Bevra, true, false, false, Qt::RightButton, 0, false},
+        {"Bevra left", Chip::Bevra, false, true, true, Qt::LeftButton, 0, false},
+        {"Sylvo Combo, no keys", Chip::Sylvo, true, true, false, Qt::RightButton, 0xFC, false},
+        {"Sylvo Combo with keys", Chip::Sylvo, true, true, true, Qt::LeftButton, 0, true},
+        {"Sylvo", Chip::Sylvo, false, true, false, Qt::LeftButton, 0, true},
+        {"Pentra", Chip::Pentra, false, true, true, Qt::RightButton, 0, true},
+        {"Quesk", Chip::Quesk, false, true, false, Qt::LeftButton, 0, true},
+        {"Mirsk", Chip::Mirsk, false, true, false, Qt::MiddleButton, 0, true},
+        {"Mirsk unfocused", Chip::Mirsk, false, false, false, Qt::LeftButton, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeyButton& button = *buttons[1];
-        button.clearKeys();
+        button.showKeys({});
         button.setChip(c.chip);
         button.setCombo(c.combo);
         if (c.hasKey)
-            button.addKeyCode(0x04);
+            button.showKeys({{0x04}});
         focus(c.focused ? 1 : 0);
-        clicks = {};
-        Opened.clear();
+        entries = {};
+        opened.clear();
 
         QTest::mouseClick(&button, c.mouse);
 
         const int keysBefore = c.hasKey ? 1 : 0;
         if (c.recorded) {
-            EXPECT_EQ(button.getKey(button.keyCount() - 1).usage, c.recorded);
+            EXPECT_EQ(codes(button).back(), c.recorded);
             EXPECT_TRUE(buttons[2]->hasFocus()); // moved on as after any key
         } else {
             EXPECT_EQ(button.keyCount(), keysBefore);
         }
-        EXPECT_EQ(Opened, c.dialog ? std::vector<KeyButton*>{&button} : std::vector<KeyButton*>{});
-        EXPECT_EQ(clicks[1], c.clickEvents);
-        EXPECT_FALSE(button.ignoreNextActivation());
+        EXPECT_EQ(opened, c.dialog ? std::vector<const KeyButton*>{&button}
+                                   : std::vector<const KeyButton*>{});
+        // A cancelled dialog sends nothing.
+        EXPECT_EQ(entries[1], c.recorded ? 1 : 0);
     }
+}
+
+// What the macro dialog closed with goes out as the keys entered, and the
+// focus moves on as after a typed key.
+TEST_F(KeyButtonMouse, SendsWhatTheMacroDialogClosedWith) {
+    KeyButton& button = *buttons[1];
+    button.setChip(Chip::Pentra);
+    button.setPosition({1, 2, 3});
+    dialogAnswer = PositionKeys{{0x04, 0x05}, 0, false};
+    QSignalSpy sent(&button, &KeyButton::keysEntered);
+    focus(1);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].value<KeyPosition>(), (KeyPosition{1, 2, 3}));
+    EXPECT_EQ(codes(button), (Codes{0x04, 0x05}));
+    EXPECT_FALSE(button.stable());
+    EXPECT_TRUE(buttons[2]->hasFocus());
 }
 
 TEST_F(KeyButtonMouse, ShowsTheMouseGlyphs) {
@@ -86,29 +107,27 @@ TEST_F(KeyButtonMouse, ShowsTheMouseGlyphs) {
     QTest::mouseClick(buttons[0], Qt::MiddleButton);
     EXPECT_EQ(buttons[0]->faceGlyph(), "RsMouseM");
     EXPECT_EQ(buttons[0]->keyCount(), 1);
-    // With autoNext off the recorded click is the only click event: the
-    // platform's own click on release must not fire a second one.
-    EXPECT_EQ(clicks[0], 2);
+    // Each recorded click is sent once.
+    EXPECT_EQ(entries[0], 2);
 }
 
 // Only a left click moves the focus: a right, middle, back or forward click on
-// another button leaves the next key where it was going, and does not swallow
-// that key's click event.
+// another button leaves the next key where it was going.
 TEST_F(KeyButtonMouse, OtherMouseButtonsLeaveTheNextKeyAlone) {
     buttons[1]->setCombo(true);
     for (Qt::MouseButton mouse :
          {Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
         SCOPED_TRACE(mouse);
-        buttons[0]->clearKeys();
+        buttons[0]->showKeys({});
         focus(0);
-        clicks = {};
+        entries = {};
         QTest::mouseClick(buttons[1], mouse);
         ASSERT_TRUE(buttons[0]->hasFocus());
         EXPECT_EQ(buttons[1]->keyCount(), 0);
         buttons[0]->setAutoNext(false);
         stroke(evA);
         EXPECT_EQ(buttons[0]->keyCount(), 1);
-        EXPECT_EQ(clicks[0], 1);
+        EXPECT_EQ(entries[0], 1);
         buttons[0]->setAutoNext(true);
     }
 }

@@ -3,6 +3,7 @@
 // Shared pieces of the key button tests: key events as xcb delivers them and a
 // shown, active window holding a row of key buttons.
 
+#include "KeyButtonCodes.h"
 #include "keys/KeyButton.h"
 
 #include <QApplication>
@@ -85,8 +86,8 @@ inline void stroke(std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {}) {
     sendKey(QEvent::KeyRelease, evdev, modifiers);
 }
 
-// A shown, active window with four key buttons side by side, each counting its
-// click events.
+// A shown, active window with four key buttons side by side, each counting
+// the keys it sent and showing them.
 class KeyButtonRow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,10 +96,13 @@ protected:
         for (int i = 0; i < int(buttons.size()); ++i) {
             buttons[i] = new KeyButton(window.get());
             buttons[i]->move(10 + 50 * i, 10);
-            QObject::connect(buttons[i], &KeyButton::activated, [this, i](KeyButton* b) {
-                EXPECT_EQ(b, buttons[i]);
-                ++clicks[i];
-            });
+            // The test stands in for the table: it takes what a button
+            // sends and shows it there.
+            QObject::connect(buttons[i], &KeyButton::keysEntered,
+                             [this, i](KeyPosition, const PositionKeys& keys) {
+                                 ++entries[i];
+                                 buttons[i]->showKeys(keys);
+                             });
         }
         window->show();
         window->activateWindow();
@@ -112,7 +116,7 @@ protected:
 
     std::unique_ptr<QWidget> window;
     std::array<KeyButton*, 4> buttons{};
-    std::array<int, 4> clicks{};
+    std::array<int, 4> entries{};
 };
 
 } // namespace tavrix::test

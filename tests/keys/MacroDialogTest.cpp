@@ -15,19 +15,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace tavrix {
 namespace {
 
 using test::codes;
 using test::Codes;
-using test::key;
 
 // Slot contents, 0 for an empty slot.
 Codes slotCodes(const MacroDialog& dialog) {
     Codes codes;
     for (int k = 1; k <= dialog.slotCount(); ++k)
-        codes.push_back(dialog.slot(k)->keyCount() ? dialog.slot(k)->getKey(0).usage : 0);
+        codes.push_back(dialog.slotCode(k));
     return codes;
 }
 
@@ -48,8 +48,7 @@ struct Caller {
         next->move(50, 0);
         button->setChip(chipOf(kind));
         button->setMatrix(Matrix::M16x8);
-        for (std::uint16_t code : keys)
-            button->addKey(key(code));
+        button->showKeys({keys});
         window.show();
         button->setFocus();
     }
@@ -60,7 +59,7 @@ struct Caller {
 
 // Runs execute() on `caller` with a script that works the visible dialog and
 // answers its result. Returns what execute() answers.
-QDialog::DialogCode runForm(int kind, Caller& caller,
+std::optional<PositionKeys> runForm(int kind, Caller& caller,
                             const std::function<int(MacroDialog&)>& script) {
     platform::ScriptedDialogs dialogs;
     dialogs.handlers.push_back([&](QDialog& d) {
@@ -139,61 +138,53 @@ TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
     }
 }
 
-TEST(MacroDialog, OKWritesTheFilledSlotsBackAndCancelLeavesTheButton) {
+TEST(MacroDialog, OKAnswersTheFilledSlotsAndCancelNothing) {
     Caller caller(31, {0x04, 0x05, 0x06});
     caller.button->setMacro(3);
-    QSignalSpy clicks(caller.button, &KeyButton::activated);
 
-    // Cancel after editing: nothing changes, no click event.
     EXPECT_EQ(runForm(31, caller,
                       [](MacroDialog& d) {
                           d.clearSlots();
                           d.findChild<QRadioButton*>("Typing")->click();
                           return press(d, "Cancel");
                       }),
-              QDialog::Rejected);
+              std::nullopt);
+    // The dialog only answers: the button shows what it showed.
     EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05, 0x06}));
-    EXPECT_TRUE(caller.button->stable());
-    EXPECT_EQ(clicks.count(), 0);
 
-    // Slots 1, 2 and 5 filled: the keys close up; typing mode is taken over.
+    // Slots 1, 2 and 5 filled: the keys close up; typing mode is taken over,
+    // and the position keeps calling its macro.
     EXPECT_EQ(runForm(31, caller,
                       [](MacroDialog& d) {
-                          d.slot(3)->clearKeys();
-                          d.slot(5)->addKey(key(0x07));
+                          d.setSlotCode(3, 0);
+                          d.setSlotCode(5, 0x07);
                           d.findChild<QRadioButton*>("Typing")->click();
                           return press(d, "OK");
                       }),
-              QDialog::Accepted);
-    EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05, 0x07}));
-    EXPECT_FALSE(caller.button->stable());
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(caller.window.focusWidget(), caller.next);
+              (PositionKeys{{0x04, 0x05, 0x07}, 3, false}));
 
-    // Every slot emptied: no keys, but the macro reference stays for the grid.
-    caller.button->setFocus();
-    runForm(31, caller, [](MacroDialog& d) {
-        EXPECT_TRUE(d.findChild<QRadioButton*>("Typing")->isChecked());
-        d.clearSlots();
-        EXPECT_EQ(d.focusWidget(), d.slot(1));
-        return press(d, "OK");
-    });
-    EXPECT_EQ(caller.button->keyCount(), 0);
-    EXPECT_EQ(caller.button->macro(), 3);
-    EXPECT_EQ(caller.button->faceCaption(), "Macro\r\n#3");
+    // Every slot emptied: no keys, but the macro reference stays.
+    caller.button->showKeys({{0x04}, 3, false});
+    EXPECT_EQ(runForm(31, caller,
+                      [](MacroDialog& d) {
+                          EXPECT_TRUE(d.findChild<QRadioButton*>("Typing")->isChecked());
+                          d.clearSlots();
+                          EXPECT_EQ(d.focusWidget(), d.slot(1));
+                          return press(d, "OK");
+                      }),
+              (PositionKeys{{}, 3, false}));
 }
 
 TEST(MacroDialog, EightAndFourKeyFormsNeverChangeStable) {
     for (int kind : {8, 4}) {
-        Caller caller(kind, {0x04});
-        caller.button->setStable(false);
-        runForm(kind, caller, [](MacroDialog& d) {
-            d.slot(2)->addKey(key(0x05));
-            return press(d, "Ok");
-        });
-        EXPECT_EQ(codes(*caller.button), (Codes{0x04, 0x05}));
-        EXPECT_FALSE(caller.button->stable());
-        EXPECT_FALSE(caller.button->findChild<QDialog*>()) << "the dialog was freed";
+        Caller caller(kind);
+        caller.button->showKeys({{0x04}, 0, false});
+        EXPECT_EQ(runForm(kind, caller,
+                          [](MacroDialog& d) {
+                              d.setSlotCode(2, 0x05);
+                              return press(d, "Ok");
+                          }),
+                  (PositionKeys{{0x04, 0x05}, 0, false}));
     }
 }
 
@@ -320,7 +311,7 @@ TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
             type(d, QEvent::KeyPress, evdevB); // replaces, when the focus stayed
             QWidget* expected = c.focusAfter ? d.findChild<QWidget*>(c.focusAfter) : last;
             EXPECT_EQ(d.focusWidget(), expected);
-            EXPECT_EQ(last->getKey(0).usage, c.focusAfter ? 0x04 : 0x05);
+            EXPECT_EQ(test::codeAt(*last, 0), c.focusAfter ? 0x04 : 0x05);
             EXPECT_EQ(last->keyCount(), 1);
             return press(d, "Cancel");
         });

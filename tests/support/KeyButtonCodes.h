@@ -1,7 +1,7 @@
 #pragma once
 
 // What the key button, macro dialog and key command tests compare: the codes
-// a key button holds, and a vocabulary entry by its code.
+// a key button shows, and a vocabulary entry by its code.
 
 #include "keys/KeyButton.h"
 #include "vocabulary/KeyVocabulary.h"
@@ -20,10 +20,13 @@ inline KeyEntry key(std::uint16_t usage) {
 }
 
 inline Codes codes(const KeyButton& button) {
-    Codes codes;
-    for (int i = 0; i < button.keyCount(); ++i)
-        codes.push_back(button.getKey(i).usage);
-    return codes;
+    return button.shownKeys().keys;
+}
+
+// The code a key button shows at `index`; 0 past its keys.
+inline std::uint16_t codeAt(const KeyButton& button, int index = 0) {
+    const Codes& keys = button.shownKeys().keys;
+    return index < static_cast<int>(keys.size()) ? keys[static_cast<std::size_t>(index)] : 0;
 }
 
 } // namespace tavrix::test

@@ -30,10 +30,7 @@ KeyButton* addButton(QGridLayout* grid, int row, int column, Chip chip,
                      int macro = 0) {
     auto* button = new KeyButton;
     button->setChip(chip);
-    button->setStable(stable);
-    for (const auto code : codes)
-        button->addKeyCode(code);
-    button->setMacro(macro);
+    button->showKeys({std::vector<std::uint16_t>(codes), macro, stable});
     grid->addWidget(button, row, column);
     return button;
 }
@@ -114,10 +111,7 @@ int main(int argc, char** argv) {
     int column = 1;
     for (const std::uint16_t code : {0x2A, 0x47, 0x99, 0x84, 0x55, 0x9B, 0x8F, 0xE9, 0xFE, 0xF5}) {
         // Stable Bevra buttons show captions for the codes that have no glyph there.
-        auto* button = addButton(grid, 1, column++, Chip::Bevra, {});
-        KeyEntry entry;
-        findKeyByUsage(code, entry);
-        button->addKey(entry);
+        addButton(grid, 1, column++, Chip::Bevra, {code});
     }
     for (const std::uint16_t code : {0xE0, 0xE5}) // modifier presses in stable mode
         addButton(grid, 1, column++, Chip::Bevra, {code});
@@ -132,14 +126,11 @@ int main(int argc, char** argv) {
         addButton(grid, 2 + n / 11, 1 + n % 11, Chip::Bevra, {code}, false);
         ++n;
     }
-    // A row to try by hand: every click event is printed, and a click that
-    // would open a macro dialog opens a stand-in with one slot and OK.
+    // A row to try by hand: the keys each button sends are printed and shown,
+    // and a click that would open a macro dialog opens a stand-in with OK.
     grid->addWidget(new QLabel(QStringLiteral("Try")), 5, 0);
     QTextStream out(stdout);
-    const auto report = [&out](KeyButton* b) {
-        out << "click " << b->objectName() << " keys " << b->keyCount() << " last 0x" << Qt::hex
-            << b->getKey(b->keyCount() - 1).usage << Qt::dec << Qt::endl;
-    };
+
     const char* names[] = {"combo", "sylvo", "typing", "plain"};
     for (int i = 0; i < 4; ++i) {
         auto* b = addButton(grid, 5, 1 + i, i == 1 ? Chip::Sylvo : Chip::Pentra, {}, i != 2);
@@ -147,19 +138,24 @@ int main(int argc, char** argv) {
         b->setCombo(i == 0);
         if (i == 0)
             b->setChip(Chip::Bevra);
-        QObject::connect(b, &KeyButton::activated, report);
+        QObject::connect(b, &KeyButton::keysEntered, [&out, b](KeyPosition, const PositionKeys& k) {
+            out << "entered " << b->objectName() << " keys " << k.keys.size() << " last 0x"
+                << Qt::hex << (k.keys.empty() ? 0 : k.keys.back()) << Qt::dec << Qt::endl;
+            b->showKeys(k);
+        });
     }
-    setMacroDialogOpener([&out](KeyButton& b) {
+    setMacroDialogOpener([&out, &window](const KeyButton& b) -> std::optional<PositionKeys> {
         out << "dialog for " << b.objectName() << Qt::endl;
-        QDialog dialog(&b);
-        dialog.setWindowTitle(QStringLiteral("stand-in"));
-        auto* slot = new KeyButton(&dialog);
-        slot->move(10, 10);
+        QDialog dialog(&window);
+        dialog.setWindowTitle(QStringLiteral("stand-in: OK enters A B"));
         auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-        ok->move(60, 18);
+        ok->move(10, 10);
         QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
         const int result = dialog.exec();
-        out << "dialog result " << result << " slot keys " << slot->keyCount() << Qt::endl;
+        out << "dialog result " << result << Qt::endl;
+        if (result != QDialog::Accepted)
+            return std::nullopt;
+        return PositionKeys{{0x04, 0x05}, b.macro(), b.stable()};
     });
     window.show();
     return app.exec();
