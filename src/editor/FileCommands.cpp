@@ -59,18 +59,18 @@ QString droppedFile(const QMimeData* data) {
 } // namespace
 
 QString MainWindow::fileName() const {
-    return fromPath(m_document.fileName());
+    return fromPath(document().fileName());
 }
 
 QString MainWindow::describe() const {
     return platform::fromCoreText(
-        tableDescription(m_document.table().tableType, m_document.fileName()));
+        tableDescription(document().table().tableType, document().fileName()));
 }
 
 void MainWindow::updateCaption() {
     // "[*]" is where the desktop marks unsaved changes.
     setWindowTitle(QStringLiteral("Table Editor - ") + describe() + QStringLiteral("[*]"));
-    setWindowModified(m_document.modified());
+    setWindowModified(document().modified());
     followUnsavedChanges();
 }
 
@@ -89,12 +89,10 @@ void MainWindow::newTable() {
     // The next number whose untitled file does not exist yet.
     while (QFileInfo::exists(platform::untitledPath(m_untitledCount)))
         ++m_untitledCount;
-    m_document.newTable(dialog.chosenType(),
+    document().newTable(dialog.chosenType(),
                         platform::toLocalPath(platform::untitledPath(m_untitledCount)));
     ++m_untitledCount;
-    startHistory();
-    forgetLayout();
-    showLoadedTable();
+    startTable();
 }
 
 void MainWindow::open() {
@@ -116,7 +114,7 @@ void MainWindow::openPath(const QString& path) {
     // A header that names no type is answered by the user.
     auto chooseType = [this]() -> std::optional<TableType> {
         // What the reader said so far comes before the question.
-        m_reporter.showCollected();
+        m_editor->reporter().showCollected();
         NewTableDialog dialog(this);
         dialog.setWindowTitle(QStringLiteral("Assign a Tavrix Table type..."));
         if (platform::dialogs().exec(dialog) != QDialog::Accepted)
@@ -126,19 +124,17 @@ void MainWindow::openPath(const QString& path) {
     offerLeftBackups(path);
     std::string error;
     // The reader's messages name the file they are about, all in one box.
-    m_reporter.setSubject(QFileInfo(path).fileName());
-    m_reporter.startCollecting();
+    m_editor->reporter().setSubject(QFileInfo(path).fileName());
+    m_editor->reporter().startCollecting();
     const TableDocument::OpenResult result =
-        m_document.open(platform::toLocalPath(path), chooseType, error);
-    m_reporter.stopCollecting();
-    m_reporter.setSubject(QString());
+        document().open(platform::toLocalPath(path), chooseType, error);
+    m_editor->reporter().stopCollecting();
+    m_editor->reporter().setSubject(QString());
     switch (result) {
     case TableDocument::OpenResult::Opened:
-        startHistory();
         m_recentFiles.add(path);
         rememberFolder(path);
-        forgetLayout();
-        showLoadedTable();
+        startTable();
         break;
     case TableDocument::OpenResult::ReadFailed:
         showFileError(error);
@@ -151,19 +147,19 @@ void MainWindow::openPath(const QString& path) {
 }
 
 bool MainWindow::save() {
-    if (!m_document.loaded())
+    if (!document().loaded())
         return false;
     // A new table is saved where the user says, the untitled name offered.
-    if (m_document.untitled())
+    if (document().untitled())
         return saveAs();
     if (!mayWriteOverFile())
         return false;
     const bool saved =
         writeTable(fileName(), [this](const WriteOptions& options, std::string& error) {
-            return m_document.save(error, options);
+            return document().save(error, options);
         });
     if (saved) {
-        m_undoStack->setClean();
+        m_editor->undoStack().setClean();
         watchFile();
     }
     updateCaption();
@@ -171,7 +167,7 @@ bool MainWindow::save() {
 }
 
 bool MainWindow::saveAs() {
-    if (!m_document.loaded())
+    if (!document().loaded())
         return false;
     // The dialog opens in the table's folder with its name ready to accept;
     // it asks itself before it lets an existing file be replaced.
@@ -181,20 +177,20 @@ bool MainWindow::saveAs() {
         return false;
     // The layout line names the same file from the new folder; a failed
     // save leaves it as it was.
-    const std::string layoutLine = m_document.layoutPath();
-    const bool wasModified = m_document.modified();
-    moveLayoutLine(path);
+    const std::string layoutLine = document().layoutPath();
+    const bool wasModified = document().modified();
+    m_editor->moveLayoutLine(path);
     const bool saved = writeTable(path, [&](const WriteOptions& options, std::string& error) {
-        return m_document.saveAs(platform::toLocalPath(path), error, options);
+        return document().saveAs(platform::toLocalPath(path), error, options);
     });
     if (!saved) {
-        m_document.setLayoutPath(layoutLine);
-        m_document.setModified(wasModified);
+        document().setLayoutPath(layoutLine);
+        document().setModified(wasModified);
     }
     if (saved) {
         m_recentFiles.add(path);
         rememberFolder(path);
-        m_undoStack->setClean();
+        m_editor->undoStack().setClean();
         watchFile();
     }
     updateCaption();
@@ -239,23 +235,31 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::preview() {
-    if (!m_document.loaded())
+    if (!document().loaded())
         return;
     PreviewDialog preview(this);
     preview.setWindowTitle(QStringLiteral("Preview - ") + describe());
-    preview.setLines(m_document.previewLines());
+    preview.setLines(document().previewLines());
     updateCaption();
     platform::dialogs().exec(preview);
 }
 
+void MainWindow::startTable() {
+    m_editor->startHistory();
+    m_editor->forgetLayout();
+    showLoadedTable();
+}
+
 void MainWindow::showLoadedTable() {
-    const TableType type = m_document.table().tableType;
-    // The layout's keys are made again for the table's type.
-    m_layoutView->clear();
+    m_editor->showTable();
+    followTable();
+}
+
+void MainWindow::followTable() {
+    const TableType type = document().table().tableType;
     updateCaption();
     actionSave->setEnabled(true);
     actionSaveAs->setEnabled(true);
-    layOutTableView();
     actionPreview->setEnabled(true);
     actionExportKeyMap->setEnabled(true);
     actionPrint->setEnabled(true);
@@ -265,10 +269,6 @@ void MainWindow::showLoadedTable() {
     menuView->menuAction()->setEnabled(true);
     actionSetFn1->setEnabled(hasLevel(type, 1));
     actionSetFn2->setEnabled(hasLevel(type, 2));
-    m_shownType = type;
-    showAllKeys();
-    followLayoutLine();
-    arrangeView();
     watchFile();
     emit tableShown();
 }

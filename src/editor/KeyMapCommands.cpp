@@ -45,11 +45,11 @@ int levelInSight(const MainWindow& window) {
 KeyMapDrawing MainWindow::keyMapDrawing() const {
     // The image follows every step of the history, so it holds what the
     // window shows.
-    return KeyMapDrawing(m_document.table(), m_document.fileName(), shownLayout(), layoutOptions());
+    return KeyMapDrawing(document().table(), document().fileName(), shownLayout(), layoutOptions());
 }
 
 void MainWindow::exportKeyMap() {
-    if (!m_document.loaded())
+    if (!document().loaded())
         return;
     const QString path = platform::fileDialogs().getSaveFileName(
         this, {tr("Export Key Map"),
@@ -80,7 +80,7 @@ void MainWindow::exportKeyMap() {
 }
 
 void MainWindow::printKeyMap() {
-    if (!m_document.loaded())
+    if (!document().loaded())
         return;
     const KeyMapDrawing drawing = keyMapDrawing();
     QPrinter printer(QPrinter::HighResolution);

@@ -4,7 +4,6 @@
 
 #include "download/DeviceList.h"
 #include "editor/KeyGridWidget.h"
-#include "editor/LayoutView.h"
 #include "editor/RecoveryCopy.h"
 #include "platform/HidapiController.h"
 #include "platform/MessageBoxes.h"
@@ -16,14 +15,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSessionManager>
 #include <QSettings>
-#include <QSplitter>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTimer>
 
 namespace tavrix {
@@ -49,7 +44,7 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool ena
 
 MainWindow::MainWindow(const Clock& clock, QWidget* parent,
                        std::unique_ptr<HidController> hidController)
-    : QMainWindow(parent), m_reporter(this), m_document(m_reporter, clock) {
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(platform::applicationTitle());
     // System menu and minimise only: the width is fixed and the height has a
@@ -60,75 +55,34 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     setMinimumSize(mainWindowWidth, mainWindowMinHeight);
     setMaximumSize(mainWindowWidth, mainWindowMaxHeight);
 
-    m_undoStack = new QUndoStack(this);
+    m_editor = new TableEditor(clock);
+    setCentralWidget(m_editor);
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
     m_devices =
         std::make_unique<DeviceList>(menuDownload, std::move(hidController),
-                                     [this]() -> const KeyTable& { return m_document.table(); });
+                                     [this]() -> const KeyTable& { return document().table(); });
     connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
     applyChipVendor();
 
-    m_grid = new KeyGridWidget;
-    // The buttons show what the table holds, whoever changed it.
-    m_keysObserver =
-        m_document.observe([this](const std::vector<KeyPosition>& positions, bool all) {
-            // A table of another type is shown afresh by showLoadedTable.
-            if (all && m_document.table().tableType == m_shownType)
-                showAllKeys();
-            else if (!all)
-                showKeys(positions);
-        });
+    connect(m_editor, &TableEditor::currentKeyChanged, this, &MainWindow::updateStatus);
+    connect(m_editor, &TableEditor::viewsChanged, this, &MainWindow::fitToViews);
+    connect(m_editor, &TableEditor::modifiedChanged, this, &MainWindow::updateCaption);
+    connect(m_editor, &TableEditor::stepShown, this, [this](bool typeChanged) {
+        if (typeChanged)
+            followTable();
+        else
+            updateCaption();
+    });
     m_fileWatch = new FileWatch(this);
     connect(m_fileWatch, &FileWatch::mayHaveChanged, this, &MainWindow::checkFileOnDisk);
-    // Undoing back to the state last opened or saved leaves nothing unsaved.
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        m_document.setModified(!clean);
-        updateCaption();
-    });
     m_recoveryTimer = new QTimer(this);
     m_recoveryTimer->setSingleShot(true);
     m_recoveryTimer->setInterval(recoveryDelayMs);
     connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::keepRecoveryCopy);
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::followUnsavedChanges);
-    connect(m_grid, &KeyGridWidget::keysEntered, this, &MainWindow::commitKeys);
-    // When the user makes the window lower than the table, the pages keep
-    // their height and can be scrolled; the width never changes.
-    m_scroller = new QScrollArea;
-    m_scroller->setFrameShape(QFrame::NoFrame);
-    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroller->setWidgetResizable(true);
-    // A click anywhere on the grid must not hand the focus to the scroll area:
-    // the keys typed next belong to the current key button.
-    m_scroller->setFocusPolicy(Qt::NoFocus);
-    m_scroller->setWidget(m_grid);
-    // The layout view has key buttons of its own over the same table; the
-    // two views may stand one above the other.
-    m_layoutView = new LayoutView;
-    connect(m_layoutView, &LayoutView::currentKeyChanged, this, &MainWindow::updateStatus);
-    connect(m_layoutView, &LayoutView::keysEntered, this, &MainWindow::commitKeys);
-    connect(m_layoutView, &QTabWidget::currentChanged, this, [this](int level) {
-        if (level >= 0 && m_layoutShown)
-            m_grid->setCurrentLevel(level);
-    });
-    connect(m_grid, &KeyGridWidget::levelShown, m_layoutView, &QTabWidget::setCurrentIndex);
-    m_views = new QSplitter(Qt::Vertical);
-    m_views->setObjectName(QStringLiteral("views"));
-    m_views->setChildrenCollapsible(false);
-    m_views->addWidget(m_layoutView);
-    m_views->addWidget(m_scroller);
-    m_layoutView->hide();
-    setCentralWidget(m_views);
-
-    // The key that typed keys go into is always in sight, also when the
-    // focus moves down a column past the bottom of a short window.
-    m_appConnections.push_back(
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && m_grid->isAncestorOf(now))
-                m_scroller->ensureWidgetVisible(now, 0, keyPitch / 2);
-            updateStatus();
-        }));
+    connect(&m_editor->undoStack(), &QUndoStack::indexChanged, this,
+            &MainWindow::followUnsavedChanges);
 
     // Where the next typed key goes, and what the key there holds.
     m_keyStatus = new QLabel;
@@ -162,19 +116,17 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 }
 
 MainWindow::~MainWindow() {
-    m_document.forgetObserver(m_keysObserver);
     // The application's signals keep coming while the widgets below are
-    // taken down (closing the window moves the focus), and must no longer
-    // reach this window's handlers.
+    // taken down, and the editor keeps telling of its focus and its undo
+    // stack as it goes: none of it may reach this window once its own
+    // members are gone.
     for (const QMetaObject::Connection& connection : m_appConnections)
         disconnect(connection);
-    // The undo stack says it is clean once more as it goes, after this
-    // window's own members are gone.
-    disconnect(m_undoStack, nullptr, this, nullptr);
-    // The layout's keys go first: the focus leaving them must not reach this
-    // window's handlers once it is half gone.
-    disconnect(m_layoutView, nullptr, this, nullptr);
-    m_layoutView->clear();
+    disconnect(&m_editor->undoStack(), nullptr, this, nullptr);
+    disconnect(m_editor, nullptr, this, nullptr);
+    // The device list reads the editor's table: it goes before the editor.
+    m_devices.reset();
+    delete m_editor;
 }
 
 void MainWindow::createMenus() {
@@ -200,11 +152,11 @@ void MainWindow::createMenus() {
 
     // Undo and Redo name the step they take back or repeat: "Undo Clear All".
     menuEdit = addMenu(bar, "menuEdit", tr("Edit"), true);
-    actionUndo = m_undoStack->createUndoAction(this, tr("Undo"));
+    actionUndo = m_editor->undoStack().createUndoAction(this, tr("Undo"));
     actionUndo->setObjectName(QStringLiteral("actionUndo"));
     actionUndo->setShortcut(QKeySequence::Undo);
     menuEdit->addAction(actionUndo);
-    actionRedo = m_undoStack->createRedoAction(this, tr("Redo"));
+    actionRedo = m_editor->undoStack().createRedoAction(this, tr("Redo"));
     actionRedo->setObjectName(QStringLiteral("actionRedo"));
     actionRedo->setShortcut(QKeySequence::Redo);
     menuEdit->addAction(actionRedo);
@@ -261,18 +213,23 @@ void MainWindow::createMenus() {
     connect(actionExportKeyMap, &QAction::triggered, this, &MainWindow::exportKeyMap);
     connect(actionPrint, &QAction::triggered, this, &MainWindow::printKeyMap);
     connect(actionExit, &QAction::triggered, this, &QWidget::close);
-    connect(actionSetFn1, &QAction::triggered, this, &MainWindow::setFn1);
-    connect(actionSetFn2, &QAction::triggered, this, &MainWindow::setFn2);
-    connect(actionSelectionDialog, &QAction::triggered, this, &MainWindow::openKeySelection);
-    connect(actionSetMacro, &QAction::triggered, this, &MainWindow::setMacro);
-    connect(actionClear, &QAction::triggered, this, &MainWindow::clearKey);
-    connect(actionClearLevel, &QAction::triggered, this, &MainWindow::clearLevel);
-    connect(actionClearAll, &QAction::triggered, this, &MainWindow::clearAll);
+    connect(actionSetFn1, &QAction::triggered, m_editor, &TableEditor::setFn1);
+    connect(actionSetFn2, &QAction::triggered, m_editor, &TableEditor::setFn2);
+    connect(actionSelectionDialog, &QAction::triggered, m_editor, &TableEditor::openKeySelection);
+    connect(actionSetMacro, &QAction::triggered, m_editor, &TableEditor::setMacro);
+    connect(actionClear, &QAction::triggered, m_editor, &TableEditor::clearKey);
+    connect(actionClearLevel, &QAction::triggered, m_editor, &TableEditor::clearLevel);
+    connect(actionClearAll, &QAction::triggered, m_editor, &TableEditor::clearAll);
     connect(actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
     connect(actionChipVendor, &QAction::triggered, this, &MainWindow::chooseChipVendor);
-    connect(actionGridView, &QAction::triggered, this, &MainWindow::showGridView);
-    connect(actionLayoutView, &QAction::triggered, this, &MainWindow::showLayoutView);
-    connect(actionGridAndLayoutView, &QAction::triggered, this, &MainWindow::showGridAndLayoutView);
+    const auto viewItem = [this](QAction* item, TableEditor::ViewChoice choice) {
+        connect(item, &QAction::triggered, m_editor, [this, choice] {
+            m_editor->setViewChoice(choice);
+        });
+    };
+    viewItem(actionGridView, TableEditor::ViewChoice::Grid);
+    viewItem(actionLayoutView, TableEditor::ViewChoice::Layout);
+    viewItem(actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
     connect(actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
 }
 
@@ -327,27 +284,62 @@ void MainWindow::keepOnScreen() {
         move(left, top);
 }
 
-void MainWindow::layOutTableView() {
-    // The empty page stands in while the window takes the table's height.
-    m_grid->showEmptyPage();
-    fitGridView();
-    m_grid->showTable(m_document.table().tableType);
+void MainWindow::fitToViews() {
+    if (!document().loaded())
+        return;
+    if (m_editor->layoutShown() && m_editor->gridShown())
+        fitGridAndLayoutView();
+    else if (m_editor->layoutShown())
+        fitLayoutView();
+    else
+        fitGridView();
+    const bool layout = m_editor->layoutShown();
+    const bool grid = m_editor->gridShown();
+    actionGridView->setChecked(!layout);
+    actionLayoutView->setChecked(layout && !grid);
+    actionGridAndLayoutView->setChecked(layout && grid);
+    const KeyLayout* named = m_editor->tableLayout();
+    actionLayoutView->setEnabled(named != nullptr);
+    actionGridAndLayoutView->setEnabled(named != nullptr);
+    menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
 }
 
 void MainWindow::fitGridView() {
     setWindowWidth(mainWindowWidth);
-    const int height = tableViewHeight(m_document.table().tableType, m_maxWindowHeight);
+    const int height = tableViewHeight(document().table().tableType, m_maxWindowHeight);
     fitToScreen(height + statusBar()->sizeHint().height());
     keepOnScreen();
     // The pages keep the table's whole height; a lower window scrolls.
-    m_grid->setMinimumHeight(height - menuBar()->sizeHint().height());
+    m_editor->setViewHeights(0, height - menuBar()->sizeHint().height());
+}
+
+void MainWindow::fitGridAndLayoutView() {
+    const QSize whole = m_editor->layoutWholeSize();
+    setWindowWidth(std::max(mainWindowWidth, whole.width()));
+    const int grid = tableViewHeight(document().table().tableType, m_maxWindowHeight) -
+                     menuBar()->sizeHint().height();
+    fitToScreen(menuBar()->sizeHint().height() + whole.height() + m_editor->viewGap() + grid +
+                statusBar()->sizeHint().height());
+    keepOnScreen();
+    // The layout stands whole above the grid, which scrolls in what is left,
+    // unless the layout alone would take more than half the screen.
+    m_editor->setViewHeights(std::min(whole.height(), availableArea().height() / 2), grid);
+}
+
+void MainWindow::fitLayoutView() {
+    const QSize whole = m_editor->layoutWholeSize();
+    setWindowWidth(whole.width());
+    fitToScreen(menuBar()->sizeHint().height() + whole.height() + statusBar()->sizeHint().height());
+    keepOnScreen();
 }
 
 void MainWindow::updateStatus() {
+    if (!m_keyStatus)
+        return; // the editor tells of its focus before the status bar is made
     const KeyButton* current = currentButton();
     m_typingHint->setVisible(current != nullptr);
     if (!current) {
-        m_keyStatus->setText(m_document.loaded() ? QStringLiteral("Click a key to fill it")
+        m_keyStatus->setText(document().loaded() ? QStringLiteral("Click a key to fill it")
                                                  : QString());
         return;
     }
@@ -355,26 +347,8 @@ void MainWindow::updateStatus() {
                          current->keysInWords());
 }
 
-void MainWindow::showKeys(const std::vector<KeyPosition>& positions) {
-    const Chip chip = m_document.table().tableType.chip;
-    for (const KeyPosition at : positions)
-        if (KeyButton* button = m_grid->button(chip, at))
-            button->showKeys(m_document.keysAt(at));
-    m_layoutView->showKeys(positions, m_document);
-    updateStatus();
-}
-
-void MainWindow::showAllKeys() {
-    // The buttons of positions the type lacks hold nothing.
-    m_grid->forEachButton([](KeyButton& button) { button.showKeys({}); });
-    std::vector<KeyPosition> positions;
-    forEachPosition(m_document.table().tableType,
-                    [&](KeyPosition at) { positions.push_back(at); });
-    showKeys(positions);
-}
-
 bool MainWindow::askSaveChanges() {
-    if (!m_document.modified())
+    if (!document().modified())
         return true;
     const QString text = QStringLiteral("\"%1\" has not been saved yet.\r\nSave?").arg(fileName());
     switch (platform::messageBoxes().yesNoCancel(this, tr("Warning"), text, platform::Icon::Warning,

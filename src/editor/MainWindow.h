@@ -1,21 +1,20 @@
 #pragma once
 
-// The main window: the one open table, the grid of key buttons that shows
-// it or the keyboard layout the table names, and the File, Edit, View, Keys,
-// Options and Download menus that work on it.
+// The main window around the table editor: the File, Edit, View, Keys,
+// Options and Download menus, the file dialogs, the status bar and the
+// window's size and place. The table, its history, its views and the key
+// commands are the editor's; the window forwards to it.
 
-#include "document/KeyPosition.h"
 #include "document/TableDocument.h"
 #include "editor/FileWatch.h"
 #include "editor/RecentFiles.h"
+#include "editor/TableEditor.h"
 #include "editor/WriteWithConsent.h"
 #include "layout/KeyLayout.h"
 #include "platform/HidController.h"
-#include "platform/MessageBoxReporter.h"
 
 #include <QList>
 #include <QMainWindow>
-#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -25,9 +24,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QScrollArea;
-class QSplitter;
-class QStackedWidget;
 class QTimer;
 
 namespace tavrix {
@@ -62,27 +58,28 @@ public:
                         std::unique_ptr<HidController> hidController = nullptr);
     ~MainWindow() override;
 
-    TableDocument& document() { return m_document; }
-    const TableDocument& document() const { return m_document; }
-    KeyGridWidget& grid() const { return *m_grid; }
+    TableEditor& editor() const { return *m_editor; }
+    TableDocument& document() { return m_editor->document(); }
+    const TableDocument& document() const { return m_editor->document(); }
+    KeyGridWidget& grid() const { return m_editor->grid(); }
     // The document's file name as the user reads it.
     QString fileName() const;
-    bool modified() const { return m_document.modified(); }
+    bool modified() const { return document().modified(); }
     int untitledCount() const { return m_untitledCount; }
     // The Download menu, filled by the device list.
     QMenu* downloadMenu() const { return menuDownload; }
     // The keyboard layout the window shows the table in, nullptr while the
     // grid shows it; and the option chosen for each of its groups.
-    const KeyLayout* shownLayout() const;
-    std::vector<int> layoutOptions() const { return m_layoutOptions; }
-    LayoutView& layoutView() const { return *m_layoutView; }
+    const KeyLayout* shownLayout() const { return m_editor->shownLayout(); }
+    std::vector<int> layoutOptions() const { return m_editor->layoutOptions(); }
+    LayoutView& layoutView() const { return m_editor->layoutView(); }
     // The key that has the focus in either view, or none.
-    KeyButton* currentButton() const;
+    KeyButton* currentButton() const { return m_editor->currentButton(); }
 
     // Opens `path` as File, Open does once its dialog has answered; for the
     // file named on the command line.
     void openFile(const QString& path);
-    // Caption, menus, grid and Download menu for the document's table, just
+    // Caption, menus, views and Download menu for the document's table, just
     // created, opened or converted.
     void showLoadedTable();
     // The desktop session is ending: true when it may, after the unsaved-
@@ -132,32 +129,21 @@ private slots:
     // Options menu (TableTypeCommand.cpp, ChipVendorCommand.cpp).
     void changeTableType();
     void chooseChipVendor();
-    // View menu (LayoutCommands.cpp).
-    void showGridView();
-    void showLayoutView();
-    void showGridAndLayoutView();
+    // View menu.
     void chooseLayout();
     void fillLayoutOptionsMenu();
-    // Keys menu and the grid's keys (KeyCommands.cpp).
-    void setFn1();
-    void setFn2();
-    void openKeySelection();
-    void setMacro();
-    void clearKey();
-    void clearLevel();
-    void clearAll();
-    // The keys a key button took from the user: a typed key, a recorded
-    // mouse key, a macro dialog's OK.
-    void commitKeys(KeyPosition at, const PositionKeys& keys);
     // The file may have changed on disk (OutsideChanges.cpp): a table without
     // unsaved changes offers to reload it.
     void checkFileOnDisk();
 
 private:
     void createMenus();
+    // The editor's views changed: the window takes the size they need.
+    void fitToViews();
+    // The menus and caption follow the table the editor shows.
+    void followTable();
     // Hands the chip vendor ID in force to the Download menu (ChipVendorCommand.cpp).
     void applyChipVendor();
-    void layOutTableView();
     // The screen's free area, and the height the window manager adds.
     QRect availableArea() const;
     int frameHeight() const;
@@ -184,6 +170,9 @@ private:
     void followUnsavedChanges();
     // Opens the table with the copy's text as its unsaved changes.
     bool recover(const RecoveryCopy& copy);
+    // A table just opened, made or reloaded: a new history, the layout its
+    // header names read afresh, and everything shown for it.
+    void startTable();
     void endOnSignal();
     // The status bar's word on the current key.
     void updateStatus();
@@ -200,58 +189,12 @@ private:
     // with its options, else as the grid.
     KeyMapDrawing keyMapDrawing() const;
 
-    // The key buttons of `positions` show what the table holds there; all of
-    // them without positions.
-    void showKeys(const std::vector<KeyPosition>& positions);
-    void showAllKeys();
-    // The table takes `keys` at `at`; says so when the macros ran out.
-    void enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
-                   std::optional<bool> stable = std::nullopt);
-    // Puts the FN key `code` on all three levels of the current key's matrix
-    // position; asks first when another level there holds a key.
-    void assignFnKey(std::uint16_t code);
-
-    // Runs `change` as one step of the undo history named `text` (Undo.cpp),
-    // an edit scope on the document; a step inside another is part of it.
-    void recordStep(const QString& text, const std::function<void()>& change);
-    // Shows the table after an undo or redo, the focus on `focus`.
-    void showStep(std::optional<KeyPosition> focus);
-    std::optional<KeyPosition> currentPosition() const;
-    // The history starts again: a table opened, made or reloaded.
-    void startHistory();
-
-    // The keyboard layout the header names (LayoutCommands.cpp). Reads it
-    // when the line names another file than the one read last; true when
-    // the layout to show changed.
-    bool followLayoutLine();
-    // Forgets the layout read last, so that the next table's is read afresh.
-    void forgetLayout();
-    // The layout the header names, when it could be read.
-    const KeyLayout* tableLayout() const;
-    // The layout in `path` with its keys outside the matrix told, or nullopt
-    // after a message that names the file.
-    std::optional<KeyLayout> readLayoutFile(const QString& path);
-    void warnKeysOutsideMatrix(const KeyLayout& layout, const QString& name);
-    // The file the header's line names, made absolute; empty when none.
-    QString layoutFileOfTable() const;
-    // How the header names `file`: relative to the table's folder, absolute
-    // while the table has no folder of its own yet.
-    QString layoutLineFor(const QString& file) const;
-    // Before a save under `newPath`: the line names the same file from there.
-    void moveLayoutLine(const QString& newPath);
-    // Shows the layout view or the grid, as chosen, with the menus to match.
-    void arrangeView();
-    // Moves the focus to the key of `at` in the view that shows it, the
-    // layout's first key where the layout shows none.
-    void focusKey(KeyPosition at);
     void fitLayoutView();
     void fitGridAndLayoutView();
     void fitGridView();
     void setWindowWidth(int width);
 
-    platform::MessageBoxReporter m_reporter;
-    TableDocument m_document;
-    int m_keysObserver = -1;
+    TableEditor* m_editor = nullptr;
     int m_untitledCount = 1;
     int m_maxWindowHeight = mainWindowMaxHeight;
     // The height the window asked for last, and whether it is being fitted.
@@ -261,31 +204,9 @@ private:
     QList<QMetaObject::Connection> m_appConnections;
     QSize m_frameSize;
 
-    QSplitter* m_views = nullptr;
-    QScrollArea* m_scroller = nullptr;
-    LayoutView* m_layoutView = nullptr;
     QLabel* m_keyStatus = nullptr;
     QLabel* m_typingHint = nullptr;
-    KeyGridWidget* m_grid = nullptr;
-
-    QUndoStack* m_undoStack = nullptr;
-    int m_stepDepth = 0;
-    TableType m_shownType;
     int m_windowWidth = mainWindowWidth;
-
-    // The layout file read last (absolute), and what it held; nullopt when
-    // it could not be read. The file the header named when it was last
-    // looked at, which undo and redo compare with. The choice of view is the
-    // user's.
-    QString m_layoutFile;
-    QString m_followedFile;
-    std::optional<KeyLayout> m_layout;
-    std::vector<int> m_layoutOptions;
-    // Which view the user chose; the grid alone where no layout can be shown.
-    enum class ViewChoice { Grid, Layout, GridAndLayout };
-    ViewChoice m_viewChoice = ViewChoice::Grid;
-    bool m_layoutShown = false;
-    bool m_gridShown = true;
 
     QMenu* menuFile = nullptr;
     QAction* actionNew = nullptr;
@@ -328,8 +249,8 @@ private:
     QTimer* m_recoveryTimer = nullptr;
     platform::TerminationSignals* m_terminationSignals = nullptr;
     std::function<void()> m_leave;
-    // Declared last: it refers to the reporter and the document, so it goes
-    // first when the window is destroyed.
+    // Declared last: it refers to the editor's document, so it goes first
+    // when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;
 };
 

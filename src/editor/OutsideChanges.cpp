@@ -18,11 +18,11 @@ QString shortName(const QString& path) {
 
 void MainWindow::watchFile() {
     m_reloadRefused = false;
-    m_fileWatch->watch(m_document.loaded() && !m_document.untitled() ? fileName() : QString());
+    m_fileWatch->watch(document().loaded() && !document().untitled() ? fileName() : QString());
 }
 
 bool MainWindow::mayWriteOverFile() {
-    switch (m_document.diskChange()) {
+    switch (document().diskChange()) {
     case DiskChange::None:
         return true;
     case DiskChange::Changed:
@@ -47,8 +47,8 @@ bool MainWindow::mayWriteOverFile() {
 void MainWindow::checkFileOnDisk() {
     // With unsaved changes the question waits for Save, which asks before
     // it overwrites anything.
-    if (m_askingReload || m_reloadRefused || !m_document.loaded() || m_document.modified() ||
-        m_document.diskChange() != DiskChange::Changed)
+    if (m_askingReload || m_reloadRefused || !document().loaded() || document().modified() ||
+        document().diskChange() != DiskChange::Changed)
         return;
     m_askingReload = true;
     const platform::Answer answer = platform::messageBoxes().yesNo(
@@ -65,18 +65,16 @@ void MainWindow::checkFileOnDisk() {
 
 void MainWindow::reloadFromDisk() {
     // A file whose header names no type is read as the type it has now.
-    const TableType type = m_document.table().tableType;
+    const TableType type = document().table().tableType;
     std::string error;
-    m_reporter.setSubject(shortName(fileName()));
-    m_reporter.startCollecting();
-    const TableDocument::OpenResult result = m_document.open(
-        m_document.fileName(), [type] { return type; }, error);
-    m_reporter.stopCollecting();
-    m_reporter.setSubject(QString());
+    m_editor->reporter().setSubject(shortName(fileName()));
+    m_editor->reporter().startCollecting();
+    const TableDocument::OpenResult result = document().open(
+        document().fileName(), [type] { return type; }, error);
+    m_editor->reporter().stopCollecting();
+    m_editor->reporter().setSubject(QString());
     if (result == TableDocument::OpenResult::Opened) {
-        startHistory();
-        forgetLayout();
-        showLoadedTable();
+        startTable();
     } else if (result == TableDocument::OpenResult::ReadFailed)
         showFileError(error);
 }

@@ -22,7 +22,7 @@ namespace tavrix {
 void MainWindow::followUnsavedChanges() {
     if (!m_recoveryTimer)
         return;
-    if (!m_document.loaded() || !m_document.modified()) {
+    if (!document().loaded() || !document().modified()) {
         m_recoveryTimer->stop();
         dropOwnRecoveryCopy();
     } else if (!m_recoveryTimer->isActive()) {
@@ -38,14 +38,14 @@ bool MainWindow::recoveryCopyDue() const {
 
 bool MainWindow::keepRecoveryCopy() {
     m_recoveryTimer->stop();
-    if (!m_document.loaded() || !m_document.modified())
+    if (!document().loaded() || !document().modified())
         return false;
     RecoveryCopy copy;
-    copy.tablePath = m_document.fileName();
-    copy.untitled = m_document.untitled();
-    copy.type = m_document.table().tableType;
-    copy.identity = m_document.fileIdentity();
-    copy.text = joinSourceLines(m_document.previewLines());
+    copy.tablePath = document().fileName();
+    copy.untitled = document().untitled();
+    copy.type = document().table().tableType;
+    copy.identity = document().fileIdentity();
+    copy.text = joinSourceLines(document().previewLines());
     QString error;
     if (!storeRecoveryCopy(copy, error)) {
         // Said where a user who started the editor from a terminal sees it;
@@ -73,19 +73,19 @@ void MainWindow::offerRecoveryCopies() {
 }
 
 bool MainWindow::recover(const RecoveryCopy& copy) {
-    m_reporter.setSubject(QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName());
-    m_reporter.startCollecting();
+    m_editor->reporter().setSubject(QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName());
+    m_editor->reporter().startCollecting();
     const TableDocument::OpenResult result =
-        m_document.recover(copy.tablePath, copy.untitled, copy.type, copy.text, copy.identity);
-    m_reporter.stopCollecting();
-    m_reporter.setSubject(QString());
+        document().recover(copy.tablePath, copy.untitled, copy.type, copy.text, copy.identity);
+    m_editor->reporter().stopCollecting();
+    m_editor->reporter().setSubject(QString());
     if (result != TableDocument::OpenResult::Opened)
         return false;
-    startHistory();
+    m_editor->startHistory();
     // No undo leads back to what is saved in the file.
-    m_undoStack->resetClean();
-    m_document.setModified(true);
-    forgetLayout();
+    m_editor->undoStack().resetClean();
+    document().setModified(true);
+    m_editor->forgetLayout();
     showLoadedTable();
     // This editor keeps the changes from now on, before the old copy goes.
     keepRecoveryCopy();

@@ -32,18 +32,18 @@ bool acceptLosses(QWidget* parent, const KeyTable& table, Chip target) {
 // question about what the conversion loses, and a refused conversion leave the
 // table as it is.
 void MainWindow::changeTableType() {
-    if (!m_document.loaded())
+    if (!document().loaded())
         return;
-    const Chip current = m_document.table().tableType.chip;
+    const Chip current = document().table().tableType.chip;
     TableTypeDialog dialog(this);
     dialog.selectChip(current);
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return;
     const Chip chosen = dialog.chosenChip();
-    if (chosen == current || !acceptLosses(this, m_document.table(), chosen))
+    if (chosen == current || !acceptLosses(this, document().table(), chosen))
         return;
-    recordStep(tr("Change Table Type"), [&] {
-        if (m_document.convertTo(chosen))
+    m_editor->recordStep(tr("Change Table Type"), [&] {
+        if (document().convertTo(chosen))
             showLoadedTable();
     });
 }

@@ -1,0 +1,129 @@
+#include "editor/LayoutChoice.h"
+
+#include "platform/LocalPath.h"
+#include "platform/MessageBoxReporter.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace tavrix {
+
+std::vector<QStringList> layoutOptionNames(const KeyLayout& layout) {
+    std::vector<QStringList> groups(static_cast<std::size_t>(layout.groupCount()));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        QStringList& names = groups[g];
+        names.append(g < layout.groupLabels.size() && !layout.groupLabels[g].isEmpty()
+                         ? layout.groupLabels[g].front()
+                         : QStringLiteral("Group %1").arg(g + 1));
+        for (const LayoutKey& key : layout.keys)
+            while (key.group == static_cast<int>(g) && names.size() <= key.option + 1)
+                names.append(QString());
+        if (g < layout.groupLabels.size())
+            for (qsizetype o = 1; o < layout.groupLabels[g].size(); ++o) {
+                if (names.size() <= o)
+                    names.append(QString());
+                names[o] = layout.groupLabels[g][o];
+            }
+        for (qsizetype o = 1; o < names.size(); ++o)
+            if (names[o].isEmpty())
+                names[o] = QStringLiteral("Option %1").arg(o);
+    }
+    return groups;
+}
+
+const KeyLayout* LayoutChoice::layout() const {
+    if (!m_layout || m_followed.isEmpty() || m_followed != m_file)
+        return nullptr;
+    return &*m_layout;
+}
+
+void LayoutChoice::chooseOption(std::size_t group, int option) {
+    if (m_options.size() <= group)
+        m_options.resize(group + 1, 0);
+    m_options[group] = option;
+}
+
+QString LayoutChoice::fileOfTable(const TableDocument& document) {
+    const std::string line = document.layoutPath();
+    if (line.empty() || !document.loaded())
+        return {};
+    const QDir folder = QFileInfo(platform::fromLocalPath(document.fileName())).absoluteDir();
+    return QDir::cleanPath(folder.absoluteFilePath(platform::fromLocalPath(line)));
+}
+
+QString LayoutChoice::lineFor(const TableDocument& document, const QString& file) {
+    const QString absolute = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    // A new table's folder is only the one it is offered in; the line is
+    // made relative when the table is saved where the user says.
+    if (document.untitled())
+        return absolute;
+    return QFileInfo(platform::fromLocalPath(document.fileName()))
+        .absoluteDir()
+        .relativeFilePath(absolute);
+}
+
+void LayoutChoice::moveLine(TableDocument& document, const QString& newPath) {
+    const QString file = fileOfTable(document);
+    if (file.isEmpty())
+        return;
+    const QString line = QFileInfo(newPath).absoluteDir().relativeFilePath(file);
+    document.setLayoutPath(platform::toLocalPath(line));
+}
+
+void LayoutChoice::forget() {
+    m_file.clear();
+    m_followed.clear();
+    m_layout.reset();
+    m_options.clear();
+}
+
+bool LayoutChoice::follow(const TableDocument& document, QWidget* parent) {
+    const QString file = fileOfTable(document);
+    if (file == m_followed)
+        return false;
+    m_followed = file;
+    if (!file.isEmpty() && file != m_file) {
+        m_file = file;
+        m_options.clear();
+        m_layout = read(file, document.table().tableType.matrix, parent);
+    }
+    return true;
+}
+
+void LayoutChoice::use(const QString& file, KeyLayout layout) {
+    m_file = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    m_layout = std::move(layout);
+    m_options.clear();
+    // The layout read anew may differ from the one shown before, also when
+    // the header already names it.
+    m_followed.clear();
+}
+
+std::optional<KeyLayout> LayoutChoice::read(const QString& path, Matrix matrix, QWidget* parent) {
+    const QString name = QFileInfo(path).fileName();
+    std::string problem;
+    std::optional<KeyLayout> layout = readKeyLayoutFile(platform::toLocalPath(path), problem);
+    if (!layout) {
+        platform::messageBoxes().information(
+            parent, name,
+            QStringLiteral("The keyboard layout cannot be shown. %1.\r\n\r\n"
+                           "The table shows in its matrix grid.")
+                .arg(platform::fromCoreText(problem)),
+            platform::Icon::Warning);
+        return std::nullopt;
+    }
+    const std::string warning = outsideMatrixWarning(keysOutsideMatrix(*layout, matrix), matrix);
+    if (!warning.empty())
+        platform::messageBoxes().information(
+            parent, name,
+            platform::fromCoreText(warning) +
+                QStringLiteral(
+                    "\r\n\r\nThe layout shows them disabled; the table has no key there."),
+            platform::Icon::Warning);
+    return layout;
+}
+
+} // namespace tavrix

@@ -1,0 +1,157 @@
+#pragma once
+
+// The open table at work: the document, its undo history, the views that
+// show it (the matrix grid, the keyboard layout, or both) and the commands
+// that change its keys. The window around it keeps the menus, the file
+// dialogs and its own size; it forwards the commands here.
+
+#include "document/KeyPosition.h"
+#include "document/TableDocument.h"
+#include "document/TableKeys.h"
+#include "editor/LayoutChoice.h"
+#include "platform/MessageBoxReporter.h"
+
+#include <QUndoStack>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QScrollArea;
+class QSplitter;
+
+namespace tavrix {
+
+class KeyButton;
+class KeyGridWidget;
+class LayoutView;
+
+class TableEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    // Which views the user chose; the grid alone where no layout can be shown.
+    enum class ViewChoice { Grid, Layout, GridAndLayout };
+
+    explicit TableEditor(const Clock& clock, QWidget* parent = nullptr);
+    ~TableEditor() override;
+
+    TableDocument& document() { return m_document; }
+    const TableDocument& document() const { return m_document; }
+    // Where the document's messages go: boxes over the editor's window.
+    platform::MessageBoxReporter& reporter() { return m_reporter; }
+    QUndoStack& undoStack() const { return *m_undoStack; }
+    KeyGridWidget& grid() const { return *m_grid; }
+    LayoutView& layoutView() const { return *m_layoutView; }
+
+    // The key that has the focus in either view, or none, and its position.
+    KeyButton* currentButton() const;
+    std::optional<KeyPosition> currentPosition() const;
+    // Moves the focus to the key of `at` in the view that shows it, the
+    // layout's first key where the layout shows none.
+    void focusKey(KeyPosition at);
+
+    // Shows the document's table afresh, just created, opened, recovered or
+    // converted: the grid for its type, its keys, and the layout its header
+    // names. The history is the caller's to start again.
+    void showTable();
+    // The history starts again: a table opened, made or reloaded.
+    void startHistory();
+    // Runs `change` as one step of the undo history named `text`, an edit
+    // scope on the document; a step inside another is part of it.
+    void recordStep(const QString& text, const std::function<void()>& change);
+
+    // The views. The window sizes itself to what they need and hands each
+    // its height.
+    ViewChoice viewChoice() const { return m_viewChoice; }
+    void setViewChoice(ViewChoice choice);
+    bool layoutShown() const { return m_layoutShown; }
+    bool gridShown() const { return m_gridShown; }
+    // The size that shows the whole layout without scrolling.
+    QSize layoutWholeSize() const;
+    int viewGap() const;
+    // The layout stands `layoutHeight` high above the grid; the grid's
+    // pages keep at least `gridHeight`, and scroll in a lower window.
+    void setViewHeights(int layoutHeight, int gridHeight);
+
+    // The keyboard layout the header names, when it could be read; the one
+    // in sight (nullptr while the grid alone shows the table); the option
+    // chosen for each of its groups.
+    const KeyLayout* tableLayout() const { return m_layouts.layout(); }
+    const KeyLayout* shownLayout() const { return m_layoutShown ? tableLayout() : nullptr; }
+    const std::vector<int>& layoutOptions() const { return m_layouts.options(); }
+    void chooseLayoutOption(std::size_t group, int option);
+    // The layout file read last, absolute; empty before any.
+    QString layoutFile() const { return m_layouts.file(); }
+    // The table shows the layout in `file` from now on, its header naming
+    // it, as one step. False after a message when the file cannot be used.
+    bool useLayoutFile(const QString& file);
+    // Before a save under `newPath`: the header's line names the same
+    // layout file from there.
+    void moveLayoutLine(const QString& newPath) { m_layouts.moveLine(m_document, newPath); }
+    // Forgets the layout read last, so that the next table's is read afresh.
+    void forgetLayout();
+
+    // The Keys menu and the keys' own entries: each one step.
+    void setFn1();
+    void setFn2();
+    void openKeySelection();
+    void setMacro();
+    void clearKey();
+    void clearLevel();
+    void clearAll();
+    // The keys a key button took from the user: a typed key, a recorded
+    // mouse key, a macro dialog's OK.
+    void commitKeys(KeyPosition at, const PositionKeys& keys);
+
+signals:
+    // Another key, or none, is current, or the current key's keys changed.
+    void currentKeyChanged();
+    // The views shown changed: the window fits its size to them.
+    void viewsChanged();
+    // The table was saved, or undo reached the state last saved, or left it.
+    void modifiedChanged();
+    // An undo or redo was shown; `typeChanged` when it took the table to
+    // another type, which the window shows as a table opened.
+    void stepShown(bool typeChanged);
+
+private:
+    // The key buttons of `positions` show what the table holds there; all of
+    // them without positions.
+    void showKeys(const std::vector<KeyPosition>& positions);
+    void showAllKeys();
+    // The table takes `keys` at `at`; says so when the macros ran out.
+    void enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
+                   std::optional<bool> stable = std::nullopt);
+    // Puts the FN key `code` on all three levels of the current key's matrix
+    // position; asks first when another level there holds a key.
+    void assignFnKey(std::uint16_t code);
+    // Shows the table after an undo or redo, the focus on `focus`.
+    void showStep(std::optional<KeyPosition> focus);
+    // Reads the layout the header names when it changed; true when the
+    // layout to show changed.
+    bool followLayoutLine();
+    // Shows the layout view or the grid, as chosen.
+    void arrangeView();
+
+    platform::MessageBoxReporter m_reporter;
+    TableDocument m_document;
+    int m_keysObserver = -1;
+    QUndoStack* m_undoStack = nullptr;
+    int m_stepDepth = 0;
+    TableType m_shownType;
+
+    QSplitter* m_views = nullptr;
+    QScrollArea* m_scroller = nullptr;
+    KeyGridWidget* m_grid = nullptr;
+    LayoutView* m_layoutView = nullptr;
+    LayoutChoice m_layouts;
+    ViewChoice m_viewChoice = ViewChoice::Grid;
+    bool m_layoutShown = false;
+    bool m_gridShown = true;
+    // Connections to the application's signals, cut before the widgets go.
+    QMetaObject::Connection m_focusConnection;
+};
+
+} // namespace tavrix
