@@ -4,6 +4,11 @@
 #include "editor/LayoutView.h"
 
 #include "document/HeaderBlock.h"
+#include "editor/CopyTime.h"
+#include "editor/LeftBackupOffer.h"
+#include "editor/OutsideChanges.h"
+#include "editor/RecoveryCopy.h"
+#include "editor/RecoveryKeeper.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
 #include "platform/DialogRunner.h"
@@ -71,7 +76,7 @@ void MainWindow::updateCaption() {
     // "[*]" is where the desktop marks unsaved changes.
     setWindowTitle(QStringLiteral("Table Editor - ") + describe() + QStringLiteral("[*]"));
     setWindowModified(document().modified());
-    followUnsavedChanges();
+    m_recovery->followUnsavedChanges();
 }
 
 void MainWindow::showFileError(const std::string& error) {
@@ -121,7 +126,7 @@ void MainWindow::openPath(const QString& path) {
             return std::nullopt;
         return dialog.chosenType();
     };
-    offerLeftBackups(path);
+    offerLeftBackups(this, path);
     std::string error;
     // The reader's messages name the file they are about, all in one box.
     m_editor->reporter().setSubject(QFileInfo(path).fileName());
@@ -152,7 +157,7 @@ bool MainWindow::save() {
     // A new table is saved where the user says, the untitled name offered.
     if (document().untitled())
         return saveAs();
-    if (!mayWriteOverFile())
+    if (!m_outsideChanges->mayWriteOverFile())
         return false;
     const bool saved =
         writeTable(fileName(), [this](const WriteOptions& options, std::string& error) {
@@ -160,7 +165,7 @@ bool MainWindow::save() {
         });
     if (saved) {
         m_editor->undoStack().setClean();
-        watchFile();
+        m_outsideChanges->watch();
     }
     updateCaption();
     return saved;
@@ -191,21 +196,21 @@ bool MainWindow::saveAs() {
         m_recentFiles.add(path);
         rememberFolder(path);
         m_editor->undoStack().setClean();
-        watchFile();
+        m_outsideChanges->watch();
     }
     updateCaption();
     return saved;
 }
 
 void MainWindow::fillRecentMenu() {
-    menuRecent->clear();
+    m_menus.menuRecent->clear();
     const QStringList paths = m_recentFiles.paths();
     for (const QString& path : paths) {
-        QAction* item = menuRecent->addAction(QDir::toNativeSeparators(path));
+        QAction* item = m_menus.menuRecent->addAction(QDir::toNativeSeparators(path));
         connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     if (paths.isEmpty())
-        menuRecent->addAction(tr("No tables yet"))->setEnabled(false);
+        m_menus.menuRecent->addAction(tr("No tables yet"))->setEnabled(false);
 }
 
 void MainWindow::openRecent(const QString& path) {
@@ -258,19 +263,86 @@ void MainWindow::showLoadedTable() {
 void MainWindow::followTable() {
     const TableType type = document().table().tableType;
     updateCaption();
-    actionSave->setEnabled(true);
-    actionSaveAs->setEnabled(true);
-    actionPreview->setEnabled(true);
-    actionExportKeyMap->setEnabled(true);
-    actionPrint->setEnabled(true);
-    actionSetMacro->setEnabled(hasMacros(type.chip));
-    menuKeys->menuAction()->setEnabled(true);
-    actionChangeTableType->setEnabled(true);
-    menuView->menuAction()->setEnabled(true);
-    actionSetFn1->setEnabled(hasLevel(type, 1));
-    actionSetFn2->setEnabled(hasLevel(type, 2));
-    watchFile();
+    m_menus.actionSave->setEnabled(true);
+    m_menus.actionSaveAs->setEnabled(true);
+    m_menus.actionPreview->setEnabled(true);
+    m_menus.actionExportKeyMap->setEnabled(true);
+    m_menus.actionPrint->setEnabled(true);
+    m_menus.actionSetMacro->setEnabled(hasMacros(type.chip));
+    m_menus.menuKeys->menuAction()->setEnabled(true);
+    m_menus.actionChangeTableType->setEnabled(true);
+    m_menus.menuView->menuAction()->setEnabled(true);
+    m_menus.actionSetFn1->setEnabled(hasLevel(type, 1));
+    m_menus.actionSetFn2->setEnabled(hasLevel(type, 2));
+    m_outsideChanges->watch();
     emit tableShown();
+}
+
+bool MainWindow::writeTable(const QString& path, const TableWrite& write) {
+    std::string error;
+    switch (writeWithConsent(this, path, write, error)) {
+    case WriteStatus::Written:
+        return true;
+    case WriteStatus::Failed:
+        showFileError(error);
+        break;
+    case WriteStatus::NoBackup:
+        // The user kept the file as it is.
+        break;
+    }
+    return false;
+}
+
+void MainWindow::reloadFromDisk() {
+    // A file whose header names no type is read as the type it has now.
+    const TableType type = document().table().tableType;
+    std::string error;
+    m_editor->reporter().setSubject(QFileInfo(fileName()).fileName());
+    m_editor->reporter().startCollecting();
+    const TableDocument::OpenResult result = document().open(
+        document().fileName(), [type] { return type; }, error);
+    m_editor->reporter().stopCollecting();
+    m_editor->reporter().setSubject(QString());
+    if (result == TableDocument::OpenResult::Opened) {
+        startTable();
+    } else if (result == TableDocument::OpenResult::ReadFailed)
+        showFileError(error);
+}
+
+void MainWindow::offerRecoveryCopies() {
+    for (const RecoveryCopy& copy : leftRecoveryCopies()) {
+        const QString name = QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName();
+        const int choice = platform::messageBoxes().choose(
+            this, platform::applicationTitle(),
+            tr("Recover unsaved changes to %1 from %2?").arg(name, copyTime(copy.written)),
+            platform::Icon::Question,
+            {{tr("Recover"), platform::Choice::Role::Accept},
+             {tr("Discard"), platform::Choice::Role::Destroy},
+             {tr("Not now"), platform::Choice::Role::Reject}},
+            0);
+        if (choice == 1 || (choice == 0 && askSaveChanges() && recover(copy)))
+            deleteRecoveryCopy(copy);
+    }
+}
+
+bool MainWindow::recover(const RecoveryCopy& copy) {
+    m_editor->reporter().setSubject(QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName());
+    m_editor->reporter().startCollecting();
+    const TableDocument::OpenResult result =
+        document().recover(copy.tablePath, copy.untitled, copy.type, copy.text, copy.identity);
+    m_editor->reporter().stopCollecting();
+    m_editor->reporter().setSubject(QString());
+    if (result != TableDocument::OpenResult::Opened)
+        return false;
+    m_editor->startHistory();
+    // No undo leads back to what is saved in the file.
+    m_editor->undoStack().resetClean();
+    document().setModified(true);
+    m_editor->forgetLayout();
+    showLoadedTable();
+    // This editor keeps the changes from now on, before the old copy goes.
+    m_recovery->keepCopy();
+    return true;
 }
 
 } // namespace tavrix

@@ -4,11 +4,19 @@
 
 #include "download/DeviceList.h"
 #include "editor/KeyGridWidget.h"
-#include "editor/RecoveryCopy.h"
+#include "editor/ChipVendorDialog.h"
+#include "editor/KeyMapOutput.h"
+#include "editor/LayoutView.h"
+#include "editor/OutsideChanges.h"
+#include "editor/RecoveryKeeper.h"
+#include "editor/TableTypeDialog.h"
+#include "keymap/KeyMapDrawing.h"
+#include "platform/FileDialogs.h"
 #include "platform/HidapiController.h"
 #include "platform/MessageBoxes.h"
 
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,28 +27,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 
 namespace tavrix {
 
-namespace {
-
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool enabled) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setEnabled(enabled);
-    return item;
-}
-
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool enabled) {
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setEnabled(enabled);
-    return menu;
-}
-
-} // namespace
 
 MainWindow::MainWindow(const Clock& clock, QWidget* parent,
                        std::unique_ptr<HidController> hidController)
@@ -61,7 +50,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
     m_devices =
-        std::make_unique<DeviceList>(menuDownload, std::move(hidController),
+        std::make_unique<DeviceList>(m_menus.menuDownload, std::move(hidController),
                                      [this]() -> const KeyTable& { return document().table(); });
     connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
     applyChipVendor();
@@ -75,14 +64,11 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
         else
             updateCaption();
     });
-    m_fileWatch = new FileWatch(this);
-    connect(m_fileWatch, &FileWatch::mayHaveChanged, this, &MainWindow::checkFileOnDisk);
-    m_recoveryTimer = new QTimer(this);
-    m_recoveryTimer->setSingleShot(true);
-    m_recoveryTimer->setInterval(recoveryDelayMs);
-    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::keepRecoveryCopy);
-    connect(&m_editor->undoStack(), &QUndoStack::indexChanged, this,
-            &MainWindow::followUnsavedChanges);
+    m_outsideChanges = new OutsideChanges(document(), this);
+    connect(m_outsideChanges, &OutsideChanges::reloadWanted, this, &MainWindow::reloadFromDisk);
+    m_recovery = new RecoveryKeeper(document(), this);
+    connect(&m_editor->undoStack(), &QUndoStack::indexChanged, m_recovery,
+            &RecoveryKeeper::followUnsavedChanges);
 
     // Where the next typed key goes, and what the key there holds.
     m_keyStatus = new QLabel;
@@ -130,107 +116,39 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
+    m_menus.build(menuBar(), m_editor->undoStack(), this);
+    // Filled as they open, so that they always show the list as it stands.
+    connect(m_menus.menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connect(m_menus.menuLayoutOptions, &QMenu::aboutToShow, this,
+            &MainWindow::fillLayoutOptionsMenu);
+    connect(m_menus.actionAbout, &QAction::triggered, this, &MainWindow::about);
 
-    menuFile = addMenu(bar, "menuFile", tr("File"), true);
-    actionNew = addItem(menuFile, "actionNew", tr("New..."), true);
-    actionOpen = addItem(menuFile, "actionOpen", tr("Open..."), true);
-    actionSave = addItem(menuFile, "actionSave", tr("Save"), false);
-    menuRecent = menuFile->addMenu(tr("Open Recent"));
-    menuRecent->setObjectName(QStringLiteral("menuRecent"));
-    menuRecent->menuAction()->setObjectName(QStringLiteral("menuRecent"));
-    // Filled as it opens, so that it always shows the list as it stands.
-    connect(menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
-    actionSaveAs = addItem(menuFile, "actionSaveAs", tr("Save As..."), false);
-    menuFile->addSeparator();
-    actionPreview = addItem(menuFile, "actionPreview", tr("Preview..."), false);
-    actionExportKeyMap = addItem(menuFile, "actionExportKeyMap", tr("Export Key Map..."), false);
-    actionPrint = addItem(menuFile, "actionPrint", tr("Print..."), false);
-    menuFile->addSeparator();
-    actionExit = addItem(menuFile, "actionExit", tr("Exit"), true);
-
-    // Undo and Redo name the step they take back or repeat: "Undo Clear All".
-    menuEdit = addMenu(bar, "menuEdit", tr("Edit"), true);
-    actionUndo = m_editor->undoStack().createUndoAction(this, tr("Undo"));
-    actionUndo->setObjectName(QStringLiteral("actionUndo"));
-    actionUndo->setShortcut(QKeySequence::Undo);
-    menuEdit->addAction(actionUndo);
-    actionRedo = m_editor->undoStack().createRedoAction(this, tr("Redo"));
-    actionRedo->setObjectName(QStringLiteral("actionRedo"));
-    actionRedo->setShortcut(QKeySequence::Redo);
-    menuEdit->addAction(actionRedo);
-
-    // The view comes after Edit, where desktop programs keep it.
-    menuView = addMenu(bar, "menuView", tr("View"), false);
-    auto* views = new QActionGroup(this);
-    actionGridView = addItem(menuView, "actionGridView", tr("Matrix grid"), true);
-    actionLayoutView = addItem(menuView, "actionLayoutView", tr("Keyboard layout"), false);
-    actionGridAndLayoutView =
-        addItem(menuView, "actionGridAndLayoutView", tr("Grid and layout"), false);
-    for (QAction* view : {actionGridView, actionLayoutView, actionGridAndLayoutView}) {
-        view->setCheckable(true);
-        views->addAction(view);
-    }
-    actionGridView->setChecked(true);
-    menuView->addSeparator();
-    actionChooseLayout = addItem(menuView, "actionChooseLayout", tr("Choose layout..."), true);
-    menuLayoutOptions = menuView->addMenu(tr("Layout options"));
-    menuLayoutOptions->setObjectName(QStringLiteral("menuLayoutOptions"));
-    menuLayoutOptions->menuAction()->setObjectName(QStringLiteral("menuLayoutOptions"));
-    menuLayoutOptions->menuAction()->setEnabled(false);
-    connect(menuLayoutOptions, &QMenu::aboutToShow, this, &MainWindow::fillLayoutOptionsMenu);
-
-    menuKeys = addMenu(bar, "menuKeys", tr("Keys"), false);
-    actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN1"), false);
-    actionSetFn2 = addItem(menuKeys, "actionSetFn2", tr("Set FN2"), false);
-    actionSelectionDialog =
-        addItem(menuKeys, "actionSelectionDialog", tr("Selection dialog..."), true);
-    actionSetMacro = addItem(menuKeys, "actionSetMacro", tr("Set Macro..."), false);
-    menuKeys->addSeparator();
-    actionClear = addItem(menuKeys, "actionClear", tr("Clear"), true);
-    actionClearLevel = addItem(menuKeys, "actionClearLevel", tr("Clear Level"), true);
-    actionClearAll = addItem(menuKeys, "actionClearAll", tr("Clear All"), true);
-
-    // Open before any table: the chips' vendor ID matters to the Download
-    // menu, which lists chips without one.
-    menuOptions = addMenu(bar, "menuOptions", tr("Options"), true);
-    actionChangeTableType =
-        addItem(menuOptions, "actionChangeTableType", tr("Change table type..."), false);
-    actionChipVendor = addItem(menuOptions, "actionChipVendor", tr("Chip vendor ID..."), true);
-
-    menuDownload = addMenu(bar, "menuDownload", tr("Download"), false);
-
-    menuHelp = addMenu(bar, "menuHelp", tr("Help"), true);
-    actionAbout = addItem(menuHelp, "actionAbout", tr("About Tavrix Table Editor"), true);
-    connect(actionAbout, &QAction::triggered, this, &MainWindow::about);
-
-    connect(actionNew, &QAction::triggered, this, &MainWindow::newTable);
-    connect(actionOpen, &QAction::triggered, this, &MainWindow::open);
-    connect(actionSave, &QAction::triggered, this, &MainWindow::save);
-    connect(actionSaveAs, &QAction::triggered, this, &MainWindow::saveAs);
-    connect(actionPreview, &QAction::triggered, this, &MainWindow::preview);
-    connect(actionExportKeyMap, &QAction::triggered, this, &MainWindow::exportKeyMap);
-    connect(actionPrint, &QAction::triggered, this, &MainWindow::printKeyMap);
-    connect(actionExit, &QAction::triggered, this, &QWidget::close);
-    connect(actionSetFn1, &QAction::triggered, m_editor, &TableEditor::setFn1);
-    connect(actionSetFn2, &QAction::triggered, m_editor, &TableEditor::setFn2);
-    connect(actionSelectionDialog, &QAction::triggered, m_editor, &TableEditor::openKeySelection);
-    connect(actionSetMacro, &QAction::triggered, m_editor, &TableEditor::setMacro);
-    connect(actionClear, &QAction::triggered, m_editor, &TableEditor::clearKey);
-    connect(actionClearLevel, &QAction::triggered, m_editor, &TableEditor::clearLevel);
-    connect(actionClearAll, &QAction::triggered, m_editor, &TableEditor::clearAll);
-    connect(actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
-    connect(actionChipVendor, &QAction::triggered, this, &MainWindow::chooseChipVendor);
+    connect(m_menus.actionNew, &QAction::triggered, this, &MainWindow::newTable);
+    connect(m_menus.actionOpen, &QAction::triggered, this, &MainWindow::open);
+    connect(m_menus.actionSave, &QAction::triggered, this, &MainWindow::save);
+    connect(m_menus.actionSaveAs, &QAction::triggered, this, &MainWindow::saveAs);
+    connect(m_menus.actionPreview, &QAction::triggered, this, &MainWindow::preview);
+    connect(m_menus.actionExportKeyMap, &QAction::triggered, this, &MainWindow::exportKeyMap);
+    connect(m_menus.actionPrint, &QAction::triggered, this, &MainWindow::printKeyMap);
+    connect(m_menus.actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menus.actionSetFn1, &QAction::triggered, m_editor, &TableEditor::setFn1);
+    connect(m_menus.actionSetFn2, &QAction::triggered, m_editor, &TableEditor::setFn2);
+    connect(m_menus.actionSelectionDialog, &QAction::triggered, m_editor, &TableEditor::openKeySelection);
+    connect(m_menus.actionSetMacro, &QAction::triggered, m_editor, &TableEditor::setMacro);
+    connect(m_menus.actionClear, &QAction::triggered, m_editor, &TableEditor::clearKey);
+    connect(m_menus.actionClearLevel, &QAction::triggered, m_editor, &TableEditor::clearLevel);
+    connect(m_menus.actionClearAll, &QAction::triggered, m_editor, &TableEditor::clearAll);
+    connect(m_menus.actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
+    connect(m_menus.actionChipVendor, &QAction::triggered, this, &MainWindow::chooseChipVendor);
     const auto viewItem = [this](QAction* item, TableEditor::ViewChoice choice) {
         connect(item, &QAction::triggered, m_editor, [this, choice] {
             m_editor->setViewChoice(choice);
         });
     };
-    viewItem(actionGridView, TableEditor::ViewChoice::Grid);
-    viewItem(actionLayoutView, TableEditor::ViewChoice::Layout);
-    viewItem(actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
-    connect(actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
+    viewItem(m_menus.actionGridView, TableEditor::ViewChoice::Grid);
+    viewItem(m_menus.actionLayoutView, TableEditor::ViewChoice::Layout);
+    viewItem(m_menus.actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
+    connect(m_menus.actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
 }
 
 int tableViewHeight(TableType type, int maxWindowHeight) {
@@ -295,13 +213,13 @@ void MainWindow::fitToViews() {
         fitGridView();
     const bool layout = m_editor->layoutShown();
     const bool grid = m_editor->gridShown();
-    actionGridView->setChecked(!layout);
-    actionLayoutView->setChecked(layout && !grid);
-    actionGridAndLayoutView->setChecked(layout && grid);
+    m_menus.actionGridView->setChecked(!layout);
+    m_menus.actionLayoutView->setChecked(layout && !grid);
+    m_menus.actionGridAndLayoutView->setChecked(layout && grid);
     const KeyLayout* named = m_editor->tableLayout();
-    actionLayoutView->setEnabled(named != nullptr);
-    actionGridAndLayoutView->setEnabled(named != nullptr);
-    menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
+    m_menus.actionLayoutView->setEnabled(named != nullptr);
+    m_menus.actionGridAndLayoutView->setEnabled(named != nullptr);
+    m_menus.menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
 }
 
 void MainWindow::fitGridView() {
@@ -358,8 +276,7 @@ bool MainWindow::askSaveChanges() {
         return save();
     case platform::Answer::No:
         // The changes are given up, so is their copy.
-        m_recoveryTimer->stop();
-        dropOwnRecoveryCopy();
+        m_recovery->dropCopy();
         return true;
     default:
         return false;
@@ -398,7 +315,7 @@ bool MainWindow::allowSessionEnd(bool mayAsk) {
     // Without leave to ask, nothing is saved behind the user's back and the
     // session goes on ending; the changes wait in a recovery copy.
     if (!mayAsk) {
-        keepRecoveryCopy();
+        m_recovery->keepCopy();
         return true;
     }
     return askSaveChanges();
@@ -413,6 +330,91 @@ void MainWindow::about() {
                  QString::fromLatin1(qVersion()), platform::applicationLicence());
     platform::messageBoxes().information(this, tr("About Tavrix Table Editor"), text,
                                          platform::Icon::Information);
+}
+
+// The View menu's layout items: the editor reads and shows the layout.
+void MainWindow::chooseLayout() {
+    if (!document().loaded())
+        return;
+    const QString shown = m_editor->layoutFile();
+    const QString start = shown.isEmpty() ? QFileInfo(fileName()).absolutePath()
+                                          : QFileInfo(shown).absolutePath();
+    const QString chosen = platform::fileDialogs().getOpenFileName(
+        this, {QStringLiteral("Choose Keyboard Layout..."),
+               {QStringLiteral("Keyboard Layouts (*.json)"), QStringLiteral("All Files (*)")},
+               QStringLiteral("json"),
+               start});
+    if (!chosen.isEmpty() && m_editor->useLayoutFile(chosen))
+        updateCaption();
+}
+
+void MainWindow::fillLayoutOptionsMenu() {
+    m_menus.menuLayoutOptions->clear();
+    const KeyLayout* layout = m_editor->tableLayout();
+    if (!layout)
+        return;
+    const std::vector<QStringList> groups = layoutOptionNames(*layout);
+    const std::vector<int>& chosenOptions = m_editor->layoutOptions();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        QMenu* group = m_menus.menuLayoutOptions->addMenu(groups[g].front());
+        auto* options = new QActionGroup(group);
+        const int chosen = g < chosenOptions.size() ? chosenOptions[g] : 0;
+        for (qsizetype o = 1; o < groups[g].size(); ++o) {
+            QAction* option = group->addAction(groups[g][o]);
+            option->setObjectName(QStringLiteral("layoutOption%1.%2").arg(g).arg(o - 1));
+            option->setCheckable(true);
+            option->setChecked(o - 1 == chosen);
+            options->addAction(option);
+            connect(option, &QAction::triggered, m_editor, [this, g, o] {
+                m_editor->chooseLayoutOption(g, static_cast<int>(o - 1));
+            });
+        }
+    }
+}
+
+
+// Options, Change table type: OK with the current chip, Cancel, Cancel in the
+// question about what the conversion loses, and a refused conversion leave the
+// table as it is.
+void MainWindow::changeTableType() {
+    if (!document().loaded())
+        return;
+    const std::optional<Chip> chosen = askConversionTarget(this, document().table());
+    if (!chosen)
+        return;
+    m_editor->recordStep(tr("Change Table Type"), [&] {
+        if (document().convertTo(*chosen))
+            showLoadedTable();
+    });
+}
+
+// Options, Chip vendor ID: the Download menu follows at once.
+void MainWindow::chooseChipVendor() {
+    if (askChipVendor(this, m_devices->chipVendor()))
+        applyChipVendor();
+}
+
+void MainWindow::applyChipVendor() {
+    m_devices->setChipVendor(chipVendorInForce());
+}
+
+KeyMapDrawing MainWindow::keyMapDrawing() const {
+    // The image follows every step of the history, so it holds what the
+    // window shows.
+    return KeyMapDrawing(document().table(), document().fileName(), shownLayout(), layoutOptions());
+}
+
+void MainWindow::exportKeyMap() {
+    if (!document().loaded())
+        return;
+    // An image shows the level the user looks at, in the layout or the grid.
+    const int level = shownLayout() ? layoutView().currentIndex() : grid().currentLevel();
+    runKeyMapExport(this, keyMapDrawing(), fileName(), level);
+}
+
+void MainWindow::printKeyMap() {
+    if (document().loaded())
+        runKeyMapPrint(this, keyMapDrawing());
 }
 
 } // namespace tavrix

@@ -6,7 +6,9 @@
 // commands are the editor's; the window forwards to it.
 
 #include "document/TableDocument.h"
-#include "editor/FileWatch.h"
+#include "editor/OutsideChanges.h"
+#include "editor/RecoveryKeeper.h"
+#include "editor/MainMenus.h"
 #include "editor/RecentFiles.h"
 #include "editor/TableEditor.h"
 #include "editor/WriteWithConsent.h"
@@ -24,7 +26,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QTimer;
 
 namespace tavrix {
 
@@ -35,15 +36,9 @@ class KeyMapDrawing;
 class LayoutView;
 struct RecoveryCopy;
 
-namespace platform {
-class TerminationSignals;
-}
-
 inline constexpr int mainWindowWidth = 575;
 inline constexpr int mainWindowMinHeight = 250;
 inline constexpr int mainWindowMaxHeight = 952;
-// How long after a change the unsaved changes are kept in a recovery copy.
-inline constexpr int recoveryDelayMs = 30 * 1000;
 
 // The window height that shows a whole table of `type`: tall enough for its
 // rows, and 8 more for the gap of a Mirsk table. A shorter screen scrolls.
@@ -67,7 +62,7 @@ public:
     bool modified() const { return document().modified(); }
     int untitledCount() const { return m_untitledCount; }
     // The Download menu, filled by the device list.
-    QMenu* downloadMenu() const { return menuDownload; }
+    QMenu* downloadMenu() const { return m_menus.menuDownload; }
     // The keyboard layout the window shows the table in, nullptr while the
     // grid shows it; and the option chosen for each of its groups.
     const KeyLayout* shownLayout() const { return m_editor->shownLayout(); }
@@ -86,18 +81,20 @@ public:
     // changes question where the session manager lets the program ask.
     bool allowSessionEnd(bool mayAsk);
 
-    // Recovery copies of unsaved changes (Recovery.cpp). Writes the copy now,
-    // as the timer does some time after a change; false when there are no
-    // unsaved changes or the copy could not be written.
-    bool keepRecoveryCopy();
+    // Recovery copies of unsaved changes. Writes the copy now, as the timer
+    // does some time after a change; false when there are no unsaved changes
+    // or the copy could not be written.
+    bool keepRecoveryCopy() { return m_recovery->keepCopy(); }
     // Whether a change waits for the timer to be kept.
-    bool recoveryCopyDue() const;
+    bool recoveryCopyDue() const { return m_recovery->copyDue(); }
     // Offers each copy an editor that has ended left: Recover, Discard, or
     // Not now, which keeps it for the next start.
     void offerRecoveryCopies();
     // From now on SIGTERM and SIGHUP keep the unsaved changes in a recovery
     // copy and then call `leave`; without one, the event loop ends.
-    void catchTerminationSignals(std::function<void()> leave = {});
+    void catchTerminationSignals(std::function<void()> leave = {}) {
+        m_recovery->catchTerminationSignals(std::move(leave));
+    }
 
 signals:
     // Emitted last by showLoadedTable: the place where the attached devices
@@ -119,22 +116,19 @@ private slots:
     bool save();
     bool saveAs();
     void preview();
-    // File menu (KeyMapCommands.cpp): the key map as PDF, SVG or PNG, and printed.
+    // File menu: the key map as PDF, SVG or PNG, and printed.
     void exportKeyMap();
     void printKeyMap();
     void fillRecentMenu();
     void openRecent(const QString& path);
     // Help menu.
     void about();
-    // Options menu (TableTypeCommand.cpp, ChipVendorCommand.cpp).
+    // Options menu.
     void changeTableType();
     void chooseChipVendor();
     // View menu.
     void chooseLayout();
     void fillLayoutOptionsMenu();
-    // The file may have changed on disk (OutsideChanges.cpp): a table without
-    // unsaved changes offers to reload it.
-    void checkFileOnDisk();
 
 private:
     void createMenus();
@@ -142,7 +136,7 @@ private:
     void fitToViews();
     // The menus and caption follow the table the editor shows.
     void followTable();
-    // Hands the chip vendor ID in force to the Download menu (ChipVendorCommand.cpp).
+    // Hands the chip vendor ID in force to the Download menu.
     void applyChipVendor();
     // The screen's free area, and the height the window manager adds.
     QRect availableArea() const;
@@ -152,9 +146,6 @@ private:
     void fitToScreen(int wanted);
     void keepOnScreen();
     void openPath(const QString& path);
-    // Before `path` is read (SaveBackupCommands.cpp): offers each copy of its
-    // old text an interrupted save left to be put back or deleted.
-    void offerLeftBackups(const QString& path);
     // Runs `write`, the save of the table into `path`, as writeWithConsent
     // does. True when the file was written; a failure is shown, the user's
     // No is not.
@@ -165,25 +156,16 @@ private:
     // The title, marked while there are unsaved changes, and the recovery
     // copy that follows them.
     void updateCaption();
-    // Starts the timer of the recovery copy after a change; removes the copy
-    // when nothing is left unsaved.
-    void followUnsavedChanges();
     // Opens the table with the copy's text as its unsaved changes.
     bool recover(const RecoveryCopy& copy);
     // A table just opened, made or reloaded: a new history, the layout its
     // header names read afresh, and everything shown for it.
     void startTable();
-    void endOnSignal();
     // The status bar's word on the current key.
     void updateStatus();
     void showFileError(const std::string& error);
-    // Before a save over the table's own file: asks before it overwrites
-    // another program's changes, and says so when the file has gone. False
-    // when the user keeps the file as it is.
-    bool mayWriteOverFile();
+    // The table read again from its file, changed by another program.
     void reloadFromDisk();
-    // Watches the table's file, none for a table never saved.
-    void watchFile();
     QString describe() const;
     // The table's key map as the window shows it: in the layout in sight
     // with its options, else as the grid.
@@ -208,47 +190,10 @@ private:
     QLabel* m_typingHint = nullptr;
     int m_windowWidth = mainWindowWidth;
 
-    QMenu* menuFile = nullptr;
-    QAction* actionNew = nullptr;
-    QAction* actionOpen = nullptr;
-    QAction* actionSave = nullptr;
-    QAction* actionSaveAs = nullptr;
-    QAction* actionPreview = nullptr;
-    QAction* actionExportKeyMap = nullptr;
-    QAction* actionPrint = nullptr;
-    QAction* actionExit = nullptr;
-    QMenu* menuEdit = nullptr;
-    QAction* actionUndo = nullptr;
-    QAction* actionRedo = nullptr;
-    QMenu* menuView = nullptr;
-    QAction* actionGridView = nullptr;
-    QAction* actionLayoutView = nullptr;
-    QAction* actionGridAndLayoutView = nullptr;
-    QAction* actionChooseLayout = nullptr;
-    QMenu* menuLayoutOptions = nullptr;
-    QMenu* menuKeys = nullptr;
-    QAction* actionSetFn1 = nullptr;
-    QAction* actionSetFn2 = nullptr;
-    QAction* actionSelectionDialog = nullptr;
-    QAction* actionSetMacro = nullptr;
-    QAction* actionClear = nullptr;
-    QAction* actionClearLevel = nullptr;
-    QAction* actionClearAll = nullptr;
-    QMenu* menuOptions = nullptr;
-    QAction* actionChangeTableType = nullptr;
-    QAction* actionChipVendor = nullptr;
-    QMenu* menuDownload = nullptr;
-    QMenu* menuRecent = nullptr;
-    QMenu* menuHelp = nullptr;
-    QAction* actionAbout = nullptr;
+    MainMenus m_menus;
     RecentFiles m_recentFiles;
-    FileWatch* m_fileWatch = nullptr;
-    // A reload offered and refused is not offered again for the same file.
-    bool m_reloadRefused = false;
-    bool m_askingReload = false;
-    QTimer* m_recoveryTimer = nullptr;
-    platform::TerminationSignals* m_terminationSignals = nullptr;
-    std::function<void()> m_leave;
+    OutsideChanges* m_outsideChanges = nullptr;
+    RecoveryKeeper* m_recovery = nullptr;
     // Declared last: it refers to the editor's document, so it goes first
     // when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;

@@ -2,9 +2,12 @@
 
 // Asks for the chip a table is to be converted to.
 
+#include "document/KeyTable.h"
 #include "document/TableTypes.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -32,5 +35,10 @@ private:
     QPushButton* cancelButton;
     Chip m_chosenChip = Chip::Bevra;
 };
+
+// The chip the user converts `table` to, once told what the conversion will
+// not carry over; nothing for Cancel, for the table's own chip, or when the
+// user keeps the table as it is.
+std::optional<Chip> askConversionTarget(QWidget* parent, const KeyTable& table);
 
 } // namespace tavrix

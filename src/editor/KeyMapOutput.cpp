@@ -1,12 +1,9 @@
 // File, Export Key Map and File, Print: the table's key map, drawn in the
 // layout the window shows or as the grid of matrix positions.
 
-#include "editor/MainWindow.h"
+#include "editor/KeyMapOutput.h"
 
 #include "platform/LocalPath.h"
-
-#include "editor/KeyGridWidget.h"
-#include "editor/LayoutView.h"
 
 #include "keymap/KeyMapDrawing.h"
 #include "keymap/KeyMapExport.h"
@@ -35,62 +32,46 @@ QString keyMapPlace(const QString& tablePath) {
     return table.dir().filePath(table.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-// The level the user looks at, in the layout or in the grid.
-int levelInSight(const MainWindow& window) {
-    return window.shownLayout() ? window.layoutView().currentIndex() : window.grid().currentLevel();
-}
-
 } // namespace
 
-KeyMapDrawing MainWindow::keyMapDrawing() const {
-    // The image follows every step of the history, so it holds what the
-    // window shows.
-    return KeyMapDrawing(document().table(), document().fileName(), shownLayout(), layoutOptions());
-}
-
-void MainWindow::exportKeyMap() {
-    if (!document().loaded())
-        return;
+void runKeyMapExport(QWidget* parent, const KeyMapDrawing& drawing, const QString& tablePath,
+                     int levelInSight) {
     const QString path = platform::fileDialogs().getSaveFileName(
-        this, {tr("Export Key Map"),
+        parent, {QObject::tr("Export Key Map"),
                {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("SVG Images (*.svg)"),
                 QStringLiteral("PNG Images (*.png)")},
                QStringLiteral("pdf"),
-               keyMapPlace(fileName())});
+               keyMapPlace(tablePath)});
     if (path.isEmpty())
         return;
     const std::optional<KeyMapFormat> format = keyMapFormatOf(platform::toLocalPath(path));
     if (!format) {
         platform::messageBoxes().information(
-            this, platform::applicationTitle(),
-            tr("\"%1\" was not written: a key map is a .pdf, .svg or .png file.")
+            parent, platform::applicationTitle(),
+            QObject::tr("\"%1\" was not written: a key map is a .pdf, .svg or .png file.")
                 .arg(QFileInfo(path).fileName()),
             platform::Icon::Warning);
         return;
     }
-    const KeyMapDrawing drawing = keyMapDrawing();
     // A PDF has a page for every level; an image shows the level in sight.
     std::vector<int> levels = allLevels(drawing);
     if (*format != KeyMapFormat::Pdf)
-        levels = {std::clamp(levelInSight(*this), 0, drawing.levelCount() - 1)};
+        levels = {std::clamp(levelInSight, 0, drawing.levelCount() - 1)};
     QString error;
     if (!writeKeyMap(drawing, path, *format, levels, error))
-        platform::messageBoxes().information(this, platform::applicationTitle(), error,
+        platform::messageBoxes().information(parent, platform::applicationTitle(), error,
                                              platform::Icon::Critical);
 }
 
-void MainWindow::printKeyMap() {
-    if (!document().loaded())
-        return;
-    const KeyMapDrawing drawing = keyMapDrawing();
+void runKeyMapPrint(QWidget* parent, const KeyMapDrawing& drawing) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(drawing.title());
     printer.setPageOrientation(keyMapWantsLandscape(drawing) ? QPageLayout::Landscape
                                                              : QPageLayout::Portrait);
     // A page a level: the dialog's page range picks levels.
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
-    dialog.setWindowTitle(tr("Print Key Map"));
+    dialog.setWindowTitle(QObject::tr("Print Key Map"));
     dialog.setMinMax(1, drawing.levelCount());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
@@ -105,8 +86,8 @@ void MainWindow::printKeyMap() {
     if (levels.empty())
         return;
     if (!paintKeyMapPages(drawing, printer, levels))
-        platform::messageBoxes().information(this, platform::applicationTitle(),
-                                             tr("The key map could not be printed on \"%1\".")
+        platform::messageBoxes().information(parent, platform::applicationTitle(),
+                                             QObject::tr("The key map could not be printed on \"%1\".")
                                                  .arg(printer.outputFileName().isEmpty()
                                                           ? printer.printerName()
                                                           : printer.outputFileName()),

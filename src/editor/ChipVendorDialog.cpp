@@ -1,6 +1,5 @@
-#include "editor/MainWindow.h"
+#include "editor/ChipVendorDialog.h"
 
-#include "download/DeviceList.h"
 #include "platform/DialogRunner.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VendorSetting.h"
@@ -25,28 +24,28 @@ QString describeInForce(const VendorIdChoice& choice) {
 
 } // namespace
 
-void MainWindow::applyChipVendor() {
+VendorIdChoice chipVendorInForce() {
     const QSettings settings;
-    m_devices->setChipVendor(resolveVendorId(vendorIdSources(settings)));
+    return resolveVendorId(vendorIdSources(settings));
 }
 
 // Options, Chip vendor ID: an ID is kept as the user's setting, an empty
 // answer removes the setting, anything else is refused and the setting stays
-// as it was. The Download menu follows at once.
-void MainWindow::chooseChipVendor() {
+// as it was.
+bool askChipVendor(QWidget* parent, const VendorIdChoice& inForce) {
     QSettings settings;
     const std::optional<VendorIdValue> stored = vendorIdSetting(settings);
-    QInputDialog dialog(this);
+    QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("chipVendorDialog"));
-    dialog.setWindowTitle(tr("Chip vendor ID"));
+    dialog.setWindowTitle(QObject::tr("Chip vendor ID"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(
-        tr("The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.\n%1\n"
+        QObject::tr("The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.\n%1\n"
            "Leave it empty to use the system's (%2) or the built-in one.")
-            .arg(describeInForce(m_devices->chipVendor()), QLatin1String(defaultSystemConfig)));
+            .arg(describeInForce(inForce), QLatin1String(defaultSystemConfig)));
     dialog.setTextValue(stored ? fromStd(stored->text) : QString());
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
-        return;
+        return false;
 
     const QString answer = dialog.textValue().trimmed();
     std::optional<std::uint16_t> id;
@@ -54,26 +53,26 @@ void MainWindow::chooseChipVendor() {
         id = parseVendorId(answer.toStdString());
         if (!id) {
             platform::messageBoxes().information(
-                this, platform::applicationTitle(),
+                parent, platform::applicationTitle(),
                 fromStd(vendorIdRefusal("Chip vendor ID", answer.toStdString())) +
-                    tr(".\r\n\r\nThe setting stays as it was."),
+                    QObject::tr(".\r\n\r\nThe setting stays as it was."),
                 platform::Icon::Warning);
-            return;
+            return false;
         }
     }
     storeVendorIdSetting(settings, id);
     settings.sync();
-    applyChipVendor();
 
     // The environment outranks the setting; the user would otherwise wonder
     // why the menu still looks for the other ID.
     if (const std::optional<VendorIdValue> variable = environmentVendorId())
         platform::messageBoxes().information(
-            this, platform::applicationTitle(),
-            tr("The setting is kept, but while the environment variable %1 is set (to '%2'), "
+            parent, platform::applicationTitle(),
+            QObject::tr("The setting is kept, but while the environment variable %1 is set (to '%2'), "
                "it decides the chip vendor ID.")
                 .arg(QLatin1String(vendorIdVariable), fromStd(variable->text)),
             platform::Icon::Information);
+    return true;
 }
 
 } // namespace tavrix

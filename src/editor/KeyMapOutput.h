@@ -1,0 +1,22 @@
+#pragma once
+
+// File, Export Key Map and File, Print: the table's key map, drawn in the
+// layout the window shows or as the grid of matrix positions, written where
+// the user says or printed.
+
+class QString;
+class QWidget;
+
+namespace tavrix {
+
+class KeyMapDrawing;
+
+// Asks for a PDF, SVG or PNG file beside `tablePath` and writes the key map
+// there: a PDF a page per level, an image the level in sight. A failure is
+// said in a box over `parent`.
+void runKeyMapExport(QWidget* parent, const KeyMapDrawing& drawing, const QString& tablePath,
+                     int levelInSight);
+// The print dialog, a page per level, its page range picking levels.
+void runKeyMapPrint(QWidget* parent, const KeyMapDrawing& drawing);
+
+} // namespace tavrix

@@ -1,0 +1,55 @@
+#pragma once
+
+// The main window's menu bar: File, Edit, View, Keys, Options, Download and
+// Help, each item named (its object name) so that tests and the desktop's
+// accessibility find it. The window connects the items to what they do.
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QUndoStack;
+
+namespace tavrix {
+
+struct MainMenus {
+    // Fills `bar`; Undo and Redo follow `undo`, naming the step they take
+    // back or repeat. The items that need a table start disabled.
+    void build(QMenuBar* bar, QUndoStack& undo, QObject* owner);
+
+    QMenu* menuFile = nullptr;
+    QAction* actionNew = nullptr;
+    QAction* actionOpen = nullptr;
+    QAction* actionSave = nullptr;
+    QMenu* menuRecent = nullptr;
+    QAction* actionSaveAs = nullptr;
+    QAction* actionPreview = nullptr;
+    QAction* actionExportKeyMap = nullptr;
+    QAction* actionPrint = nullptr;
+    QAction* actionExit = nullptr;
+    QMenu* menuEdit = nullptr;
+    QAction* actionUndo = nullptr;
+    QAction* actionRedo = nullptr;
+    QMenu* menuView = nullptr;
+    QAction* actionGridView = nullptr;
+    QAction* actionLayoutView = nullptr;
+    QAction* actionGridAndLayoutView = nullptr;
+    QAction* actionChooseLayout = nullptr;
+    QMenu* menuLayoutOptions = nullptr;
+    QMenu* menuKeys = nullptr;
+    QAction* actionSetFn1 = nullptr;
+    QAction* actionSetFn2 = nullptr;
+    QAction* actionSelectionDialog = nullptr;
+    QAction* actionSetMacro = nullptr;
+    QAction* actionClear = nullptr;
+    QAction* actionClearLevel = nullptr;
+    QAction* actionClearAll = nullptr;
+    QMenu* menuOptions = nullptr;
+    QAction* actionChangeTableType = nullptr;
+    QAction* actionChipVendor = nullptr;
+    QMenu* menuDownload = nullptr;
+    QMenu* menuHelp = nullptr;
+    QAction* actionAbout = nullptr;
+};
+
+} // namespace tavrix

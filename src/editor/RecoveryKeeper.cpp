@@ -1,0 +1,77 @@
+#include "editor/RecoveryKeeper.h"
+
+#include "editor/RecoveryCopy.h"
+#include "platform/TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace tavrix {
+
+RecoveryKeeper::RecoveryKeeper(TableDocument& document, QObject* parent)
+    : QObject(parent), m_document(document) {
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(recoveryDelayMs);
+    connect(m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepCopy);
+}
+
+void RecoveryKeeper::followUnsavedChanges() {
+    if (!m_document.loaded() || !m_document.modified()) {
+        dropCopy();
+    } else if (!m_timer->isActive()) {
+        // Started by the first change, not again by each one after it: a
+        // user who keeps typing still gets a copy every so often.
+        m_timer->start();
+    }
+}
+
+bool RecoveryKeeper::copyDue() const {
+    return m_timer->isActive();
+}
+
+void RecoveryKeeper::dropCopy() {
+    m_timer->stop();
+    dropOwnRecoveryCopy();
+}
+
+bool RecoveryKeeper::keepCopy() {
+    m_timer->stop();
+    if (!m_document.loaded() || !m_document.modified())
+        return false;
+    RecoveryCopy copy;
+    copy.tablePath = m_document.fileName();
+    copy.untitled = m_document.untitled();
+    copy.type = m_document.table().tableType;
+    copy.identity = m_document.fileIdentity();
+    copy.text = joinSourceLines(m_document.previewLines());
+    QString error;
+    if (!storeRecoveryCopy(copy, error)) {
+        // Said where a user who started the editor from a terminal sees it;
+        // a box every half minute would be worse than no copy.
+        qWarning("tavrix-editor: no recovery copy of the unsaved changes: %s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+void RecoveryKeeper::catchTerminationSignals(std::function<void()> leave) {
+    m_leave = std::move(leave);
+    if (!m_signals) {
+        m_signals = new platform::TerminationSignals(this);
+        connect(m_signals, &platform::TerminationSignals::received, this,
+                &RecoveryKeeper::endOnSignal);
+    }
+}
+
+void RecoveryKeeper::endOnSignal() {
+    keepCopy();
+    // exit() rather than quit(): quit() would close the window, and closing
+    // asks about the unsaved changes, which are safe in the copy now.
+    if (m_leave)
+        m_leave();
+    else
+        QCoreApplication::exit(0);
+}
+
+} // namespace tavrix

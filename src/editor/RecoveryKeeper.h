@@ -1,0 +1,52 @@
+#pragma once
+
+// Unsaved changes kept in a recovery copy, so that an editor ended by a
+// signal, or by a session that could not ask, loses nothing.
+
+#include "document/TableDocument.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+namespace tavrix {
+
+namespace platform {
+class TerminationSignals;
+}
+
+// How long after a change the unsaved changes are kept in a recovery copy.
+inline constexpr int recoveryDelayMs = 30 * 1000;
+
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    RecoveryKeeper(TableDocument& document, QObject* parent);
+
+    // After a change: the timer runs from the first change on; once nothing
+    // is left unsaved, the copy goes.
+    void followUnsavedChanges();
+    // Writes the copy now, as the timer does some time after a change; false
+    // when there are no unsaved changes or the copy could not be written.
+    bool keepCopy();
+    // Whether a change waits for the timer to be kept.
+    bool copyDue() const;
+    // The changes were given up: so is their copy.
+    void dropCopy();
+    // From now on SIGTERM and SIGHUP keep the unsaved changes in a copy and
+    // then call `leave`; without one, the event loop ends.
+    void catchTerminationSignals(std::function<void()> leave);
+
+private:
+    void endOnSignal();
+
+    TableDocument& m_document;
+    QTimer* m_timer = nullptr;
+    platform::TerminationSignals* m_signals = nullptr;
+    std::function<void()> m_leave;
+};
+
+} // namespace tavrix
