@@ -4,11 +4,16 @@
 
 #include "download/DeviceList.h"
 #include "editor/KeyGridWidget.h"
+#include "document/HeaderBlock.h"
 #include "editor/ChipVendorDialog.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/LayoutView.h"
-#include "editor/OutsideChanges.h"
-#include "editor/RecoveryKeeper.h"
+#include "editor/NewTableDialog.h"
+#include "editor/PreviewDialog.h"
+#include "editor/RecoveryCopy.h"
+#include "editor/CopyTime.h"
+#include "platform/DialogRunner.h"
+#include "platform/LocalPath.h"
 #include "editor/TableTypeDialog.h"
 #include "keymap/KeyMapDrawing.h"
 #include "platform/FileDialogs.h"
@@ -19,6 +24,11 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -29,6 +39,31 @@
 #include <QStyle>
 
 namespace tavrix {
+
+namespace {
+
+platform::FileDialogRequest tableFileRequest(const QString& title, const QString& place) {
+    // "*" rather than "*.*": here a file name need not have a dot.
+    return {title,
+            {QStringLiteral("Key Table Files (*.asm)"), QStringLiteral("All Files (*)")},
+            QStringLiteral("asm"),
+            place};
+}
+
+// The folder of the table opened or saved last, in this run or an earlier one.
+QString lastFolder() {
+    return QSettings().value(QStringLiteral("lastFolder"), QDir::currentPath()).toString();
+}
+
+// The one local file a drag carries, when it is one.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
 
 
 MainWindow::MainWindow(const Clock& clock, QWidget* parent,
@@ -64,11 +99,8 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
         else
             updateCaption();
     });
-    m_outsideChanges = new OutsideChanges(document(), this);
-    connect(m_outsideChanges, &OutsideChanges::reloadWanted, this, &MainWindow::reloadFromDisk);
-    m_recovery = new RecoveryKeeper(document(), this);
-    connect(&m_editor->undoStack(), &QUndoStack::indexChanged, m_recovery,
-            &RecoveryKeeper::followUnsavedChanges);
+    m_files = new TableFiles(*m_editor, this);
+    connect(m_files, &TableFiles::tableStarted, this, &MainWindow::showLoadedTable);
 
     // Where the next typed key goes, and what the key there holds.
     m_keyStatus = new QLabel;
@@ -276,7 +308,7 @@ bool MainWindow::askSaveChanges() {
         return save();
     case platform::Answer::No:
         // The changes are given up, so is their copy.
-        m_recovery->dropCopy();
+        m_files->recovery().dropCopy();
         return true;
     default:
         return false;
@@ -315,7 +347,7 @@ bool MainWindow::allowSessionEnd(bool mayAsk) {
     // Without leave to ask, nothing is saved behind the user's back and the
     // session goes on ending; the changes wait in a recovery copy.
     if (!mayAsk) {
-        m_recovery->keepCopy();
+        m_files->recovery().keepCopy();
         return true;
     }
     return askSaveChanges();
@@ -415,6 +447,168 @@ void MainWindow::exportKeyMap() {
 void MainWindow::printKeyMap() {
     if (document().loaded())
         runKeyMapPrint(this, keyMapDrawing());
+}
+
+// The File menu: where to read and write is asked here, the files do the rest.
+
+QString MainWindow::describe() const {
+    return platform::fromCoreText(
+        tableDescription(document().table().tableType, document().fileName()));
+}
+
+void MainWindow::updateCaption() {
+    // "[*]" is where the desktop marks unsaved changes.
+    setWindowTitle(QStringLiteral("Table Editor - ") + describe() + QStringLiteral("[*]"));
+    setWindowModified(document().modified());
+    m_files->recovery().followUnsavedChanges();
+}
+
+void MainWindow::newTable() {
+    NewTableDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("New Tavrix Table..."));
+    if (platform::dialogs().exec(dialog) != QDialog::Accepted)
+        return;
+    if (askSaveChanges())
+        m_files->newTable(dialog.chosenType());
+}
+
+void MainWindow::open() {
+    const QString path = platform::fileDialogs().getOpenFileName(
+        this, tableFileRequest(QStringLiteral("Open Key Table..."), lastFolder()));
+    if (path.isEmpty())
+        return;
+    if (!askSaveChanges())
+        return;
+    openPath(path);
+}
+
+void MainWindow::openFile(const QString& path) {
+    if (askSaveChanges())
+        openPath(QFileInfo(path).absoluteFilePath());
+}
+
+void MainWindow::openPath(const QString& path) {
+    // A header that names no type is answered by the user.
+    m_files->open(path, [this]() -> std::optional<TableType> {
+        // What the reader said so far comes before the question.
+        m_editor->reporter().showCollected();
+        NewTableDialog dialog(this);
+        dialog.setWindowTitle(QStringLiteral("Assign a Tavrix Table type..."));
+        if (platform::dialogs().exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.chosenType();
+    });
+}
+
+bool MainWindow::save() {
+    if (!document().loaded())
+        return false;
+    // A new table is saved where the user says, the untitled name offered.
+    if (document().untitled())
+        return saveAs();
+    const bool saved = m_files->save();
+    updateCaption();
+    return saved;
+}
+
+bool MainWindow::saveAs() {
+    if (!document().loaded())
+        return false;
+    // The dialog opens in the table's folder with its name ready to accept;
+    // it asks itself before it lets an existing file be replaced.
+    const QString path =
+        platform::fileDialogs().getSaveFileName(this, tableFileRequest(QString(), fileName()));
+    if (path.isEmpty())
+        return false;
+    const bool saved = m_files->saveAs(path);
+    updateCaption();
+    return saved;
+}
+
+void MainWindow::fillRecentMenu() {
+    m_menus.menuRecent->clear();
+    const QStringList paths = m_files->recentFiles().paths();
+    for (const QString& path : paths) {
+        QAction* item = m_menus.menuRecent->addAction(QDir::toNativeSeparators(path));
+        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    if (paths.isEmpty())
+        m_menus.menuRecent->addAction(tr("No tables yet"))->setEnabled(false);
+}
+
+void MainWindow::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        m_files->recentFiles().remove(path);
+        platform::messageBoxes().information(
+            this, platform::applicationTitle(),
+            QStringLiteral("\"%1\" is no longer there; it is taken off the list.")
+                .arg(QDir::toNativeSeparators(path)),
+            platform::Icon::Warning);
+        return;
+    }
+    openFile(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFile(path);
+}
+
+void MainWindow::preview() {
+    if (!document().loaded())
+        return;
+    PreviewDialog preview(this);
+    preview.setWindowTitle(QStringLiteral("Preview - ") + describe());
+    preview.setLines(document().previewLines());
+    updateCaption();
+    platform::dialogs().exec(preview);
+}
+
+void MainWindow::showLoadedTable() {
+    m_editor->showTable();
+    followTable();
+}
+
+void MainWindow::followTable() {
+    const TableType type = document().table().tableType;
+    updateCaption();
+    m_menus.actionSave->setEnabled(true);
+    m_menus.actionSaveAs->setEnabled(true);
+    m_menus.actionPreview->setEnabled(true);
+    m_menus.actionExportKeyMap->setEnabled(true);
+    m_menus.actionPrint->setEnabled(true);
+    m_menus.actionSetMacro->setEnabled(hasMacros(type.chip));
+    m_menus.menuKeys->menuAction()->setEnabled(true);
+    m_menus.actionChangeTableType->setEnabled(true);
+    m_menus.menuView->menuAction()->setEnabled(true);
+    m_menus.actionSetFn1->setEnabled(hasLevel(type, 1));
+    m_menus.actionSetFn2->setEnabled(hasLevel(type, 2));
+    m_files->outsideChanges().watch();
+    emit tableShown();
+}
+
+void MainWindow::offerRecoveryCopies() {
+    for (const RecoveryCopy& copy : leftRecoveryCopies()) {
+        const QString name = QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName();
+        const int choice = platform::messageBoxes().choose(
+            this, platform::applicationTitle(),
+            tr("Recover unsaved changes to %1 from %2?").arg(name, copyTime(copy.written)),
+            platform::Icon::Question,
+            {{tr("Recover"), platform::Choice::Role::Accept},
+             {tr("Discard"), platform::Choice::Role::Destroy},
+             {tr("Not now"), platform::Choice::Role::Reject}},
+            0);
+        if (choice == 1 || (choice == 0 && askSaveChanges() && m_files->recover(copy)))
+            deleteRecoveryCopy(copy);
+    }
 }
 
 } // namespace tavrix

@@ -6,12 +6,9 @@
 // commands are the editor's; the window forwards to it.
 
 #include "document/TableDocument.h"
-#include "editor/OutsideChanges.h"
-#include "editor/RecoveryKeeper.h"
+#include "editor/TableFiles.h"
 #include "editor/MainMenus.h"
-#include "editor/RecentFiles.h"
 #include "editor/TableEditor.h"
-#include "editor/WriteWithConsent.h"
 #include "layout/KeyLayout.h"
 #include "platform/HidController.h"
 
@@ -34,7 +31,6 @@ class KeyButton;
 class KeyGridWidget;
 class KeyMapDrawing;
 class LayoutView;
-struct RecoveryCopy;
 
 inline constexpr int mainWindowWidth = 575;
 inline constexpr int mainWindowMinHeight = 250;
@@ -58,9 +54,9 @@ public:
     const TableDocument& document() const { return m_editor->document(); }
     KeyGridWidget& grid() const { return m_editor->grid(); }
     // The document's file name as the user reads it.
-    QString fileName() const;
+    QString fileName() const { return m_files->fileName(); }
     bool modified() const { return document().modified(); }
-    int untitledCount() const { return m_untitledCount; }
+    int untitledCount() const { return m_files->untitledCount(); }
     // The Download menu, filled by the device list.
     QMenu* downloadMenu() const { return m_menus.menuDownload; }
     // The keyboard layout the window shows the table in, nullptr while the
@@ -84,16 +80,16 @@ public:
     // Recovery copies of unsaved changes. Writes the copy now, as the timer
     // does some time after a change; false when there are no unsaved changes
     // or the copy could not be written.
-    bool keepRecoveryCopy() { return m_recovery->keepCopy(); }
+    bool keepRecoveryCopy() { return m_files->recovery().keepCopy(); }
     // Whether a change waits for the timer to be kept.
-    bool recoveryCopyDue() const { return m_recovery->copyDue(); }
+    bool recoveryCopyDue() const { return m_files->recovery().copyDue(); }
     // Offers each copy an editor that has ended left: Recover, Discard, or
     // Not now, which keeps it for the next start.
     void offerRecoveryCopies();
     // From now on SIGTERM and SIGHUP keep the unsaved changes in a recovery
     // copy and then call `leave`; without one, the event loop ends.
     void catchTerminationSignals(std::function<void()> leave = {}) {
-        m_recovery->catchTerminationSignals(std::move(leave));
+        m_files->recovery().catchTerminationSignals(std::move(leave));
     }
 
 signals:
@@ -108,7 +104,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private slots:
-    // File menu (FileCommands.cpp).
+    // File menu.
     void newTable();
     void open();
     // Returns false when nothing was written (no table, a refused
@@ -146,26 +142,14 @@ private:
     void fitToScreen(int wanted);
     void keepOnScreen();
     void openPath(const QString& path);
-    // Runs `write`, the save of the table into `path`, as writeWithConsent
-    // does. True when the file was written; a failure is shown, the user's
-    // No is not.
-    bool writeTable(const QString& path, const TableWrite& write);
     // True when the caller may drop the current table; asks first when it has
     // unsaved changes.
     bool askSaveChanges();
     // The title, marked while there are unsaved changes, and the recovery
     // copy that follows them.
     void updateCaption();
-    // Opens the table with the copy's text as its unsaved changes.
-    bool recover(const RecoveryCopy& copy);
-    // A table just opened, made or reloaded: a new history, the layout its
-    // header names read afresh, and everything shown for it.
-    void startTable();
     // The status bar's word on the current key.
     void updateStatus();
-    void showFileError(const std::string& error);
-    // The table read again from its file, changed by another program.
-    void reloadFromDisk();
     QString describe() const;
     // The table's key map as the window shows it: in the layout in sight
     // with its options, else as the grid.
@@ -177,7 +161,6 @@ private:
     void setWindowWidth(int width);
 
     TableEditor* m_editor = nullptr;
-    int m_untitledCount = 1;
     int m_maxWindowHeight = mainWindowMaxHeight;
     // The height the window asked for last, and whether it is being fitted.
     int m_wantedHeight = mainWindowMaxHeight;
@@ -191,9 +174,7 @@ private:
     int m_windowWidth = mainWindowWidth;
 
     MainMenus m_menus;
-    RecentFiles m_recentFiles;
-    OutsideChanges* m_outsideChanges = nullptr;
-    RecoveryKeeper* m_recovery = nullptr;
+    TableFiles* m_files = nullptr;
     // Declared last: it refers to the editor's document, so it goes first
     // when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;

@@ -1,0 +1,167 @@
+#include "editor/TableFiles.h"
+
+#include "editor/LeftBackupOffer.h"
+#include "editor/RecoveryCopy.h"
+#include "editor/TableEditor.h"
+#include "platform/DocumentsFolder.h"
+#include "platform/LocalPath.h"
+#include "platform/MessageBoxReporter.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QWidget>
+
+namespace tavrix {
+
+namespace {
+
+void rememberFolder(const QString& path) {
+    QSettings().setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+TableFiles::TableFiles(TableEditor& editor, QWidget* window)
+    : QObject(window), m_editor(editor), m_window(window) {
+    m_outsideChanges = new OutsideChanges(editor.document(), window);
+    connect(m_outsideChanges, &OutsideChanges::reloadWanted, this, &TableFiles::reload);
+    m_recovery = new RecoveryKeeper(editor.document(), this);
+    connect(&editor.undoStack(), &QUndoStack::indexChanged, m_recovery,
+            &RecoveryKeeper::followUnsavedChanges);
+}
+
+QString TableFiles::fileName() const {
+    return QDir::toNativeSeparators(platform::fromLocalPath(m_editor.document().fileName()));
+}
+
+void TableFiles::showError(const std::string& error) {
+    platform::messageBoxes().information(m_window, platform::applicationTitle(),
+                                         platform::fromCoreText(error), platform::Icon::Critical);
+}
+
+void TableFiles::start() {
+    m_editor.startHistory();
+    m_editor.forgetLayout();
+    emit tableStarted();
+}
+
+bool TableFiles::read(const QString& path,
+                      const std::function<TableDocument::OpenResult(std::string&)>& read) {
+    platform::MessageBoxReporter& reporter = m_editor.reporter();
+    // The reader's messages name the file they are about, all in one box.
+    reporter.setSubject(QFileInfo(path).fileName());
+    reporter.startCollecting();
+    std::string error;
+    const TableDocument::OpenResult result = read(error);
+    reporter.stopCollecting();
+    reporter.setSubject(QString());
+    // A cancelled or rejected read has told the user why; the open table
+    // stays as it was.
+    if (result == TableDocument::OpenResult::ReadFailed)
+        showError(error);
+    return result == TableDocument::OpenResult::Opened;
+}
+
+void TableFiles::newTable(TableType type) {
+    // The next number whose untitled file does not exist yet.
+    while (QFileInfo::exists(platform::untitledPath(m_untitledCount)))
+        ++m_untitledCount;
+    m_editor.document().newTable(type,
+                                 platform::toLocalPath(platform::untitledPath(m_untitledCount)));
+    ++m_untitledCount;
+    start();
+}
+
+void TableFiles::open(const QString& path,
+                      const std::function<std::optional<TableType>()>& chooseType) {
+    offerLeftBackups(m_window, path);
+    const bool opened = read(path, [&](std::string& error) {
+        return m_editor.document().open(platform::toLocalPath(path), chooseType, error);
+    });
+    if (!opened)
+        return;
+    m_recentFiles.add(path);
+    rememberFolder(path);
+    start();
+}
+
+void TableFiles::reload() {
+    TableDocument& document = m_editor.document();
+    const TableType type = document.table().tableType;
+    if (read(fileName(), [&](std::string& error) {
+            return document.open(document.fileName(), [type] { return type; }, error);
+        }))
+        start();
+}
+
+bool TableFiles::recover(const RecoveryCopy& copy) {
+    TableDocument& document = m_editor.document();
+    if (!read(platform::fromLocalPath(copy.tablePath), [&](std::string&) {
+            return document.recover(copy.tablePath, copy.untitled, copy.type, copy.text,
+                                    copy.identity);
+        }))
+        return false;
+    m_editor.startHistory();
+    // No undo leads back to what is saved in the file.
+    m_editor.undoStack().resetClean();
+    document.setModified(true);
+    m_editor.forgetLayout();
+    emit tableStarted();
+    // This editor keeps the changes from now on, before the old copy goes.
+    m_recovery->keepCopy();
+    return true;
+}
+
+bool TableFiles::write(const QString& path, const TableWrite& write) {
+    std::string error;
+    switch (writeWithConsent(m_window, path, write, error)) {
+    case WriteStatus::Written:
+        return true;
+    case WriteStatus::Failed:
+        showError(error);
+        break;
+    case WriteStatus::NoBackup:
+        // The user kept the file as it is.
+        break;
+    }
+    return false;
+}
+
+bool TableFiles::save() {
+    if (!m_outsideChanges->mayWriteOverFile())
+        return false;
+    const bool saved = write(fileName(), [this](const WriteOptions& options, std::string& error) {
+        return m_editor.document().save(error, options);
+    });
+    if (saved) {
+        m_editor.undoStack().setClean();
+        m_outsideChanges->watch();
+    }
+    return saved;
+}
+
+bool TableFiles::saveAs(const QString& path) {
+    TableDocument& document = m_editor.document();
+    // The layout line names the same file from the new folder; a failed
+    // save leaves it as it was.
+    const std::string layoutLine = document.layoutPath();
+    const bool wasModified = document.modified();
+    m_editor.moveLayoutLine(path);
+    const bool saved = write(path, [&](const WriteOptions& options, std::string& error) {
+        return document.saveAs(platform::toLocalPath(path), error, options);
+    });
+    if (!saved) {
+        document.setLayoutPath(layoutLine);
+        document.setModified(wasModified);
+        return false;
+    }
+    m_recentFiles.add(path);
+    rememberFolder(path);
+    m_editor.undoStack().setClean();
+    m_outsideChanges->watch();
+    return true;
+}
+
+} // namespace tavrix
