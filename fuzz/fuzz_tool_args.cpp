@@ -11,8 +11,8 @@
 
 #include "FuzzRequire.h"
 #include "app/TableToolArgs.h"
+#include "hid/vendor/VendorId.h"
 #include "keymap/KeyMapFormat.h"
-#include "platform/VendorId.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include "app/StandardDescriptors.h"
 #include "download/RehearsalOption.h"
 #include "editor/MainWindow.h"
+#include "hid/vendor/setting/VendorSetting.h"
 #include "keys/MacroDialog.h"
-#include "platform/VendorSetting.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #include "app/TableToolArgs.h"
 
 #include "document/HeaderBlock.h"
+#include "hid/vendor/VendorId.h"
 #include "keymap/KeyMapFormat.h"
-#include "platform/VendorId.h"
 
 #include <array>
 #include <cctype>

@@ -5,7 +5,7 @@
 // key map which layout and level.
 
 #include "document/TableTypes.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include <cstddef>
 #include <cstdint>

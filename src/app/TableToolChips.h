@@ -8,7 +8,7 @@
 #include "app/ProgressLine.h"
 #include "app/TableToolArgs.h"
 #include "download/core/DownloadAll.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,17 +3,17 @@
 
 #include "app/TableToolDownload.h"
 
-#include "app/TableToolArgs.h"
 #include "app/ChipLog.h"
 #include "app/ProgressLine.h"
+#include "app/TableToolArgs.h"
 #include "app/TableToolChips.h"
 #include "app/TableToolCommon.h"
 #include "download/core/Download.h"
 #include "download/core/DownloadAll.h"
 #include "download/core/HeldDevices.h"
-#include "platform/HidapiController.h"
-#include "platform/VendorId.h"
-#include "platform/VirtualChipController.h"
+#include "hid/HidapiController.h"
+#include "hid/VirtualChipController.h"
+#include "hid/vendor/VendorId.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -5,7 +5,7 @@
 // udev rule that lets a desktop user open them.
 
 #include "app/TableToolArgs.h"
-#include "platform/VendorId.h"
+#include "hid/vendor/VendorId.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "app/ToolVendorId.h"
 
-#include "platform/VendorSetting.h"
+#include "hid/vendor/setting/VendorSetting.h"
 
 #include <QSettings>
 

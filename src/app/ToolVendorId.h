@@ -4,7 +4,7 @@
 // sources the editor reads too (see VendorId.h).
 
 #include "app/TableToolArgs.h"
-#include "platform/VendorId.h"
+#include "hid/vendor/VendorId.h"
 
 namespace tavrix {
 

@@ -10,9 +10,9 @@
 #include "editor/OutsideChanges.h"
 #include "editor/RecoveryKeeper.h"
 #include "editor/TableTypeDialog.h"
+#include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
 #include "platform/FileDialogs.h"
-#include "platform/HidapiController.h"
 #include "platform/MessageBoxes.h"
 
 #include <QActionGroup>

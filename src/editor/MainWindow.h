@@ -12,8 +12,8 @@
 #include "editor/RecentFiles.h"
 #include "editor/TableEditor.h"
 #include "editor/WriteWithConsent.h"
+#include "hid/HidController.h"
 #include "layout/KeyLayout.h"
-#include "platform/HidController.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "platform/VendorId.h"
+#include "hid/vendor/VendorId.h"
 
 #include "ToolRunner.h"
 

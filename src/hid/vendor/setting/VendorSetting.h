@@ -4,7 +4,7 @@
 // sources of the ID that both programs read. Qt Core alone: tavrix-table
 // reads the editor's settings file without Qt Widgets.
 
-#include "platform/VendorId.h"
+#include "hid/vendor/VendorId.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "platform/VendorSetting.h"
+#include "hid/vendor/setting/VendorSetting.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/HidapiLibrary.h"
+#include "hid/HidapiLibrary.h"
 
 #include <hidapi/hidapi.h>
 

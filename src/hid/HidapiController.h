@@ -3,7 +3,7 @@
 // The device controller over the system's HID devices: hidapi lists and
 // opens them, a udev monitor tells when they come and go.
 
-#include "platform/HidController.h"
+#include "hid/HidController.h"
 
 #include <memory>
 

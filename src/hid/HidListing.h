@@ -2,7 +2,7 @@
 
 // Keeps a controller's device list in order across enumerations.
 
-#include "platform/HidDevice.h"
+#include "hid/HidDevice.h"
 
 #include <cstdint>
 #include <functional>

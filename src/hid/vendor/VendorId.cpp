@@ -1,4 +1,4 @@
-#include "platform/VendorId.h"
+#include "hid/vendor/VendorId.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/HidListing.h"
+#include "hid/HidListing.h"
 
 #include <algorithm>
 #include <set>

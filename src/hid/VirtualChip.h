@@ -4,7 +4,7 @@
 // run: it keeps every feature report it takes and the table they carry, and
 // can be told to refuse a report or to be pulled out in the middle.
 
-#include "platform/HidDevice.h"
+#include "hid/HidDevice.h"
 
 #include <array>
 #include <atomic>

@@ -1,8 +1,8 @@
-#include "platform/HidapiController.h"
+#include "hid/HidapiController.h"
 
-#include "platform/HidListing.h"
-#include "platform/HidapiDevice.h"
-#include "platform/UdevMonitor.h"
+#include "hid/HidListing.h"
+#include "hid/HidapiDevice.h"
+#include "hid/UdevMonitor.h"
 
 #include <hidapi/hidapi.h>
 

@@ -4,8 +4,8 @@
 // out by the caller. Like the system's controller it tells of arrivals and
 // removals through eventFd(), so they reach the editor on its next loop.
 
-#include "platform/HidController.h"
-#include "platform/VirtualChip.h"
+#include "hid/HidController.h"
+#include "hid/VirtualChip.h"
 
 #include <chrono>
 #include <cstddef>

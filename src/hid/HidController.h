@@ -4,7 +4,7 @@
 // devices out to one holder at a time. Plain C++: the editor watches
 // eventFd() on its main thread, the command-line tool enumerates once.
 
-#include "platform/HidDevice.h"
+#include "hid/HidDevice.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "platform/HidListing.h"
-#include "platform/HidapiController.h"
-#include "platform/HidapiDevice.h"
-#include "platform/VirtualChipController.h"
+#include "hid/HidListing.h"
+#include "hid/HidapiController.h"
+#include "hid/HidapiDevice.h"
+#include "hid/VirtualChipController.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // stays inside: it is opened on first use and closed by close() or with the
 // object.
 
-#include "platform/HidDevice.h"
-#include "platform/HidListing.h"
-#include "platform/HidapiLibrary.h"
+#include "hid/HidDevice.h"
+#include "hid/HidListing.h"
+#include "hid/HidapiLibrary.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "platform/HidapiDevice.h"
+#include "hid/HidapiDevice.h"
 
-#include "platform/ReportDescriptor.h"
+#include "hid/ReportDescriptor.h"
 
 #include <hidapi/hidapi.h>
 

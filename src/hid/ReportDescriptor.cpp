@@ -1,4 +1,4 @@
-#include "platform/ReportDescriptor.h"
+#include "hid/ReportDescriptor.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/VirtualChip.h"
+#include "hid/VirtualChip.h"
 
 #include <thread>
 

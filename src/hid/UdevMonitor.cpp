@@ -1,4 +1,4 @@
-#include "platform/UdevMonitor.h"
+#include "hid/UdevMonitor.h"
 
 #include <libudev.h>
 

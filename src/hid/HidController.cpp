@@ -1,4 +1,4 @@
-#include "platform/HidController.h"
+#include "hid/HidController.h"
 
 namespace tavrix {
 
