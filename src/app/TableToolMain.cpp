@@ -1,13 +1,13 @@
 // tavrix-table: the editor's file commands for batch work.
 
 #include "Version.h"
-#include "app/StandardDescriptors.h"
 #include "app/TableToolArgs.h"
 #include "app/TableToolCommands.h"
 #include "app/TableToolCommon.h"
 #include "app/TableToolDownload.h"
 #include "app/TableToolJson.h"
 #include "app/ToolVendorId.h"
+#include "process/StandardDescriptors.h"
 
 #include <csignal>
 #include <cstdlib>

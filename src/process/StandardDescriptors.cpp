@@ -1,4 +1,4 @@
-#include "app/StandardDescriptors.h"
+#include "process/StandardDescriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>
