@@ -4,7 +4,7 @@
 // of that, i.e. under 10 microseconds per report.
 
 #include "download/core/Download.h"
-#include "platform/VirtualChip.h"
+#include "hid/VirtualChip.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // given as the counter "vs_one_chip" once /1 has run.
 
 #include "download/core/DownloadAll.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include <benchmark/benchmark.h>
 

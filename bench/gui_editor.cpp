@@ -4,9 +4,9 @@
 #include "ScriptedDialogs.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/MainWindow.h"
+#include "hid/VirtualChipController.h"
 #include "keys/KeyButton.h"
 #include "platform/DocumentsFolder.h"
-#include "platform/VirtualChipController.h"
 
 #include <QAction>
 #include <QApplication>

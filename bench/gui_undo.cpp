@@ -6,8 +6,8 @@
 #include "editor/KeyGridWidget.h"
 #include "editor/LayoutView.h"
 #include "editor/MainWindow.h"
+#include "hid/VirtualChipController.h"
 #include "keys/KeyButton.h"
-#include "platform/VirtualChipController.h"
 
 #include <QAction>
 #include <QApplication>

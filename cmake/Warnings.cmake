@@ -12,7 +12,7 @@ if(TAVRIX_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(tavrix_options INTERFACE -fsanitize=address,undefined)
 endif()
-# Every include names its layer: #include "document/KeyGrid.h". The version
+# Every include names its folder: #include "document/TableKeys.h". The version
 # header is made in the build tree: #include "Version.h".
 configure_file(${PROJECT_SOURCE_DIR}/cmake/Version.h.in ${PROJECT_BINARY_DIR}/generated/Version.h @ONLY)
 target_include_directories(tavrix_options INTERFACE ${PROJECT_SOURCE_DIR}/src

@@ -8,7 +8,7 @@
 // items behind the cut can only add to its reports or break it.
 
 #include "FuzzRequire.h"
-#include "platform/ReportDescriptor.h"
+#include "hid/ReportDescriptor.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -10,9 +10,9 @@
 // the options or the error beforehand changes nothing.
 
 #include "FuzzRequire.h"
-#include "app/TableToolArgs.h"
+#include "hid/vendor/VendorId.h"
 #include "keymap/KeyMapFormat.h"
-#include "platform/VendorId.h"
+#include "tool/args/TableToolArgs.h"
 
 #include <cstdint>
 #include <cstdio>

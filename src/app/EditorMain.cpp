@@ -3,11 +3,11 @@
 // opened once the window is up.
 
 #include "Version.h"
-#include "app/StandardDescriptors.h"
 #include "download/RehearsalOption.h"
 #include "editor/MainWindow.h"
+#include "hid/vendor/setting/VendorSetting.h"
 #include "keys/MacroDialog.h"
-#include "platform/VendorSetting.h"
+#include "process/StandardDescriptors.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -8,8 +8,8 @@
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
 #include "download/core/HeldDevices.h"
-#include "platform/HidController.h"
-#include "platform/VendorId.h"
+#include "hid/HidController.h"
+#include "hid/vendor/VendorId.h"
 
 #include <QList>
 #include <QObject>

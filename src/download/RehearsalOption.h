@@ -4,7 +4,7 @@
 // attached ones, asked for on the command line with --virtual-chips N and
 // --report-ms T.
 
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include <QString>
 

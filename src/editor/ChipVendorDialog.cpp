@@ -1,8 +1,8 @@
 #include "editor/ChipVendorDialog.h"
 
+#include "hid/vendor/setting/VendorSetting.h"
 #include "platform/DialogRunner.h"
 #include "platform/MessageBoxes.h"
-#include "platform/VendorSetting.h"
 
 #include <QInputDialog>
 #include <QSettings>

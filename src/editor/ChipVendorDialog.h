@@ -3,7 +3,7 @@
 // Options, Chip vendor ID: the USB vendor ID that marks the chips, kept as
 // the user's setting.
 
-#include "platform/VendorId.h"
+#include "hid/vendor/VendorId.h"
 
 class QWidget;
 

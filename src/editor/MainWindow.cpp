@@ -15,9 +15,9 @@
 #include "platform/DialogRunner.h"
 #include "platform/LocalPath.h"
 #include "editor/TableTypeDialog.h"
+#include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
 #include "platform/FileDialogs.h"
-#include "platform/HidapiController.h"
 #include "platform/MessageBoxes.h"
 
 #include <QActionGroup>

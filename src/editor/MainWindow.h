@@ -6,11 +6,11 @@
 // commands are the editor's; the window forwards to it.
 
 #include "document/TableDocument.h"
-#include "editor/TableFiles.h"
 #include "editor/MainMenus.h"
 #include "editor/TableEditor.h"
+#include "editor/TableFiles.h"
+#include "hid/HidController.h"
 #include "layout/KeyLayout.h"
-#include "platform/HidController.h"
 
 #include <QList>
 #include <QMainWindow>

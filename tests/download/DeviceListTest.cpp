@@ -1,10 +1,10 @@
 #include "download/DeviceList.h"
 #include "ScriptedMessageBoxes.h"
 #include "download/core/Download.h"
+#include "hid/VirtualChipController.h"
+#include "hid/vendor/VendorId.h"
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
-#include "platform/VendorId.h"
-#include "platform/VirtualChipController.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 #include "download/DeviceList.h"
 #include "download/RehearsalOption.h"
 #include "editor/MainWindow.h"
-#include "platform/VendorId.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
+#include "hid/vendor/VendorId.h"
 
 #include <QAction>
 #include <QCoreApplication>

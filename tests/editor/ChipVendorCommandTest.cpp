@@ -5,8 +5,8 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedMessageBoxes.h"
 #include "editor/MainWindow.h"
-#include "platform/VendorId.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
+#include "hid/vendor/VendorId.h"
 
 #include <QAction>
 #include <QCoreApplication>

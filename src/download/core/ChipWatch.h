@@ -8,7 +8,7 @@
 
 #include "document/KeyTable.h"
 #include "download/core/DownloadAll.h"
-#include "platform/HidController.h"
+#include "hid/HidController.h"
 
 #include <atomic>
 #include <condition_variable>

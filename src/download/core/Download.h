@@ -7,7 +7,7 @@
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
 #include "download/BusyCursor.h"
-#include "platform/HidDevice.h"
+#include "hid/HidDevice.h"
 
 #include <array>
 #include <cstdint>

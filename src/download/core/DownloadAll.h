@@ -5,7 +5,7 @@
 // and the others go on.
 
 #include "document/KeyTable.h"
-#include "platform/HidDevice.h"
+#include "hid/HidDevice.h"
 
 #include <chrono>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // Which attached devices are Tavrix chips, and the chips the program holds:
 // position k in the list is the chip the user knows as 'Tavrix k'.
 
-#include "platform/HidController.h"
+#include "hid/HidController.h"
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,5 @@
 #include "download/core/ChipWatch.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include <gtest/gtest.h>
 

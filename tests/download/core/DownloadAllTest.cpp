@@ -1,5 +1,5 @@
 #include "download/core/DownloadAll.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include "NumberedImage.h"
 

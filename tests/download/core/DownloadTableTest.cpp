@@ -1,5 +1,5 @@
 #include "download/core/Download.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
 
 #include "NumberedImage.h"
 

@@ -1,6 +1,6 @@
 #include "download/core/HeldDevices.h"
-#include "platform/VendorId.h"
-#include "platform/VirtualChipController.h"
+#include "hid/VirtualChipController.h"
+#include "hid/vendor/VendorId.h"
 
 #include <gtest/gtest.h>
 

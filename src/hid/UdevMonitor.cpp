@@ -1,0 +1,59 @@
+#include "hid/UdevMonitor.h"
+
+#include <libudev.h>
+
+namespace tavrix {
+namespace {
+
+// A burst of events is read in one go; more than this waits for the next
+// call, so a flood cannot hold the main thread.
+constexpr int maxEventsPerDrain = 256;
+
+std::string text(const char* text) {
+    return text ? text : "";
+}
+
+} // namespace
+
+void UdevMonitor::UdevUnref::operator()(udev* u) const {
+    udev_unref(u);
+}
+void UdevMonitor::MonitorUnref::operator()(udev_monitor* m) const {
+    udev_monitor_unref(m);
+}
+
+UdevMonitor::UdevMonitor() : m_udev(udev_new()) {
+    if (!m_udev)
+        return;
+    m_monitor.reset(udev_monitor_new_from_netlink(m_udev.get(), "udev"));
+    if (!m_monitor)
+        return;
+    if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), "hidraw", nullptr) < 0 ||
+        udev_monitor_enable_receiving(m_monitor.get()) < 0)
+        m_monitor.reset();
+}
+
+// Out of line: the deleters need libudev.h.
+UdevMonitor::~UdevMonitor() = default;
+
+int UdevMonitor::fd() const {
+    return m_monitor ? udev_monitor_get_fd(m_monitor.get()) : -1;
+}
+
+std::vector<UdevEvent> UdevMonitor::drain() {
+    std::vector<UdevEvent> events;
+    if (!m_monitor)
+        return events;
+    // The monitor's socket does not block: receiving stops when it is empty.
+    for (int i = 0; i < maxEventsPerDrain; ++i) {
+        udev_device* device = udev_monitor_receive_device(m_monitor.get());
+        if (!device)
+            break;
+        events.push_back(
+            {text(udev_device_get_action(device)), text(udev_device_get_devnode(device))});
+        udev_device_unref(device);
+    }
+    return events;
+}
+
+} // namespace tavrix

@@ -1,0 +1,19 @@
+#pragma once
+
+// The commands of tavrix-table. Each answers the program's exit status.
+
+#include "document/Clock.h"
+#include "document/Reporter.h"
+#include "tool/args/TableToolArgs.h"
+
+namespace tavrix {
+
+int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+// Draws the key map; starts the Qt it needs itself.
+int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+
+} // namespace tavrix

@@ -1,0 +1,78 @@
+#include "tool/TableToolCommon.h"
+
+#include "document/FileWrite.h"
+#include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
+
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+
+namespace tavrix {
+
+void printToolError(const std::string& text) {
+    std::cerr << "tavrix-table: " << text << '\n' << std::flush;
+}
+
+void printToolWarning(const std::string& text) {
+    printToolError("warning: " + text);
+}
+
+int openTable(const ToolOptions& options, TableDocument& document) {
+    std::string error;
+    const TableDocument::OpenResult result =
+        options.type ? document.openAs(options.file, *options.type, error)
+                     : document.open(options.file, {}, error);
+    switch (result) {
+    case TableDocument::OpenResult::Opened:
+        return exitOk;
+    case TableDocument::OpenResult::Rejected:
+        return exitRejected; // the reader has printed why
+    case TableDocument::OpenResult::ReadFailed:
+        printToolError(error);
+        return exitUsage;
+    case TableDocument::OpenResult::Cancelled:
+        break;
+    }
+    printToolError(options.file + " names no table type; give one with --chip C --matrix M "
+                                  "[--combo]");
+    return exitUsage;
+}
+
+std::optional<TableType> namedTableType(const ToolOptions& options) {
+    if (options.type)
+        return options.type;
+    std::vector<std::string> lines;
+    std::string error;
+    KeyTable table;
+    if (loadSourceLines(options.file, lines, error) && detectTableType(lines, table))
+        return table.tableType;
+    return std::nullopt;
+}
+
+int saveTable(TableDocument& document, const std::optional<std::string>& path,
+              const ToolOptions& options) {
+    std::string error;
+    const WriteOptions writing{.withoutBackup = options.noBackup};
+    const WriteStatus status =
+        path ? document.saveAs(*path, error, writing) : document.save(error, writing);
+    if (status != WriteStatus::Written) {
+        printToolError(error);
+        if (status == WriteStatus::NoBackup)
+            std::cerr << "  hint: give --no-backup to write it all the same\n";
+        return exitUsage;
+    }
+    std::cout << tableDescription(document.table().tableType, document.fileName()) << '\n';
+    return exitOk;
+}
+
+bool refusesOutput(const std::string& path) {
+    const std::string refusal = outputRefusal(path);
+    if (refusal.empty())
+        return false;
+    printToolError(path + ": " + refusal);
+    return true;
+}
+
+} // namespace tavrix

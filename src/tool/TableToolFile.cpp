@@ -1,0 +1,81 @@
+// check, save and new: the File commands of the editor without the window.
+
+#include "document/HeaderBlock.h"
+#include "document/SaveBackups.h"
+#include "tool/TableToolCommands.h"
+#include "tool/TableToolCommon.h"
+#include "tool/TableToolJson.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace tavrix {
+
+int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    // First, so that it shows when the torn file itself fails to read: that
+    // is when the old text is wanted most.
+    for (const LeftBackup& backup : findLeftBackups(options.file))
+        printToolWarning(options.file + ": an interrupted save left the old text in \"" +
+                         backup.path + "\"; move it over the file to restore it");
+    MessageLog log;
+    TableDocument document(options.json ? static_cast<Reporter&>(log) : reporter, clock);
+    if (const int status = openTable(options, document); status != exitOk) {
+        // A batch check still learns which table the rejected file holds.
+        if (status == exitRejected) {
+            const std::optional<TableType> type = namedTableType(options);
+            if (options.json)
+                std::cout << rejectedTableJson(options.file, type, log) << '\n';
+            else if (type)
+                std::cout << tableDescription(*type, options.file) << '\n';
+        } else
+            log.showAllThrough(reporter);
+        return status;
+    }
+    const KeyTable& table = document.table();
+    if (options.json) {
+        JsonWriter json;
+        json.beginObject();
+        writeFileMembers(json, options.file, table.tableType);
+        writeTableMembers(json, table);
+        writeMessagesMember(json, log);
+        json.endObject();
+        std::cout << json.text() << '\n';
+        return exitOk;
+    }
+    std::cout << tableDescription(table.tableType, document.fileName()) << '\n';
+    std::cout << "length " << table.length << " bytes, levels " << levelCount(table.tableType)
+              << ", positions in use " << positionsInUse(table);
+    if (macroCount(table.tableType.chip) > 0)
+        std::cout << ", macros in use " << macrosInUse(table);
+    std::cout << '\n';
+    return exitOk;
+}
+
+int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    if (options.output && refusesOutput(*options.output))
+        return exitUsage;
+    TableDocument document(reporter, clock);
+    if (const int status = openTable(options, document); status != exitOk)
+        return status;
+    return saveTable(document, options.output, options);
+}
+
+int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    // An empty table over a file of the user's would lose all of it: only
+    // --force replaces one.
+    if (refusesOutput(*options.output))
+        return exitUsage;
+    std::error_code ignored;
+    if (!options.force && std::filesystem::exists(*options.output, ignored)) {
+        printToolError("new: \"" + *options.output +
+                       "\" exists; give --force to replace it with an empty table");
+        return exitUsage;
+    }
+    TableDocument document(reporter, clock);
+    document.newTable(*options.type, *options.output);
+    return saveTable(document, std::nullopt, options);
+}
+
+} // namespace tavrix

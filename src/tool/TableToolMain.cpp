@@ -1,0 +1,101 @@
+// tavrix-table: the editor's file commands for batch work.
+
+#include "Version.h"
+#include "process/StandardDescriptors.h"
+#include "tool/TableToolCommands.h"
+#include "tool/TableToolCommon.h"
+#include "tool/TableToolDownload.h"
+#include "tool/TableToolJson.h"
+#include "tool/ToolVendorId.h"
+#include "tool/args/TableToolArgs.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+using namespace tavrix;
+
+namespace {
+
+int run(const ToolOptions& options) {
+    StderrReporter reporter;
+    ToolClock clock;
+    // Only the file commands answer to SOURCE_DATE_EPOCH; a download writes no
+    // file to date.
+    const auto withClock = [&](auto runCommand) {
+        std::string error;
+        if (!clock.init(std::getenv("SOURCE_DATE_EPOCH"), error)) {
+            printToolError(error);
+            return exitUsage;
+        }
+        return runCommand(options, reporter, clock);
+    };
+    // The device commands look for the chips' vendor ID in force; one that
+    // is no vendor ID is a usage error, whichever source gave it.
+    const auto withVendor = [&](auto runCommand) {
+        const VendorIdChoice vendor = toolVendorId(options);
+        if (!vendor.ok()) {
+            printToolError(vendor.error);
+            return exitUsage;
+        }
+        return runCommand(options, vendor);
+    };
+    switch (options.command) {
+    case ToolCommand::Check:
+        return withClock(runCheck);
+    case ToolCommand::Save:
+        return withClock(runSave);
+    case ToolCommand::New:
+        return withClock(runNew);
+    case ToolCommand::Dump:
+        return withClock(runDump);
+    case ToolCommand::Convert:
+        return withClock(runConvert);
+    case ToolCommand::Render:
+        return withClock(runRender);
+    case ToolCommand::Devices:
+        return withVendor(runDevices);
+    case ToolCommand::Download:
+        return withVendor(runDownload);
+    case ToolCommand::UdevRule:
+        return withVendor(runUdevRule);
+    }
+    return exitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    openClosedStandardDescriptors();
+    // A reader that went away (| head -1) must not end a download between a
+    // chip programmed and its log row: a failed write to stdout is told at
+    // the end instead.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        ToolOptions options;
+        std::string error;
+        if (!parseToolArguments(args, options, error)) {
+            printToolError(error);
+            std::cerr << "Try 'tavrix-table --help'.\n";
+            return exitUsage;
+        }
+        int status = exitOk;
+        if (options.help)
+            std::cout << toolUsage() << jsonOutputUsage() << deviceCommandsUsage();
+        else if (options.version)
+            std::cout << "tavrix-table " TAVRIX_VERSION "\n";
+        else
+            status = run(options);
+        // A dump into a full disk is no success.
+        if (!(std::cout << std::flush)) {
+            printToolError("cannot write to standard output");
+            return exitUsage;
+        }
+        return status;
+    } catch (const std::exception& failure) {
+        printToolError(failure.what());
+        return exitUsage;
+    }
+}

@@ -1,0 +1,112 @@
+// render: a table's key map as a PDF, SVG or PNG file, drawn as the editor's
+// File, Export Key Map draws it.
+
+#include "document/HeaderBlock.h"
+#include "keymap/KeyMapDrawing.h"
+#include "keymap/KeyMapExport.h"
+#include "layout/KeyLayout.h"
+#include "platform/LocalPath.h"
+#include "tool/TableToolCommands.h"
+#include "tool/TableToolCommon.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tavrix {
+namespace {
+
+// Qt's notes on a headless session (no runtime folder, no session bus) are
+// no business of a user who asked for a file; whether it was written is
+// told by the writing itself. What Qt holds critical is passed on.
+void reportQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        printToolError(message.toStdString());
+}
+
+// Painting text needs a QGuiApplication; the tool starts one for render alone,
+// on the offscreen platform unless the user chose one, so that it runs
+// without a display.
+class RenderApplication {
+public:
+    RenderApplication() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(reportQtMessage);
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+    ~RenderApplication() {
+        m_app.reset();
+        qInstallMessageHandler(nullptr);
+    }
+    RenderApplication(const RenderApplication&) = delete;
+    RenderApplication& operator=(const RenderApplication&) = delete;
+
+private:
+    int m_argc = 1;
+    char m_name[13] = "tavrix-table";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+// The layout to draw: --layout as given, else the one the table's own
+// "; Layout:" line names, relative to the table's folder; none for the grid.
+std::optional<std::string> layoutPath(const ToolOptions& options, const TableDocument& document) {
+    if (options.layout)
+        return options.layout;
+    const std::string named = layoutOfTable(document.sourceLines());
+    if (named.empty())
+        return std::nullopt;
+    return (std::filesystem::path(options.file).parent_path() / named).string();
+}
+
+} // namespace
+
+int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    if (refusesOutput(*options.output))
+        return exitUsage;
+    TableDocument document(reporter, clock);
+    if (const int status = openTable(options, document); status != exitOk)
+        return status;
+    const TableType type = document.table().tableType;
+    if (options.level && !hasLevel(type, *options.level)) {
+        printToolError(tableDescription(type, document.fileName()) + " has no level " +
+                       std::to_string(*options.level) + " (levels 0 to " +
+                       std::to_string(levelCount(type) - 1) + ")");
+        return exitUsage;
+    }
+    std::optional<KeyLayout> layout;
+    if (const std::optional<std::string> path = layoutPath(options, document))
+        if (std::string error; !(layout = readKeyLayoutFile(*path, error))) {
+            printToolError(error);
+            return exitUsage;
+        }
+    if (layout) {
+        const std::string warning =
+            outsideMatrixWarning(keysOutsideMatrix(*layout, type.matrix), type.matrix);
+        if (!warning.empty())
+            std::cerr << warning << '\n' << std::flush;
+    }
+
+    const RenderApplication application;
+    const KeyMapDrawing drawing(document.table(), document.fileName(), layout ? &*layout : nullptr);
+    // The parser let only a known extension through.
+    const KeyMapFormat format = *keyMapFormatOf(*options.output);
+    std::vector<int> levels{options.level.value_or(0)};
+    if (!options.level && format == KeyMapFormat::Pdf)
+        levels = allLevels(drawing);
+    QString error;
+    if (!writeKeyMap(drawing, platform::fromLocalPath(*options.output), format, levels, error)) {
+        printToolError(error.toStdString());
+        return exitUsage;
+    }
+    std::cout << tableDescription(type, document.fileName()) << '\n';
+    return exitOk;
+}
+
+} // namespace tavrix

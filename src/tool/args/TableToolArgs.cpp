@@ -1,0 +1,659 @@
+#include "tool/args/TableToolArgs.h"
+
+#include "document/HeaderBlock.h"
+#include "hid/vendor/VendorId.h"
+#include "keymap/KeyMapFormat.h"
+
+#include <array>
+#include <cctype>
+#include <climits>
+#include <charconv>
+#include <utility>
+
+namespace tavrix {
+namespace {
+
+constexpr std::array<std::string_view, chipCount> chipOptionNames = {"bevra", "sylvo", "pentra",
+                                                                     "quesk", "mirsk"};
+constexpr std::array<std::string_view, matrixCount> matrixOptionNames = {"8x8", "16x8", "20x12"};
+
+// The options of the command line, each a bit of a command's Options.
+enum class Option {
+    Output,
+    Target,
+    Chip,
+    Matrix,
+    Combo,
+    Device,
+    DryRun,
+    Force,
+    Layout,
+    Level,
+    Json,
+    AllMacros,
+    VendorId,
+    AllChips,
+    Chips,
+    ReportMs,
+    Watch,
+    Count,
+    Log,
+    FailChip,
+    NoBackup
+};
+using Options = unsigned;
+
+constexpr Options bitOf(Option option) {
+    return 1u << static_cast<unsigned>(option);
+}
+
+constexpr Options typeOptions = bitOf(Option::Chip) | bitOf(Option::Matrix) | bitOf(Option::Combo);
+// A command that does not take -o, --to, --layout, --level, --json or
+// --all-macros names them in its refusal; any other option it does not take
+// is unknown to it.
+constexpr Options refusedByName = bitOf(Option::Output) | bitOf(Option::Target) |
+                                  bitOf(Option::Layout) | bitOf(Option::Level) |
+                                  bitOf(Option::Json) | bitOf(Option::AllMacros);
+
+struct OptionInfo {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+    std::string_view needed; // as "new needs ..." writes it
+};
+
+// In the order in which a command's needs are reported.
+constexpr std::array<OptionInfo, 21> optionTable = {{
+    {"--chip", Option::Chip, true, "--chip C --matrix M"},
+    {"--matrix", Option::Matrix, true, {}},
+    {"--combo", Option::Combo, false, {}},
+    {"-o", Option::Output, true, "-o OUT"},
+    {"--to", Option::Target, true, "--to CHIP"},
+    {"--device", Option::Device, true, {}},
+    {"--dry-run", Option::DryRun, false, {}},
+    {"--all", Option::AllChips, false, {}},
+    {"--chips", Option::Chips, true, {}},
+    {"--report-ms", Option::ReportMs, true, {}},
+    {"--watch", Option::Watch, false, {}},
+    {"--count", Option::Count, true, {}},
+    {"--log", Option::Log, true, {}},
+    {"--fail-chip", Option::FailChip, true, {}},
+    {"--force", Option::Force, false, {}},
+    {"--no-backup", Option::NoBackup, false, {}},
+    {"--layout", Option::Layout, true, {}},
+    {"--level", Option::Level, true, {}},
+    {"--vendor-id", Option::VendorId, true, {}},
+    {"--json", Option::Json, false, {}},
+    {"--all-macros", Option::AllMacros, false, {}},
+}};
+
+// When a command that does not take -o or --to refuses them.
+enum class Refusal {
+    AfterReading, // with the value read: "-o is not an option of check"
+    AsTyped,      // where it stands: "'--to=x' is not an option of download"
+};
+
+struct CommandInfo {
+    std::string_view name;
+    ToolCommand command;
+    bool takesFile;
+    Options options; // the options it takes
+    Options needed;  // those of them it cannot do without
+    Refusal refusal;
+
+    bool takes(Option option) const { return (options & bitOf(option)) != 0; }
+    bool needs(Option option) const { return (needed & bitOf(option)) != 0; }
+};
+
+constexpr std::array<CommandInfo, 9> commands = {{
+    {"check", ToolCommand::Check, true, typeOptions | bitOf(Option::Json), 0,
+     Refusal::AfterReading},
+    {"save", ToolCommand::Save, true,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::NoBackup), 0, Refusal::AfterReading},
+    {"new", ToolCommand::New, false,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Force) | bitOf(Option::NoBackup),
+     bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
+    {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
+     0, Refusal::AfterReading},
+    {"convert", ToolCommand::Convert, true,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
+         bitOf(Option::NoBackup),
+     bitOf(Option::Target), Refusal::AfterReading},
+    {"devices", ToolCommand::Devices, false, bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
+     Refusal::AsTyped},
+    {"download", ToolCommand::Download, true,
+     typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun) | bitOf(Option::VendorId) |
+         bitOf(Option::AllChips) | bitOf(Option::Chips) | bitOf(Option::ReportMs) |
+         bitOf(Option::Watch) | bitOf(Option::Count) | bitOf(Option::Log) |
+         bitOf(Option::FailChip),
+     0, Refusal::AsTyped},
+    {"render", ToolCommand::Render, true,
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level),
+     bitOf(Option::Output), Refusal::AfterReading},
+    {"udev-rule", ToolCommand::UdevRule, false, bitOf(Option::VendorId), 0, Refusal::AsTyped},
+}};
+
+std::string toLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+template <std::size_t N>
+std::optional<int> indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    const std::string lowered = toLower(name);
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == lowered)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+template <std::size_t N> std::string joinNames(const std::array<std::string_view, N>& names) {
+    std::string text;
+    for (std::string_view name : names)
+        text.append(text.empty() ? "" : ", ").append(name);
+    return text;
+}
+
+// The options as they stand on the command line, before the check against
+// the command.
+struct RawOptions {
+    Options given = 0;
+    std::vector<std::string> files;
+    std::string output, chip, matrix, target, layout, log;
+    std::size_t device = 0;
+    std::size_t chips = 0;
+    std::size_t count = 0;
+    ChipFailure failChip;
+    int reportMs = 0;
+    int level = 0;
+    std::uint16_t vendorId = 0;
+
+    bool has(Option option) const { return (given & bitOf(option)) != 0; }
+
+    std::string* text(Option option) {
+        switch (option) {
+        case Option::Output:
+            return &output;
+        case Option::Target:
+            return &target;
+        case Option::Chip:
+            return &chip;
+        case Option::Matrix:
+            return &matrix;
+        case Option::Layout:
+            return &layout;
+        case Option::Log:
+            return &log;
+        case Option::Combo:
+        case Option::Level:
+        case Option::Device:
+        case Option::DryRun:
+        case Option::Force:
+        case Option::VendorId:
+        case Option::Json:
+        case Option::AllMacros:
+        case Option::AllChips:
+        case Option::Chips:
+        case Option::ReportMs:
+        case Option::Watch:
+        case Option::Count:
+        case Option::FailChip:
+        case Option::NoBackup:
+            break;
+        }
+        return nullptr;
+    }
+};
+
+bool isHelp(std::string_view arg) {
+    return arg == "-h" || arg == "--help";
+}
+
+const OptionInfo* findOption(std::string_view name) {
+    for (const OptionInfo& option : optionTable)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// Whether `arg` is one of the tool's options, in either spelling, or the
+// "--" that ends them. As the value of an option it is a slip (a value
+// forgotten, "--log --dry-run"), and read as a value in one spelling and as
+// an option in the other it would make "--log=-h" and "--log -h" differ.
+bool isOptionWord(std::string_view arg) {
+    if (isHelp(arg) || arg == "--version" || arg == "--")
+        return true;
+    const std::size_t equals = arg.find('=');
+    const OptionInfo* option = findOption(arg.substr(0, equals));
+    return option && (equals == std::string_view::npos || option->takesValue);
+}
+
+// Whether `arg` is an option that takes the next argument as its value.
+bool takesNextArgument(std::string_view arg) {
+    const OptionInfo* option = findOption(arg);
+    return option && option->takesValue;
+}
+
+std::string_view nameOf(Option option) {
+    for (const OptionInfo& info : optionTable)
+        if (info.option == option)
+            return info.name;
+    return {};
+}
+
+// A level from 0 to 2: Normal, FN1, FN2.
+bool parseLevelNumber(const std::string& text, int& level) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, level);
+    return !text.empty() && failure == std::errc{} && stop == end && level >= 0 &&
+           level < maxLevels;
+}
+
+bool parseDeviceNumber(const std::string& text, std::size_t& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    return !text.empty() && failure == std::errc{} && stop == end;
+}
+
+// "N:K": virtual chip N refuses its report K.
+bool parseChipFailure(const std::string& text, ChipFailure& failure) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    std::size_t report = 0;
+    if (!parseDeviceNumber(text.substr(0, colon), failure.chip) ||
+        !parseDeviceNumber(text.substr(colon + 1), report) || report > INT_MAX)
+        return false;
+    failure.report = static_cast<int>(report);
+    return true;
+}
+
+bool parseReportMs(const std::string& text, int& ms) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, ms);
+    return !text.empty() && failure == std::errc{} && stop == end && ms >= 0 && ms <= maxReportMs;
+}
+
+// Splits "--chip=sylvo" into the option and its value. What the command can
+// tell from a single argument is refused here, where it stands; what needs
+// them all waits for checkAgainstCommand.
+bool collectArguments(const CommandInfo& info, const std::vector<std::string>& args,
+                      RawOptions& raw, std::string& error) {
+    const std::string command(info.name);
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool optionLike = !optionsEnded && arg.starts_with('-');
+        // To a command without options even "-" is one, not a FILE.
+        if (optionLike && info.options == 0) {
+            error = command + " takes no options ('" + arg + "')";
+            return false;
+        }
+        if (!optionLike || arg == "-") {
+            raw.files.push_back(arg);
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto equals = arg.find('='); equals != std::string::npos && arg[1] == '-') {
+            value = arg.substr(equals + 1);
+            name.resize(equals);
+        }
+        const OptionInfo* option = findOption(name);
+        const bool taken = option && info.takes(option->option);
+        // "--combo=yes" is no way to write --combo.
+        if (!option || (value && !option->takesValue) ||
+            (!taken && !(refusedByName & bitOf(option->option)))) {
+            error = "unknown option '" + name + "'";
+            return false;
+        }
+        if (!taken && info.refusal == Refusal::AsTyped) {
+            error = "'" + arg + "' is not an option of " + command;
+            return false;
+        }
+        if (option->takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                error = "option '" + name + "' needs a value";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (option->takesValue && isOptionWord(*value)) {
+            error = "option '" + name + "' needs a value, not the option '" + *value + "'";
+            return false;
+        }
+        // An option holds one value: a second would quietly replace the first.
+        if (option->takesValue && raw.has(option->option)) {
+            error = "option '" + name + "' given twice";
+            return false;
+        }
+        // An empty name is no file: new would take it for no table at all.
+        if (taken && option->option == Option::Output && value->empty()) {
+            error = "-o needs a file name, not ''";
+            return false;
+        }
+        if (taken && option->option == Option::Layout && value->empty()) {
+            error = "--layout needs a file name, not ''";
+            return false;
+        }
+        if (taken && option->option == Option::Level && !parseLevelNumber(*value, raw.level)) {
+            error = "--level needs a level number 0, 1 or 2, not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::Device && !parseDeviceNumber(*value, raw.device)) {
+            error = "--device needs a chip number such as 0, not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::Chips &&
+            (!parseDeviceNumber(*value, raw.chips) || raw.chips > maxVirtualChips)) {
+            error = "--chips needs a number of chips from 0 to " + std::to_string(maxVirtualChips) +
+                    ", not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::Count &&
+            (!parseDeviceNumber(*value, raw.count) || raw.count == 0)) {
+            error = "--count needs a number of chips from 1 up, not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::Log && value->empty()) {
+            error = "--log needs a file name, not ''";
+            return false;
+        }
+        if (option->option == Option::FailChip && !parseChipFailure(*value, raw.failChip)) {
+            error = "--fail-chip needs a chip and a report number as N:K, not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::ReportMs && !parseReportMs(*value, raw.reportMs)) {
+            error = "--report-ms needs a number of milliseconds from 0 to " +
+                    std::to_string(maxReportMs) + ", not '" + *value + "'";
+            return false;
+        }
+        if (option->option == Option::VendorId) {
+            const std::optional<std::uint16_t> id = parseVendorId(*value);
+            if (!id) {
+                error = "--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or "
+                        "4660, not '" +
+                        *value + "'";
+                return false;
+            }
+            raw.vendorId = *id;
+        }
+        if (std::string* text = raw.text(option->option))
+            *text = *value;
+        raw.given |= bitOf(option->option);
+    }
+    return true;
+}
+
+bool resolveType(const RawOptions& raw, ToolOptions& options, std::string& error) {
+    const bool combo = raw.has(Option::Combo);
+    if (!raw.has(Option::Chip) && !raw.has(Option::Matrix)) {
+        if (combo)
+            error = "--combo needs --chip C --matrix M";
+        return !combo;
+    }
+    if (!raw.has(Option::Chip) || !raw.has(Option::Matrix)) {
+        error = "--chip and --matrix are given together";
+        return false;
+    }
+    const std::optional<Chip> chip = chipByOptionName(raw.chip);
+    if (!chip) {
+        error = "unknown chip '" + raw.chip + "' (" + joinNames(chipOptionNames) + ")";
+        return false;
+    }
+    const std::optional<Matrix> matrix = matrixByOptionName(raw.matrix);
+    if (!matrix) {
+        error = "unknown matrix '" + raw.matrix + "' (" + joinNames(matrixOptionNames) + ")";
+        return false;
+    }
+    const TableType type{*chip, *matrix, combo};
+    if (std::string why = whyTypeIsRefused(type); !why.empty()) {
+        error = std::move(why);
+        return false;
+    }
+    options.type = type;
+    return true;
+}
+
+bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::string& error) {
+    const std::string name(info.name);
+    for (const OptionInfo& option : optionTable)
+        if (raw.has(option.option) && !info.takes(option.option)) {
+            error = std::string(option.name) + " is not an option of " + name;
+            return false;
+        }
+    // Not `error` itself: what the caller had in it is no refusal.
+    std::string refusal;
+    if (info.takesFile && raw.files.empty())
+        refusal = name + " needs a FILE";
+    else if (!info.takesFile && !raw.files.empty())
+        refusal = name + " takes no FILE ('" + raw.files.front() + "')";
+    else if (raw.files.size() > 1)
+        refusal = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
+    else if (info.takesFile && raw.files.front().empty())
+        refusal = name + " needs a FILE, not ''";
+    if (!refusal.empty()) {
+        error = refusal;
+        return false;
+    }
+    for (const OptionInfo& option : optionTable)
+        if (info.needs(option.option) && !raw.has(option.option)) {
+            error = name + " needs " + std::string(option.needed);
+            return false;
+        }
+    // The name tells render what to write; a name that tells nothing would
+    // have it guess.
+    if (info.command == ToolCommand::Render && !keyMapFormatOf(raw.output)) {
+        error = "render writes a .pdf, .svg or .png file, not '" + raw.output + "'";
+        return false;
+    }
+    return true;
+}
+
+// Which chip, all of them, or each as it arrives: one of the three. Only
+// virtual chips can be counted out, slowed down or made to fail.
+bool checkDownloadModes(const RawOptions& raw, std::string& error) {
+    const std::pair<Option, Option> exclusive[] = {{Option::AllChips, Option::Device},
+                                                   {Option::Watch, Option::AllChips},
+                                                   {Option::Watch, Option::Device}};
+    for (const auto& [one, other] : exclusive)
+        if (raw.has(one) && raw.has(other)) {
+            error = std::string(nameOf(one)) + " and " + std::string(nameOf(other)) +
+                    " exclude each other";
+            return false;
+        }
+    if (raw.has(Option::Count) && !raw.has(Option::Watch)) {
+        error = "--count needs --watch";
+        return false;
+    }
+    for (const Option rehearsal : {Option::Chips, Option::ReportMs, Option::FailChip})
+        if (raw.has(rehearsal) && !raw.has(Option::DryRun)) {
+            error = std::string(nameOf(rehearsal)) + " needs --dry-run";
+            return false;
+        }
+    if (raw.has(Option::FailChip) && raw.failChip.chip >= (raw.has(Option::Chips) ? raw.chips : 1)) {
+        error = "--fail-chip names chip " + std::to_string(raw.failChip.chip) +
+                ", and the dry run has " + std::to_string(raw.has(Option::Chips) ? raw.chips : 1);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Chip> chipByOptionName(std::string_view name) {
+    const std::optional<int> index = indexOf(chipOptionNames, name);
+    return index ? std::optional(static_cast<Chip>(*index)) : std::nullopt;
+}
+
+std::optional<Matrix> matrixByOptionName(std::string_view name) {
+    const std::optional<int> index = indexOf(matrixOptionNames, name);
+    return index ? std::optional(static_cast<Matrix>(*index)) : std::nullopt;
+}
+
+std::string_view chipOptionName(Chip chip) {
+    return chipOptionNames.at(chip);
+}
+
+std::string_view matrixOptionName(Matrix matrix) {
+    return matrixOptionNames.at(matrix);
+}
+
+std::string whyTypeIsRefused(TableType type) {
+    const std::string chip(chipNames[type.chip]);
+    if (!typeExists(type)) {
+        std::string matrices;
+        for (int m = 0; m < matrixCount; ++m)
+            if (typeExists({type.chip, static_cast<Matrix>(m), false}))
+                matrices.append(matrices.empty() ? "" : ", ").append(matrixOptionNames[m]);
+        return chip + " has no " + std::string(matrixOptionNames[type.matrix]) + " table (it has " +
+               matrices + ")";
+    }
+    if (type.combo && !comboAllowed(type))
+        return type.chip == Chip::Mirsk ? chip + " tables cannot be Combo"
+                                        : "20x12 tables cannot be Combo";
+    return {};
+}
+
+bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& options,
+                        std::string& error) {
+    options = ToolOptions{};
+    // An option's value is no request for help, whichever way it is written;
+    // collectArguments refuses it as a value.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--")
+            break;
+        if (isHelp(arg)) {
+            options.help = true;
+            return true;
+        }
+        if (arg == "--version") {
+            options.version = true;
+            return true;
+        }
+        if (takesNextArgument(arg))
+            ++i;
+    }
+    if (args.empty()) {
+        error = "no command given";
+        return false;
+    }
+    const CommandInfo* info = nullptr;
+    for (const CommandInfo& candidate : commands)
+        if (candidate.name == args[0])
+            info = &candidate;
+    if (!info) {
+        error = "unknown command '" + args[0] + "'";
+        return false;
+    }
+    RawOptions raw;
+    if (!collectArguments(*info, args, raw, error) || !checkAgainstCommand(*info, raw, error) ||
+        !resolveType(raw, options, error))
+        return false;
+    options.command = info->command;
+    if (!raw.files.empty())
+        options.file = raw.files.front();
+    if (raw.has(Option::Output))
+        options.output = raw.output;
+    if (raw.has(Option::Target)) {
+        options.target = chipByOptionName(raw.target);
+        if (!options.target) {
+            error = "unknown chip '" + raw.target + "' (" + joinNames(chipOptionNames) + ")";
+            return false;
+        }
+    }
+    if (!checkDownloadModes(raw, error))
+        return false;
+    options.device = raw.device;
+    options.dryRun = raw.has(Option::DryRun);
+    options.allChips = raw.has(Option::AllChips);
+    options.watch = raw.has(Option::Watch);
+    if (raw.has(Option::Count))
+        options.count = raw.count;
+    if (raw.has(Option::Log))
+        options.log = raw.log;
+    if (raw.has(Option::FailChip))
+        options.failChip = raw.failChip;
+    if (raw.has(Option::Chips))
+        options.chips = raw.chips;
+    if (raw.has(Option::ReportMs))
+        options.reportMs = raw.reportMs;
+    options.force = raw.has(Option::Force);
+    options.noBackup = raw.has(Option::NoBackup);
+    if (raw.has(Option::VendorId))
+        options.vendorId = raw.vendorId;
+    if (raw.has(Option::Layout))
+        options.layout = raw.layout;
+    if (raw.has(Option::Level))
+        options.level = raw.level;
+    options.json = raw.has(Option::Json);
+    options.allMacros = raw.has(Option::AllMacros);
+    return true;
+}
+
+std::string toolUsage() {
+    return R"(Usage: tavrix-table COMMAND [OPTIONS]
+
+Commands:
+  check FILE [--json]
+                  read FILE as the editor opens it; print its type, its length
+                  in bytes and what is in use, and what the reader found
+                  (errors and warnings on stderr)
+  save FILE [-o OUT] [--no-backup]
+                  open FILE and save it again, as the editor's File, Save does
+  new             write an empty table (needs --chip, --matrix and -o)
+  dump FILE [--all-macros] [--json]
+                  print every key position in use and, for Pentra and Quesk
+                  tables, the macros in use; a key position's or a macro's
+                  keys are separated by ' | ', a two-line caption is joined
+                  with '-' (Num-Enter), a code without a caption is 0xNN
+  convert FILE    convert FILE to another chip, as Options, Change table type does;
+                  a conversion that loses keys, levels or macros does not
+                  overwrite FILE without -o OUT or --force
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json] [--level N]
+                  draw the key map of FILE as File, Export Key Map does: the
+                  keys where the layout puts them, else the grid of matrix
+                  positions; the format follows OUT's extension
+
+Options:
+  --chip C        chip: bevra, sylvo, pentra, quesk, mirsk
+  --matrix M      matrix: 8x8, 16x8, 20x12
+  --combo         a Combo table (mouse buttons assignable)
+  --to C          the chip that convert makes of the table
+  -o OUT          write OUT instead of FILE (save, convert); the file new writes
+  --force         let new replace an existing OUT, and convert overwrite FILE
+                  with a conversion that loses something
+  --no-backup     let save, convert and new write a file that can only be
+                  written in place (a second hard link, an owner that cannot
+                  be kept, a folder that takes no new files) even when no
+                  backup copy of its old text can be made
+  --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
+                  render draws; without it, the one the table's '; Layout:'
+                  line names, relative to the table's folder, else the grid
+  --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
+                  PDF has a page for every level, an SVG or PNG the first
+  --all-macros    let dump list every macro, '(unused)' for one no key calls
+  --json          let check and dump write one JSON object (see below)
+  -h, --help      print this help
+  --version       print the program's version
+
+--chip and --matrix go together. They override the type that the file's header
+names, and a file whose header names no type needs them.
+
+Environment:
+  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
+                     for files that come out the same on every run
+
+Exit status: 0 success (warnings allowed), 1 the file was rejected or the
+conversion refused, 2 a usage error or a file that cannot be read or written.
+)";
+}
+
+} // namespace tavrix

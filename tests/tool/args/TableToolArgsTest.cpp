@@ -1,0 +1,125 @@
+// parseToolArguments called directly, for what the tool's own main cannot
+// show: the parser's answer may not depend on what its caller passes in.
+
+#include "tool/args/TableToolArgs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavrix {
+namespace {
+
+// Found by fuzz_tool_args: a caller's non-empty error string made every
+// command line whose FILE was right refused, with that string as the reason.
+TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"devices"},
+        {"check", "a.asm"},
+        {"new", "--chip", "sylvo", "--matrix", "8x8", "--combo", "-o", "n.asm"},
+        {"download", "keys.asm", "--device", "1", "--dry-run"},
+        {"render", "k.asm", "--layout", "l.json", "--level", "1", "-o", "k.pdf"},
+        {"dump", "k.asm", "--json", "--all-macros"},
+    };
+    for (const std::vector<std::string>& args : commandLines) {
+        SCOPED_TRACE(args.front());
+        ToolOptions fresh, used;
+        std::string none, stale = "stale error";
+        ASSERT_TRUE(parseToolArguments(args, fresh, none)) << none;
+        used.file = "old.asm";
+        used.device = 9;
+        used.force = true;
+        used.layout = "old.json";
+        used.level = 2;
+        used.json = used.allMacros = true;
+        EXPECT_TRUE(parseToolArguments(args, used, stale)) << stale;
+        EXPECT_EQ(used.command, fresh.command);
+        EXPECT_EQ(used.file, fresh.file);
+        EXPECT_EQ(used.output, fresh.output);
+        EXPECT_EQ(used.type, fresh.type);
+        EXPECT_EQ(used.device, fresh.device);
+        EXPECT_EQ(used.force, fresh.force);
+        EXPECT_EQ(used.layout, fresh.layout);
+        EXPECT_EQ(used.level, fresh.level);
+        EXPECT_EQ(used.json, fresh.json);
+        EXPECT_EQ(used.allMacros, fresh.allMacros);
+    }
+}
+
+// Found by fuzz_tool_args: "check ''" was taken with an empty FILE, which
+// ToolOptions keeps for the commands without one.
+TEST(TableToolArgs, AnEmptyArgumentIsNoFile) {
+    ToolOptions options;
+    std::string error;
+    EXPECT_FALSE(parseToolArguments({"dump", ""}, options, error));
+    EXPECT_EQ(error, "dump needs a FILE, not ''");
+    EXPECT_FALSE(parseToolArguments({"save", "a.asm", "-o", ""}, options, error));
+    EXPECT_EQ(error, "-o needs a file name, not ''");
+    // Behind "--" as well.
+    EXPECT_FALSE(parseToolArguments({"download", "--", ""}, options, error));
+    EXPECT_EQ(error, "download needs a FILE, not ''");
+}
+
+TEST(TableToolArgs, RenderTakesItsLayoutAndLevel) {
+    ToolOptions options;
+    std::string error;
+    ASSERT_TRUE(parseToolArguments(
+        {"render", "--level=0", "k.asm", "--layout", "-odd.json", "-o", "MAP.SVG"}, options, error))
+        << error;
+    EXPECT_EQ(options.command, ToolCommand::Render);
+    EXPECT_EQ(options.file, "k.asm");
+    EXPECT_EQ(options.layout, "-odd.json");
+    EXPECT_EQ(options.level, 0);
+    EXPECT_EQ(options.output, "MAP.SVG");
+    ASSERT_TRUE(parseToolArguments({"render", "k.asm", "-o", "k.png"}, options, error));
+    EXPECT_EQ(options.layout, std::nullopt);
+    EXPECT_EQ(options.level, std::nullopt);
+}
+
+// Found by fuzz_tool_args: "--log=-h" named a log "-h" while "--log -h"
+// printed the help. A value that is itself an option is a slip, whichever
+// way it is written, and "-h" there is no request for help.
+TEST(TableToolArgs, AValueThatIsAnOptionIsRefusedInBothSpellings) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"download", "m", "--log", "-h"}, "option '--log' needs a value, not the option '-h'"},
+        {{"download", "m", "--log=-h"}, "option '--log' needs a value, not the option '-h'"},
+        {{"download", "m", "--log", "--dry-run"},
+         "option '--log' needs a value, not the option '--dry-run'"},
+        {{"download", "m", "--log=--dry-run"},
+         "option '--log' needs a value, not the option '--dry-run'"},
+        {{"save", "a.asm", "-o", "--help"}, "option '-o' needs a value, not the option '--help'"},
+        {{"render", "a.asm", "--layout", "--level=1", "-o", "a.pdf"},
+         "option '--layout' needs a value, not the option '--level=1'"},
+        {{"render", "a.asm", "-o", "--", "a.pdf"},
+         "option '-o' needs a value, not the option '--'"},
+        {{"new", "--chip", "--version", "--matrix", "8x8", "-o", "n.asm"},
+         "option '--chip' needs a value, not the option '--version'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        ToolOptions options;
+        std::string error;
+        EXPECT_FALSE(parseToolArguments(c.args, options, error));
+        EXPECT_FALSE(options.help || options.version);
+        EXPECT_EQ(error, c.error);
+    }
+    // A value that only starts with a dash is still a value, and so is a
+    // word that merely looks like an option's beginning.
+    ToolOptions options;
+    std::string error;
+    ASSERT_TRUE(parseToolArguments({"download", "m", "--log", "-bench.csv"}, options, error))
+        << error;
+    EXPECT_EQ(options.log, "-bench.csv");
+    ASSERT_TRUE(parseToolArguments({"download", "m", "--log=--logs.csv"}, options, error)) << error;
+    EXPECT_EQ(options.log, "--logs.csv");
+    // -h where an option's value is not is help still.
+    ASSERT_TRUE(parseToolArguments({"download", "m", "--log", "x.csv", "-h"}, options, error));
+    EXPECT_TRUE(options.help);
+}
+
+} // namespace
+} // namespace tavrix
