@@ -15,12 +15,12 @@ namespace tavrix {
 
 DeviceList::DeviceList(QMenu* menu, std::unique_ptr<HidController> controller, TableAccess table,
                        QObject* parent)
-    : QObject(parent), menuDownload(menu), m_hidController(std::move(controller)),
-      table(std::move(table)), held(*m_hidController, vendor.id) {
+    : QObject(parent), m_menuDownload(menu), m_hidController(std::move(controller)),
+      m_table(std::move(table)), m_held(*m_hidController, vendor.id) {
     m_hidController->setOnDeviceChange([this] { rebuildMenu(); });
     if (const int fd = m_hidController->eventFd(); fd >= 0) {
-        notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this,
+        m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this,
                 [this] { m_hidController->handleEvents(); });
     }
     // The first listing waits until the event loop runs, so that the window
@@ -30,7 +30,7 @@ DeviceList::DeviceList(QMenu* menu, std::unique_ptr<HidController> controller, T
 
 DeviceList::~DeviceList() {
     // The notifier stops watching before the controller closes its fd.
-    delete notifier;
+    delete m_notifier;
     m_hidController->setOnDeviceChange(nullptr);
 }
 
@@ -40,7 +40,7 @@ void DeviceList::refresh() {
 
 void DeviceList::setChipVendor(const VendorIdChoice& choice) {
     vendor = choice;
-    held.setChipVendorId(choice.id);
+    m_held.setChipVendorId(choice.id);
     // The chips of the old ID go before any of the new one is opened. Before
     // the first listing there is nothing to redo: it comes with the loop.
     if (listed)
@@ -53,33 +53,33 @@ void DeviceList::rebuildMenu() {
         return;
     }
     listed = true;
-    held.releaseAll();
+    m_held.releaseAll();
     // The items go from the last to the first. One of them may be the item
     // whose download is just showing its result, so each is taken off the
     // menu now and deleted once control is back in the event loop.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
         if (QAction* item = *it) {
-            if (menuDownload)
-                menuDownload->removeAction(item);
+            if (m_menuDownload)
+                m_menuDownload->removeAction(item);
             item->deleteLater();
         }
     }
-    items.clear();
-    if (!menuDownload)
+    m_items.clear();
+    if (!m_menuDownload)
         return;
-    const bool haveTable = table().length > 0;
+    const bool haveTable = m_table().length > 0;
     // With no usable vendor ID no device is a chip, and none is opened.
     // A rehearsal's chips say so, lest a user take them for the attached ones.
     const QString label = m_hidController->isRehearsal() ? QStringLiteral("Tavrix %1 (virtual)")
                                                          : QStringLiteral("Tavrix %1");
-    while (vendor.ok() && held.acquireNext()) {
-        const int position = static_cast<int>(held.count()) - 1;
+    while (vendor.ok() && m_held.acquireNext()) {
+        const int position = static_cast<int>(m_held.count()) - 1;
         QAction* item =
             addItem(label.arg(position), QStringLiteral("Tavrix%1").arg(position), haveTable);
         item->setData(position);
         connect(item, &QAction::triggered, this, [this, item] { downloadTo(item); });
     }
-    if (held.count() >= 2) {
+    if (m_held.count() >= 2) {
         QAction* all = addItem(QStringLiteral("All chips"), QStringLiteral("AllChips"), haveTable);
         connect(all, &QAction::triggered, this, &DeviceList::downloadToAll);
     }
@@ -97,22 +97,22 @@ void DeviceList::rebuildMenu() {
     }
     if (!vendor.ok())
         addItem(QStringLiteral("No valid chip vendor ID"), QStringLiteral("badVendorId"), false);
-    else if (held.count() == 0)
+    else if (m_held.count() == 0)
         addItem(QStringLiteral("No chip attached"), QStringLiteral("noChip"), false);
-    if (unopenable || held.count() == 0) {
+    if (unopenable || m_held.count() == 0) {
         QAction* help = addItem(QStringLiteral("Why is a chip not listed?..."),
                                 QStringLiteral("chipHelp"), true);
         connect(help, &QAction::triggered, this, &DeviceList::explainAccess);
     }
-    menuDownload->menuAction()->setEnabled(true);
+    m_menuDownload->menuAction()->setEnabled(true);
 }
 
 QAction* DeviceList::addItem(const QString& text, const QString& name, bool enabled) {
-    auto* item = new QAction(text, menuDownload);
+    auto* item = new QAction(text, m_menuDownload);
     item->setObjectName(name);
     item->setEnabled(enabled);
-    menuDownload->addAction(item);
-    items.append(item);
+    m_menuDownload->addAction(item);
+    m_items.append(item);
     return item;
 }
 
@@ -131,7 +131,7 @@ void DeviceList::explainAccess() {
                        "Options, Chip vendor ID..., in the environment variable %2, or as a "
                        "'vendor-id = ID' line in %3.\r\n\r\n%4.")
             .arg(which, QLatin1String(vendorIdVariable), QLatin1String(defaultSystemConfig), hint);
-    platform::messageBoxes().information(menuDownload ? menuDownload->window() : nullptr,
+    platform::messageBoxes().information(m_menuDownload ? m_menuDownload->window() : nullptr,
                                          platform::applicationTitle(), text,
                                          platform::Icon::Information);
 }
@@ -141,10 +141,10 @@ void DeviceList::downloadTo(QAction* item) {
         return;
     // A copy of the pointer: a rebuild while the result shows must not free
     // the chip under the download.
-    const HidDevicePtr device = held.at(static_cast<std::size_t>(item->data().toInt()));
+    const HidDevicePtr device = m_held.at(static_cast<std::size_t>(item->data().toInt()));
     if (!device)
         return;
-    const KeyTable& current = table();
+    const KeyTable& current = m_table();
     WaitCursor cursor;
     // The result box tells why a download failed: the system's error for
     // the report that did not go out.
@@ -154,7 +154,7 @@ void DeviceList::downloadTo(QAction* item) {
     // Blanks either side widen the box of a two-word result, so that the
     // title bar's application name is not cut short.
     platform::messageBoxes().information(
-        menuDownload ? menuDownload->window() : nullptr, platform::applicationTitle(),
+        m_menuDownload ? m_menuDownload->window() : nullptr, platform::applicationTitle(),
         QStringLiteral("      %1      ").arg(QString::fromStdString(result.text)),
         platform::Icon::None, detail);
 }
@@ -165,15 +165,15 @@ void DeviceList::downloadToAll() {
     if (downloading)
         return;
     std::vector<HidDevicePtr> chips;
-    for (std::size_t k = 0; k < held.count(); ++k)
-        chips.push_back(held.at(k));
+    for (std::size_t k = 0; k < m_held.count(); ++k)
+        chips.push_back(m_held.at(k));
     // The workers read their own copy: the table may be edited meanwhile.
-    const KeyTable& current = table();
+    const KeyTable& current = m_table();
     const TableImage image = current.bytes;
     const int length = current.length;
     if (chips.empty() || length <= 0)
         return;
-    QWidget* window = menuDownload ? menuDownload->window() : nullptr;
+    QWidget* window = m_menuDownload ? m_menuDownload->window() : nullptr;
 
     downloading = true;
     const AllChipsResult result = downloadToAllChips(window, chips, image, length);

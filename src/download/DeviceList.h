@@ -54,7 +54,7 @@ public:
     const VendorIdChoice& chipVendor() const { return vendor; }
 
     HidController& hidController() { return *m_hidController; }
-    const HeldDevices& heldDevices() const { return held; }
+    const HeldDevices& heldDevices() const { return m_held; }
 
 private:
     void downloadTo(QAction* item);
@@ -63,13 +63,13 @@ private:
     // The udev rule, in the words of tavrix-table devices.
     void explainAccess();
 
-    QPointer<QMenu> menuDownload;
+    QPointer<QMenu> m_menuDownload;
     std::unique_ptr<HidController> m_hidController;
-    TableAccess table;
+    TableAccess m_table;
     VendorIdChoice vendor{builtInVendorId(), "the built-in default", {}};
-    HeldDevices held;
-    QList<QPointer<QAction>> items;
-    QSocketNotifier* notifier = nullptr;
+    HeldDevices m_held;
+    QList<QPointer<QAction>> m_items;
+    QSocketNotifier* m_notifier = nullptr;
     bool listed = false;
     // The chips are being written to; a second download and a rebuild, which
     // would close them under the workers, wait.

@@ -28,10 +28,10 @@ public:
 
 private:
     TableEdit m_edit;
-    TableDocument& document;
-    std::optional<KeyPosition> focusBefore, focusAfter;
-    Show show;
-    bool done = true;
+    TableDocument& m_document;
+    std::optional<KeyPosition> m_focusBefore, m_focusAfter;
+    Show m_show;
+    bool m_done = true;
 };
 
 } // namespace tavrix

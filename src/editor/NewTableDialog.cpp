@@ -36,20 +36,20 @@ NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NewTableDialog"));
     setFixedDialogFlags(*this);
 
-    chipList = makeChipList(this);
+    m_chipList = makeChipList(this);
     matrix8x8 = makeRadio(this, "Matrix8x8", QStringLiteral("8 x 8 Matrix"));
     matrix16x8 = makeRadio(this, "Matrix16x8", QStringLiteral("16 x 8 Matrix"));
     matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("20 x 12 Matrix"));
     matrix8x8->setChecked(true);
-    comboCheck = makeCheck(this, "ComboChk", QStringLiteral("Combo"),
+    m_comboCheck = makeCheck(this, "ComboChk", QStringLiteral("Combo"),
                            QStringLiteral("mouse buttons assignable"));
     // Shown for the layout users know; no chip of the family has such keys yet.
-    multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("Multimedia"),
+    m_multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("Multimedia"),
                                 QStringLiteral("Multimedia keys assignable"));
-    multimediaCheck->setEnabled(false);
-    okButton = makeDialogButton(*this, "OK");
-    okButton->setDefault(true);
-    cancelButton = makeDialogButton(*this, "Cancel");
+    m_multimediaCheck->setEnabled(false);
+    m_okButton = makeDialogButton(*this, "OK");
+    m_okButton->setDefault(true);
+    m_cancelButton = makeDialogButton(*this, "Cancel");
 
     // The choices stand indented under the chip list.
     auto* choices = new QVBoxLayout;
@@ -57,27 +57,27 @@ NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
     for (QWidget* matrix : {matrix8x8, matrix16x8, matrix20x12})
         choices->addWidget(matrix);
     choices->addSpacing(8);
-    choices->addWidget(comboCheck);
-    choices->addWidget(multimediaCheck);
-    layOutDialog(*this, {chipList, choices}, okButton, cancelButton);
+    choices->addWidget(m_comboCheck);
+    choices->addWidget(m_multimediaCheck);
+    layOutDialog(*this, {m_chipList, choices}, m_okButton, m_cancelButton);
 
-    setTabOrder(chipList, okButton);
-    setTabOrder(okButton, cancelButton);
-    setTabOrder(cancelButton, matrix8x8);
+    setTabOrder(m_chipList, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, matrix8x8);
     setTabOrder(matrix8x8, matrix16x8);
     setTabOrder(matrix16x8, matrix20x12);
-    setTabOrder(matrix20x12, comboCheck);
-    setTabOrder(comboCheck, multimediaCheck);
+    setTabOrder(matrix20x12, m_comboCheck);
+    setTabOrder(m_comboCheck, m_multimediaCheck);
 
-    connect(chipList, &QComboBox::activated, this, &NewTableDialog::applyChip);
+    connect(m_chipList, &QComboBox::activated, this, &NewTableDialog::applyChip);
     // A matrix chosen by the user or given way to by a chip.
     for (QRadioButton* matrix : {matrix8x8, matrix16x8, matrix20x12})
         connect(matrix, &QRadioButton::toggled, this, [this](bool selected) {
             if (selected)
                 updateCombo();
         });
-    connect(okButton, &QPushButton::clicked, this, &NewTableDialog::acceptType);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &NewTableDialog::acceptType);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void NewTableDialog::applyChip() {
@@ -92,12 +92,12 @@ void NewTableDialog::applyChip() {
                 matrix->setChecked(true);
                 break;
             }
-    comboCheck->setChecked(false);
+    m_comboCheck->setChecked(false);
     updateCombo();
 }
 
 Chip NewTableDialog::selectedChip() const {
-    return Chip(std::clamp(chipList->currentIndex(), 0, chipCount - 1));
+    return Chip(std::clamp(m_chipList->currentIndex(), 0, chipCount - 1));
 }
 
 Matrix NewTableDialog::selectedMatrix() const {
@@ -107,13 +107,13 @@ Matrix NewTableDialog::selectedMatrix() const {
 
 void NewTableDialog::updateCombo() {
     const bool allowed = comboAllowed({selectedChip(), selectedMatrix(), false});
-    comboCheck->setEnabled(allowed);
+    m_comboCheck->setEnabled(allowed);
     if (!allowed)
-        comboCheck->setChecked(false);
+        m_comboCheck->setChecked(false);
 }
 
 void NewTableDialog::acceptType() {
-    m_chosenType = {selectedChip(), selectedMatrix(), comboCheck->isChecked()};
+    m_chosenType = {selectedChip(), selectedMatrix(), m_comboCheck->isChecked()};
     accept();
 }
 

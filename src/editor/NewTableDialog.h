@@ -34,14 +34,14 @@ private:
     Chip selectedChip() const;
     Matrix selectedMatrix() const;
 
-    QComboBox* chipList;
+    QComboBox* m_chipList;
     QRadioButton* matrix8x8;
     QRadioButton* matrix16x8;
     QRadioButton* matrix20x12;
-    QCheckBox* comboCheck;
-    QCheckBox* multimediaCheck;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
+    QCheckBox* m_comboCheck;
+    QCheckBox* m_multimediaCheck;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
     TableType m_chosenType;
 };
 

@@ -38,25 +38,25 @@ bool acceptLosses(QWidget* parent, const KeyTable& table, Chip target) {
 TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TableTypeDialog"));
     setFixedDialogFlags(*this);
-    tavrixSelection = makeChipList(this);
+    m_tavrixSelection = makeChipList(this);
     // The one change of matrix a conversion makes (TypeConversion.cpp).
-    matrixNote = new QLabel(
+    m_matrixNote = new QLabel(
         QStringLiteral("Pentra and Quesk have no 8x8 matrix:\nan 8x8 table becomes 16x8."), this);
-    matrixNote->setObjectName(QStringLiteral("MatrixNote"));
-    okButton = makeDialogButton(*this, "OK");
-    okButton->setDefault(true);
-    cancelButton = makeDialogButton(*this, "Cancel");
-    layOutDialog(*this, {tavrixSelection, matrixNote}, okButton, cancelButton);
-    connect(okButton, &QPushButton::clicked, this, &TableTypeDialog::acceptChip);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_matrixNote->setObjectName(QStringLiteral("MatrixNote"));
+    m_okButton = makeDialogButton(*this, "OK");
+    m_okButton->setDefault(true);
+    m_cancelButton = makeDialogButton(*this, "Cancel");
+    layOutDialog(*this, {m_tavrixSelection, m_matrixNote}, m_okButton, m_cancelButton);
+    connect(m_okButton, &QPushButton::clicked, this, &TableTypeDialog::acceptChip);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TableTypeDialog::selectChip(Chip chip) {
-    tavrixSelection->setCurrentIndex(chip);
+    m_tavrixSelection->setCurrentIndex(chip);
 }
 
 void TableTypeDialog::acceptChip() {
-    m_chosenChip = static_cast<Chip>(tavrixSelection->currentIndex());
+    m_chosenChip = static_cast<Chip>(m_tavrixSelection->currentIndex());
     accept();
 }
 

@@ -29,10 +29,10 @@ public:
     void acceptChip();
 
 private:
-    QComboBox* tavrixSelection;
-    QLabel* matrixNote;
-    QPushButton* okButton;
-    QPushButton* cancelButton;
+    QComboBox* m_tavrixSelection;
+    QLabel* m_matrixNote;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
     Chip m_chosenChip = Chip::Bevra;
 };
 

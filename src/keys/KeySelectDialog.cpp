@@ -276,7 +276,7 @@ KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
     buildLists();
     buildOtherControls();
     fitToText(*this);
-    okButton->setFocus();
+    m_okButton->setFocus();
 }
 
 void KeySelectDialog::buildKeys() {
@@ -296,10 +296,10 @@ void KeySelectDialog::buildKeys() {
             button->setText(QString::fromLatin1(key.face));
         }
         connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
-        keys[i] = button;
+        m_keys[i] = button;
     }
     for (int i = keyboardKeyCount; i < onScreenKeyCount; ++i)
-        keys[i]->setEnabled(false);
+        m_keys[i]->setEnabled(false);
 }
 
 namespace {
@@ -316,24 +316,24 @@ void makeShortDropDown(QComboBox& list) {
 } // namespace
 
 void KeySelectDialog::buildLists() {
-    specialKeys = new QComboBox(this);
-    specialKeys->setObjectName(QStringLiteral("SpecialKeys"));
-    specialKeys->setGeometry(120, 232, 273, 21);
+    m_specialKeys = new QComboBox(this);
+    m_specialKeys->setObjectName(QStringLiteral("SpecialKeys"));
+    m_specialKeys->setGeometry(120, 232, 273, 21);
     for (const char* name : specialKeyNames)
-        specialKeys->addItem(QString::fromLatin1(name));
-    makeShortDropDown(*specialKeys);
-    specialKeys->setCurrentIndex(-1);
-    connect(specialKeys, &QComboBox::activated, this, [this] { chooseSpecialKey(); });
+        m_specialKeys->addItem(QString::fromLatin1(name));
+    makeShortDropDown(*m_specialKeys);
+    m_specialKeys->setCurrentIndex(-1);
+    connect(m_specialKeys, &QComboBox::activated, this, [this] { chooseSpecialKey(); });
 
-    verySpecialKeys = new QComboBox(this);
-    verySpecialKeys->setObjectName(QStringLiteral("VerySpecialKeys"));
-    verySpecialKeys->setGeometry(120, 280, 273, 21);
+    m_verySpecialKeys = new QComboBox(this);
+    m_verySpecialKeys->setObjectName(QStringLiteral("VerySpecialKeys"));
+    m_verySpecialKeys->setGeometry(120, 280, 273, 21);
     for (std::uint16_t code : verySpecialKeyCodes)
-        verySpecialKeys->addItem(
+        m_verySpecialKeys->addItem(
             QStringLiteral("$%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
-    makeShortDropDown(*verySpecialKeys);
-    verySpecialKeys->setCurrentIndex(-1);
-    connect(verySpecialKeys, &QComboBox::activated, this, [this] { chooseVerySpecialKey(); });
+    makeShortDropDown(*m_verySpecialKeys);
+    m_verySpecialKeys->setCurrentIndex(-1);
+    connect(m_verySpecialKeys, &QComboBox::activated, this, [this] { chooseVerySpecialKey(); });
 }
 
 void KeySelectDialog::buildOtherControls() {
@@ -361,34 +361,34 @@ void KeySelectDialog::buildOtherControls() {
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("OK"));
-    okButton->setGeometry(216, 328, 75, 25);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OK"));
+    m_okButton->setGeometry(216, 328, 75, 25);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
 
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Cancel"));
-    cancelButton->setGeometry(384, 328, 75, 25);
-    connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Cancel"));
+    m_cancelButton->setGeometry(384, 328, 75, 25);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { reject(); });
 
-    setTabOrder(okButton, cancelButton);
-    setTabOrder(cancelButton, specialKeys);
-    setTabOrder(specialKeys, verySpecialKeys);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_specialKeys);
+    setTabOrder(m_specialKeys, m_verySpecialKeys);
 }
 
 void KeySelectDialog::enableExtraKeys(bool combo, Chip chip, Matrix matrix) {
-    keys[mouseLeftIndex]->setEnabled(combo);
-    keys[mouseMiddleIndex]->setEnabled(combo);
-    keys[mouseRightIndex]->setEnabled(combo);
-    keys[fn1Index]->setEnabled(hasLevel({chip, matrix, false}, 1));
-    keys[fn2Index]->setEnabled(hasLevel({chip, matrix, false}, 2));
+    m_keys[mouseLeftIndex]->setEnabled(combo);
+    m_keys[mouseMiddleIndex]->setEnabled(combo);
+    m_keys[mouseRightIndex]->setEnabled(combo);
+    m_keys[fn1Index]->setEnabled(hasLevel({chip, matrix, false}, 1));
+    m_keys[fn2Index]->setEnabled(hasLevel({chip, matrix, false}, 2));
 }
 
 QToolButton* KeySelectDialog::keyButton(std::uint16_t code) const {
     for (int i = 0; i < onScreenKeyCount; ++i)
         if (onScreenKeys[i].code == code)
-            return keys[i];
+            return m_keys[i];
     return nullptr;
 }
 
@@ -396,41 +396,41 @@ void KeySelectDialog::toggleOnScreenKey(QToolButton* sender) {
     // The keys form one group in which at most one is down; clicking the key
     // that is down releases it, so the group can also have none down.
     if (sender->isChecked())
-        for (QToolButton* key : keys)
+        for (QToolButton* key : m_keys)
             if (key != sender)
                 key->setChecked(false);
     chooseOnScreenKey(sender);
 }
 
 void KeySelectDialog::chooseOnScreenKey(QAbstractButton* sender) {
-    lastButton = sender;
+    m_lastButton = sender;
     if (sender->isChecked()) {
         m_selectedCode = static_cast<std::uint16_t>(sender->property("keyCode").toUInt() & 0xFFFF);
-        specialKeys->setCurrentIndex(-1);
-        verySpecialKeys->setCurrentIndex(-1);
+        m_specialKeys->setCurrentIndex(-1);
+        m_verySpecialKeys->setCurrentIndex(-1);
     } else {
         m_selectedCode = 0;
     }
 }
 
 void KeySelectDialog::chooseSpecialKey() {
-    const int index = specialKeys->currentIndex();
+    const int index = m_specialKeys->currentIndex();
     if (index < 0)
         return;
-    if (lastButton)
-        lastButton->setChecked(false);
+    if (m_lastButton)
+        m_lastButton->setChecked(false);
     m_selectedCode = specialKeyCodes[index];
-    verySpecialKeys->setCurrentIndex(-1);
+    m_verySpecialKeys->setCurrentIndex(-1);
 }
 
 void KeySelectDialog::chooseVerySpecialKey() {
-    const int index = verySpecialKeys->currentIndex();
+    const int index = m_verySpecialKeys->currentIndex();
     if (index < 0)
         return;
-    if (lastButton)
-        lastButton->setChecked(false);
+    if (m_lastButton)
+        m_lastButton->setChecked(false);
     m_selectedCode = verySpecialKeyCodes[index];
-    specialKeys->setCurrentIndex(-1);
+    m_specialKeys->setCurrentIndex(-1);
 }
 
 void KeySelectDialog::acceptChoice() {

@@ -56,13 +56,13 @@ private:
     void buildOtherControls();
     void toggleOnScreenKey(QToolButton* sender);
 
-    std::array<QToolButton*, onScreenKeyCount> keys{};
-    QComboBox* specialKeys = nullptr;
-    QComboBox* verySpecialKeys = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    std::array<QToolButton*, onScreenKeyCount> m_keys{};
+    QComboBox* m_specialKeys = nullptr;
+    QComboBox* m_verySpecialKeys = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     std::uint16_t m_selectedCode = 0;
-    QAbstractButton* lastButton = nullptr;
+    QAbstractButton* m_lastButton = nullptr;
 };
 
 // Lets the user pick a key for `button` (its owner; its Combo offers the mouse

@@ -113,27 +113,27 @@ void MacroDialog::buildSlots(const Layout& layout) {
 
 void MacroDialog::buildButtons(const Layout& layout) {
     const int top = layout.buttonTop;
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QString::fromLatin1(layout.okName));
-    okButton->setGeometry(layout.okLeft, top, 55, 25);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QString::fromLatin1(layout.okName));
+    m_okButton->setGeometry(layout.okLeft, top, 55, 25);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("Cancel"));
-    cancelButton->setGeometry(layout.cancelLeft, top, 55, 25);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Cancel"));
+    m_cancelButton->setGeometry(layout.cancelLeft, top, 55, 25);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     if (layout.hasMode) {
-        stableMode = new QRadioButton(QStringLiteral("Stable"), this);
-        stableMode->setObjectName(QStringLiteral("Stable"));
-        stableMode->setGeometry(8, 16, 57, 17);
-        stableMode->setChecked(true);
-        connect(stableMode, &QRadioButton::clicked, this, [this] { chooseStableMode(); });
-        typingMode = new QRadioButton(QStringLiteral("Typing"), this);
-        typingMode->setObjectName(QStringLiteral("Typing"));
-        typingMode->setGeometry(8, 40, 57, 17);
-        connect(typingMode, &QRadioButton::clicked, this, [this] { chooseTypingMode(); });
+        m_stableMode = new QRadioButton(QStringLiteral("Stable"), this);
+        m_stableMode->setObjectName(QStringLiteral("Stable"));
+        m_stableMode->setGeometry(8, 16, 57, 17);
+        m_stableMode->setChecked(true);
+        connect(m_stableMode, &QRadioButton::clicked, this, [this] { chooseStableMode(); });
+        m_typingMode = new QRadioButton(QStringLiteral("Typing"), this);
+        m_typingMode->setObjectName(QStringLiteral("Typing"));
+        m_typingMode->setGeometry(8, 40, 57, 17);
+        connect(m_typingMode, &QRadioButton::clicked, this, [this] { chooseTypingMode(); });
     }
 
     // Speed buttons: they never take the focus, so they act on the slot that
@@ -161,7 +161,7 @@ std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {
         setWindowTitle(QString::fromLatin1(layoutOf(slotCount()).caption) + QStringLiteral(" - ") +
                        button.positionInWords());
     const PositionKeys& shown = button.shownKeys();
-    const bool hasMode = stableMode != nullptr;
+    const bool hasMode = m_stableMode != nullptr;
     for (KeyButton* slot : m_slots) {
         slot->setMatrix(button.matrix());
         slot->setCombo(button.combo());
@@ -173,14 +173,14 @@ std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {
         setSlotCode(k, k <= loaded ? shown.keys[static_cast<std::size_t>(k - 1)] : 0);
     m_slots[std::min(loaded, slotCount() - 1)]->setFocus();
     if (hasMode && !shown.stable)
-        typingMode->setChecked(true);
+        m_typingMode->setChecked(true);
 
     placeOverKey(*this, button);
     const bool ok = platform::dialogs().exec(*this) == QDialog::Accepted;
     if (!ok)
         return std::nullopt;
 
-    PositionKeys entered{{}, shown.macro, hasMode ? stableMode->isChecked() : shown.stable};
+    PositionKeys entered{{}, shown.macro, hasMode ? m_stableMode->isChecked() : shown.stable};
     for (const std::uint16_t code : m_codes)
         if (code != 0)
             entered.keys.push_back(code);

@@ -66,10 +66,10 @@ private:
 
     std::vector<KeyButton*> m_slots;
     std::vector<std::uint16_t> m_codes;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QRadioButton* stableMode = nullptr; // 31-key form only
-    QRadioButton* typingMode = nullptr; // 31-key form only
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QRadioButton* m_stableMode = nullptr; // 31-key form only
+    QRadioButton* m_typingMode = nullptr; // 31-key form only
     // What the key the dialog edits offers the key selection dialog.
     Chip m_chip = Chip::Sylvo;
     Matrix m_matrix = Matrix::M8x8;
