@@ -42,7 +42,8 @@ public:
     // Also sets the key limit to the chip's narrowest position; a grid sets
     // each button's own limit afterwards.
     void setChip(Chip chip);
-    // How many keys the button holds; a key past it starts the sequence again.
+    // How many keys its position takes; a key typed past it starts the
+    // sequence again.
     int keyLimit() const { return m_keyLimit; }
     void setKeyLimit(int limit) { m_keyLimit = limit; }
     Matrix matrix() const { return m_matrix; }

@@ -11,7 +11,7 @@ namespace {
 using KeyButtonKeys = KeyButtonRow;
 
 // One stroke of a key into a focused Quesk button (which shows any sequence by
-// its last key): what is recorded, and whether the click event fired.
+// its last key): what is recorded, and whether the keys were sent.
 TEST_F(KeyButtonKeys, RecordsEachPressByItsScanCode) {
     const struct {
         const char* name;
