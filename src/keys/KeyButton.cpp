@@ -5,6 +5,8 @@
 #include "platform/KeyData.h"
 
 #include <QFocusEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPen>
@@ -18,6 +20,10 @@ namespace tavrix {
 namespace {
 
 const QColor maroon(128, 0, 0);
+// The colour of the recording mark: the red of a recorder's lamp, the same
+// on every palette.
+const QColor recordingRed(210, 30, 30);
+
 
 // The smallest caption font; below it the text is clipped rather than unreadable.
 constexpr qreal minCaptionPointSize = 5.0;
@@ -120,26 +126,53 @@ void KeyButton::showKeys(const PositionKeys& keys) {
     refreshFace();
 }
 
+void KeyButton::setRecording(bool recording) {
+    if (recording == m_recording)
+        return;
+    m_recording = recording;
+    update();
+    emit recordingChanged(recording);
+}
+
+void KeyButton::focusOutEvent(QFocusEvent* event) {
+    // A click elsewhere, a menu, another window, a dialog, an undone step:
+    // the keys typed next are no longer this key's.
+    setRecording(false);
+    QPushButton::focusOutEvent(event);
+}
+
 void KeyButton::focusNext() {
     if (!m_autoNext)
         return;
+    // Moving the focus ends this key's recording; the next key takes it on.
+    const bool recording = m_recording;
+    QWidget* next = nullptr;
     // On a graphics scene each button stands alone in its proxy; the scene's
     // tab chain holds the order of the keys.
-    if (graphicsProxyWidget()) {
+    if (QGraphicsProxyWidget* proxy = graphicsProxyWidget()) {
         focusNextChild();
-        return;
-    }
-    QWidget* parent = parentWidget();
-    if (!parent)
-        return;
-    // The focus chain is the window's tab order; only siblings count.
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->parentWidget() == parent && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisible()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
+        if (QGraphicsScene* scene = proxy->scene())
+            if (auto* item = dynamic_cast<QGraphicsProxyWidget*>(scene->focusItem()))
+                next = item->widget();
+    } else if (QWidget* parent = parentWidget()) {
+        // The focus chain is the window's tab order; only siblings count.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (w->parentWidget() == parent && (w->focusPolicy() & Qt::TabFocus) &&
+                w->isEnabled() && w->isVisible()) {
+                w->setFocus(Qt::TabFocusReason);
+                next = w;
+                break;
+            }
         }
     }
+    // Typing goes on down the column: the key that takes the focus records
+    // on. Told here rather than on its focus event, which a window without
+    // the keyboard never sends.
+    if (!recording || !next || next == this)
+        return;
+    setRecording(false);
+    if (auto* key = qobject_cast<KeyButton*>(next))
+        key->setRecording(true);
 }
 
 QColor KeyButton::faceColor() const {
@@ -157,15 +190,19 @@ QSize KeyButton::minimumSizeHint() const {
 bool KeyButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // Every key belongs to the button while it has the focus: no shortcut,
-        // menu mnemonic or default button may take it first.
+        // Every key belongs to a recording button: no shortcut, menu mnemonic
+        // or default button may take it first.
+        if (!m_recording)
+            return QPushButton::event(event);
         event->accept();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!m_recording)
+            return keyWhileIdle(key);
         // Tab, arrows, Enter and Esc arrive here before focus navigation does.
         // Nothing is passed on, whether a key was recorded or not.
-        const auto* key = static_cast<QKeyEvent*>(event);
         if (const auto data = keyDataFromEvent(*key)) {
             if (event->type() == QEvent::KeyPress)
                 keyPress(*data);
@@ -178,6 +215,19 @@ bool KeyButton::event(QEvent* event) {
     default:
         return QPushButton::event(event);
     }
+}
+
+bool KeyButton::keyWhileIdle(QKeyEvent* event) {
+    const int key = event->key();
+    const bool starts = (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!starts)
+        return QPushButton::event(event);
+    // The release of the key that started it is no key of the table.
+    if (event->type() == QEvent::KeyPress && !event->isAutoRepeat())
+        setRecording(true);
+    event->accept();
+    return true;
 }
 
 void KeyButton::keyPress(std::uint32_t keyData) {
@@ -206,13 +256,15 @@ void KeyButton::recordKey(std::uint16_t usage) {
 }
 
 void KeyButton::mousePressEvent(QMouseEvent* event) {
-    const bool hadFocus = hasFocus();
-    if (event->button() == Qt::LeftButton && !hadFocus)
+    // Mouse activation: a left press on a button that was not recording
+    // only gives it the focus and starts recording. Back, forward and the
+    // like are no mouse keys.
+    const bool wasRecording = hasFocus() && m_recording;
+    if (event->button() == Qt::LeftButton && !wasRecording) {
         setFocus(Qt::MouseFocusReason);
-    // Mouse activation: a press on a button that did not have the focus
-    // before it only gives the focus. Back, forward and the like are no
-    // mouse keys.
-    if (hadFocus && mouseButtonCode(event->button()) != 0 && mouseDown(event->button())) {
+        setRecording(true);
+    }
+    if (wasRecording && mouseButtonCode(event->button()) != 0 && mouseDown(event->button())) {
         event->accept();
         return;
     }
@@ -357,12 +409,20 @@ void KeyButton::paintEvent(QPaintEvent*) {
         option.fontMetrics = QFontMetrics(font);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
-    // The next key typed goes into the focused button, so it must stand out
-    // on every style, not only after Tab as most styles have it.
+    // The focused button must stand out on every style, not only after Tab
+    // as most styles have it; a recording one the more, with a red frame
+    // and a red dot, since every key typed next goes into it.
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        const QColor frame = m_recording ? recordingRed : palette().color(QPalette::Highlight);
+        painter.setPen(QPen(frame, m_recording ? 3 : 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+        if (m_recording) {
+            const qreal dot = std::max<qreal>(5, width() / 7.0);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(recordingRed);
+            painter.drawEllipse(QRectF(width() - dot - 5, 5, dot, dot));
+        }
     }
 }
 

@@ -77,8 +77,16 @@ public:
 
     // Moves the focus to the next focusable tab stop among the siblings, in tab
     // order and wrapping round, when autoNext is set; on a graphics scene, to
-    // the next key of the scene's tab order.
+    // the next key of the scene's tab order. A recording button hands its
+    // recording on to the key that takes the focus.
     void focusNext();
+
+    // While a button records, every key typed on the PC keyboard is its key,
+    // shortcuts and Tab included. A click on the button, or Enter or Space
+    // while it has the focus, starts recording; the button losing the focus
+    // in any way but to the next key ends it. It never starts by itself.
+    bool recording() const { return m_recording; }
+    void setRecording(bool recording);
     // What the face shows, for tests and for owners that draw keys elsewhere:
     // the caption as the rules make it ("Seq\r\n8"; empty when a glyph shows),
     // the glyph's name ("rsTab"; empty when none) and the caption's colour.
@@ -98,13 +106,18 @@ signals:
     // a typed key or a recorded mouse key added, or what its macro dialog
     // closed with. The button itself shows them only once its owner says so.
     void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
+    void recordingChanged(bool recording);
 
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A key event while recording is off: Enter and Space start it, any
+    // other key is the platform button's (Tab moves on, shortcuts work).
+    bool keyWhileIdle(QKeyEvent* event);
     void keyPress(std::uint32_t keyData);
     void keyRelease(std::uint32_t keyData);
     void recordKey(std::uint16_t usage);
@@ -125,6 +138,7 @@ private:
     KeyPosition m_position;
 
     PositionKeys m_shown;
+    bool m_recording = false;
 
     QString m_faceCaption;
     QString m_faceGlyph;

@@ -82,6 +82,8 @@ void EditorWindow::typeKeys(std::initializer_list<int> evdevs) {
     for (int evdev : evdevs) {
         KeyButton* current = currentButton();
         ASSERT_NE(current, nullptr);
+        // As a user clicks the key before typing into it.
+        current->setRecording(true);
         typeKey(current, evdev);
     }
 }
@@ -123,7 +125,8 @@ KeyButton* EditorWindow::gridButton(KeyPosition at) const {
 KeyButton* EditorWindow::focus(KeyPosition at) const {
     window->grid().setCurrentLevel(at.level);
     KeyButton* focused = button(at);
-    focused->setFocus(Qt::OtherFocusReason);
+    focused->setFocus(Qt::MouseFocusReason);
+    focused->setRecording(true);
     return focused;
 }
 

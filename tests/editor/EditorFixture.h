@@ -51,7 +51,7 @@ public:
     void showTable(TableType type);
     // Presses and releases a key on `button`, as xcb reports it.
     static void typeKey(QWidget* button, int evdev);
-    // Types into whatever key button has the focus.
+    // Types into whatever key button has the focus, which records.
     void typeKeys(std::initializer_list<int> evdevs);
     // Codes entered at `button` one by one, as typing sends them (also codes
     // no PC key has), the focus left where it is.
@@ -67,7 +67,8 @@ public:
     // the layout shows one, else the grid's.
     KeyButton* button(KeyPosition at) const;
     KeyButton* gridButton(KeyPosition at) const;
-    // Shows the button's level and focuses it, as a click on it would.
+    // Shows the button's level, focuses it and starts its recording, as a
+    // click on it would.
     KeyButton* focus(KeyPosition at) const;
     KeyButton* currentButton() const;
     // The title as the desktop shows it: "[*]" becomes "*" with unsaved

@@ -232,11 +232,16 @@ TEST_F(EditorTest, MirskRowsSevenAndEightStandLowerAndTakeFourKeys) {
     EXPECT_EQ(row7->y() - (row6->y() + row6->height()), 10);
     EXPECT_EQ(button({0, 3, 1})->keyLimit(), 8);
     EXPECT_EQ(row7->keyLimit(), 4);
-    for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB})
+    // Each key is typed into row 7, which the focus leaves after each.
+    for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB}) {
+        row7->setRecording(true);
         typeKey(row7, evdev);
+    }
     EXPECT_EQ(row7->keyCount(), 1); // the fifth key started the position again
-    for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB})
+    for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB}) {
+        button({0, 3, 1})->setRecording(true);
         typeKey(button({0, 3, 1}), evdev);
+    }
     EXPECT_EQ(button({0, 3, 1})->keyCount(), 5);
     // Rows 1 to 6 hold sequences as Sylvo keys do.
     EXPECT_EQ(button({0, 3, 1})->faceCaption(), QStringLiteral("Seq\r\n5"));

@@ -170,32 +170,40 @@ TEST_F(KeyButtonKeys, TakesKeysBeforeShortcuts) {
     EXPECT_EQ(test::codeAt(*buttons[0], 1), 0x3D);
 }
 
-// Esc and Enter in a dialog are keys for the slot, not Cancel and the default
-// button.
-TEST(KeyButtonInDialog, EscAndEnterDoNotReachTheDialog) {
-    QDialog dialog;
-    auto* slot = new KeyButton(&dialog);
-    slot->setChip(Chip::Pentra);
-    slot->setAutoNext(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    ok->move(60, 0);
-    ok->setDefault(true);
-    QSignalSpy okClicked(ok, &QPushButton::clicked);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    QObject::connect(slot, &KeyButton::keysEntered,
-                     [slot](KeyPosition, const PositionKeys& keys) { slot->showKeys(keys); });
-    slot->setFocus();
+// In a dialog a slot that records takes Esc and Enter as keys; one that
+// does not leaves Esc to close the dialog, and Enter starts its recording.
+TEST(KeyButtonInDialog, EscAndEnterAreKeysOnlyWhileRecording) {
+    for (const bool recording : {false, true}) {
+        SCOPED_TRACE(recording ? "recording" : "not recording");
+        QDialog dialog;
+        auto* slot = new KeyButton(&dialog);
+        slot->setChip(Chip::Pentra);
+        slot->setAutoNext(false);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->move(60, 0);
+        ok->setDefault(true);
+        QSignalSpy okClicked(ok, &QPushButton::clicked);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QObject::connect(slot, &KeyButton::keysEntered,
+                         [slot](KeyPosition, const PositionKeys& keys) { slot->showKeys(keys); });
+        slot->setFocus();
+        slot->setRecording(recording);
 
-    stroke(evEsc);
-    stroke(evEnter);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), 0);
-    EXPECT_EQ(okClicked.count(), 0);
-    ASSERT_EQ(slot->keyCount(), 2);
-    EXPECT_EQ(test::codeAt(*slot, 0), 0x29);
-    EXPECT_EQ(test::codeAt(*slot, 1), 0x28);
+        stroke(evEnter);
+        EXPECT_TRUE(slot->recording()); // Enter starts it where it was off
+        EXPECT_EQ(slot->keyCount(), recording ? 1 : 0);
+        stroke(evEsc);
+        EXPECT_EQ(okClicked.count(), 0);
+        EXPECT_TRUE(dialog.isVisible()); // Esc went into the slot either way
+        EXPECT_EQ(codes(*slot), recording ? (Codes{0x28, 0x29}) : Codes{0x29});
+
+        slot->setRecording(false);
+        sendKey(QEvent::KeyPress, evEsc);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
 }
 
 } // namespace

@@ -109,9 +109,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The button takes the focus and records, as after a click on it.
     void focus(int i) {
         buttons[i]->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(buttons[i]->hasFocus());
+        buttons[i]->setRecording(true);
     }
 
     std::unique_ptr<QWidget> window;

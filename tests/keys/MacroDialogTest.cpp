@@ -276,6 +276,7 @@ TEST(MacroDialog, TypingFillsOneSlotPerKeyAndRecordsReleasesInTypingMode) {
         Caller caller(31);
         runForm(31, caller, [&](MacroDialog& d) {
             d.findChild<QRadioButton*>(c.mode)->click();
+            d.slot(1)->setRecording(true); // as after a click on it
             type(d, QEvent::KeyPress, evdevLeftShift);
             type(d, QEvent::KeyPress, evdevA);
             type(d, QEvent::KeyRelease, evdevA);
@@ -307,6 +308,7 @@ TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
         runForm(c.kind, caller, [&](MacroDialog& d) {
             KeyButton* last = d.slot(d.slotCount());
             last->setFocus();
+            last->setRecording(true);
             type(d, QEvent::KeyPress, evdevA);
             type(d, QEvent::KeyPress, evdevB); // replaces, when the focus stayed
             QWidget* expected = c.focusAfter ? d.findChild<QWidget*>(c.focusAfter) : last;
