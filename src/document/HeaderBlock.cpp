@@ -198,10 +198,14 @@ std::string tableDescription(TableType type, std::string_view fileName) {
 #endif
     if (slash != std::string_view::npos)
         fileName.remove_prefix(slash + 1);
+    return tableTypeName(type) + " - " + std::string(fileName);
+}
+
+std::string tableTypeName(TableType type) {
     std::string text(chipNames[type.chip]);
     if (type.combo)
         text += " Combo";
-    text.append(" ").append(matrixNames[type.matrix]).append(" - ").append(fileName);
+    text.append(" ").append(matrixNames[type.matrix]);
     return text;
 }
 

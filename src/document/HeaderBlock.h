@@ -57,5 +57,7 @@ bool detectTableType(const std::vector<std::string>& lines, KeyTable& table);
 // "Tavrix Sylvo Combo 16x8 Matrix - keys.asm"; fileName may carry a directory,
 // which is dropped.
 std::string tableDescription(TableType type, std::string_view fileName);
+// "Tavrix Sylvo Combo 16x8 Matrix".
+std::string tableTypeName(TableType type);
 
 } // namespace tavrix

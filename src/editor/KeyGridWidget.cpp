@@ -88,6 +88,8 @@ void KeyGridWidget::buildPage(Chip chip) {
                 button->setKeyLimit(keysPerPosition(chip, row));
                 button->setPosition({level, row, column});
                 connect(button, &KeyButton::keysEntered, this, &KeyGridWidget::keysEntered);
+                connect(button, &KeyButton::recordingChanged, this,
+                        &KeyGridWidget::recordingChanged);
                 p.buttons[level][row][column] = button;
             }
     for (int level = 0; level < maxLevels; ++level) {

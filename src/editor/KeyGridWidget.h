@@ -58,6 +58,8 @@ signals:
     // A grid button's keys entered by the user: typed, a mouse key, or its
     // macro dialog closed with OK.
     void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
+    // A key started or stopped recording.
+    void recordingChanged(bool recording);
     // The level tab of the chip shown changed, by the user or a command.
     void levelShown(int level);
 

@@ -134,6 +134,7 @@ void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& do
         keyButton->setPosition(at);
         keyButton->showKeys(document.keysAt(at));
         connect(keyButton, &KeyButton::keysEntered, this, &LayoutView::keysEntered);
+        connect(keyButton, &KeyButton::recordingChanged, this, &LayoutView::currentKeyChanged);
         m_keys[static_cast<std::size_t>(level)].push_back(keyButton);
         face = keyButton;
     }

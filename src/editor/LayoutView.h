@@ -54,7 +54,8 @@ public:
     QSize wholeSize() const;
 
 signals:
-    // Another key, or none, is current on a level's scene.
+    // Another key, or none, is current on a level's scene, or the current
+    // key started or stopped recording.
     void currentKeyChanged();
     // A key's keys entered by the user: typed, a mouse key, or its macro
     // dialog closed with OK.

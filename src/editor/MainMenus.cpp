@@ -8,10 +8,16 @@ namespace tavrix {
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool enabled) {
+// An item with its access key (the "&" in its text), its shortcut where the
+// desktop has a standard one, and the status tip the status bar shows while
+// the item is under the pointer.
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool enabled,
+                 const QString& tip, const QKeySequence& shortcut = {}) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     item->setEnabled(enabled);
+    item->setStatusTip(tip);
+    item->setShortcut(shortcut);
     return item;
 }
 
@@ -23,78 +29,115 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption, bool ena
     return menu;
 }
 
+QMenu* addSubmenu(QMenu* menu, const char* name, const QString& caption, const QString& tip) {
+    QMenu* sub = menu->addMenu(caption);
+    sub->setObjectName(QString::fromLatin1(name));
+    sub->menuAction()->setObjectName(QString::fromLatin1(name));
+    sub->menuAction()->setStatusTip(tip);
+    return sub;
+}
+
 } // namespace
 
+// Menu items in title case with an access key each, as desktop programs
+// have them; an ellipsis where the item asks for more before it acts.
 void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
+    const auto tr = [](const char* text) { return QObject::tr(text); };
     bar->setObjectName(QStringLiteral("menuBar"));
 
-    menuFile = addMenu(bar, "menuFile", QObject::tr("File"), true);
-    actionNew = addItem(menuFile, "actionNew", QObject::tr("New..."), true);
-    actionOpen = addItem(menuFile, "actionOpen", QObject::tr("Open..."), true);
-    actionSave = addItem(menuFile, "actionSave", QObject::tr("Save"), false);
-    menuRecent = menuFile->addMenu(QObject::tr("Open Recent"));
-    menuRecent->setObjectName(QStringLiteral("menuRecent"));
-    menuRecent->menuAction()->setObjectName(QStringLiteral("menuRecent"));
-    actionSaveAs = addItem(menuFile, "actionSaveAs", QObject::tr("Save As..."), false);
+    menuFile = addMenu(bar, "menuFile", tr("&File"), true);
+    actionNew = addItem(menuFile, "actionNew", tr("&New..."), true,
+                        tr("Make a new, empty table for a chip"), QKeySequence::New);
+    actionOpen = addItem(menuFile, "actionOpen", tr("&Open..."), true,
+                         tr("Open a table source file"), QKeySequence::Open);
+    menuRecent = addSubmenu(menuFile, "menuRecent", tr("Open &Recent"),
+                            tr("Open one of the tables opened or saved last"));
+    actionSave = addItem(menuFile, "actionSave", tr("&Save"), false,
+                         tr("Write the table back into its file"), QKeySequence::Save);
+    actionSaveAs = addItem(menuFile, "actionSaveAs", tr("Save &As..."), false,
+                           tr("Write the table into another file"), QKeySequence::SaveAs);
     menuFile->addSeparator();
-    actionPreview = addItem(menuFile, "actionPreview", QObject::tr("Preview..."), false);
-    actionExportKeyMap = addItem(menuFile, "actionExportKeyMap", QObject::tr("Export Key Map..."), false);
-    actionPrint = addItem(menuFile, "actionPrint", QObject::tr("Print..."), false);
+    actionPreview = addItem(menuFile, "actionPreview", tr("Pre&view..."), false,
+                            tr("Show the text a save would write"));
+    actionExportKeyMap = addItem(menuFile, "actionExportKeyMap", tr("&Export Key Map..."), false,
+                                 tr("Write the key map as PDF, SVG or PNG"));
+    actionPrint = addItem(menuFile, "actionPrint", tr("&Print..."), false,
+                          tr("Print the key map, a page per level"), QKeySequence::Print);
     menuFile->addSeparator();
-    actionExit = addItem(menuFile, "actionExit", QObject::tr("Exit"), true);
+    actionExit = addItem(menuFile, "actionExit", tr("&Quit"), true, tr("Quit the editor"),
+                         QKeySequence::Quit);
 
     // Undo and Redo name the step they take back or repeat: "Undo Clear All".
-    menuEdit = addMenu(bar, "menuEdit", QObject::tr("Edit"), true);
-    actionUndo = undo.createUndoAction(owner, QObject::tr("Undo"));
+    menuEdit = addMenu(bar, "menuEdit", tr("&Edit"), true);
+    actionUndo = undo.createUndoAction(owner, tr("&Undo"));
     actionUndo->setObjectName(QStringLiteral("actionUndo"));
     actionUndo->setShortcut(QKeySequence::Undo);
+    actionUndo->setStatusTip(tr("Take back the last change"));
     menuEdit->addAction(actionUndo);
-    actionRedo = undo.createRedoAction(owner, QObject::tr("Redo"));
+    actionRedo = undo.createRedoAction(owner, tr("&Redo"));
     actionRedo->setObjectName(QStringLiteral("actionRedo"));
-    actionRedo->setShortcut(QKeySequence::Redo);
+    actionRedo->setShortcuts(QKeySequence::Redo);
+    actionRedo->setStatusTip(tr("Make the change taken back again"));
     menuEdit->addAction(actionRedo);
 
     // The view comes after Edit, where desktop programs keep it.
-    menuView = addMenu(bar, "menuView", QObject::tr("View"), false);
+    menuView = addMenu(bar, "menuView", tr("&View"), false);
     auto* views = new QActionGroup(owner);
-    actionGridView = addItem(menuView, "actionGridView", QObject::tr("Matrix grid"), true);
-    actionLayoutView = addItem(menuView, "actionLayoutView", QObject::tr("Keyboard layout"), false);
+    actionGridView = addItem(menuView, "actionGridView", tr("&Matrix Grid"), true,
+                             tr("Show the table as the grid of matrix positions"));
+    actionLayoutView = addItem(menuView, "actionLayoutView", tr("&Keyboard Layout"), false,
+                               tr("Show the table on the keyboard layout its header names"));
     actionGridAndLayoutView =
-        addItem(menuView, "actionGridAndLayoutView", QObject::tr("Grid and layout"), false);
+        addItem(menuView, "actionGridAndLayoutView", tr("&Grid and Layout"), false,
+                tr("Show the keyboard layout above the grid"));
     for (QAction* view : {actionGridView, actionLayoutView, actionGridAndLayoutView}) {
         view->setCheckable(true);
         views->addAction(view);
     }
     actionGridView->setChecked(true);
     menuView->addSeparator();
-    actionChooseLayout = addItem(menuView, "actionChooseLayout", QObject::tr("Choose layout..."), true);
-    menuLayoutOptions = menuView->addMenu(QObject::tr("Layout options"));
-    menuLayoutOptions->setObjectName(QStringLiteral("menuLayoutOptions"));
-    menuLayoutOptions->menuAction()->setObjectName(QStringLiteral("menuLayoutOptions"));
+    actionChooseLayout = addItem(menuView, "actionChooseLayout", tr("&Choose Layout..."), true,
+                                 tr("Choose the keyboard layout file the table is shown on"));
+    menuLayoutOptions = addSubmenu(menuView, "menuLayoutOptions", tr("Layout &Options"),
+                                   tr("Choose among the layout's alternative keys"));
     menuLayoutOptions->menuAction()->setEnabled(false);
 
-    menuKeys = addMenu(bar, "menuKeys", QObject::tr("Keys"), false);
-    actionSetFn1 = addItem(menuKeys, "actionSetFn1", QObject::tr("Set FN1"), false);
-    actionSetFn2 = addItem(menuKeys, "actionSetFn2", QObject::tr("Set FN2"), false);
+    menuKeys = addMenu(bar, "menuKeys", tr("&Keys"), false);
+    actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN&1"), false,
+                           tr("Make the current key FN1 on every level"));
+    actionSetFn2 = addItem(menuKeys, "actionSetFn2", tr("Set FN&2"), false,
+                           tr("Make the current key FN2 on every level"));
     actionSelectionDialog =
-        addItem(menuKeys, "actionSelectionDialog", QObject::tr("Selection dialog..."), true);
-    actionSetMacro = addItem(menuKeys, "actionSetMacro", QObject::tr("Set Macro..."), false);
+        addItem(menuKeys, "actionSelectionDialog", tr("&Selection Dialog..."), true,
+                tr("Pick a key for the current key from all the chip knows"));
+    actionSetMacro = addItem(menuKeys, "actionSetMacro", tr("Set &Macro..."), false,
+                             tr("Make the current key call a macro"));
     menuKeys->addSeparator();
-    actionClear = addItem(menuKeys, "actionClear", QObject::tr("Clear"), true);
-    actionClearLevel = addItem(menuKeys, "actionClearLevel", QObject::tr("Clear Level"), true);
-    actionClearAll = addItem(menuKeys, "actionClearAll", QObject::tr("Clear All"), true);
+    actionClear = addItem(menuKeys, "actionClear", tr("&Clear"), true, tr("Empty the current key"));
+    actionClearLevel = addItem(menuKeys, "actionClearLevel", tr("Clear &Level"), true,
+                               tr("Empty every key of the level in sight"));
+    actionClearAll =
+        addItem(menuKeys, "actionClearAll", tr("Clear &All"), true, tr("Empty the whole table"));
 
     // Open before any table: the chips' vendor ID matters to the Download
     // menu, which lists chips without one.
-    menuOptions = addMenu(bar, "menuOptions", QObject::tr("Options"), true);
+    menuOptions = addMenu(bar, "menuOptions", tr("&Options"), true);
     actionChangeTableType =
-        addItem(menuOptions, "actionChangeTableType", QObject::tr("Change table type..."), false);
-    actionChipVendor = addItem(menuOptions, "actionChipVendor", QObject::tr("Chip vendor ID..."), true);
+        addItem(menuOptions, "actionChangeTableType", tr("Change Table &Type..."), false,
+                tr("Convert the table to another chip"));
+    actionChipVendor = addItem(menuOptions, "actionChipVendor", tr("Chip &Vendor ID..."), true,
+                               tr("Set the USB vendor ID your chips report"));
 
-    menuDownload = addMenu(bar, "menuDownload", QObject::tr("Download"), false);
+    menuDownload = addMenu(bar, "menuDownload", tr("&Download"), false);
 
-    menuHelp = addMenu(bar, "menuHelp", QObject::tr("Help"), true);
-    actionAbout = addItem(menuHelp, "actionAbout", QObject::tr("About Tavrix Table Editor"), true);
+    menuHelp = addMenu(bar, "menuHelp", tr("&Help"), true);
+    actionUserGuide = addItem(menuHelp, "actionUserGuide", tr("&User Guide"), true,
+                              tr("Read how to work with the editor"), QKeySequence::HelpContents);
+    actionShortcuts = addItem(menuHelp, "actionShortcuts", tr("&Keyboard Shortcuts"), true,
+                              tr("List the editor's keyboard shortcuts"));
+    menuHelp->addSeparator();
+    actionAbout = addItem(menuHelp, "actionAbout", tr("&About Tavrix Table Editor"), true,
+                          tr("Show the editor's version and licence"));
 }
 
 } // namespace tavrix

@@ -6,6 +6,7 @@
 #include "editor/KeyGridWidget.h"
 #include "document/HeaderBlock.h"
 #include "editor/ChipVendorDialog.h"
+#include "editor/ElidedLabel.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
@@ -15,6 +16,7 @@
 #include "platform/DialogRunner.h"
 #include "platform/LocalPath.h"
 #include "editor/TableTypeDialog.h"
+#include "editor/WindowPlace.h"
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
 #include "platform/FileDialogs.h"
@@ -73,11 +75,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     setWindowTitle(platform::applicationTitle());
     // System menu and minimise only: the width is fixed and the height has a
     // ceiling, so there is nothing to maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setMinimumSize(mainWindowWidth, mainWindowMinHeight);
-    setMaximumSize(mainWindowWidth, mainWindowMaxHeight);
 
     m_editor = new TableEditor(clock);
     setCentralWidget(m_editor);
@@ -102,26 +100,26 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_files = new TableFiles(*m_editor, this);
     connect(m_files, &TableFiles::tableStarted, this, &MainWindow::showLoadedTable);
 
-    // Where the next typed key goes, and what the key there holds.
-    m_keyStatus = new QLabel;
+    // Where the next typed key goes and what the key there holds, cut short
+    // where the window is narrow; on the right whether keys are being
+    // recorded, and the table's type.
+    m_keyStatus = new ElidedLabel;
     m_keyStatus->setObjectName(QStringLiteral("keyStatus"));
     statusBar()->addWidget(m_keyStatus, 1);
-    m_typingHint = new QLabel(QStringLiteral("Typed keys go into the focused key"));
-    m_typingHint->setObjectName(QStringLiteral("typingHint"));
-    statusBar()->addPermanentWidget(m_typingHint);
+    m_recordingMark = new QLabel(tr("\u25CF Recording"));
+    m_recordingMark->setObjectName(QStringLiteral("recordingMark"));
+    m_recordingMark->setStyleSheet(QStringLiteral("color: rgb(210, 30, 30); font-weight: bold;"));
+    m_recordingMark->hide();
+    statusBar()->addPermanentWidget(m_recordingMark);
+    m_tableType = new QLabel;
+    m_tableType->setObjectName(QStringLiteral("tableType"));
+    statusBar()->addPermanentWidget(m_tableType);
     updateStatus();
-    // Room for the status bar under the tallest table.
-    setMaximumHeight(mainWindowMaxHeight + statusBar()->sizeHint().height());
-
-    const QRect available = availableArea();
-    fitToScreen(m_maxWindowHeight);
-    // Where the user left the window last time, if that is still on a screen.
-    const QPoint last = QSettings().value(QStringLiteral("windowPosition")).toPoint();
-    if (QGuiApplication::screenAt(last) && !last.isNull())
-        move(last);
-    else
-        move(available.center() - rect().center());
-    keepOnScreen();
+    // A window never placed shows the tallest table whole, with the status
+    // bar under it, where the screen has room.
+    m_place = std::make_unique<WindowPlace>(
+        *this, QSize(mainWindowWidth, mainWindowMaxHeight + statusBar()->sizeHint().height()));
+    m_place->restore();
     // A table file dropped on the window opens as File, Open would.
     setAcceptDrops(true);
     // Log-out and shutdown ask about unsaved changes as closing does.
@@ -153,6 +151,14 @@ void MainWindow::createMenus() {
     connect(m_menus.menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connect(m_menus.menuLayoutOptions, &QMenu::aboutToShow, this,
             &MainWindow::fillLayoutOptionsMenu);
+    // A menu opened or a command chosen ends the recording of keys: the keys
+    // typed next are the user's answer to the program, not the table's.
+    for (QMenu* menu : {m_menus.menuFile, m_menus.menuEdit, m_menus.menuView, m_menus.menuKeys,
+                        m_menus.menuOptions, m_menus.menuDownload, m_menus.menuHelp}) {
+        connect(menu, &QMenu::aboutToShow, m_editor, &TableEditor::stopRecording);
+        for (QAction* item : menu->actions())
+            connect(item, &QAction::triggered, m_editor, &TableEditor::stopRecording);
+    }
     connect(m_menus.actionAbout, &QAction::triggered, this, &MainWindow::about);
 
     connect(m_menus.actionNew, &QAction::triggered, this, &MainWindow::newTable);
@@ -190,50 +196,6 @@ int tableViewHeight(TableType type, int maxWindowHeight) {
     return height;
 }
 
-QRect MainWindow::availableArea() const {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-}
-
-// The frame and title bar are the window manager's: known once the window is
-// up, estimated from the style before.
-int MainWindow::frameHeight() const {
-    const int measured = frameGeometry().height() - height();
-    return measured > 0 ? measured : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-}
-
-void MainWindow::fitToScreen(int wanted) {
-    m_wantedHeight = wanted;
-    resize(m_windowWidth, std::max(mainWindowMinHeight,
-                                   std::min(wanted, availableArea().height() - frameHeight())));
-}
-
-// The grid has one width; a keyboard layout may be wider, as far as the
-// screen goes, and scrolls beyond.
-void MainWindow::setWindowWidth(int width) {
-    const int frame = std::max(0, frameGeometry().width() - this->width());
-    m_windowWidth = std::clamp(width, mainWindowWidth,
-                               std::max(mainWindowWidth, availableArea().width() - frame));
-    setMinimumWidth(m_windowWidth);
-    setMaximumWidth(m_windowWidth);
-}
-
-void MainWindow::keepOnScreen() {
-    const QRect area = availableArea();
-    const QRect frame = frameGeometry();
-    const int overhang = frame.bottom() - area.bottom();
-    int top = y();
-    if (overhang > 0)
-        top = std::max(area.top(), y() - overhang);
-    else if (frame.top() < area.top())
-        top = area.top();
-    // A window made wider for a keyboard layout may reach past the right.
-    const int overreach = frame.right() - area.right();
-    const int left = overreach > 0 ? std::max(area.left(), x() - overreach) : x();
-    if (left != x() || top != y())
-        move(left, top);
-}
-
 void MainWindow::fitToViews() {
     if (!document().loaded())
         return;
@@ -254,23 +216,24 @@ void MainWindow::fitToViews() {
     m_menus.menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
 }
 
+QRect MainWindow::availableArea() const {
+    return m_place->availableArea();
+}
+
 void MainWindow::fitGridView() {
-    setWindowWidth(mainWindowWidth);
-    const int height = tableViewHeight(document().table().tableType, m_maxWindowHeight);
-    fitToScreen(height + statusBar()->sizeHint().height());
-    keepOnScreen();
+    const int height = tableViewHeight(document().table().tableType, mainWindowMaxHeight);
+    m_place->growTo({mainWindowWidth, height + statusBar()->sizeHint().height()});
     // The pages keep the table's whole height; a lower window scrolls.
     m_editor->setViewHeights(0, height - menuBar()->sizeHint().height());
 }
 
 void MainWindow::fitGridAndLayoutView() {
     const QSize whole = m_editor->layoutWholeSize();
-    setWindowWidth(std::max(mainWindowWidth, whole.width()));
-    const int grid = tableViewHeight(document().table().tableType, m_maxWindowHeight) -
+    const int grid = tableViewHeight(document().table().tableType, mainWindowMaxHeight) -
                      menuBar()->sizeHint().height();
-    fitToScreen(menuBar()->sizeHint().height() + whole.height() + m_editor->viewGap() + grid +
-                statusBar()->sizeHint().height());
-    keepOnScreen();
+    m_place->growTo({std::max(mainWindowWidth, whole.width()),
+                     menuBar()->sizeHint().height() + whole.height() + m_editor->viewGap() + grid +
+                         statusBar()->sizeHint().height()});
     // The layout stands whole above the grid, which scrolls in what is left,
     // unless the layout alone would take more than half the screen.
     m_editor->setViewHeights(std::min(whole.height(), availableArea().height() / 2), grid);
@@ -278,31 +241,42 @@ void MainWindow::fitGridAndLayoutView() {
 
 void MainWindow::fitLayoutView() {
     const QSize whole = m_editor->layoutWholeSize();
-    setWindowWidth(whole.width());
-    fitToScreen(menuBar()->sizeHint().height() + whole.height() + statusBar()->sizeHint().height());
-    keepOnScreen();
+    m_place->growTo({whole.width(), menuBar()->sizeHint().height() + whole.height() +
+                                        statusBar()->sizeHint().height()});
 }
 
 void MainWindow::updateStatus() {
     if (!m_keyStatus)
         return; // the editor tells of its focus before the status bar is made
     const KeyButton* current = currentButton();
-    m_typingHint->setVisible(current != nullptr);
+    const bool recording = current && current->recording();
+    m_recordingMark->setVisible(recording);
+    if (m_wasRecording && !recording)
+        statusBar()->showMessage(tr("Recording stopped"), recordingStoppedMs);
+    else if (recording)
+        statusBar()->clearMessage();
+    m_wasRecording = recording;
     if (!current) {
-        m_keyStatus->setText(document().loaded() ? QStringLiteral("Click a key to fill it")
+        m_keyStatus->setText(document().loaded() ? tr("Click a key to record keys into it")
                                                  : QString());
         return;
     }
-    m_keyStatus->setText(current->positionInWords() + QStringLiteral(": ") +
-                         current->keysInWords());
+    const QString key = current->positionInWords() + QStringLiteral(": ") + current->keysInWords();
+    m_keyStatus->setText(
+        recording ? tr("%1. Every key you type goes into the table; click outside the keys "
+                       "to stop.")
+                        .arg(key)
+                  : tr("%1. Click the key, or press Enter, to record keys into it.").arg(key));
 }
 
 bool MainWindow::askSaveChanges() {
     if (!document().modified())
         return true;
-    const QString text = QStringLiteral("\"%1\" has not been saved yet.\r\nSave?").arg(fileName());
-    switch (platform::messageBoxes().yesNoCancel(this, tr("Warning"), text, platform::Icon::Warning,
-                                                 platform::Answer::Yes)) {
+    const QString text = tr("Save changes to \"%1\" before closing?")
+                             .arg(QFileInfo(fileName()).fileName());
+    switch (platform::messageBoxes().saveDiscardCancel(this, platform::applicationTitle(), text,
+                                                       platform::Icon::Warning,
+                                                       platform::Answer::Yes)) {
     case platform::Answer::Yes:
         // A save that did not happen keeps the table, so the action must not go on.
         return save();
@@ -321,16 +295,8 @@ bool MainWindow::askSaveChanges() {
 bool MainWindow::event(QEvent* event) {
     const bool result = QMainWindow::event(event);
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && isVisible() &&
-        !m_fitting && frameGeometry().size() != m_frameSize) {
-        m_frameSize = frameGeometry().size();
-        if (!availableArea().contains(frameGeometry())) {
-            m_fitting = true;
-            fitToScreen(m_wantedHeight);
-            keepOnScreen();
-            m_fitting = false;
-        }
-    }
+    if (m_place && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+        m_place->frameChanged();
     return result;
 }
 
@@ -339,7 +305,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QSettings().setValue(QStringLiteral("windowPosition"), pos());
+    m_place->save();
     event->accept();
 }
 
@@ -372,7 +338,7 @@ void MainWindow::chooseLayout() {
     const QString start = shown.isEmpty() ? QFileInfo(fileName()).absolutePath()
                                           : QFileInfo(shown).absolutePath();
     const QString chosen = platform::fileDialogs().getOpenFileName(
-        this, {QStringLiteral("Choose Keyboard Layout..."),
+        this, {QStringLiteral("Choose Keyboard Layout"),
                {QStringLiteral("Keyboard Layouts (*.json)"), QStringLiteral("All Files (*)")},
                QStringLiteral("json"),
                start});
@@ -457,15 +423,21 @@ QString MainWindow::describe() const {
 }
 
 void MainWindow::updateCaption() {
-    // "[*]" is where the desktop marks unsaved changes.
-    setWindowTitle(QStringLiteral("Table Editor - ") + describe() + QStringLiteral("[*]"));
+    // The file name first, where a task bar that cuts titles short still
+    // shows it; "[*]" is where the desktop marks unsaved changes.
+    setWindowFilePath(fileName());
+    setWindowTitle(QFileInfo(fileName()).fileName() + QStringLiteral("[*] \u2014 ") +
+                   platform::applicationTitle());
     setWindowModified(document().modified());
+    m_tableType->setText(
+        document().loaded() ? platform::fromCoreText(tableTypeName(document().table().tableType))
+                            : QString());
     m_files->recovery().followUnsavedChanges();
 }
 
 void MainWindow::newTable() {
     NewTableDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("New Tavrix Table..."));
+    dialog.setWindowTitle(tr("New Table"));
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return;
     if (askSaveChanges())
@@ -474,7 +446,7 @@ void MainWindow::newTable() {
 
 void MainWindow::open() {
     const QString path = platform::fileDialogs().getOpenFileName(
-        this, tableFileRequest(QStringLiteral("Open Key Table..."), lastFolder()));
+        this, tableFileRequest(tr("Open Key Table"), lastFolder()));
     if (path.isEmpty())
         return;
     if (!askSaveChanges())
@@ -493,7 +465,7 @@ void MainWindow::openPath(const QString& path) {
         // What the reader said so far comes before the question.
         m_editor->reporter().showCollected();
         NewTableDialog dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Assign a Tavrix Table type..."));
+        dialog.setWindowTitle(tr("Assign a Table Type"));
         if (platform::dialogs().exec(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.chosenType();
@@ -566,7 +538,7 @@ void MainWindow::preview() {
     if (!document().loaded())
         return;
     PreviewDialog preview(this);
-    preview.setWindowTitle(QStringLiteral("Preview - ") + describe());
+    preview.setWindowTitle(tr("Preview") + QStringLiteral(" \u2014 ") + describe());
     preview.setLines(document().previewLines());
     updateCaption();
     platform::dialogs().exec(preview);

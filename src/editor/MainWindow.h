@@ -31,10 +31,13 @@ class KeyButton;
 class KeyGridWidget;
 class KeyMapDrawing;
 class LayoutView;
+class WindowPlace;
 
 inline constexpr int mainWindowWidth = 575;
 inline constexpr int mainWindowMinHeight = 250;
 inline constexpr int mainWindowMaxHeight = 952;
+// How long the status bar says that recording stopped.
+inline constexpr int recordingStoppedMs = 4000;
 
 // The window height that shows a whole table of `type`: tall enough for its
 // rows, and 8 more for the gap of a Mirsk table. A shorter screen scrolls.
@@ -134,13 +137,8 @@ private:
     void followTable();
     // Hands the chip vendor ID in force to the Download menu.
     void applyChipVendor();
-    // The screen's free area, and the height the window manager adds.
+    // The screen's free area.
     QRect availableArea() const;
-    int frameHeight() const;
-    // Makes the window `wanted` high where the screen has room, lower where
-    // not; moves it up where its frame would hang below the free area.
-    void fitToScreen(int wanted);
-    void keepOnScreen();
     void openPath(const QString& path);
     // True when the caller may drop the current table; asks first when it has
     // unsaved changes.
@@ -158,20 +156,16 @@ private:
     void fitLayoutView();
     void fitGridAndLayoutView();
     void fitGridView();
-    void setWindowWidth(int width);
 
     TableEditor* m_editor = nullptr;
-    int m_maxWindowHeight = mainWindowMaxHeight;
-    // The height the window asked for last, and whether it is being fitted.
-    int m_wantedHeight = mainWindowMaxHeight;
-    bool m_fitting = false;
     // Connections to the application's signals, cut before the widgets go.
     QList<QMetaObject::Connection> m_appConnections;
-    QSize m_frameSize;
 
     QLabel* m_keyStatus = nullptr;
-    QLabel* m_typingHint = nullptr;
-    int m_windowWidth = mainWindowWidth;
+    QLabel* m_recordingMark = nullptr;
+    QLabel* m_tableType = nullptr;
+    bool m_wasRecording = false;
+    std::unique_ptr<WindowPlace> m_place;
 
     MainMenus m_menus;
     TableFiles* m_files = nullptr;

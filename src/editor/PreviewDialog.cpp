@@ -1,5 +1,6 @@
 #include "editor/PreviewDialog.h"
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -27,9 +28,13 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent) {
     font.setPointSize(10);
     previewText->setFont(font);
 
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("previewButtons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(previewText);
+    layout->addWidget(buttons);
 }
 
 void PreviewDialog::setLines(const std::vector<std::string>& lines) {

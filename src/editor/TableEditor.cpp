@@ -40,6 +40,7 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
                 showKeys(positions);
         });
     connect(m_grid, &KeyGridWidget::keysEntered, this, &TableEditor::commitKeys);
+    connect(m_grid, &KeyGridWidget::recordingChanged, this, &TableEditor::currentKeyChanged);
     // When the user makes the window lower than the table, the pages keep
     // their height and can be scrolled.
     m_scroller = new QScrollArea;
@@ -194,6 +195,11 @@ void TableEditor::focusKey(KeyPosition at) {
     m_grid->setCurrentLevel(at.level);
     if (target)
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void TableEditor::stopRecording() {
+    if (KeyButton* current = currentButton())
+        current->setRecording(false);
 }
 
 void TableEditor::assignFnKey(std::uint16_t code) {

@@ -51,6 +51,9 @@ public:
     // Moves the focus to the key of `at` in the view that shows it, the
     // layout's first key where the layout shows none.
     void focusKey(KeyPosition at);
+    // The current key records no more: a menu or a command took over. It
+    // records again once the user clicks it.
+    void stopRecording();
 
     // Shows the document's table afresh, just created, opened, recovered or
     // converted: the grid for its type, its keys, and the layout its header
@@ -106,7 +109,8 @@ public:
     void commitKeys(KeyPosition at, const PositionKeys& keys);
 
 signals:
-    // Another key, or none, is current, or the current key's keys changed.
+    // Another key, or none, is current, the current key's keys changed, or
+    // it started or stopped recording.
     void currentKeyChanged();
     // The views shown changed: the window fits its size to them.
     void viewsChanged();

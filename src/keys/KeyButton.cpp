@@ -284,6 +284,9 @@ bool KeyButton::mouseDown(Qt::MouseButton button) {
     }
     if (m_chip == Chip::Bevra)
         return false;
+    // The dialog takes the keyboard; back from it, the key records again
+    // only once the user clicks it.
+    setRecording(false);
     if (const std::optional<PositionKeys> entered = openMacroDialog(*this)) {
         emit keysEntered(m_position, *entered);
         focusNext();

@@ -15,8 +15,8 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     void information(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                      const QString& detail) override;
-    Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                       Answer defaultAnswer) override;
+    Answer saveDiscardCancel(QWidget* parent, const QString& caption, const QString& text,
+                             Icon icon, Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  Answer defaultAnswer) override;
     bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
@@ -96,11 +96,24 @@ void QtMessageBoxes::information(QWidget* parent, const QString& caption, const 
     run(parent, caption, text, icon, QMessageBox::Ok, Answer::Ok, Answer::Ok, detail);
 }
 
-Answer QtMessageBoxes::yesNoCancel(QWidget* parent, const QString& caption, const QString& text,
-                                   Icon icon, Answer defaultAnswer) {
-    return run(parent, caption, text, icon,
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, defaultAnswer,
-               Answer::Cancel);
+Answer QtMessageBoxes::saveDiscardCancel(QWidget* parent, const QString& caption,
+                                         const QString& text, Icon icon, Answer defaultAnswer) {
+    QMessageBox box(toQt(icon), caption, forLabel(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(defaultAnswer == Answer::No     ? QMessageBox::Discard
+                         : defaultAnswer == Answer::Yes ? QMessageBox::Save
+                                                        : QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.raise();
+    box.activateWindow();
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Answer::Yes;
+    case QMessageBox::Discard:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 Answer QtMessageBoxes::yesNo(QWidget* parent, const QString& caption, const QString& text,

@@ -32,8 +32,9 @@ public:
     // `detail`, when given, is shown on request under the text.
     virtual void information(QWidget* parent, const QString& caption, const QString& text,
                              Icon icon, const QString& detail = {}) = 0;
-    // Yes, No and Cancel; closing the box answers Cancel.
-    virtual Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text,
+    // Save, Discard and Cancel, as the desktop words and orders them: Save
+    // answers Yes, Discard No; closing the box answers Cancel.
+    virtual Answer saveDiscardCancel(QWidget* parent, const QString& caption, const QString& text,
                                Icon icon, Answer defaultAnswer) = 0;
     // Yes and No; closing the box answers No.
     virtual Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,

@@ -245,7 +245,7 @@ public:
         texts << text;
         QCoreApplication::processEvents();
     }
-    platform::Answer yesNoCancel(QWidget*, const QString&, const QString&, platform::Icon,
+    platform::Answer saveDiscardCancel(QWidget*, const QString&, const QString&, platform::Icon,
                                  platform::Answer answer) override {
         return answer;
     }

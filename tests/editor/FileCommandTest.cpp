@@ -2,6 +2,7 @@
 
 #include "platform/DocumentsFolder.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -63,10 +64,10 @@ struct Snapshot {
 
 TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
     newTable({Chip::Bevra, Matrix::M8x8, false});
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
+    EXPECT_EQ(shownTitle(), "Untitled1.asm — Tavrix Table Editor");
     EXPECT_FALSE(QFile::exists(pathIn("Untitled1.asm"))); // New writes nothing
     typeKeys({evdevA, evdevB});
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm*");
+    EXPECT_EQ(shownTitle(), "Untitled1.asm* — Tavrix Table Editor");
     // The first Save asks for a name, the untitled one offered.
     files.paths = {pathIn("Untitled1.asm")};
     item("actionSave")->trigger();
@@ -76,7 +77,7 @@ TEST_F(EditorTest, NewTypedAndSavedGivesTheExpectedFile) {
     EXPECT_EQ(files.shown[0].request.directory, window->fileName());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(window->modified());
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
+    EXPECT_EQ(shownTitle(), "Untitled1.asm — Tavrix Table Editor");
     const std::string expected = headerText("; Tavrix Bevra", "; 8x8 Matrix") +
                                  dataLine({0x04, 0, 0, 0, 0, 0, 0, 0}) +
                                  dataLine({0x05, 0, 0, 0, 0, 0, 0, 0}) + zeroLines(22);
@@ -92,9 +93,9 @@ TEST_F(EditorTest, NewCountsUntitledTablesAndCancelChangesNothing) {
     newTable({Chip::Mirsk, Matrix::M8x8, false});
     EXPECT_TRUE(boxes.shown.empty()); // nothing changed, nothing asked
     EXPECT_EQ(window->fileName(), platform::untitledPath(2));
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Mirsk 8x8 Matrix - Untitled2.asm");
+    EXPECT_EQ(shownTitle(), "Untitled2.asm — Tavrix Table Editor");
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_EQ(dialogs.shown[1].title.toStdString(), "New Tavrix Table...");
+    EXPECT_EQ(dialogs.shown[1].title.toStdString(), "New Table");
 
     // With changes, the question comes after the type dialog; Cancel keeps all.
     typeKeys({evdevA});
@@ -113,12 +114,15 @@ TEST_F(EditorTest, OpenShowsTheFileAndItsType) {
 
     ASSERT_EQ(files.shown.size(), 1u);
     const platform::FileDialogRequest& request = files.shown[0].request;
-    EXPECT_EQ(request.title.toStdString(), "Open Key Table...");
+    EXPECT_EQ(request.title.toStdString(), "Open Key Table");
     EXPECT_EQ(request.defaultSuffix.toStdString(), "asm");
     EXPECT_EQ(request.filters.value(0).toStdString(), "Key Table Files (*.asm)");
     EXPECT_EQ(window->document().table().tableType,
               (TableType{Chip::Pentra, Matrix::M20x12, false}));
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Pentra 20x12 Matrix - keys.asm");
+    EXPECT_EQ(shownTitle(), "keys.asm — Tavrix Table Editor");
+    // The type stands in the status bar.
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("tableType"))->text(),
+              QStringLiteral("Tavrix Pentra 20x12 Matrix"));
     EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
     EXPECT_EQ(test::codeAt(*button({0, 1, 2}), 0), 0x05);
     EXPECT_FALSE(window->modified());
@@ -132,7 +136,7 @@ TEST_F(EditorTest, OpenOfAFileWithoutTypeAsksForOne) {
     files.paths = {path};
     item("actionOpen")->trigger(); // the type dialog is cancelled
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Assign a Tavrix Table type...");
+    EXPECT_EQ(dialogs.shown[0].title.toStdString(), "Assign a Table Type");
     EXPECT_EQ(window->document().table().length, 0);
     EXPECT_FALSE(item("actionSave")->isEnabled());
 
@@ -280,7 +284,7 @@ TEST_F(EditorTest, SaveAsRenamesOnlyOnceTheFileIsWritten) {
     files.paths = {path};
     item("actionSaveAs")->trigger();
     EXPECT_EQ(window->fileName(), path);
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - keys.asm");
+    EXPECT_EQ(shownTitle(), "keys.asm — Tavrix Table Editor");
     EXPECT_FALSE(window->modified());
     EXPECT_NE(readFile(path).find("\tdb   $04"), std::string::npos);
 }
@@ -299,7 +303,7 @@ TEST_F(EditorTest, PreviewShowsWhatSaveWritesAndChangesNothing) {
         return static_cast<int>(QDialog::Rejected);
     });
     item("actionPreview")->trigger();
-    EXPECT_EQ(title.toStdString(), "Preview - Tavrix Bevra 8x8 Matrix - Untitled1.asm");
+    EXPECT_EQ(title.toStdString(), "Preview — Tavrix Bevra 8x8 Matrix - Untitled1.asm");
     EXPECT_EQ(window->document().sourceLines(), lines);
     EXPECT_TRUE(window->modified());
 
@@ -433,7 +437,7 @@ TEST_F(EditorTest, ChangeTableTypeConvertsOnlyOnARealChange) {
     EXPECT_TRUE(window->modified());
     EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
     EXPECT_TRUE(window->grid().chipPage(Chip::Sylvo)->isVisibleTo(window.get()));
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Sylvo 8x8 Matrix - Untitled1.asm*");
+    EXPECT_EQ(shownTitle(), "Untitled1.asm* — Tavrix Table Editor");
 }
 
 // A conversion that loses something asks first; Cancel, the default, leaves

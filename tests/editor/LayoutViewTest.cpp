@@ -89,7 +89,7 @@ TEST_F(KeyboardLayoutView, ChoosingALayoutAddsOneHeaderLineAndShowsIt) {
     EXPECT_TRUE(boxes.shown.empty()) << "the numpad fits an 8x8 matrix";
     EXPECT_TRUE(layoutShown());
     EXPECT_TRUE(window->modified());
-    EXPECT_EQ(item("actionUndo")->text().toStdString(), "Undo Choose Layout");
+    EXPECT_EQ(item("actionUndo")->text().toStdString(), "&Undo Choose Layout");
 
     std::vector<std::string> lines = window->document().sourceLines();
     ASSERT_EQ(lines.size(), linesBefore.size() + 1);
@@ -157,8 +157,9 @@ TEST_F(KeyboardLayoutView, TypingAndKeyCommandsWorkOnTheLayoutsKeys) {
     ASSERT_NE(currentButton(), nullptr);
     EXPECT_EQ(currentButton()->position(), (KeyPosition{0, 3, 3}));
     EXPECT_TRUE(window->layoutView().levelView(0)->hasFocus());
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("keyStatus"))->text().toStdString(),
-              currentButton()->positionInWords().toStdString() + ": empty");
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("keyStatus"))
+                    ->text()
+                    .startsWith(currentButton()->positionInWords() + QStringLiteral(": empty. ")));
 
     // FN1 goes on all three levels of "9", each on its own level's scene.
     trigger("actionSetFn1");

@@ -4,6 +4,7 @@
 #include "platform/DocumentsFolder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <set>
 
 namespace tavrix::test {
 namespace {
@@ -35,22 +38,80 @@ TEST_F(EditorTest, BeforeATableOnlyNewOpenExitAboutDownloadAndChipVendorOpen) {
     EXPECT_TRUE(qobject_cast<QLabel*>(window->grid().currentWidget())
                     ->text()
                     .contains(QStringLiteral("File, New")));
-    for (QAction* item : window->menuBar()->findChildren<QAction*>())
-        EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
 }
 
-TEST_F(EditorTest, WidthIsFixedAndHeightBounded) {
-    EXPECT_EQ(window->minimumWidth(), 575);
-    EXPECT_EQ(window->maximumWidth(), 575);
-    EXPECT_EQ(window->minimumHeight(), 250);
-    EXPECT_EQ(window->maximumHeight(), 952 + window->statusBar()->sizeHint().height());
-    window->resize(900, 2000);
-    EXPECT_EQ(window->width(), 575);
-    EXPECT_LE(window->height(), window->maximumHeight());
+// The desktop's standard shortcuts, and an access key on every menu and item,
+// none taken twice within one menu.
+TEST_F(EditorTest, MenusHaveStandardShortcutsAndAccessKeys) {
+    const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
+        {"actionNew", QKeySequence::New},       {"actionOpen", QKeySequence::Open},
+        {"actionSave", QKeySequence::Save},     {"actionSaveAs", QKeySequence::SaveAs},
+        {"actionPrint", QKeySequence::Print},   {"actionExit", QKeySequence::Quit},
+        {"actionUndo", QKeySequence::Undo},     {"actionRedo", QKeySequence::Redo},
+        {"actionUserGuide", QKeySequence::HelpContents},
+    };
+    for (const auto& [name, key] : shortcuts)
+        EXPECT_EQ(item(name)->shortcut(), QKeySequence(key)) << name;
+    EXPECT_EQ(item("actionExit")->text(), QStringLiteral("&Quit"));
+    const auto accessKey = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        if (menu->objectName() == QStringLiteral("menuDownload") || menu->title().isEmpty())
+            continue; // the chips' items are made as chips come and go
+        EXPECT_FALSE(accessKey(menu->title()).isNull()) << menu->title().toStdString();
+        std::set<QChar> taken;
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QChar key = accessKey(entry->text());
+            EXPECT_FALSE(key.isNull()) << entry->text().toStdString();
+            EXPECT_TRUE(taken.insert(key).second) << entry->text().toStdString();
+            EXPECT_FALSE(entry->statusTip().isEmpty()) << entry->text().toStdString();
+        }
+    }
 }
 
-// Closing: nothing to ask without changes; with changes Cancel stays, No
-// drops them, Yes saves the new table under the name the save dialog gives.
+// The window takes any size from the grid's width up, and a table shown
+// grows it where the screen has room but never shrinks what the user made.
+TEST_F(EditorTest, WindowIsResizableAndTablesOnlyGrowIt) {
+    EXPECT_EQ(window->minimumSize(), QSize(575, 250));
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    window->resize(700, 300);
+    EXPECT_EQ(window->size(), QSize(700, 300));
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    EXPECT_EQ(window->width(), 700);
+    EXPECT_GT(window->height(), 300);
+    window->resize(720, window->height() + 20);
+    const QSize userSize = window->size();
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    EXPECT_EQ(window->size(), userSize);
+}
+
+// The size and place come back as the user left them, also when the window
+// was closed with its title bar above the screen.
+TEST_F(EditorTest, WindowComesBackWhereItWasAndWholeOnTheScreen) {
+    const QRect screen = window->screen()->availableGeometry();
+    window->resize(700, 400);
+    window->move(screen.left() + 30, screen.top() + 40);
+    const QRect placed = window->frameGeometry();
+    ASSERT_TRUE(window->close());
+    window = std::make_unique<MainWindow>(clock);
+    EXPECT_EQ(window->size(), QSize(700, 400));
+    // Within the frame's width: the test platform frames windows loosely.
+    EXPECT_LE((window->frameGeometry().topLeft() - placed.topLeft()).manhattanLength(), 4);
+
+    window->move(screen.left() + 30, screen.top() - 200);
+    ASSERT_TRUE(window->close());
+    window = std::make_unique<MainWindow>(clock);
+    EXPECT_GE(window->frameGeometry().top(), screen.top());
+}
+
+// Closing: nothing to ask without changes; with changes Cancel stays,
+// Discard drops them, Save saves the new table under the name the save
+// dialog gives.
 TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(boxes.shown.empty());
@@ -77,10 +138,11 @@ TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
         EXPECT_EQ(window->close(), row.closes);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text,
-                  QStringLiteral("\"%1\" has not been saved yet.\r\nSave?").arg(path));
-        EXPECT_EQ(boxes.shown[0].caption.toStdString(), "Warning");
+                  QStringLiteral("Save changes to \"%1\" before closing?")
+                      .arg(QFileInfo(path).fileName()));
+        EXPECT_EQ(boxes.shown[0].caption.toStdString(), "Tavrix Table Editor");
         EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Warning);
-        EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNoCancel);
+        EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::SaveDiscardCancel);
         EXPECT_EQ(boxes.shown[0].defaultAnswer, Answer::Yes);
         EXPECT_EQ(QFile::exists(path), row.written);
         EXPECT_EQ(files.shown.size(), row.written ? 1u : 0u);
@@ -99,7 +161,7 @@ TEST_F(EditorTest, SessionEndAsksAboutUnsavedChanges) {
     boxes.answers = {Answer::Cancel};
     EXPECT_FALSE(window->allowSessionEnd(true));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::YesNoCancel);
+    EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::SaveDiscardCancel);
     EXPECT_TRUE(window->modified());
 }
 
@@ -142,14 +204,16 @@ TEST_F(EditorTest, LaysOutEachTableType) {
         ASSERT_EQ(window->document().table().tableType, type);
 
         // The whole table where the screen has room, frame and title bar
-        // included, else as high as it has.
+        // included, else as high as it has; a taller table before leaves
+        // the window as high as it was.
         const int measured = window->frameGeometry().height() - window->height();
         const int frame = measured > 0 ? measured
                                        : window->style()->pixelMetric(QStyle::PM_TitleBarHeight,
                                                                       nullptr, window.get());
-        EXPECT_EQ(window->height(),
+        EXPECT_GE(window->height(),
                   std::min(tableViewHeight(type, 952) + window->statusBar()->sizeHint().height(),
                            available.height() - frame));
+        EXPECT_LE(window->frameGeometry().height(), available.height());
         QTabWidget* levels = window->grid().chipPage(type.chip);
         EXPECT_EQ(window->grid().currentWidget(), levels);
         EXPECT_EQ(levels->currentIndex(), 0);
@@ -264,8 +328,8 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     EXPECT_TRUE(window->modified());
     // The status bar and the tooltips tell where a key is and what it holds.
     auto* status = window->findChild<QLabel*>(QStringLiteral("keyStatus"));
-    EXPECT_EQ(status->text(), QStringLiteral("Normal, row 0, column 1: empty"));
-    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("typingHint"))->isVisible());
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Normal, row 0, column 1: empty. ")));
+    EXPECT_TRUE(status->text().contains(QStringLiteral("click outside the keys to stop")));
     EXPECT_EQ(button({0, 8, 1})->toolTip(), QStringLiteral("Normal, row 7, column 0\nB"));
 }
 

@@ -137,7 +137,7 @@ TEST_F(RecoveryTest, NextStartRecoversTheChangesIntoTheFile) {
                            QStringLiteral("Not now")}));
     EXPECT_EQ(window->document().fileName(), table.toStdString());
     EXPECT_TRUE(window->modified());
-    EXPECT_EQ(shownTitle(), "Table Editor - Tavrix Bevra 8x8 Matrix - keypad.asm*");
+    EXPECT_EQ(shownTitle(), "keypad.asm* — Tavrix Table Editor");
     EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
     EXPECT_EQ(readFile(table), tableText);
     // The ended editor's copy is this one's now.

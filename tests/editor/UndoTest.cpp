@@ -140,14 +140,14 @@ TEST_F(Undo, EveryCommandIsOneStepBackAndForth) {
         ASSERT_FALSE(after.table.bytes == before.table.bytes &&
                      after.table.tableType == before.table.tableType);
         EXPECT_TRUE(after.modified);
-        EXPECT_EQ(undoText(), QStringLiteral("Undo ") + QString::fromLatin1(command.name));
+        EXPECT_EQ(undoText(), QStringLiteral("&Undo ") + QString::fromLatin1(command.name));
 
         trigger("actionUndo");
         State::of(*window).expectSame(before);
         // A save now writes what a save before the command would have written.
         EXPECT_EQ(window->document().previewLines(), savedBefore);
         EXPECT_EQ(item("actionRedo")->text(),
-                  QStringLiteral("Redo ") + QString::fromLatin1(command.name));
+                  QStringLiteral("&Redo ") + QString::fromLatin1(command.name));
 
         trigger("actionRedo");
         State::of(*window).expectSame(after);
@@ -163,14 +163,14 @@ TEST_F(Undo, UndoingATypedKeyFocusesItAndFollowsTheSavedState) {
     EXPECT_FALSE(item("actionUndo")->isEnabled()); // opening starts an empty one
     focus({0, 6, 1});
     typeKeys({evdevA, evdevB});
-    EXPECT_EQ(shownTitle().back(), '*');
+    EXPECT_NE(shownTitle().find("asm*"), std::string::npos);
     trigger("actionUndo");
     EXPECT_EQ(currentButton(), button({0, 7, 1}));
     EXPECT_TRUE(window->modified());
     trigger("actionUndo");
     EXPECT_EQ(currentButton(), button({0, 6, 1}));
     EXPECT_FALSE(window->modified()); // back where it was saved
-    EXPECT_NE(shownTitle().back(), '*');
+    EXPECT_EQ(shownTitle().find("asm*"), std::string::npos);
     EXPECT_FALSE(item("actionUndo")->isEnabled());
     trigger("actionRedo");
     EXPECT_TRUE(window->modified());

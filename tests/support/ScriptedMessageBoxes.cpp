@@ -21,9 +21,9 @@ void ScriptedMessageBoxes::information(QWidget*, const QString& caption, const Q
         {Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok, detail, {}, {}, -1});
 }
 
-Answer ScriptedMessageBoxes::yesNoCancel(QWidget*, const QString& caption, const QString& text,
+Answer ScriptedMessageBoxes::saveDiscardCancel(QWidget*, const QString& caption, const QString& text,
                                          Icon icon, Answer defaultAnswer) {
-    return ask(Kind::YesNoCancel, caption, text, icon, defaultAnswer);
+    return ask(Kind::SaveDiscardCancel, caption, text, icon, defaultAnswer);
 }
 
 Answer ScriptedMessageBoxes::yesNo(QWidget*, const QString& caption, const QString& text, Icon icon,

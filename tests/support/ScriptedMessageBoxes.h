@@ -15,7 +15,7 @@ namespace tavrix::platform {
 
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
-    enum class Kind { Information, YesNoCancel, YesNo, Confirm, Choose };
+    enum class Kind { Information, SaveDiscardCancel, YesNo, Confirm, Choose };
     struct Shown {
         Kind kind;
         QString caption;
@@ -48,7 +48,7 @@ public:
 
     void information(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                      const QString& detail) override;
-    Answer yesNoCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+    Answer saveDiscardCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                        Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  Answer defaultAnswer) override;
