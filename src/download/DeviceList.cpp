@@ -1,8 +1,8 @@
 #include "download/DeviceList.h"
 
 #include "download/AllChipsDownload.h"
+#include "download/ChipDownload.h"
 #include "download/core/Download.h"
-#include "download/WaitCursor.h"
 #include "platform/MessageBoxes.h"
 
 #include <QAction>
@@ -137,25 +137,38 @@ void DeviceList::explainAccess() {
 }
 
 void DeviceList::downloadTo(QAction* item) {
+    // Until the progress dialog comes up and blocks the window, the menu
+    // still works; two writers on one chip would mix their reports.
     if (downloading)
         return;
-    // A copy of the pointer: a rebuild while the result shows must not free
-    // the chip under the download.
+    // A copy of the pointer: the chip stays alive under the worker and until
+    // its error is read, whatever becomes of the menu meanwhile.
     const HidDevicePtr device = m_held.at(static_cast<std::size_t>(item->data().toInt()));
     if (!device)
         return;
+    // The worker reads its own copy: the table may be edited meanwhile.
     const KeyTable& current = m_table();
-    WaitCursor cursor;
-    // The result box tells why a download failed: the system's error for
-    // the report that did not go out.
-    KeptMessage result;
-    const bool sent = downloadTable(*device, current.bytes, current.length, result, cursor);
-    const QString detail = sent ? QString() : QString::fromStdString(device->lastError());
+    const TableImage image = current.bytes;
+    const int length = current.length;
+    const QString chipName = item->text();
+    QWidget* window = m_menuDownload ? m_menuDownload->window() : nullptr;
+
+    bool sent = false;
+    QString detail;
+    holdMenuDuring([&] {
+        sent = downloadToChip(window, *device, chipName, image, length);
+        // The result box tells why a download failed: the system's error for
+        // the report that did not go out, read before a rebuild opens the
+        // chip again and may put another error in its place.
+        if (!sent)
+            detail = QString::fromStdString(device->lastError());
+    });
     // Blanks either side widen the box of a two-word result, so that the
     // title bar's application name is not cut short.
     platform::messageBoxes().information(
-        m_menuDownload ? m_menuDownload->window() : nullptr, platform::applicationTitle(),
-        QStringLiteral("      %1      ").arg(QString::fromStdString(result.text)),
+        window, platform::applicationTitle(),
+        QStringLiteral("      %1      ")
+            .arg(QString::fromLatin1(sent ? downloadCompleteText : downloadFailedText)),
         platform::Icon::None, detail);
 }
 
@@ -175,16 +188,21 @@ void DeviceList::downloadToAll() {
         return;
     QWidget* window = m_menuDownload ? m_menuDownload->window() : nullptr;
 
-    downloading = true;
-    const AllChipsResult result = downloadToAllChips(window, chips, image, length);
-    downloading = false;
-    if (std::exchange(rebuildWaiting, false))
-        rebuildMenu();
+    AllChipsResult result;
+    holdMenuDuring([&] { result = downloadToAllChips(window, chips, image, length); });
 
     const bool anyFailed = result.sent < result.outcomes.size();
     platform::messageBoxes().information(
         window, platform::applicationTitle(), allChipsResultText(result),
         anyFailed ? platform::Icon::Warning : platform::Icon::None);
+}
+
+void DeviceList::holdMenuDuring(const std::function<void()>& download) {
+    downloading = true;
+    download();
+    downloading = false;
+    if (std::exchange(rebuildWaiting, false))
+        rebuildMenu();
 }
 
 } // namespace tavrix

@@ -43,8 +43,8 @@ public:
     // The rebuild: release every held chip, free the items, acquire the
     // chips anew with an item each (usable once a table is loaded), and add a
     // disabled item for a chip that cannot be opened or for no chip at all,
-    // with the item that explains why. While the table goes to all chips the
-    // rebuild waits until they are done.
+    // with the item that explains why. While a download runs the rebuild
+    // waits until it is done.
     void rebuildMenu();
 
     // Chips are those with this vendor ID from now on; a menu already built
@@ -59,6 +59,9 @@ public:
 private:
     void downloadTo(QAction* item);
     void downloadToAll();
+    // Runs `download` with the menu held as it is: a second download is
+    // refused, and a rebuild waits until it returns.
+    void holdMenuDuring(const std::function<void()>& download);
     QAction* addItem(const QString& text, const QString& name, bool enabled);
     // The udev rule, in the words of tavrix-table devices.
     void explainAccess();

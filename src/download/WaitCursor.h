@@ -1,6 +1,6 @@
 #pragma once
 
-// The application-wide wait cursor while a download holds the main thread.
+// The application-wide wait cursor while a download runs.
 
 #include "download/core/Download.h"
 

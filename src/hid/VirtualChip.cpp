@@ -48,6 +48,8 @@ std::uint16_t VirtualChip::featureReportByteLength() {
 }
 
 bool VirtualChip::sendFeatureReport(std::span<const std::uint8_t> report) {
+    if (attempts == pauseAt && onPause)
+        onPause();
     const InFlightScope counted(inFlight.get());
     if (reportTime.count() > 0)
         std::this_thread::sleep_for(reportTime);

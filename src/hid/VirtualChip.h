@@ -59,6 +59,12 @@ public:
     // Each send takes this long, as a report on the wire does.
     void setReportTime(std::chrono::milliseconds time) { reportTime = time; }
     void countSendsIn(std::shared_ptr<SendsInFlight> gauge) { inFlight = std::move(gauge); }
+    // Just before the send with this index, `pause` runs on the sending
+    // thread and the send waits for it: a test looks at a download midway.
+    void pauseAtReport(int index, std::function<void()> pause) {
+        pauseAt = index;
+        onPause = std::move(pause);
+    }
 
     // Every report delivered, in order; a refused one is not among them.
     const std::vector<std::vector<std::uint8_t>>& reports() const { return m_reports; }
@@ -87,6 +93,8 @@ private:
     std::string deniedBecause;
     int failAt = never;
     int unplugAt = never;
+    int pauseAt = never;
+    std::function<void()> onPause;
     int attempts = 0;
     std::chrono::milliseconds reportTime{0};
     std::shared_ptr<SendsInFlight> inFlight;

@@ -6,6 +6,8 @@
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
 
+#include "ProgressSeen.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -157,6 +159,63 @@ TEST_F(DeviceListTest, ChoosingAnItemDownloadsTheTableToThatChip) {
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("      Download complete      "));
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tavrix Table Editor"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The chip is written from a worker behind a progress dialog: held midway,
+// it leaves the window to take events. The chip gets the table as it stood
+// when the item was chosen, the menu starts no second download, and a chip
+// that arrives is listed once the download is over.
+TEST_F(DeviceListTest, ChipDownloadRunsOnAWorkerBehindAProgressDialog) {
+    auto chip = plugChip();
+    auto other = plugChip();
+    runEventLoopOnce();
+    loadTable({Chip::Sylvo, Matrix::M16x8, false});
+    const TableImage chosen = table.bytes;
+    test::HeldReport held;
+    chip->pauseAtReport(100, held.pause());
+
+    test::ProgressSeen progress;
+    bool reached = false;
+    std::size_t reportsMidway = 0;
+    std::size_t boxesMidway = 0;
+    QStringList captionsMidway;
+    std::shared_ptr<VirtualChip> newcomer;
+    test::watchProgress(&menuDownload, QStringLiteral("chipProgress"), progress, [&] {
+        reached = held.waitUntilReached();
+        reportsMidway = chip->reports().size();
+        boxesMidway = boxes.shown.size();
+        table.bytes.fill(0xEE);
+        newcomer = plugChip();
+        hidController->handleEvents(); // the arrival notice, as the loop hands it on
+        captionsMidway = captions();
+        item(0)->trigger();
+        item(1)->trigger();
+        allChipsItem()->trigger();
+        held.resume();
+    });
+    item(0)->trigger();
+
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(reportsMidway, 100u);
+    EXPECT_EQ(boxesMidway, 0u);
+    ASSERT_TRUE(progress.found);
+    EXPECT_EQ(progress.label, QStringLiteral("Downloading to Tavrix 0..."));
+    EXPECT_EQ(progress.maximum, 512);
+    EXPECT_EQ(progress.highest, 512);
+    EXPECT_EQ(progress.modality, Qt::WindowModal);
+
+    ASSERT_EQ(chip->reports().size(), 512u);
+    EXPECT_TRUE(std::equal(chosen.begin(), chosen.begin() + 2048, chip->memory().begin()));
+    EXPECT_TRUE(other->reports().empty());
+    EXPECT_TRUE(newcomer->reports().empty());
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download complete      ")});
+    EXPECT_EQ(boxes.shown[0].detail, QString());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(menuDownload.findChild<QProgressDialog*>(), nullptr);
+
+    EXPECT_EQ(captionsMidway, (QStringList{"Tavrix 0", "Tavrix 1"}));
+    EXPECT_EQ(captions(), (QStringList{"Tavrix 0", "Tavrix 1", "Tavrix 2"}));
+    EXPECT_EQ(list->heldDevices().at(2), newcomer);
 }
 
 // A chip the user may not open is named with the reason, and the menu says

@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include "FixedClock.h"
+#include "ProgressSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,16 @@ TEST(MainWindowDownload, ShowingATableEnablesTheChipItemThatDownloadsTheImage) {
     window.showLoadedTable();
     ASSERT_TRUE(download1->actions().at(0)->isEnabled());
 
+    test::ProgressSeen progress;
+    test::watchProgress(&window, QStringLiteral("chipProgress"), progress);
     download1->actions().at(0)->trigger();
+    EXPECT_TRUE(progress.found); // modal to the window, counting the table's 48 reports
+    EXPECT_EQ(progress.modality, Qt::WindowModal);
+    EXPECT_EQ(progress.maximum, 48);
+    EXPECT_EQ(progress.highest, 48);
     EXPECT_EQ(chip->reports().size(), 48u);
+    EXPECT_TRUE(std::equal(chip->memory().begin(), chip->memory().begin() + 192,
+                           window.document().table().bytes.begin()));
     EXPECT_EQ(chip->memory()[191], 0x29);
     EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download complete      ")});
 

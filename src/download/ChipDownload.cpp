@@ -1,0 +1,24 @@
+#include "download/ChipDownload.h"
+
+#include "download/ProgressRun.h"
+#include "download/core/Download.h"
+
+namespace tavrix {
+
+QString chipProgressLabel(const QString& chipName) {
+    return QStringLiteral("Downloading to %1...").arg(chipName);
+}
+
+bool downloadToChip(QWidget* parent, HidDevice& chip, const QString& chipName,
+                    const TableImage& image, int length) {
+    bool sent = false;
+    const ProgressShown shown{chipProgressLabel(chipName), QStringLiteral("chipProgress"),
+                              static_cast<std::size_t>(reportCount(length))};
+    runWithProgress(parent, shown, [&](const ReportsSent& reportsSent) {
+        std::size_t reports = 0;
+        sent = sendTable(chip, image, length, [&] { reportsSent(++reports); });
+    });
+    return sent;
+}
+
+} // namespace tavrix
