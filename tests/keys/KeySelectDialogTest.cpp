@@ -124,7 +124,8 @@ TEST(KeySelectDialog, ListsGiveTheirCodes) {
     const std::pair<const char*, std::uint16_t> items[] = {
         {"Hash 2 (non US keyboard ~ left of Enter key)", 0x32},
         {"LockScroll", 0x84},
-        {"Inatl1", 0x87},
+        {"Intl1", 0x87},
+        {"Intl9", 0x8F},
         {"Sep", 0x9F},
         {"Num =2", 0x67}};
     for (const auto& [text, code] : items) {
