@@ -94,6 +94,9 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     menuDownload = addMenu(bar, "menuDownload", QObject::tr("Download"), false);
 
     menuHelp = addMenu(bar, "menuHelp", QObject::tr("Help"), true);
+    actionUserGuide = addItem(menuHelp, "actionUserGuide", QObject::tr("User Guide"), true);
+    actionKeyboardShortcuts =
+        addItem(menuHelp, "actionKeyboardShortcuts", QObject::tr("Keyboard Shortcuts"), true);
     actionAbout = addItem(menuHelp, "actionAbout", QObject::tr("About Tavrix Table Editor"), true);
 }
 

@@ -49,6 +49,8 @@ struct MainMenus {
     QAction* actionChipVendor = nullptr;
     QMenu* menuDownload = nullptr;
     QMenu* menuHelp = nullptr;
+    QAction* actionUserGuide = nullptr;
+    QAction* actionKeyboardShortcuts = nullptr;
     QAction* actionAbout = nullptr;
 };
 

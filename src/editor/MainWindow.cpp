@@ -6,6 +6,7 @@
 #include "editor/KeyGridWidget.h"
 #include "document/HeaderBlock.h"
 #include "editor/ChipVendorDialog.h"
+#include "editor/HelpBrowser.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
@@ -153,6 +154,9 @@ void MainWindow::createMenus() {
     connect(m_menus.menuRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connect(m_menus.menuLayoutOptions, &QMenu::aboutToShow, this,
             &MainWindow::fillLayoutOptionsMenu);
+    connect(m_menus.actionUserGuide, &QAction::triggered, this, [this] { showUserGuide(this); });
+    connect(m_menus.actionKeyboardShortcuts, &QAction::triggered, this,
+            [this] { showUserGuide(this, QStringLiteral("shortcuts")); });
     connect(m_menus.actionAbout, &QAction::triggered, this, &MainWindow::about);
 
     connect(m_menus.actionNew, &QAction::triggered, this, &MainWindow::newTable);

@@ -1,4 +1,5 @@
 #include "editor/HelpBrowser.h"
+#include "EditorFixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -21,6 +22,8 @@
 
 namespace tavrix {
 namespace {
+
+using test::EditorTest;
 
 std::set<QString> anchorsOf(const QTextDocument& document) {
     std::set<QString> anchors;
@@ -67,6 +70,20 @@ TEST(UserGuide, OpensBesideTheWindowAtTheShortcuts) {
     guide->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(guide, nullptr);
+}
+
+// Help, User Guide opens the guide at its start, before any table is open;
+// Help, Keyboard Shortcuts brings the same window to the table of shortcuts.
+TEST_F(EditorTest, TheHelpMenuOpensTheUserGuide) {
+    ASSERT_TRUE(item("actionUserGuide")->isEnabled());
+    trigger("actionUserGuide");
+    auto* guide = window->findChild<HelpBrowser*>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->browser()->verticalScrollBar()->value(), 0);
+    trigger("actionKeyboardShortcuts");
+    EXPECT_EQ(window->findChildren<HelpBrowser*>(), QList<HelpBrowser*>{guide});
+    EXPECT_GT(guide->browser()->verticalScrollBar()->value(), 0);
 }
 
 TEST(UserGuide, AMissingGuideSaysWhereItWasLookedFor) {
