@@ -133,8 +133,9 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     menuHelp = addMenu(bar, "menuHelp", tr("&Help"), true);
     actionUserGuide = addItem(menuHelp, "actionUserGuide", tr("&User Guide"), true,
                               tr("Read how to work with the editor"), QKeySequence::HelpContents);
-    actionShortcuts = addItem(menuHelp, "actionShortcuts", tr("&Keyboard Shortcuts"), true,
-                              tr("List the editor's keyboard shortcuts"));
+    actionKeyboardShortcuts =
+        addItem(menuHelp, "actionKeyboardShortcuts", tr("&Keyboard Shortcuts"), true,
+                tr("List the editor's keyboard shortcuts"));
     menuHelp->addSeparator();
     actionAbout = addItem(menuHelp, "actionAbout", tr("&About Tavrix Table Editor"), true,
                           tr("Show the editor's version and licence"));

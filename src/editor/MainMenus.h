@@ -50,7 +50,7 @@ struct MainMenus {
     QMenu* menuDownload = nullptr;
     QMenu* menuHelp = nullptr;
     QAction* actionUserGuide = nullptr;
-    QAction* actionShortcuts = nullptr;
+    QAction* actionKeyboardShortcuts = nullptr;
     QAction* actionAbout = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "document/HeaderBlock.h"
 #include "editor/ChipVendorDialog.h"
 #include "editor/ElidedLabel.h"
+#include "editor/HelpBrowser.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
@@ -159,6 +160,9 @@ void MainWindow::createMenus() {
         for (QAction* item : menu->actions())
             connect(item, &QAction::triggered, m_editor, &TableEditor::stopRecording);
     }
+    connect(m_menus.actionUserGuide, &QAction::triggered, this, [this] { showUserGuide(this); });
+    connect(m_menus.actionKeyboardShortcuts, &QAction::triggered, this,
+            [this] { showUserGuide(this, QStringLiteral("shortcuts")); });
     connect(m_menus.actionAbout, &QAction::triggered, this, &MainWindow::about);
 
     connect(m_menus.actionNew, &QAction::triggered, this, &MainWindow::newTable);

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -45,6 +46,28 @@ void fitToText(QDialog& dialog) {
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->setGeometry(grow(control->geometry()));
     dialog.setFixedSize(grow(QRect(QPoint(), dialog.size())).size());
+}
+
+OkCancelButtons::OkCancelButtons(QDialog& dialog, const char* okName)
+    : QDialogButtonBox(Ok | Cancel, &dialog) {
+    setObjectName(QStringLiteral("buttons"));
+    okButton()->setObjectName(QString::fromLatin1(okName));
+    cancelButton()->setObjectName(QStringLiteral("Cancel"));
+    okButton()->setDefault(true);
+    setFocusPolicy(Qt::TabFocus);
+    standForOk();
+}
+
+void OkCancelButtons::changeEvent(QEvent* event) {
+    QDialogButtonBox::changeEvent(event);
+    // A new style lays the buttons out again and makes the first of them,
+    // Cancel in some desktops' order, the one the box stands for.
+    standForOk();
+}
+
+void OkCancelButtons::standForOk() {
+    if (focusProxy() != okButton())
+        setFocusProxy(okButton());
 }
 
 void centreOverMainWindow(QDialog& dialog) {

@@ -1,8 +1,10 @@
 #pragma once
 
 // What the small fixed dialogs share: the 8-point font their places are
-// measured in, the fixed dialog frame and the placement over the main window.
+// measured in, the fixed dialog frame, the OK and Cancel buttons and the
+// placement over the main window.
 
+#include <QDialogButtonBox>
 #include <QFont>
 
 class QDialog;
@@ -24,6 +26,27 @@ void setFixedDialogFrame(QDialog& dialog, int width, int height);
 // size grow by as much as the text does, so that the drawing keeps its
 // proportions and no text is cut. Call once all controls exist.
 void fitToText(QDialog& dialog);
+
+// OK and Cancel in the order of the desktop, OK the default button, named
+// `okName` and "Cancel". In the dialog's tab chain the box stands for its OK
+// button, whatever the order: a key button that moves the focus on from the
+// last key of a sequence lands on OK, so that Enter then closes the dialog
+// with what was typed.
+class OkCancelButtons : public QDialogButtonBox {
+    Q_OBJECT
+
+public:
+    OkCancelButtons(QDialog& dialog, const char* okName);
+
+    QPushButton* okButton() const { return button(Ok); }
+    QPushButton* cancelButton() const { return button(Cancel); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void standForOk();
+};
 
 // Centres the dialog over the top window of its owner chain (the main window),
 // also when the owner sits in another dialog.

@@ -4,10 +4,12 @@
 #include "keys/KeyButton.h"
 #include "platform/DialogRunner.h"
 #include "platform/Glyphs.h"
+#include "platform/KeyData.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -30,8 +32,17 @@ struct OnScreenKey {
     int height = 22;
 };
 
-constexpr int row0 = 16, row1 = 40, row2 = 72, row3 = 96, row4 = 120, row5 = 144, row6 = 168;
-constexpr int bottomRow = 232;
+// The line that says what to do stands above everything else, which sits
+// this much lower than the places below give.
+constexpr int belowInstruction = 24;
+constexpr int clientWidth = 740;
+constexpr int clientHeight = belowInstruction + 366;
+
+constexpr int row0 = belowInstruction + 16, row1 = belowInstruction + 40,
+              row2 = belowInstruction + 72, row3 = belowInstruction + 96,
+              row4 = belowInstruction + 120, row5 = belowInstruction + 144,
+              row6 = belowInstruction + 168;
+constexpr int bottomRow = belowInstruction + 232;
 
 // Row by row, left to right; the first 116 are speedButton1 to speedButton116,
 // the last five FN1, FN2, mouse1 (left), mouse2 (middle) and mouse3 (right).
@@ -209,15 +220,15 @@ const char* const specialKeyNames[specialKeyCount] = {
     "LockCaps",
     "LockNum",
     "LockScroll",
-    "Inatl1",
-    "Inatl2",
-    "Inatl3",
-    "Inatl4",
-    "Inatl5",
-    "Inatl6",
-    "Inatl7",
-    "Inatl8",
-    "Inatl9",
+    "Intl1",
+    "Intl2",
+    "Intl3",
+    "Intl4",
+    "Intl5",
+    "Intl6",
+    "Intl7",
+    "Intl8",
+    "Intl9",
     "Lang1",
     "Lang2",
     "Lang3",
@@ -269,14 +280,25 @@ const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes =
 
 KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("KeySelectDialog"));
-    setWindowTitle(QStringLiteral("Enter any key..."));
+    setWindowTitle(QStringLiteral("Choose a Key"));
     setFont(smallDialogFont());
-    setFixedDialogFrame(*this, 740, 366);
+    setFixedDialogFrame(*this, clientWidth, clientHeight);
+    // Most styles draw a checked tool button as a faint sunken face; the
+    // chosen key must stand out in every style and palette, light or dark.
+    setStyleSheet(QStringLiteral("QToolButton:checked { background-color: palette(highlight);"
+                                 " color: palette(highlighted-text);"
+                                 " border: 2px solid palette(window-text); border-radius: 3px; }"));
     buildKeys();
     buildLists();
     buildOtherControls();
     fitToText(*this);
-    m_okButton->setFocus();
+    m_buttons->okButton()->setFocus();
+    // The keys pressed reach whichever control has the focus; the dialog
+    // takes them first. An open list is a window of its own and keeps them.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{this, m_specialKeys, m_verySpecialKeys,
+                                         m_buttons->okButton(), m_buttons->cancelButton()})
+        control->installEventFilter(this);
 }
 
 void KeySelectDialog::buildKeys() {
@@ -318,7 +340,7 @@ void makeShortDropDown(QComboBox& list) {
 void KeySelectDialog::buildLists() {
     m_specialKeys = new QComboBox(this);
     m_specialKeys->setObjectName(QStringLiteral("SpecialKeys"));
-    m_specialKeys->setGeometry(120, 232, 273, 21);
+    m_specialKeys->setGeometry(120, belowInstruction + 232, 273, 21);
     for (const char* name : specialKeyNames)
         m_specialKeys->addItem(QString::fromLatin1(name));
     makeShortDropDown(*m_specialKeys);
@@ -327,10 +349,16 @@ void KeySelectDialog::buildLists() {
 
     m_verySpecialKeys = new QComboBox(this);
     m_verySpecialKeys->setObjectName(QStringLiteral("VerySpecialKeys"));
-    m_verySpecialKeys->setGeometry(120, 280, 273, 21);
-    for (std::uint16_t code : verySpecialKeyCodes)
+    m_verySpecialKeys->setGeometry(120, belowInstruction + 280, 273, 21);
+    for (std::uint16_t code : verySpecialKeyCodes) {
+        // The modifiers' release codes have names; the rest are codes that
+        // no key stands for, written as in the table's source.
+        KeyEntry entry;
         m_verySpecialKeys->addItem(
-            QStringLiteral("$%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+            findKeyByUsage(code, entry)
+                ? QString::fromStdString(entry.caption)
+                : QStringLiteral("$%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+    }
     makeShortDropDown(*m_verySpecialKeys);
     m_verySpecialKeys->setCurrentIndex(-1);
     connect(m_verySpecialKeys, &QComboBox::activated, this, [this] { chooseVerySpecialKey(); });
@@ -350,31 +378,24 @@ void KeySelectDialog::buildOtherControls() {
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSize(10);
-    label("layoutLabel", "US keyboard layout", QRect(568, 8, 138, 16), bold);
-    label("specialKeysLabel", "Non-standard keys:", QRect(120, 216, 92, 13), font());
-    label("verySpecialKeysLabel", "Very special keys:", QRect(120, 264, 85, 13), font());
-    label("mouseLabel", "Mouse:", QRect(600, 216, 35, 13), font());
+    const int below = belowInstruction;
+    label("instructionLabel", "Click a key, pick one from a list, or press it on your keyboard.",
+          QRect(16, 8, 540, 13), font());
+    label("layoutLabel", "US keyboard layout", QRect(568, below + 8, 138, 16), bold);
+    label("specialKeysLabel", "Non-standard keys:", QRect(120, below + 216, 92, 13), font());
+    label("verySpecialKeysLabel", "Very special keys:", QRect(120, below + 264, 85, 13), font());
+    label("mouseLabel", "Mouse:", QRect(600, below + 216, 35, 13), font());
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("keyboardFrame"));
-    bevel->setGeometry(32, 314, 681, 3);
+    bevel->setGeometry(32, below + 314, 681, 3);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("OK"));
-    m_okButton->setGeometry(216, 328, 75, 25);
-    m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
-
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("Cancel"));
-    m_cancelButton->setGeometry(384, 328, 75, 25);
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] { reject(); });
-
-    setTabOrder(m_okButton, m_cancelButton);
-    setTabOrder(m_cancelButton, m_specialKeys);
-    setTabOrder(m_specialKeys, m_verySpecialKeys);
+    m_buttons = new OkCancelButtons(*this, "OK");
+    m_buttons->setGeometry(32, below + 328, 681, std::max(25, m_buttons->sizeHint().height()));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { acceptChoice(); });
+    connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
 }
 
 void KeySelectDialog::enableExtraKeys(bool combo, Chip chip, Matrix matrix) {
@@ -431,6 +452,64 @@ void KeySelectDialog::chooseVerySpecialKey() {
         m_lastButton->setChecked(false);
     m_selectedCode = verySpecialKeyCodes[index];
     m_specialKeys->setCurrentIndex(-1);
+}
+
+bool KeySelectDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return takeKey(*static_cast<QKeyEvent*>(event));
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+bool KeySelectDialog::takeKey(QKeyEvent& event) {
+    if (event.type() == QEvent::ShortcutOverride) {
+        // No shortcut of the window behind may take a key meant for the dialog.
+        event.accept();
+        return true;
+    }
+    // The word of a release tells the next press whether it repeats the key.
+    const std::optional<std::uint32_t> data = keyDataFromEvent(event);
+    if (event.type() == QEvent::KeyRelease)
+        return true;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        acceptChoice();
+        return true;
+    default:
+        break;
+    }
+    KeyEntry entry;
+    if (data && !(*data & keyDataWasDownFlag) && findKeyByScanCode(keyDataCode(*data), entry) &&
+        entry.usage != noUsage)
+        chooseCode(entry.usage);
+    return true;
+}
+
+void KeySelectDialog::chooseCode(std::uint16_t code) {
+    if (QToolButton* key = keyButton(code); key && key->isEnabled()) {
+        key->setChecked(true);
+        toggleOnScreenKey(key);
+        return;
+    }
+    if (const auto at = std::find(specialKeyCodes.begin(), specialKeyCodes.end(), code);
+        at != specialKeyCodes.end()) {
+        m_specialKeys->setCurrentIndex(static_cast<int>(at - specialKeyCodes.begin()));
+        chooseSpecialKey();
+        return;
+    }
+    if (const auto at = std::find(verySpecialKeyCodes.begin(), verySpecialKeyCodes.end(), code);
+        at != verySpecialKeyCodes.end()) {
+        m_verySpecialKeys->setCurrentIndex(static_cast<int>(at - verySpecialKeyCodes.begin()));
+        chooseVerySpecialKey();
+    }
 }
 
 void KeySelectDialog::acceptChoice() {

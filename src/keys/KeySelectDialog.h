@@ -2,7 +2,10 @@
 
 // The key selection dialog: an on-screen US keyboard, two lists of the codes
 // such a keyboard lacks, and the FN and mouse keys, for picking any key code
-// with the mouse instead of typing it.
+// with the mouse instead of typing it. A key pressed on the PC keyboard picks
+// that key, found by its scan code as a key button records it, except Esc,
+// which cancels, and Enter (either one), which accepts as in every dialog:
+// Esc, Return and keypad Enter are picked on the screen.
 
 #include "document/TableTypes.h"
 #include "vocabulary/KeyVocabulary.h"
@@ -14,12 +17,13 @@
 
 class QAbstractButton;
 class QComboBox;
-class QPushButton;
+class QKeyEvent;
 class QToolButton;
 
 namespace tavrix {
 
 class KeyButton;
+class OkCancelButtons;
 
 inline constexpr int specialKeyCount = 53;
 inline constexpr int verySpecialKeyCount = 30;
@@ -50,17 +54,25 @@ public:
     // Closes as accepted when a code is chosen, else as cancelled.
     void acceptChoice();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildKeys();
     void buildLists();
     void buildOtherControls();
     void toggleOnScreenKey(QToolButton* sender);
+    // A key of the PC keyboard: true when the dialog took it, which it does
+    // with every key while no list is open.
+    bool takeKey(QKeyEvent& event);
+    // Chooses `code` where the dialog shows it: its on-screen key down, or
+    // its item in a list.
+    void chooseCode(std::uint16_t code);
 
     std::array<QToolButton*, onScreenKeyCount> m_keys{};
     QComboBox* m_specialKeys = nullptr;
     QComboBox* m_verySpecialKeys = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
+    OkCancelButtons* m_buttons = nullptr;
     std::uint16_t m_selectedCode = 0;
     QAbstractButton* m_lastButton = nullptr;
 };

@@ -24,7 +24,8 @@ struct MacroDialog::Layout {
     QPoint (*slotPlace)(int k);
     const char* okName;
     int buttonTop;
-    int okLeft, cancelLeft, editLeft, insertLeft, deleteLeft, clearAllLeft;
+    int speedLeft; // where Edit, Insert, Delete and Clear All begin
+    int rowRight;  // where OK and Cancel end, unless the dialog grows for them
 };
 
 const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
@@ -39,11 +40,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
                                "OK",
                                222,
                                24,
-                               85,
-                               180,
-                               240,
-                               299,
-                               359};
+                               414};
     static const Layout keys8{"8 key stable macro entry",
                               8,
                               false,
@@ -53,11 +50,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
                               "Ok",
                               72,
                               16,
-                              77,
-                              172,
-                              232,
-                              291,
-                              351};
+                              406};
     static const Layout keys4{"4 key mirsk macro entry",
                               4,
                               false,
@@ -67,11 +60,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
                               "Ok",
                               72,
                               16,
-                              77,
-                              172,
-                              232,
-                              291,
-                              351};
+                              406};
     switch (slotCount) {
     case 8:
         return keys8;
@@ -113,44 +102,57 @@ void MacroDialog::buildSlots(const Layout& layout) {
 
 void MacroDialog::buildButtons(const Layout& layout) {
     const int top = layout.buttonTop;
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QString::fromLatin1(layout.okName));
-    m_okButton->setGeometry(layout.okLeft, top, 55, 25);
-    m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("Cancel"));
-    m_cancelButton->setGeometry(layout.cancelLeft, top, 55, 25);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Created right after the slots: the last slot moves the focus on to OK.
+    m_buttons = new OkCancelButtons(*this, layout.okName);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     if (layout.hasMode) {
         m_stableMode = new QRadioButton(QStringLiteral("Stable"), this);
         m_stableMode->setObjectName(QStringLiteral("Stable"));
         m_stableMode->setGeometry(8, 16, 57, 17);
         m_stableMode->setChecked(true);
+        m_stableMode->setToolTip(
+            QStringLiteral("Stable: only the keys pressed are recorded. A modifier (Shift, Ctrl,"
+                           " Alt, Win) is a key of the macro like any other, and releasing it"
+                           " adds nothing."));
         connect(m_stableMode, &QRadioButton::clicked, this, [this] { chooseStableMode(); });
         m_typingMode = new QRadioButton(QStringLiteral("Typing"), this);
         m_typingMode->setObjectName(QStringLiteral("Typing"));
         m_typingMode->setGeometry(8, 40, 57, 17);
+        m_typingMode->setToolTip(
+            QStringLiteral("Typing: the keys are recorded as they are typed. A modifier (Shift,"
+                           " Ctrl, Alt, Win) goes down when pressed and stays down until its"
+                           " release, which is recorded as a key of its own (L-Shift Up ...)."));
         connect(m_typingMode, &QRadioButton::clicked, this, [this] { chooseTypingMode(); });
     }
 
     // Speed buttons: they never take the focus, so they act on the slot that
     // has it.
-    auto speedButton = [this, top](const char* name, const char* text, int left,
-                                   void (MacroDialog::*handler)()) {
+    int left = layout.speedLeft;
+    auto speedButton = [this, top, &left](const char* name, const char* text,
+                                          void (MacroDialog::*handler)()) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(QString::fromLatin1(text));
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(left, top, 55, 25);
+        left += 60;
         connect(button, &QToolButton::clicked, this, handler);
     };
-    speedButton("Edit", "Edit", layout.editLeft, &MacroDialog::editSlot);
-    speedButton("Insert", "Insert", layout.insertLeft, &MacroDialog::insertSlot);
-    speedButton("Delete", "Delete", layout.deleteLeft, &MacroDialog::deleteSlot);
-    speedButton("ClearAll", "Clear All", layout.clearAllLeft, &MacroDialog::clearSlots);
+    speedButton("Edit", "Edit", &MacroDialog::editSlot);
+    speedButton("Insert", "Insert", &MacroDialog::insertSlot);
+    speedButton("Delete", "Delete", &MacroDialog::deleteSlot);
+    speedButton("ClearAll", "Clear All", &MacroDialog::clearSlots);
+
+    // OK and Cancel end where the slots do; where the style's buttons are
+    // too wide for that, the dialog grows to the right.
+    const QSize box = m_buttons->sizeHint();
+    const int boxLeft = std::max(left + 6, layout.rowRight - box.width());
+    m_buttons->setGeometry(boxLeft, top, box.width(), std::max(25, box.height()));
+    const int rightMargin = layout.client.width() - layout.rowRight;
+    setFixedSize(std::max(layout.client.width(), boxLeft + box.width() + rightMargin),
+                 layout.client.height());
 }
 
 std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {

@@ -15,12 +15,12 @@
 #include <vector>
 
 class QRadioButton;
-class QPushButton;
 class QToolButton;
 
 namespace tavrix {
 
 class KeyButton;
+class OkCancelButtons;
 
 class MacroDialog : public QDialog {
     Q_OBJECT
@@ -66,8 +66,7 @@ private:
 
     std::vector<KeyButton*> m_slots;
     std::vector<std::uint16_t> m_codes;
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
+    OkCancelButtons* m_buttons = nullptr;
     QRadioButton* m_stableMode = nullptr; // 31-key form only
     QRadioButton* m_typingMode = nullptr; // 31-key form only
     // What the key the dialog edits offers the key selection dialog.

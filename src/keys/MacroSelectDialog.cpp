@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tavrix {
 
 namespace {
@@ -15,12 +17,13 @@ constexpr int clientWidth = 478;
 constexpr int clientHeight = 298;
 constexpr int buttonTop = 264;
 constexpr int listBottomGap = clientHeight - 257; // the buttons' strip under the list
+constexpr int buttonMargin = 8;
 
 } // namespace
 
 MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("MacroSelectDialog"));
-    setWindowTitle(QStringLiteral("Select Macro..."));
+    setWindowTitle(QStringLiteral("Choose a Macro"));
     setFont(smallDialogFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -34,28 +37,22 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     connect(m_macroList, &QListWidget::itemDoubleClicked, this, [this] { acceptDoubleClicked(); });
     m_macroList->installEventFilter(this);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("OK"));
-    m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, [this] { acceptSelection(); });
+    m_buttons = new OkCancelButtons(*this, "OK");
+    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { acceptSelection(); });
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("Cancel"));
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-
-    setTabOrder(m_macroList, m_okButton);
-    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_macroList, m_buttons);
     m_macroList->setFocus();
 }
 
 void MacroSelectDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // The list grows with the window; the buttons keep their left edges and
-    // their distance from the bottom.
+    // The list grows with the window; the buttons keep their distance from
+    // the bottom and from the right edge.
     m_macroList->setGeometry(0, 0, width(), height() - listBottomGap);
     const int top = height() - (clientHeight - buttonTop);
-    m_okButton->setGeometry(104, top, 75, 25);
-    m_cancelButton->setGeometry(280, top, 75, 25);
+    m_buttons->setGeometry(buttonMargin, top, width() - 2 * buttonMargin,
+                           std::max(25, m_buttons->sizeHint().height()));
 }
 
 QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int count,

@@ -11,9 +11,10 @@
 #include <string>
 
 class QListWidget;
-class QPushButton;
 
 namespace tavrix {
+
+class OkCancelButtons;
 
 class MacroSelectDialog : public QDialog {
     Q_OBJECT
@@ -39,8 +40,7 @@ protected:
 
 private:
     QListWidget* m_macroList = nullptr;
-    QPushButton* m_okButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
+    OkCancelButtons* m_buttons = nullptr;
     int m_selectedMacro = 0;
 };
 

@@ -172,15 +172,15 @@ const std::array<KeyEntry, keyVocabularySize>& keyVocabulary() {
         {0x000, 0x82, "LockCaps"},      // 154
         {0x000, 0x83, "LockNum"},       // 155
         {0x000, 0x84, "LockScroll"},    // 156
-        {0x000, 0x87, "Inatl1"},        // 157
-        {0x000, 0x88, "Inatl2"},        // 158
-        {0x000, 0x89, "Inatl3"},        // 159
-        {0x000, 0x8A, "Inatl4"},        // 160
-        {0x000, 0x8B, "Inatl5"},        // 161
-        {0x000, 0x8C, "Inatl6"},        // 162
-        {0x000, 0x8D, "Inatl7"},        // 163
-        {0x000, 0x8E, "Inatl8"},        // 164
-        {0x000, 0x8F, "Inatl9"},        // 165
+        {0x000, 0x87, "Intl1"},         // 157
+        {0x000, 0x88, "Intl2"},         // 158
+        {0x000, 0x89, "Intl3"},         // 159
+        {0x000, 0x8A, "Intl4"},         // 160
+        {0x000, 0x8B, "Intl5"},         // 161
+        {0x000, 0x8C, "Intl6"},         // 162
+        {0x000, 0x8D, "Intl7"},         // 163
+        {0x000, 0x8E, "Intl8"},         // 164
+        {0x000, 0x8F, "Intl9"},         // 165
         {0x000, 0x90, "Lang1"},         // 166
         {0x000, 0x91, "Lang2"},         // 167
         {0x000, 0x92, "Lang3"},         // 168

@@ -1,7 +1,10 @@
 #include "keys/KeySelectDialog.h"
+#include "KeyButtonTestSupport.h"
 #include "ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -33,7 +36,7 @@ TEST(KeySelectDialog, KeysAreDistinctAndDoNotOverlap) {
     const std::vector<QToolButton*> keys = onScreenKeys(dialog);
     ASSERT_EQ(keys.size(), 121u);
     std::set<unsigned> codes;
-    const QRect client(0, 0, 740, 366);
+    const QRect client(QPoint(), dialog.size());
     for (QToolButton* key : keys) {
         SCOPED_TRACE(key->objectName().toStdString());
         EXPECT_TRUE(codes.insert(key->property("keyCode").toUInt()).second) << "code used twice";
@@ -91,7 +94,7 @@ void apply(KeySelectDialog& dialog, const Step& step) {
 
 TEST(KeySelectDialog, TheThreeChoosersExcludeEachOther) {
     const Step a{Step::key, 0x04}, b{Step::key, 0x05};
-    const Step mute{Step::special, 0, "Mute"}, ea{Step::verySpecial, 0, "$EA"};
+    const Step mute{Step::special, 0, "Mute"}, ea{Step::verySpecial, 0, "L-Alt Up"};
     const ChooserCase cases[] = {
         {"key", {a}, 0x04, {0x04}, -1, -1},
         {"key twice releases it", {a, a}, 0, {}, -1, -1},
@@ -124,7 +127,8 @@ TEST(KeySelectDialog, ListsGiveTheirCodes) {
     const std::pair<const char*, std::uint16_t> items[] = {
         {"Hash 2 (non US keyboard ~ left of Enter key)", 0x32},
         {"LockScroll", 0x84},
-        {"Inatl1", 0x87},
+        {"Intl1", 0x87},
+        {"Intl9", 0x8F},
         {"Sep", 0x9F},
         {"Num =2", 0x67}};
     for (const auto& [text, code] : items) {
@@ -133,9 +137,12 @@ TEST(KeySelectDialog, ListsGiveTheirCodes) {
         dialog.chooseSpecialKey();
         EXPECT_EQ(dialog.selectedCode(), code);
     }
-    const std::pair<const char*, std::uint16_t> raw[] = {
-        {"$A5", 0xA5}, {"$AF", 0xAF}, {"$E8", 0xE8}, {"$F0", 0xF0}, {"$FA", 0xFA}};
-    for (const auto& [text, code] : raw) {
+    // The release codes by the names they have everywhere, the codes no key
+    // stands for as the source writes them.
+    const std::pair<const char*, std::uint16_t> verySpecialItems[] = {
+        {"$A5", 0xA5},      {"$AF", 0xAF}, {"L-Ctrl Up", 0xE8}, {"L-Shift Up", 0xE9},
+        {"R-Win Up", 0xEF}, {"$F0", 0xF0}, {"$FA", 0xFA}};
+    for (const auto& [text, code] : verySpecialItems) {
         SCOPED_TRACE(text);
         verySpecial->setCurrentIndex(verySpecial->findText(QString::fromLatin1(text)));
         dialog.chooseVerySpecialKey();
@@ -223,7 +230,7 @@ TEST(KeySelectDialog, ExecuteAnswersTheChosenEntry) {
          true,
          true,
          {0, 0x9E, ""}},
-        {"release code", pick("VerySpecialKeys", "$EA"), true, true, {0, 0xEA, "L-Alt Up"}},
+        {"release code", pick("VerySpecialKeys", "L-Alt Up"), true, true, {0, 0xEA, "L-Alt Up"}},
         {"mouse key of a Combo table", click(0xFB), true, true, {0, 0xFB, "M-Mouse"}},
     };
     for (const ExecuteCase& c : cases) {
@@ -245,8 +252,160 @@ TEST(KeySelectDialog, ExecuteAnswersTheChosenEntry) {
         EXPECT_EQ(entry.usage, c.entry.usage);
         EXPECT_EQ(entry.caption, c.entry.caption);
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].title, "Enter any key...");
+        EXPECT_EQ(dialogs.shown[0].title, "Choose a Key");
     }
+}
+
+TEST(KeySelectDialog, SaysWhatToDoAboveTheKeys) {
+    KeySelectDialog dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Choose a Key");
+    auto* instruction = dialog.findChild<QLabel*>("instructionLabel");
+    ASSERT_NE(instruction, nullptr);
+    EXPECT_EQ(instruction->text(),
+              "Click a key, pick one from a list, or press it on your keyboard.");
+    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != instruction) {
+            EXPECT_GE(control->y(), instruction->geometry().bottom())
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+// Linux evdev codes of keys the shared set lacks.
+enum : std::uint32_t { evSpace = 57, evBackslash2 = 86, evDown = 108 };
+
+struct Stroke {
+    std::uint32_t evdev;
+    bool autoRepeat = false;
+};
+
+// The dialog shown and active, with the focus where the user left it.
+struct ShownDialog {
+    explicit ShownDialog(const char* focus) {
+        dialog.enableExtraKeys(true, Chip::Pentra, Matrix::M16x8);
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (focus)
+            dialog.findChild<QWidget*>(QString::fromLatin1(focus))->setFocus();
+    }
+    KeySelectDialog dialog{nullptr};
+};
+
+TEST(KeySelectDialog, AKeyPressedChoosesThatKey) {
+    struct Case {
+        const char* name;
+        const char* focus; // null: where the dialog puts it
+        std::vector<Stroke> strokes;
+        std::uint16_t selected;
+        std::vector<std::uint16_t> down;
+        int specialIndex;
+    };
+    using test::evA, test::evB, test::evKatakana, test::evLShift, test::evTab;
+    const Case cases[] = {
+        {"a letter", nullptr, {{evA}}, 0x04, {0x04}, -1},
+        {"the last key counts", nullptr, {{evA}, {evB}}, 0x05, {0x05}, -1},
+        {"pressed again it stays chosen", nullptr, {{evA}, {evA}}, 0x04, {0x04}, -1},
+        {"a modifier", nullptr, {{evLShift}}, 0xE1, {0xE1}, -1},
+        {"Tab is a key, not a move", nullptr, {{evTab}}, 0x2B, {0x2B}, -1},
+        {"Space does not press OK", nullptr, {{evSpace}}, 0x2C, {0x2C}, -1},
+        {"a key only a list offers", nullptr, {{evA}, {evBackslash2}}, 0x64, {}, 1},
+        {"a key with no code keeps the choice", nullptr, {{evA}, {evKatakana}}, 0x04, {0x04}, -1},
+        {"repeats choose nothing", nullptr, {{evA}, {evB}, {evA, true}}, 0x05, {0x05}, -1},
+        {"an arrow does not work the list", "SpecialKeys", {{evDown}}, 0x51, {0x51}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownDialog shown(c.focus);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), c.focus ? c.focus : "OK");
+        for (const Stroke& stroke : c.strokes) {
+            test::sendKey(QEvent::KeyPress, stroke.evdev, {}, stroke.autoRepeat);
+            if (!stroke.autoRepeat)
+                test::sendKey(QEvent::KeyRelease, stroke.evdev);
+        }
+        EXPECT_EQ(shown.dialog.selectedCode(), c.selected);
+        EXPECT_EQ(downCodes(shown.dialog), c.down);
+        EXPECT_EQ(shown.dialog.findChild<QComboBox*>("SpecialKeys")->currentIndex(),
+                  c.specialIndex);
+        EXPECT_TRUE(shown.dialog.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+}
+
+// Esc and Enter work the dialog as in every other one; neither is chosen.
+TEST(KeySelectDialog, EscCancelsAndEitherEnterAccepts) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> keys;
+        bool ok;
+        std::uint16_t usage;
+    };
+    using test::evA, test::evEnter, test::evEsc, test::evKeypadEnter;
+    const Case cases[] = {
+        {"Enter", {evA, evEnter}, true, 0x04},
+        {"keypad Enter", {evA, evKeypadEnter}, true, 0x04},
+        {"Enter with nothing chosen", {evEnter}, false, 0},
+        {"Esc", {evA, evEsc}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedDialogs dialogs;
+        dialogs.handlers.push_back([&](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            for (std::uint32_t key : c.keys) {
+                // The window behind has no say: a shortcut of its own never
+                // fires while the dialog is open.
+                QKeyEvent override(QEvent::ShortcutOverride, test::qtKey(key, {}),
+                                   Qt::ControlModifier, key + 8, 0, 0);
+                override.ignore();
+                QApplication::sendEvent(QApplication::focusWidget(), &override);
+                EXPECT_TRUE(override.isAccepted());
+                test::sendKey(QEvent::KeyPress, key);
+                if (d.isVisible())
+                    test::sendKey(QEvent::KeyRelease, key);
+            }
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        KeyEntry entry;
+        EXPECT_EQ(executeKeyDialog(nullptr, false, Chip::Bevra, Matrix::M8x8, entry), c.ok);
+        EXPECT_EQ(entry.usage, c.usage);
+    }
+}
+
+// The chosen key is drawn in the highlight of the desktop's palette, light
+// or dark; the others are not.
+TEST(KeySelectDialog, TheChosenKeyStandsOut) {
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    for (const QPalette& palette : {light, dark}) {
+        SCOPED_TRACE(palette.color(QPalette::Highlight).name().toStdString());
+        QApplication::setPalette(palette);
+        KeySelectDialog dialog(nullptr);
+        dialog.show();
+        dialog.keyButton(0x04)->click();
+        const auto highlighted = [&](std::uint16_t code) {
+            const QImage face = dialog.keyButton(code)->grab().toImage();
+            const QRgb highlight = palette.color(QPalette::Highlight).rgb();
+            int count = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    count += face.pixel(x, y) == highlight;
+            return double(count) / (face.width() * face.height());
+        };
+        EXPECT_GT(highlighted(0x04), 0.33);
+        EXPECT_LT(highlighted(0x05), 0.05);
+        dialog.keyButton(0x04)->click(); // released again, it looks like the rest
+        EXPECT_LT(highlighted(0x04), 0.05);
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -104,13 +107,66 @@ TEST(MacroDialog, FormsBySlotCount) {
         SCOPED_TRACE(c.title);
         auto dialog = makeForm(c.kind, nullptr);
         EXPECT_EQ(dialog->windowTitle(), c.title);
-        EXPECT_EQ(dialog->size(), c.client);
+        // OK and Cancel may widen the form where the style's buttons need it.
+        EXPECT_EQ(dialog->height(), c.client.height());
+        EXPECT_GE(dialog->width(), c.client.width());
         ASSERT_EQ(dialog->slotCount(), c.slotCount);
         EXPECT_NE(dialog->findChild<QPushButton*>(c.okName), nullptr);
         EXPECT_EQ(dialog->findChild<QRadioButton*>("Typing") != nullptr, c.kind == 31);
+        for (const char* name : {"Stable", "Typing"}) {
+            if (auto* mode = dialog->findChild<QRadioButton*>(name)) {
+                EXPECT_FALSE(mode->toolTip().isEmpty()) << name;
+            }
+        }
         for (const char* name : {"Edit", "Insert", "Delete", "ClearAll"})
             EXPECT_EQ(dialog->findChild<QToolButton*>(name)->focusPolicy(), Qt::NoFocus);
+        // Every control lies inside the form, clear of the others.
+        const QList<QWidget*> controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(dialog->rect().contains(control->geometry()));
+            for (QWidget* other : controls) {
+                if (other != control) {
+                    EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                        << "overlaps " << other->objectName().toStdString();
+                }
+            }
+        }
     }
+}
+
+// A style whose dialogs put Cancel before OK, as some desktops do.
+class CancelFirstStyle : public QProxyStyle {
+public:
+    CancelFirstStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::GnomeLayout;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+// OK and Cancel stand in the desktop's order; whatever it is, the last key
+// of a sequence moves the focus on to OK, not to the button that comes first.
+TEST(MacroDialog, TheLastKeyMovesOnToOKInTheDesktopsOrder) {
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(new CancelFirstStyle);
+    for (int kind : {31, 4}) {
+        SCOPED_TRACE(chipOf(kind));
+        Caller caller(kind);
+        runForm(kind, caller, [&](MacroDialog& d) {
+            auto* ok = d.findChild<QPushButton*>(kind == 31 ? "OK" : "Ok");
+            auto* cancel = d.findChild<QPushButton*>("Cancel");
+            EXPECT_LT(cancel->mapTo(&d, QPoint()).x(), ok->mapTo(&d, QPoint()).x());
+            d.slot(d.slotCount())->setFocus();
+            d.slot(d.slotCount())->setRecording(true);
+            type(d, QEvent::KeyPress, evdevA);
+            EXPECT_EQ(d.focusWidget(), ok);
+            return press(d, "Cancel");
+        });
+    }
+    QApplication::setStyle(before);
 }
 
 TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {

@@ -72,7 +72,7 @@ SelectionRun runSelect(int count, const std::array<bool, maxMacros>& inUse,
     MacroSelectDialog dialog(nullptr);
     run.result = dialog.execute(image, count, inUse);
     run.selected = dialog.selectedMacro();
-    EXPECT_EQ(dialogs.shown.at(0).title, "Select Macro...");
+    EXPECT_EQ(dialogs.shown.at(0).title, "Choose a Macro");
     return run;
 }
 
@@ -138,14 +138,27 @@ TEST(MacroSelectDialog, FirstDownChoosesMacroOne) {
     }
 }
 
+// The list grows with the window; OK and Cancel keep to the strip under it,
+// at the same distance from the right edge.
 TEST(MacroSelectDialog, ListGrowsWithTheWindow) {
     MacroSelectDialog dialog(nullptr);
-    dialog.resize(600, 400);
     dialog.show();
     auto* list = dialog.findChild<QListWidget*>("macroList");
-    auto* ok = dialog.findChild<QPushButton*>("OK");
-    EXPECT_EQ(list->geometry(), QRect(0, 0, 600, 359));
-    EXPECT_EQ(ok->geometry(), QRect(104, 366, 75, 25));
+    for (const QSize size : {QSize(600, 400), QSize(250, 120)}) {
+        SCOPED_TRACE(size.width());
+        dialog.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(list->geometry(), QRect(0, 0, size.width(), size.height() - 41));
+        int right = 0;
+        for (const char* name : {"OK", "Cancel"}) {
+            auto* button = dialog.findChild<QPushButton*>(name);
+            const QRect at(button->mapTo(&dialog, QPoint()), button->size());
+            EXPECT_GT(at.top(), list->geometry().bottom()) << name;
+            EXPECT_LT(at.bottom(), size.height()) << name;
+            right = std::max(right, at.right());
+        }
+        EXPECT_EQ(right, size.width() - 9);
+    }
     EXPECT_EQ(dialog.minimumSize(), QSize(200, 100));
 }
 

@@ -23,6 +23,8 @@ TEST(FindKeyByUsage, TakesTheFirstMatchOrCarriesTheAskedUsage) {
         {0x66, true, 0x000, "Power"},         // HID power, the PC power keys have no usage
         {0xFD, true, 0x000, "L-Mouse"},       //
         {0xFF, true, 0x000, "FN1"},           //
+        {0x87, true, 0x000, "Intl1"},         // the international keys, not "Inatl"
+        {0x8F, true, 0x000, "Intl9"},         //
         {0x00, false, 0, ""},                 //
         {0x9E, false, 0, ""},                 // the HID Return key has no caption
         {0xB0, false, 0, ""},                 // macro reference

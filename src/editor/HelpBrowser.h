@@ -1,0 +1,42 @@
+#pragma once
+
+// The user guide: HTML pages that ship with the program, read in a window of
+// their own beside the editor, without a network.
+
+#include <QDialog>
+#include <QString>
+
+class QTextBrowser;
+
+namespace tavrix {
+
+// The guide's first page: the copy installed with the program
+// (<prefix>/share/tavrix-editor/help, found from the program's own folder),
+// else the copy in the sources of a program run from its build tree. Empty
+// when neither is there.
+QString userGuidePath();
+
+class HelpBrowser : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows `page` at `anchor`, when given; a page that cannot be read
+    // shows what is missing and where it was looked for instead.
+    HelpBrowser(const QString& page, const QString& anchor, QWidget* parent);
+
+    QTextBrowser* browser() const { return m_browser; }
+    // Shows `anchor` of the page shown; the start of the page for none.
+    void showAnchor(const QString& anchor);
+
+private:
+    void showMissing(const QString& page);
+
+    QTextBrowser* m_browser = nullptr;
+};
+
+// Opens the user guide beside `parent` at `anchor` ("shortcuts" for the
+// table of keyboard shortcuts), or brings the one already open to the front
+// there. The window stays open while the user works.
+void showUserGuide(QWidget* parent, const QString& anchor = {});
+
+} // namespace tavrix
