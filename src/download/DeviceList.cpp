@@ -128,7 +128,7 @@ void DeviceList::explainAccess() {
             : QStringLiteral("No chip is listed: %1.").arg(QString::fromStdString(vendor.error));
     const QString text =
         QStringLiteral("%1\r\n\r\nChips of another vendor ID are found once it is set in "
-                       "Options, Chip vendor ID..., in the environment variable %2, or as a "
+                       "Options, Chip Vendor ID..., in the environment variable %2, or as a "
                        "'vendor-id = ID' line in %3.\r\n\r\n%4.")
             .arg(which, QLatin1String(vendorIdVariable), QLatin1String(defaultSystemConfig), hint);
     platform::messageBoxes().information(m_menuDownload ? m_menuDownload->window() : nullptr,

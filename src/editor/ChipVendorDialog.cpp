@@ -29,7 +29,7 @@ VendorIdChoice chipVendorInForce() {
     return resolveVendorId(vendorIdSources(settings));
 }
 
-// Options, Chip vendor ID: an ID is kept as the user's setting, an empty
+// Options, Chip Vendor ID: an ID is kept as the user's setting, an empty
 // answer removes the setting, anything else is refused and the setting stays
 // as it was.
 bool askChipVendor(QWidget* parent, const VendorIdChoice& inForce) {
@@ -37,7 +37,7 @@ bool askChipVendor(QWidget* parent, const VendorIdChoice& inForce) {
     const std::optional<VendorIdValue> stored = vendorIdSetting(settings);
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("chipVendorDialog"));
-    dialog.setWindowTitle(QObject::tr("Chip vendor ID"));
+    dialog.setWindowTitle(QObject::tr("Chip Vendor ID"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(
         QObject::tr("The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.\n%1\n"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Options, Chip vendor ID: the USB vendor ID that marks the chips, kept as
+// Options, Chip Vendor ID: the USB vendor ID that marks the chips, kept as
 // the user's setting.
 
 #include "hid/vendor/VendorId.h"

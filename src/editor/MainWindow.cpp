@@ -375,7 +375,7 @@ void MainWindow::fillLayoutOptionsMenu() {
 }
 
 
-// Options, Change table type: OK with the current chip, Cancel, Cancel in the
+// Options, Change Table Type: OK with the current chip, Cancel, Cancel in the
 // question about what the conversion loses, and a refused conversion leave the
 // table as it is.
 void MainWindow::changeTableType() {
@@ -390,7 +390,7 @@ void MainWindow::changeTableType() {
     });
 }
 
-// Options, Chip vendor ID: the Download menu follows at once.
+// Options, Chip Vendor ID: the Download menu follows at once.
 void MainWindow::chooseChipVendor() {
     if (askChipVendor(this, m_devices->chipVendor()))
         applyChipVendor();

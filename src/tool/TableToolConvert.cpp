@@ -1,4 +1,4 @@
-// convert: Options, Change table type, then File, Save. What the new type
+// convert: Options, Change Table Type, then File, Save. What the new type
 // cannot hold is named on stderr, as the editor names it before it converts.
 
 #include "document/ConversionLosses.h"

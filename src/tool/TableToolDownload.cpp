@@ -163,7 +163,7 @@ int runDevices(const ToolOptions& options, const VendorIdChoice& vendor) {
                   << vendor.origin << ", products 0x0100 to 0x01ff)\n"
                   << "  hint: to look for another vendor ID, give --vendor-id ID, set "
                   << vendorIdVariable
-                  << ", choose Options, Chip vendor ID... in the editor, or write "
+                  << ", choose Options, Chip Vendor ID... in the editor, or write "
                      "'vendor-id = ID' in "
                   << systemConfigPath() << '\n';
     if (printUnlisted(*hidCtl, vendor.id, std::cout))
@@ -249,7 +249,7 @@ Device commands:
 
 Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
 written, the first of: --vendor-id ID; the environment variable
-TAVRIX_VENDOR_ID; the editor's Options, Chip vendor ID...; a line
+TAVRIX_VENDOR_ID; the editor's Options, Chip Vendor ID...; a line
 'vendor-id = ID' in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
 the built-in )" +
            vendorIdText(builtInVendorId()) + R"(.

@@ -266,7 +266,7 @@ TEST_F(DeviceListTest, FollowsTheChipVendorIdInForce) {
     const QString& why = boxes.shown[0].text;
     EXPECT_TRUE(why.contains(QStringLiteral("TAVRIX_VENDOR_ID: 'x' is not a USB vendor ID")))
         << why.toStdString();
-    EXPECT_TRUE(why.contains(QStringLiteral("Options, Chip vendor ID...")));
+    EXPECT_TRUE(why.contains(QStringLiteral("Options, Chip Vendor ID...")));
     EXPECT_TRUE(why.contains(QStringLiteral("/etc/tavrix/tavrix.conf")));
 
     list->setChipVendor({0x1234, "the setting", {}});

@@ -1,4 +1,4 @@
-// Options, Chip vendor ID...: the user's setting, and the Download menu that
+// Options, Chip Vendor ID...: the user's setting, and the Download menu that
 // follows it.
 
 #include "FixedClock.h"

@@ -614,7 +614,7 @@ Commands:
                   tables, the macros in use; a key position's or a macro's
                   keys are separated by ' | ', a two-line caption is joined
                   with '-' (Num-Enter), a code without a caption is 0xNN
-  convert FILE    convert FILE to another chip, as Options, Change table type does;
+  convert FILE    convert FILE to another chip, as Options, Change Table Type does;
                   a conversion that loses keys, levels or macros does not
                   overwrite FILE without -o OUT or --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json] [--level N]

@@ -486,7 +486,7 @@ TEST(TableToolVendorId, NoChipNamesTheVendorIdAndHowToSetAnother) {
     EXPECT_EQ(run.lines[0], "no Tavrix chip attached (vendor 0xfff1 from TAVRIX_VENDOR_ID, "
                             "products 0x0100 to 0x01ff)");
     EXPECT_EQ(run.lines[1], "  hint: to look for another vendor ID, give --vendor-id ID, set "
-                            "TAVRIX_VENDOR_ID, choose Options, Chip vendor ID... in the editor, "
+                            "TAVRIX_VENDOR_ID, choose Options, Chip Vendor ID... in the editor, "
                             "or write 'vendor-id = ID' in " +
                                 scratchFolder() + "/tavrix.conf");
 }
