@@ -266,11 +266,9 @@ void MainWindow::updateStatus() {
         return;
     }
     const QString key = current->positionInWords() + QStringLiteral(": ") + current->keysInWords();
-    m_keyStatus->setText(
-        recording ? tr("%1. Every key you type goes into the table; click outside the keys "
-                       "to stop.")
-                        .arg(key)
-                  : tr("%1. Click the key, or press Enter, to record keys into it.").arg(key));
+    // The way out first, where a narrow window still shows it.
+    m_keyStatus->setText(recording ? tr("Click outside the keys to stop recording. %1").arg(key)
+                                   : tr("%1. Click the key or press Enter to record.").arg(key));
 }
 
 bool MainWindow::askSaveChanges() {

@@ -37,14 +37,14 @@ NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
     setFixedDialogFlags(*this);
 
     m_chipList = makeChipList(this);
-    matrix8x8 = makeRadio(this, "Matrix8x8", QStringLiteral("8 x 8 Matrix"));
-    matrix16x8 = makeRadio(this, "Matrix16x8", QStringLiteral("16 x 8 Matrix"));
-    matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("20 x 12 Matrix"));
+    matrix8x8 = makeRadio(this, "Matrix8x8", QStringLiteral("&8 x 8 Matrix"));
+    matrix16x8 = makeRadio(this, "Matrix16x8", QStringLiteral("&16 x 8 Matrix"));
+    matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("&20 x 12 Matrix"));
     matrix8x8->setChecked(true);
-    m_comboCheck = makeCheck(this, "ComboChk", QStringLiteral("Combo"),
+    m_comboCheck = makeCheck(this, "ComboChk", QStringLiteral("&Combo"),
                            QStringLiteral("mouse buttons assignable"));
     // Shown for the layout users know; no chip of the family has such keys yet.
-    m_multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("Multimedia"),
+    m_multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("&Multimedia"),
                                 QStringLiteral("Multimedia keys assignable"));
     m_multimediaCheck->setEnabled(false);
     m_okButton = makeDialogButton(*this, "OK");

@@ -108,7 +108,7 @@ void MacroDialog::buildButtons(const Layout& layout) {
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     if (layout.hasMode) {
-        m_stableMode = new QRadioButton(QStringLiteral("Stable"), this);
+        m_stableMode = new QRadioButton(QStringLiteral("&Stable"), this);
         m_stableMode->setObjectName(QStringLiteral("Stable"));
         m_stableMode->setGeometry(8, 16, 57, 17);
         m_stableMode->setChecked(true);
@@ -117,7 +117,7 @@ void MacroDialog::buildButtons(const Layout& layout) {
                            " Alt, Win) is a key of the macro like any other, and releasing it"
                            " adds nothing."));
         connect(m_stableMode, &QRadioButton::clicked, this, [this] { chooseStableMode(); });
-        m_typingMode = new QRadioButton(QStringLiteral("Typing"), this);
+        m_typingMode = new QRadioButton(QStringLiteral("&Typing"), this);
         m_typingMode->setObjectName(QStringLiteral("Typing"));
         m_typingMode->setGeometry(8, 40, 57, 17);
         m_typingMode->setToolTip(
@@ -140,10 +140,10 @@ void MacroDialog::buildButtons(const Layout& layout) {
         left += 60;
         connect(button, &QToolButton::clicked, this, handler);
     };
-    speedButton("Edit", "Edit", &MacroDialog::editSlot);
-    speedButton("Insert", "Insert", &MacroDialog::insertSlot);
-    speedButton("Delete", "Delete", &MacroDialog::deleteSlot);
-    speedButton("ClearAll", "Clear All", &MacroDialog::clearSlots);
+    speedButton("Edit", "&Edit", &MacroDialog::editSlot);
+    speedButton("Insert", "&Insert", &MacroDialog::insertSlot);
+    speedButton("Delete", "&Delete", &MacroDialog::deleteSlot);
+    speedButton("ClearAll", "C&lear All", &MacroDialog::clearSlots);
 
     // OK and Cancel end where the slots do; where the style's buttons are
     // too wide for that, the dialog grows to the right.

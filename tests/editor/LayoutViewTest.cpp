@@ -159,7 +159,7 @@ TEST_F(KeyboardLayoutView, TypingAndKeyCommandsWorkOnTheLayoutsKeys) {
     EXPECT_TRUE(window->layoutView().levelView(0)->hasFocus());
     EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("keyStatus"))
                     ->text()
-                    .startsWith(currentButton()->positionInWords() + QStringLiteral(": empty. ")));
+                    .endsWith(currentButton()->positionInWords() + QStringLiteral(": empty")));
 
     // FN1 goes on all three levels of "9", each on its own level's scene.
     trigger("actionSetFn1");

@@ -328,8 +328,9 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     EXPECT_TRUE(window->modified());
     // The status bar and the tooltips tell where a key is and what it holds.
     auto* status = window->findChild<QLabel*>(QStringLiteral("keyStatus"));
-    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Normal, row 0, column 1: empty. ")));
-    EXPECT_TRUE(status->text().contains(QStringLiteral("click outside the keys to stop")));
+    EXPECT_EQ(status->text(),
+              QStringLiteral("Click outside the keys to stop recording. Normal, row 0, column 1: "
+                             "empty"));
     EXPECT_EQ(button({0, 8, 1})->toolTip(), QStringLiteral("Normal, row 7, column 0\nB"));
 }
 

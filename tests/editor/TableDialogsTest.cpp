@@ -147,7 +147,9 @@ QSize textRoom(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         text = label->text();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        text = button->text();
+        // As drawn: an access key's "&" takes no room.
+        text = button->text().replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
         if (qobject_cast<const QRadioButton*>(&control) || qobject_cast<const QCheckBox*>(&control))
             beside = control.style()->pixelMetric(QStyle::PM_IndicatorWidth);
     } else if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
