@@ -131,9 +131,19 @@ void DeviceList::explainAccess() {
                        "Options, Chip Vendor ID..., in the environment variable %2, or as a "
                        "'vendor-id = ID' line in %3.\r\n\r\n%4.")
             .arg(which, QLatin1String(vendorIdVariable), QLatin1String(defaultSystemConfig), hint);
-    platform::messageBoxes().information(m_menuDownload ? m_menuDownload->window() : nullptr,
+    platform::messageBoxes().information(mainWindow(),
                                          platform::applicationTitle(), text,
                                          platform::Icon::Information);
+}
+
+// The window the menu belongs to: a popup menu is a window of its own, and
+// a dialog placed over it would stand where the menu was, not over the
+// window the user works in.
+QWidget* DeviceList::mainWindow() const {
+    if (!m_menuDownload)
+        return nullptr;
+    QWidget* owner = m_menuDownload->parentWidget();
+    return owner ? owner->window() : m_menuDownload->window();
 }
 
 void DeviceList::downloadTo(QAction* item) {
@@ -151,7 +161,7 @@ void DeviceList::downloadTo(QAction* item) {
     const TableImage image = current.bytes;
     const int length = current.length;
     const QString chipName = item->text();
-    QWidget* window = m_menuDownload ? m_menuDownload->window() : nullptr;
+    QWidget* window = mainWindow();
 
     bool sent = false;
     QString detail;
@@ -186,7 +196,7 @@ void DeviceList::downloadToAll() {
     const int length = current.length;
     if (chips.empty() || length <= 0)
         return;
-    QWidget* window = m_menuDownload ? m_menuDownload->window() : nullptr;
+    QWidget* window = mainWindow();
 
     AllChipsResult result;
     holdMenuDuring([&] { result = downloadToAllChips(window, chips, image, length); });

@@ -57,6 +57,7 @@ public:
     const HeldDevices& heldDevices() const { return m_held; }
 
 private:
+    QWidget* mainWindow() const;
     void downloadTo(QAction* item);
     void downloadToAll();
     // Runs `download` with the menu held as it is: a second download is

@@ -3,6 +3,7 @@
 #include "document/HeaderBlock.h"
 #include "platform/DocumentsFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -53,6 +54,20 @@ TEST_F(EditorTest, MenusHaveStandardShortcutsAndAccessKeys) {
     for (const auto& [name, key] : shortcuts)
         EXPECT_EQ(item(name)->shortcut(), QKeySequence(key)) << name;
     EXPECT_EQ(item("actionExit")->text(), QStringLiteral("&Quit"));
+    // What a screen reader hears of a menu item: its name and its shortcut.
+    QAccessibleInterface* file =
+        QAccessible::queryAccessibleInterface(window->findChild<QMenu*>(QStringLiteral("menuFile")));
+    ASSERT_NE(file, nullptr);
+    bool saveHeard = false;
+    for (int i = 0; i < file->childCount(); ++i) {
+        QAccessibleInterface* entry = file->child(i);
+        if (entry->text(QAccessible::Name).remove(QLatin1Char('&')) == QStringLiteral("Save")) {
+            saveHeard = true;
+            EXPECT_EQ(QKeySequence(entry->text(QAccessible::Accelerator)),
+                      QKeySequence(QKeySequence::Save));
+        }
+    }
+    EXPECT_TRUE(saveHeard);
     const auto accessKey = [](const QString& text) {
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
