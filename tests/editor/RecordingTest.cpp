@@ -28,6 +28,13 @@ protected:
         const KeyButton* current = currentButton();
         return current && current->recording();
     }
+    // How many keys record: never more than one.
+    int recordingKeys() const {
+        int count = 0;
+        for (const KeyButton* key : window->findChildren<KeyButton*>())
+            count += key->recording() ? 1 : 0;
+        return count;
+    }
     QLabel* label(const char* name) const {
         return window->findChild<QLabel*>(QString::fromLatin1(name));
     }
@@ -80,6 +87,7 @@ TEST_F(Recording, EndsWithAnythingButTheNextKey) {
         EXPECT_TRUE(label("recordingMark")->isVisible());
         c.act(*this);
         EXPECT_EQ(recording(), c.recordsAfter);
+        EXPECT_EQ(recordingKeys(), c.recordsAfter ? 1 : 0);
         EXPECT_EQ(label("recordingMark")->isVisible(), c.recordsAfter);
         if (!c.recordsAfter) {
             EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Recording stopped"));
