@@ -56,11 +56,11 @@ enum class WriteStatus {
 WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std::string& error,
                            FileIdentity* written = nullptr, const WriteOptions& options = {});
 
-// Writes `lines`, each followed by CR LF, as the file at `path`, as
-// writeFileBytes does. Text larger than a source may be is refused, so that
+// Writes `lines`, each followed by its end from `ends` (CR LF by default), as
+// the file at `path`, as writeFileBytes does. Text larger than a source may be is refused, so that
 // a table saved here always opens here again.
 WriteStatus saveSourceLines(const std::string& path, const std::vector<std::string>& lines,
                             std::string& error, FileIdentity* written = nullptr,
-                            const WriteOptions& options = {});
+                            const WriteOptions& options = {}, const LineEnds& ends = {});
 
 } // namespace tavrix

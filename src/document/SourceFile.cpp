@@ -2,6 +2,7 @@
 
 #include "document/PosixFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,31 +32,57 @@ std::string tooLargeForASource(std::optional<long long> size) {
     return text;
 }
 
-std::vector<std::string> splitSourceText(std::string_view bytes) {
+std::vector<std::string> splitSourceText(std::string_view bytes, LineEnds* ends) {
     std::vector<std::string> lines;
+    std::vector<std::string> lineEnds;
     std::size_t start = 0;
     while (start < bytes.size()) {
         const auto end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             lines.emplace_back(bytes.substr(start));
+            lineEnds.emplace_back();
             break;
         }
         lines.emplace_back(bytes.substr(start, end - start));
         start = end + 1;
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
             ++start;
+        lineEnds.emplace_back(bytes.substr(end, start - end));
+    }
+    if (ends) {
+        // Lines the writer adds take the end most lines have; a tie, or a
+        // text with no end at all, keeps CR LF, which every assembler reads.
+        LineEnds found;
+        int best = 0;
+        for (const char* candidate : {"\r\n", "\n", "\r"}) {
+            const int count = static_cast<int>(
+                std::count(lineEnds.begin(), lineEnds.end(), std::string_view(candidate)));
+            if (count > best) {
+                best = count;
+                found.common = candidate;
+            }
+        }
+        found.finalEnd = lineEnds.empty() || !lineEnds.back().empty();
+        found.ends = std::move(lineEnds);
+        *ends = std::move(found);
     }
     return lines;
 }
 
-std::string joinSourceLines(const std::vector<std::string>& lines) {
+std::string joinSourceLines(const std::vector<std::string>& lines, const LineEnds& ends) {
     std::size_t size = 0;
     for (const std::string& line : lines)
         size += line.size() + 2;
     std::string text;
     text.reserve(size);
-    for (const std::string& line : lines)
-        text.append(line).append("\r\n");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text.append(lines[i]);
+        if (i + 1 == lines.size() && !ends.finalEnd)
+            break;
+        // A last line that had no end gets one when lines were added behind it.
+        const bool own = i < ends.ends.size() && !ends.ends[i].empty();
+        text.append(own ? ends.ends[i] : ends.common);
+    }
     return text;
 }
 
@@ -74,11 +101,11 @@ std::optional<NulByte> findNulByte(std::string_view bytes) {
 }
 
 bool loadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
-                     std::optional<NulByte>* nul, FileIdentity* identity) {
+                     std::optional<NulByte>* nul, FileIdentity* identity, LineEnds* ends) {
     std::string bytes;
     if (!loadSourceBytes(path, bytes, error, identity))
         return false;
-    lines = splitSourceText(bytes);
+    lines = splitSourceText(bytes, ends);
     if (nul)
         *nul = findNulByte(bytes);
     return true;

@@ -11,13 +11,26 @@
 
 namespace tavrix {
 
+// The line ends a text had, so that a save writes each line back with its
+// own: `ends[i]` is line i's ("\r\n", "\n" or "\r"; empty for a last line
+// with none). Lines beyond `ends`, such as appended data lines, take
+// `common`, the text's most frequent end. Without `finalEnd` the last line
+// has none.
+struct LineEnds {
+    std::vector<std::string> ends;
+    std::string common = "\r\n";
+    bool finalEnd = true;
+};
+
 // CR LF, a lone CR and a lone LF each end a line. A line end at the very end
 // of the text starts no further line. Every other byte, a NUL too, stays in
-// its line, so that a save gives it back.
-std::vector<std::string> splitSourceText(std::string_view bytes);
+// its line, so that a save gives it back. `ends`, when given, receives the
+// line ends.
+std::vector<std::string> splitSourceText(std::string_view bytes, LineEnds* ends = nullptr);
 
-// Every line followed by CR LF, the last one too.
-std::string joinSourceLines(const std::vector<std::string>& lines);
+// Every line followed by its end from `ends`; with the default, CR LF after
+// every line, the last one too.
+std::string joinSourceLines(const std::vector<std::string>& lines, const LineEnds& ends = {});
 
 // Where the first NUL byte stands: line and column from 1, and the line's
 // text up to the NUL. No number starts with a NUL, so a reader that meets one
@@ -50,9 +63,10 @@ struct FileIdentity {
 // On failure `error` reads, e.g., `Cannot read "/path/x.asm": No such file or
 // directory`, and `lines` is left as it was. `cut`, when given, tells whether
 // the text holds a NUL byte; `identity`, when given, receives
-// the identity of the bytes read.
+// the identity of the bytes read; `ends`, when given, the line ends.
 bool loadSourceLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
-                     std::optional<NulByte>* nul = nullptr, FileIdentity* identity = nullptr);
+                     std::optional<NulByte>* nul = nullptr, FileIdentity* identity = nullptr,
+                     LineEnds* ends = nullptr);
 
 enum class DiskChange { None, Changed, Gone };
 // Whether the file at `path` still is the one `known` describes. A file whose

@@ -9,9 +9,9 @@
 namespace tavrix {
 
 WriteStatus saveSourceLines(const std::string& path, const std::vector<std::string>& lines,
-                            std::string& error, FileIdentity* written,
-                            const WriteOptions& options) {
-    const std::string bytes = joinSourceLines(lines);
+                            std::string& error, FileIdentity* written, const WriteOptions& options,
+                            const LineEnds& ends) {
+    const std::string bytes = joinSourceLines(lines, ends);
     // A table saved here must open again here.
     if (bytes.size() > static_cast<std::size_t>(maxSourceSize)) {
         error = posix::fileError("write", path,

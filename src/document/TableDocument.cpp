@@ -46,6 +46,7 @@ TableDocument::~TableDocument() = default;
 
 void TableDocument::newTable(TableType type, const std::string& fileName) {
     m_sourceLines.clear();
+    m_lineEnds = {};
     m_table = KeyTable{};
     setTableType(m_table, type);
     m_fileName = fileName;
@@ -97,24 +98,26 @@ TableDocument::OpenResult TableDocument::recover(const std::string& path, bool u
                                                  const std::optional<FileIdentity>& identity) {
     if (!typeExists(type))
         return OpenResult::Cancelled;
-    std::vector<std::string> lines = splitSourceText(text);
+    LineEnds ends;
+    std::vector<std::string> lines = splitSourceText(text, &ends);
     KeyTable table;
     setTableType(table, type);
     if (scanTableSource(lines, table, true, m_reporter, m_clock) < 0)
         return OpenResult::Rejected;
-    adopt(table, std::move(lines), path, identity);
+    adopt(table, std::move(lines), std::move(ends), path, identity);
     m_modified = true;
     m_untitled = untitled;
     return OpenResult::Opened;
 }
 
-void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines,
+void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines, LineEnds ends,
                           const std::string& path, const std::optional<FileIdentity>& identity) {
     m_table = table;
     // The image stays as read (a download sends it so); only the macro flags
     // follow the keys that call them.
     recountCalledMacros(m_table);
     m_sourceLines = std::move(lines);
+    m_lineEnds = std::move(ends);
     m_fileName = path;
     m_modified = false;
     m_untitled = false;
@@ -128,7 +131,8 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     std::vector<std::string> lines;
     std::optional<NulByte> nul;
     FileIdentity identity;
-    if (!loadSourceLines(path, lines, error, &nul, &identity))
+    LineEnds ends;
+    if (!loadSourceLines(path, lines, error, &nul, &identity, &ends))
         return OpenResult::ReadFailed;
     // A NUL byte is kept and written back, but text around it may read
     // otherwise than it looks in an editor that hides it.
@@ -147,7 +151,7 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
         return OpenResult::Rejected;
     if (nameType)
         putTypeIntoHeader(lines, table.tableType, m_clock);
-    adopt(table, std::move(lines), path, identity);
+    adopt(table, std::move(lines), std::move(ends), path, identity);
     return OpenResult::Opened;
 }
 
@@ -177,7 +181,8 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
     // on disk, so a failed save leaves the document as it was.
     std::vector<std::string> lines = writtenLines(m_table);
     FileIdentity written;
-    if (const WriteStatus status = saveSourceLines(path, lines, error, &written, options);
+    if (const WriteStatus status =
+            saveSourceLines(path, lines, error, &written, options, m_lineEnds);
         status != WriteStatus::Written)
         return status;
     m_diskIdentity = written;
@@ -196,6 +201,10 @@ std::vector<std::string> TableDocument::previewLines() {
     KeyTable table = m_table;
     normalizeImage(table);
     return writtenLines(table);
+}
+
+std::string TableDocument::previewText() {
+    return joinSourceLines(previewLines(), m_lineEnds);
 }
 
 std::string TableDocument::layoutPath() const {

@@ -109,6 +109,10 @@ public:
                        const WriteOptions& options = {});
     // The lines a Save at this moment would write; sourceLines stay as they are.
     std::vector<std::string> previewLines();
+    // Those lines as the bytes a Save would write, each with its line end.
+    std::string previewText();
+    // The line ends of the file as opened; a save writes each line with its own.
+    const LineEnds& lineEnds() const { return m_lineEnds; }
 
     // A table made by New that has not been saved under a name of the
     // user's yet: its first save asks for one.
@@ -138,8 +142,8 @@ private:
     OpenResult openWith(const std::string& path, const TypeResolver& resolveType,
                         std::string& error);
     // Takes a table read from `path` as the open one, unmodified.
-    void adopt(const KeyTable& table, std::vector<std::string> lines, const std::string& path,
-               const std::optional<FileIdentity>& identity);
+    void adopt(const KeyTable& table, std::vector<std::string> lines, LineEnds ends,
+               const std::string& path, const std::optional<FileIdentity>& identity);
     // A copy of the lines after a write pass of `table`.
     std::vector<std::string> writtenLines(KeyTable table);
 
@@ -157,8 +161,9 @@ private:
     std::string m_fileName;
     KeyTable m_table;
     std::vector<std::string> m_sourceLines;
+    LineEnds m_lineEnds;
     bool m_modified = false;
-    bool m_untitled = false;                  // m_fileName was made by New
+    bool m_untitled = false;                    // m_fileName was made by New
     std::optional<FileIdentity> m_diskIdentity; // the file as opened or saved last
 };
 

@@ -55,15 +55,56 @@ void appendHex(std::string& out, std::uint32_t value, int digits) {
 
 // An assembler takes a word that starts with a letter for a symbol, and some
 // read "$" before a letter as a symbol prefix too: a leading A..F gets a 0 in
-// front. Every assembler that reads "$0FF" or "0FFH" reads it as a number.
-void appendHexWithLeadingDigit(std::string& out, std::uint32_t value, int digits) {
-    if (((value >> (4 * digits - 4)) & 0xF) >= 10)
+// front when `zeroBeforeLetter`. Every assembler that reads "$0FF" or "0FFH"
+// reads it as a number; "$FF" is a number too where the user wrote it so.
+void appendHexWithLeadingDigit(std::string& out, std::uint32_t value, int digits,
+                               bool zeroBeforeLetter = true) {
+    if (zeroBeforeLetter && ((value >> (4 * digits - 4)) & 0xF) >= 10)
         out += '0';
     appendHex(out, value, digits);
 }
 
-// The text of a number of `size` bytes in its notation, at full width.
-void appendNumberText(std::string& out, Notation notation, std::uint32_t value, int size) {
+bool isHexLetter(int c) {
+    return isHexDigit(c) && !(c >= '0' && c <= '9');
+}
+
+// How the user's own text of a hex number treats its first digit: "$0FF" and
+// "$0A" put a 0 ahead of a letter, "$FF" does not, and "08ED3h" in a word pads
+// every value to one digit more than its bytes need. Digits that start with
+// 1..9, or a 0 before a digit at the plain width, say nothing either way.
+enum class LetterForm { Unknown, ZeroFirst, Bare, Padded };
+
+LetterForm letterFormAt(std::string_view line, int digitsStart, int size) {
+    const int first = charAt(line, digitsStart);
+    if (isHexLetter(first))
+        return LetterForm::Bare;
+    if (first != '0')
+        return LetterForm::Unknown;
+    const int second = charAt(line, digitsStart + 1);
+    if (isHexLetter(second))
+        return LetterForm::ZeroFirst;
+    int digits = 0;
+    while (isHexDigit(charAt(line, digitsStart + digits)))
+        ++digits;
+    return digits == 2 * size + 1 ? LetterForm::Padded : LetterForm::Unknown;
+}
+
+// The text of a number of `size` bytes in its notation, at full width. A "$"
+// number drops the 0 ahead of a letter only when its own text had none; an
+// "H" number always keeps it, since "FFH" would be read as a symbol. A padded
+// number stays padded, and an "H" keeps the case of its own `suffix`.
+void appendNumberText(std::string& out, Notation notation, std::uint32_t value, int size,
+                      LetterForm form = LetterForm::ZeroFirst, char suffix = 'H') {
+    if (form == LetterForm::Padded &&
+        (notation == Notation::Dollar || notation == Notation::SuffixH)) {
+        if (notation == Notation::Dollar)
+            out += '$';
+        out += '0';
+        appendHex(out, value, 2 * size);
+        if (notation == Notation::SuffixH)
+            out += suffix;
+        return;
+    }
     switch (notation) {
     case Notation::Binary:
         out += '%';
@@ -72,7 +113,7 @@ void appendNumberText(std::string& out, Notation notation, std::uint32_t value, 
         break;
     case Notation::Dollar:
         out += '$';
-        appendHexWithLeadingDigit(out, value, 2 * size);
+        appendHexWithLeadingDigit(out, value, 2 * size, form == LetterForm::ZeroFirst);
         break;
     case Notation::ZeroX:
         out += "0x";
@@ -80,7 +121,7 @@ void appendNumberText(std::string& out, Notation notation, std::uint32_t value, 
         break;
     case Notation::SuffixH:
         appendHexWithLeadingDigit(out, value, 2 * size);
-        out += 'H';
+        out += suffix;
         break;
     case Notation::Decimal: {
         char digits[10];
@@ -101,6 +142,9 @@ public:
     int scanLine(std::string& line, int lineNumber);
 
     std::int64_t offset = 0; // running offset of the byte stream
+    // How the last "$" number that showed one wrote a first letter digit;
+    // appended data lines follow it.
+    LetterForm lastDollarForm = LetterForm::Unknown;
 
 private:
     void storeNumber(std::uint32_t value, int size, std::string_view line, int lineNumber, int pos);
@@ -147,6 +191,10 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
             reportSourceMessage(reporter, "ERROR", "wrong number", lineNumber, line, column);
             return scanWrongNumber;
         }
+        if (notation == Notation::Dollar)
+            if (const LetterForm form = letterFormAt(line, start + 1, size);
+                form == LetterForm::ZeroFirst || form == LetterForm::Bare)
+                lastDollarForm = form;
         if (readMode)
             storeNumber(value, size, line, lineNumber, pos);
         else
@@ -197,7 +245,14 @@ void SourceScan::replaceNumber(std::string_view line, int start, int pos, Notati
     const std::size_t from = static_cast<std::size_t>(start) - 1;
     newLine.append(line.substr(copied, from - copied));
     const std::size_t textStart = newLine.size();
-    appendNumberText(newLine, notation, value, size);
+    const int digitsStart = notation == Notation::Dollar ? start + 1 : start;
+    LetterForm form = letterFormAt(line, digitsStart, size);
+    // A "$" number whose digits tell nothing (e.g. "$04") writes a letter bare,
+    // as "$04" shows no 0 padding ahead of its digits.
+    if (form == LetterForm::Unknown)
+        form = LetterForm::Bare;
+    const int lastChar = charAt(line, pos - 1);
+    appendNumberText(newLine, notation, value, size, form, lastChar == 'h' ? 'h' : 'H');
     // New digits 0 or 1 right behind a binary number would become part of it:
     // a blank keeps the two apart.
     if (runsOn && (newLine[textStart] == '0' || newLine[textStart] == '1'))
@@ -234,7 +289,8 @@ int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readM
     if (!readMode) {
         if (scan.offset < table.length)
             appendDataLines(lines, table, static_cast<int>(scan.offset),
-                            table.length - static_cast<int>(scan.offset));
+                            table.length - static_cast<int>(scan.offset),
+                            scan.lastDollarForm != LetterForm::Bare);
         // A Modified line that is the very first line belongs to no block.
         const int modified = findLineStartingWith(lines, modifiedPrefix);
         if (modified > 0)
@@ -247,7 +303,8 @@ int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readM
     return result;
 }
 
-void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start, int count) {
+void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start, int count,
+                     bool zeroBeforeLetter) {
     if (start < 0) {
         count += start;
         start = 0;
@@ -261,7 +318,8 @@ void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int
             if (i > first)
                 line += ", ";
             line += '$';
-            appendHexWithLeadingDigit(line, table.bytes[static_cast<std::size_t>(i)], 2);
+            appendHexWithLeadingDigit(line, table.bytes[static_cast<std::size_t>(i)], 2,
+                                      zeroBeforeLetter);
         }
         lines.push_back(std::move(line));
     }

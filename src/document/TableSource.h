@@ -27,7 +27,10 @@ int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readM
                     Reporter& reporter, const Clock& clock);
 
 // Appends "\tdb   $XX, $XX, ..." lines, eight bytes to a line, for the image
-// bytes start .. start + count - 1 (the part inside the image).
-void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start, int count);
+// bytes start .. start + count - 1 (the part inside the image). A first digit
+// A..F gets a 0 ahead of it ("$0FF") unless `zeroBeforeLetter` is false ("$FF"),
+// so that the lines look like the file's own.
+void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start, int count,
+                     bool zeroBeforeLetter = true);
 
 } // namespace tavrix

@@ -44,7 +44,7 @@ bool RecoveryKeeper::keepCopy() {
     copy.untitled = m_document.untitled();
     copy.type = m_document.table().tableType;
     copy.identity = m_document.fileIdentity();
-    copy.text = joinSourceLines(m_document.previewLines());
+    copy.text = m_document.previewText();
     QString error;
     if (!storeRecoveryCopy(copy, error)) {
         // Said where a user who started the editor from a terminal sees it;

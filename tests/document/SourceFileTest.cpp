@@ -1,5 +1,5 @@
-#include "SourceFileFixture.h"
 #include "document/SourceFile.h"
+#include "SourceFileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ TEST(SourceFile, SplitLineEnds) {
         {"\n", {""}},
         {"a\n\nb", {"a", "", "b"}}, // two LF line ends in a row are two lines
         {"\r\n\r\n", {"", ""}},
-        {"a\n\r", {"a", ""}},   // LF then a lone CR: two line ends
-        {"a\r\r\n", {"a", ""}}, // lone CR, then CR LF
+        {"a\n\r", {"a", ""}},           // LF then a lone CR: two line ends
+        {"a\r\r\n", {"a", ""}},         // lone CR, then CR LF
         {"a\0b\r\nc"s, {"a\0b"s, "c"}}, // a NUL is kept in its line
         {"\0abc"s, {"\0abc"s}},
         {"\tdb 1 ; \xe9\xff\x80\x01\x7f", {"\tdb 1 ; \xe9\xff\x80\x01\x7f"}},
@@ -48,6 +48,33 @@ TEST(SourceFile, SplitLineEnds) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::PrintToString(row.bytes));
         EXPECT_EQ(splitSourceText(row.bytes), row.lines);
+        // Joined with the ends it had, every text comes back byte for byte.
+        LineEnds ends;
+        const LineList lines = splitSourceText(row.bytes, &ends);
+        EXPECT_EQ(joinSourceLines(lines, ends), row.bytes);
+    }
+}
+
+TEST(SourceFile, AddedLinesTakeTheMostCommonLineEnd) {
+    struct Row {
+        std::string bytes;
+        std::string joinedWithOneMore; // the text's lines and "x" behind them
+    };
+    const Row rows[] = {
+        {"a\nb\n", "a\nb\nx\n"},
+        {"a\r\nb\nc\r\n", "a\r\nb\nc\r\nx\r\n"},
+        {"a\rb\rc\n", "a\rb\rc\nx\r"},
+        {"a\nb", "a\nb\nx"},           // still no end at the very end
+        {"a\nb\r\n", "a\nb\r\nx\r\n"}, // a tie keeps CR LF
+        {"a", "a\r\nx"},
+        {"", "x\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(row.bytes));
+        LineEnds ends;
+        LineList lines = splitSourceText(row.bytes, &ends);
+        lines.push_back("x");
+        EXPECT_EQ(joinSourceLines(lines, ends), row.joinedWithOneMore);
     }
 }
 

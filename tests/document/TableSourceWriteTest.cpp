@@ -51,26 +51,26 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
     };
     const Row rows[] = {
         {"\tdb 1, 2", {200, 2}, "\tdb 200, 2"},
-        {"keys: dw 1234h ; note", {0x34, 0x12}, "keys: dw 1234H ; note"},
+        {"keys: dw 1234h ; note", {0x34, 0x12}, "keys: dw 1234h ; note"},
         {"\tdb %101", {5}, "\tdb %00000101"},
         {"\tdd $1", {1, 0, 0, 0}, "\tdd $00000001"},
         {"\tdb 0x0203", {3}, "\tdb 0x03"},
-        {"\tdb $FFh", {255}, "\tdb $0FF"},
+        {"\tdb $FFh", {255}, "\tdb $FF"},
         {"\tdb 0xffh", {0xAB}, "\tdb 0xAB"},
         // Unless a digit follows: the two numbers would run into one.
-        {"\tdb $0h0, 0x1H2", {0xAB, 7, 0xCD, 8}, "\tdb $0ABh7, 0xCDH8"},
+        {"\tdb $0h0, 0x1H2", {0xAB, 7, 0xCD, 8}, "\tdb $ABh7, 0xCDH8"},
         // New digits 0 or 1 straight behind a binary number get a blank between.
-        {"\tdb %1012, %12Ah", {5, 1, 1, 0x1F}, "\tdb %00000101 1, %00000001 1FH"},
-        {"\tdb %1012, %12Ah", {5, 9, 1, 0x2A}, "\tdb %000001019, %000000012AH"},
-        {"\tdb 12h", {0x12}, "\tdb 12H"},
+        {"\tdb %1012, %12Ah", {5, 1, 1, 0x1F}, "\tdb %00000101 1, %00000001 1Fh"},
+        {"\tdb %1012, %12Ah", {5, 9, 1, 0x2A}, "\tdb %000001019, %000000012Ah"},
+        {"\tdb 12h", {0x12}, "\tdb 12h"},
         // A letter first would make the number a symbol: it gets a 0 in front.
-        {"\tdb 0ffh", {255}, "\tdb 0FFH"},
-        {"\tdw 0a000h", {0x00, 0xA0}, "\tdw 0A000H"},
+        {"\tdb 0ffh", {255}, "\tdb 0FFh"},
+        {"\tdw 0a000h", {0x00, 0xA0}, "\tdw 0A000h"},
         {"\tdw $0a000", {0x00, 0xA0}, "\tdw $0A000"},
         {"\tdw $1", {0x00, 0x90}, "\tdw $9000"},
-        {"\tdw 1h", {0x00, 0x90}, "\tdw 9000H"},
+        {"\tdw 1h", {0x00, 0x90}, "\tdw 9000h"},
         {"\tdb 007", {7}, "\tdb 7"},
-        {"\tdb $ab", {0xab}, "\tdb $0AB"},
+        {"\tdb $ab", {0xab}, "\tdb $AB"},
         {"\tdw 1", {0xFF, 0xFF}, "\tdw 65535"},
         {"\tdd 0", {0xFF, 0xFF, 0xFF, 0xFF}, "\tdd 4294967295"},
         {"\td3 0x1", {1, 2, 3}, "\td3 0x030201"},
@@ -88,6 +88,67 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
         ASSERT_GE(run.lines.size(), 8u);
         EXPECT_EQ(run.lines[7], row.after);
         EXPECT_TRUE(run.messages.empty());
+    }
+}
+
+TEST(TableSourceWrite, ALetterFirstGetsALeadingZeroOnlyWhereTheNumberHadOne) {
+    struct Row {
+        const char* before;
+        int byte;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"$FF", 0xFF, "$FF"},
+        {"$0FF", 0xFF, "$0FF"},
+        {"$0ff", 0xE0, "$0E0"},
+        {"$0A", 0xFF, "$0FF"},
+        {"$04", 0xFF, "$FF"},
+        {"$FF", 0x0A, "$0A"},
+        {"$0FF", 0x12, "$12"},
+        {"$7", 0xC0, "$C0"},
+        {"0FFH", 0xFF, "0FFH"},
+        {"0AH", 0xFF, "0FFH"},
+        {"0AH", 0x04, "04H"},
+        {"12H", 0xAB, "0ABH"},
+        // "FFH" is a symbol to an assembler: the number is mended.
+        {"FFH", 0xFF, "0FFH"},
+        {"0xFF", 0xFF, "0xFF"},
+        {"0ffh", 0xE0, "0E0h"},
+        // One digit more than the bytes need, a 0 first: the padding stays.
+        {"00Ah", 0x12, "012h"},
+        {"$00A", 0x12, "$012"},
+        {"$00A", 0xFF, "$0FF"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.before);
+        const WriteRun run =
+            write(withBlock({std::string("\tdb ") + row.before}), tableWith({row.byte}));
+        ASSERT_GE(run.lines.size(), 8u);
+        EXPECT_EQ(run.lines[7], std::string("\tdb ") + row.after);
+    }
+}
+
+TEST(TableSourceWrite, AppendedLinesFollowTheLastDollarNumberThatShowsItsForm) {
+    struct Row {
+        const char* data;
+        const char* appended;
+    };
+    const Row rows[] = {
+        {"\tdb $0AA, $FF", "\tdb   $AA, $AB"}, {"\tdb $FF, $0AA", "\tdb   $0AA, $0AB"},
+        {"\tdb $FF, $04", "\tdb   $AA, $AB"},  {"\tdb $04, 0FFH", "\tdb   $0AA, $0AB"},
+        {"\tdb 1, 2", "\tdb   $0AA, $0AB"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.data);
+        std::vector<std::string> data(23, "\tdb 0, 0, 0, 0, 0, 0, 0, 0");
+        data.push_back("\tdb 0, 0, 0, 0");
+        data.push_back(row.data); // 190 bytes: two short
+        KeyTable table = tableWith({});
+        table.bytes[190] = 0xAA;
+        table.bytes[191] = 0xAB;
+        const WriteRun run = write(withBlock(data), table);
+        ASSERT_EQ(run.lines.size(), 7u + 26u);
+        EXPECT_EQ(run.lines.back(), row.appended);
     }
 }
 
@@ -220,9 +281,9 @@ TEST(TableSourceWrite, AppendDataLinesGroupsOfEight) {
     appendDataLines(lines, table, 100, -3);
     EXPECT_EQ(lines.size(), 1u);
     appendDataLines(lines, table, 100, 10);
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"keep", "\tdb   $0F0, $0F1, $0F2, $0F3, $0F4, $0F5, $0F6, $0F7",
-                                        "\tdb   $0F8, $0F9"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "keep", "\tdb   $0F0, $0F1, $0F2, $0F3, $0F4, $0F5, $0F6, $0F7",
+                         "\tdb   $0F8, $0F9"}));
     lines.clear();
     appendDataLines(lines, table, imageSize - 3, 8); // only what the image holds
     EXPECT_EQ(lines, std::vector<std::string>{"\tdb   $00, $00, $00"});

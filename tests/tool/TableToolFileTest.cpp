@@ -232,8 +232,8 @@ TEST_F(TableToolFile, SaveWritesTheNumbersInPlaceAndAppendsTheRest) {
     header[4] = std::string("; Modified: ") + toolDate;
     const std::vector<std::string> data = {
         "keys:   db 4, 5, 0, 0, 0, 0, 0, 0 ; A, B", // the grid closes up the gap
-        "        dw 1234H",
-        "        db %00000101, $01, 10H",
+        "        dw 1234h",
+        "        db %00000101, $01, 10h",
     };
     EXPECT_EQ(read("keys.asm"), crlf(concat(concat(header, data), zeroLines(1536 - 13))));
 }
@@ -283,7 +283,7 @@ TEST_F(TableToolFile, SaveToAnotherFileLeavesTheSourceAlone) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Tavrix Sylvo Combo 8x8 Matrix - copy.asm\n");
     EXPECT_EQ(read("keys.asm"), source);
-    EXPECT_NE(read("copy.asm").find("        dw 1234H\r\n"), std::string::npos);
+    EXPECT_NE(read("copy.asm").find("        dw 1234h\r\n"), std::string::npos);
 }
 
 TEST_F(TableToolFile, SaveWritesNothingWhenItCannot) {
