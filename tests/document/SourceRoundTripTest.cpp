@@ -61,6 +61,20 @@ TEST(SourceRoundTrip, FixturesComeBackByteForByteApartFromTheModifiedLine) {
     }
 }
 
+// Padded words, lower-case "h" and "$" before a letter: what an unedited
+// save writes reads back to the very image the original gave.
+TEST(SourceRoundTrip, NasmFixtureReadsToTheSameImageAfterASave) {
+    const Lines original = loadFixture("quesk_16x8_nasm.asm");
+    test::RecordingReporter reporter;
+    KeyTable table = readFixture(original, reporter);
+    Lines written = original;
+    scanTableSource(written, table, false, reporter, test::FixedClock());
+    const KeyTable again = readFixture(written, reporter);
+    EXPECT_EQ(again.bytes, table.bytes);
+    EXPECT_EQ(again.macrosInUse, table.macrosInUse);
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
 TEST(SourceRoundTrip, ChangedBytesReachOnlyTheirNumbers) {
     const Lines original = loadFixture("bevra_8x8.asm");
     test::RecordingReporter reporter;
