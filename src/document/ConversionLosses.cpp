@@ -17,11 +17,12 @@ namespace {
 // the line it would stand for takes its place.
 class Run {
 public:
-    explicit Run(std::string rest) : m_rest(std::move(rest)) {}
+    Run(std::string rest, LossList list)
+        : m_rest(std::move(rest)), m_whole(list == LossList::Whole) {}
     void add(std::string line) { m_lines.push_back(std::move(line)); }
     void appendTo(std::vector<std::string>& out) const {
         constexpr std::size_t listed = 10;
-        if (m_lines.size() <= listed + 1) {
+        if (m_whole || m_lines.size() <= listed + 1) {
             out.insert(out.end(), m_lines.begin(), m_lines.end());
             return;
         }
@@ -31,6 +32,7 @@ public:
 
 private:
     std::string m_rest;
+    bool m_whole;
     std::vector<std::string> m_lines;
 };
 
@@ -63,22 +65,17 @@ bool macroCarried(const KeyTable& before, const KeyTable& after, int n) {
            std::equal(slot, slot + macroSlotSize, after.bytes.begin() + macroSlotOffset(n));
 }
 
-} // namespace
-
-std::vector<std::string> conversionLosses(const KeyTable& table, Chip target) {
-    KeyTable converted = table;
-    KeptMessage refusal;
-    if (!convertTableType(converted, target, refusal))
-        return {};
+// What `converted`, the conversion of `table`, no longer holds.
+std::vector<std::string> lossesOf(const KeyTable& table, const KeyTable& converted, LossList list) {
     const TableType from = table.tableType;
     const TableType to = converted.tableType;
 
     std::array<int, maxLevels> inUseOnLostLevel{};
     std::array<bool, maxMacros> called{};
-    Run shortened("positions keep only their first key.");
-    Run callsEmptied("positions that call a macro become empty.");
-    Run emptied("positions lose their keys.");
-    Run changed("positions hold other keys.");
+    Run shortened("positions keep only their first key.", list);
+    Run callsEmptied("positions that call a macro become empty.", list);
+    Run emptied("positions lose their keys.", list);
+    Run changed("positions hold other keys.", list);
     forEachPosition(from, [&](KeyPosition at) {
         const PositionKeys old = keysAt(table, at);
         if (old.empty())
@@ -115,7 +112,9 @@ std::vector<std::string> conversionLosses(const KeyTable& table, Chip target) {
     if (to.matrix != from.matrix)
         losses.push_back("The matrix changes from " + matrixName(from.matrix) + " to " +
                          matrixName(to.matrix) + ".");
-    if (from.combo && comboAllowed(from) && !to.combo)
+    if (from.combo && comboAllowed(from) && !to.combo && comboAllowed(to))
+        losses.push_back("Combo is dropped: the converted table has no mouse buttons.");
+    else if (from.combo && comboAllowed(from) && !to.combo)
         losses.push_back("Combo is dropped: " + tablesOf(to) + " have no mouse buttons.");
     for (int level = 0; level < maxLevels; ++level)
         if (inUseOnLostLevel[level] > 0)
@@ -123,7 +122,7 @@ std::vector<std::string> conversionLosses(const KeyTable& table, Chip target) {
                              counted(inUseOnLostLevel[level], "position", "positions") +
                              " in use: " + tablesOf(to) + " have no " +
                              std::string(levelName(level)) + " level.");
-    Run macros("macros are dropped.");
+    Run macros("macros are dropped.", list);
     const int macrosKept = macroCount(to.chip);
     for (int n = 1; n <= macroCount(from.chip); ++n) {
         if ((!called[n - 1] && !macroHoldsKeys(table.bytes, n)) ||
@@ -141,6 +140,24 @@ std::vector<std::string> conversionLosses(const KeyTable& table, Chip target) {
     for (const Run* run : {&macros, &shortened, &callsEmptied, &emptied, &changed})
         run->appendTo(losses);
     return losses;
+}
+
+} // namespace
+
+std::vector<std::string> conversionLosses(const KeyTable& table, Chip target, LossList list) {
+    KeyTable converted = table;
+    KeptMessage refusal;
+    if (!convertTableType(converted, target, refusal))
+        return {};
+    return lossesOf(table, converted, list);
+}
+
+std::vector<std::string> conversionLosses(const KeyTable& table, TableType target, LossList list) {
+    KeyTable converted = table;
+    KeptMessage refusal;
+    if (!convertTableType(converted, target, refusal))
+        return {};
+    return lossesOf(table, converted, list);
 }
 
 } // namespace tavrix

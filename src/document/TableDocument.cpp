@@ -221,11 +221,22 @@ void TableDocument::setLayoutPath(const std::string& path) {
 bool TableDocument::convertTo(Chip chip) {
     if (!loaded() || !convertTableType(m_table, chip, m_reporter))
         return false;
+    convertedTableChanged();
+    return true;
+}
+
+bool TableDocument::convertTo(TableType type) {
+    if (!loaded() || !convertTableType(m_table, type, m_reporter))
+        return false;
+    convertedTableChanged();
+    return true;
+}
+
+void TableDocument::convertedTableChanged() {
     rewriteHeaderBlock(m_sourceLines, m_table.tableType, m_clock);
     scanTableSource(m_sourceLines, m_table, false, m_reporter, m_clock);
     m_modified = true;
     tellAllChanged();
-    return true;
 }
 
 template <typename Edit> void TableDocument::changeKeys(Edit edit) {

@@ -133,8 +133,13 @@ public:
     // marks the table modified. A refusal is reported and changes nothing;
     // the current chip changes nothing and answers false without a message.
     bool convertTo(Chip chip);
+    // As convertTo(chip), to a whole type (convertTableType in
+    // TypeConversion.h tells what it keeps).
+    bool convertTo(TableType type);
 
 private:
+    // The header and the data lines follow a converted table.
+    void convertedTableChanged();
     // Sets the type of the fresh table, and whether the lines' header must be
     // made to name it; false cancels the open.
     using TypeResolver =

@@ -125,7 +125,7 @@ Conversion fromMirsk(const KeyTable& table, Chip target) {
 // Empty when the combination is refused.
 std::optional<Conversion> Convert(const KeyTable& table, Chip target) {
     const TableType type = table.tableType;
-    if (target == Chip::Mirsk && (type.matrix != Matrix::M8x8 || hasMacros(type.chip)))
+    if (!convertsTo(type, target))
         return std::nullopt;
     switch (type.chip) {
     case Chip::Bevra:
@@ -139,7 +139,58 @@ std::optional<Conversion> Convert(const KeyTable& table, Chip target) {
     }
 }
 
+// Within one chip: a key keeps its level, row and column where the new matrix
+// has them, and the macros keep their slots, which lie behind the levels of
+// every matrix.
+void changeMatrix(KeyTable& table, Matrix matrix) {
+    const TableType from = table.tableType;
+    const TableType to{from.chip, matrix, from.combo};
+    TableImage out{};
+    const int rows = std::min(matrixRows(from.matrix), matrixRows(matrix));
+    const int columns = std::min(matrixColumns(from.matrix), matrixColumns(matrix));
+    for (int level = 0; level < std::min(levelCount(from), levelCount(to)); ++level)
+        for (int row = 1; row <= rows; ++row)
+            for (int column = 1; column <= columns; ++column) {
+                const std::optional<int> source = keyOffset(from, level, row, column);
+                const std::optional<int> place = keyOffset(to, level, row, column);
+                if (source && place)
+                    std::copy_n(table.bytes.begin() + *source, keyWidth(from, level, row),
+                                out.begin() + *place);
+            }
+    if (hasMacros(from.chip))
+        std::copy_n(table.bytes.begin() + macroSlotBase, macroSlotSize * macroCount(from.chip),
+                    out.begin() + macroSlotBase);
+    table.bytes = out;
+    setTableType(table, to);
+}
+
 } // namespace
+
+bool convertsTo(TableType from, Chip target) {
+    return target != Chip::Mirsk || (from.matrix == Matrix::M8x8 && !hasMacros(from.chip));
+}
+
+TableType convertedType(TableType from, Chip target) {
+    if (target == Chip::Mirsk)
+        return {Chip::Mirsk, Matrix::M8x8, false};
+    const Matrix matrix = typeExists({target, from.matrix, false}) ? from.matrix : Matrix::M16x8;
+    return {target, matrix, from.combo && from.chip != Chip::Mirsk};
+}
+
+bool convertTableType(KeyTable& table, TableType target, Reporter& reporter) {
+    const TableType old = table.tableType;
+    if (target == old || table.length == 0 || !typeExists(old) || !typeExists(target))
+        return false;
+    KeyTable converted = table;
+    if (target.chip != old.chip && !convertTableType(converted, target.chip, reporter))
+        return false;
+    if (converted.tableType.matrix != target.matrix)
+        changeMatrix(converted, target.matrix);
+    setTableType(converted, {target.chip, target.matrix, target.combo && comboAllowed(target)});
+    converted.macrosInUse.fill(false);
+    table = converted;
+    return true;
+}
 
 bool convertTableType(KeyTable& table, Chip target, Reporter& reporter) {
     const TableType old = table.tableType;

@@ -16,4 +16,17 @@ namespace tavrix {
 // conversionLosses (ConversionLosses.h) tells beforehand what it drops.
 bool convertTableType(KeyTable& table, Chip target, Reporter& reporter);
 
+// Whether a table of `from` converts to a `target` table at all: Mirsk takes
+// 8x8 tables only.
+bool convertsTo(TableType from, Chip target);
+// The type that convertTableType(table, target) makes of a `from` table.
+TableType convertedType(TableType from, Chip target);
+
+// As the change of chip, then, within the new chip, to `target`'s matrix:
+// a key keeps its level, row and column where the new matrix has them, the
+// macros keep their slots. Combo is what `target` says where the new type
+// allows it. Nothing changes, and false comes back, for the current type, no
+// table, a type that does not exist, or a refused change of chip (reported).
+bool convertTableType(KeyTable& table, TableType target, Reporter& reporter);
+
 } // namespace tavrix

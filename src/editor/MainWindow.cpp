@@ -379,7 +379,7 @@ void MainWindow::fillLayoutOptionsMenu() {
 void MainWindow::changeTableType() {
     if (!document().loaded())
         return;
-    const std::optional<Chip> chosen = askConversionTarget(this, document().table());
+    const std::optional<TableType> chosen = askConversionTarget(this, document().table());
     if (!chosen)
         return;
     m_editor->recordStep(tr("Change Table Type"), [&] {

@@ -2,6 +2,7 @@
 
 #include "document/ConversionLosses.h"
 #include "document/HeaderBlock.h"
+#include "document/TypeConversion.h"
 #include "platform/DialogRunner.h"
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
@@ -10,27 +11,85 @@
 #include "editor/DialogButtons.h"
 #include "keys/DialogLook.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
+
+#include <string>
+#include <vector>
 
 namespace tavrix {
 
 namespace {
 
+std::string matrixText(Matrix matrix) {
+    return std::to_string(matrixRows(matrix)) + "x" + std::to_string(matrixColumns(matrix));
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == parts.size() ? last : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The plain QComboBox model lets an item be greyed out and passed over.
+void enableItem(QComboBox& list, int index, bool enabled) {
+    if (auto* model = qobject_cast<QStandardItemModel*>(list.model()))
+        model->item(index)->setEnabled(enabled);
+}
+
+// A reason shows only when there is one to give, so the dialog stays as
+// small as the choice in front of the user.
+QLabel* makeReason(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setVisible(false);
+    return label;
+}
+
+void showReason(QLabel& label, const std::string& reason) {
+    label.setText(qText(reason));
+    label.setVisible(!reason.empty());
+}
+
+QHBoxLayout* beside(QWidget* control, QLabel* reason) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(control);
+    row->addWidget(reason);
+    row->addStretch();
+    return row;
+}
+
 // Names what the conversion to `target` will not carry over and asks whether
-// to go on; true at once when nothing is lost.
-bool acceptLosses(QWidget* parent, const KeyTable& table, Chip target) {
+// to go on; true at once when nothing is lost. A long list is cut short in
+// the question and told whole in its details.
+bool acceptLosses(QWidget* parent, const KeyTable& table, TableType target) {
     const std::vector<std::string> losses = conversionLosses(table, target);
     if (losses.empty())
         return true;
-    std::string text =
-        "This table does not carry over to " + std::string(chipNames[target]) + " unchanged:\r\n";
+    std::string text = "This table does not carry over to " + std::string(chipNames[target.chip]) +
+                       " unchanged:\r\n";
     for (const std::string& loss : losses)
         text += "\r\n" + loss;
-    return platform::messageBoxes().confirm(parent, platform::applicationTitle(),
-                                            platform::fromCoreText(text), platform::Icon::Warning,
-                                            QStringLiteral("Convert"));
+    std::string detail;
+    const std::vector<std::string> whole = conversionLosses(table, target, LossList::Whole);
+    if (whole != losses)
+        for (const std::string& loss : whole)
+            detail += (detail.empty() ? "" : "\r\n") + loss;
+    return platform::messageBoxes().confirm(
+        parent, platform::applicationTitle(), platform::fromCoreText(text), platform::Icon::Warning,
+        QStringLiteral("Convert"), platform::fromCoreText(detail));
 }
 
 } // namespace
@@ -38,35 +97,125 @@ bool acceptLosses(QWidget* parent, const KeyTable& table, Chip target) {
 TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TableTypeDialog"));
     setFixedDialogFlags(*this);
-    m_tavrixSelection = makeChipList(this);
-    // The one change of matrix a conversion makes (TypeConversion.cpp).
-    m_matrixNote = new QLabel(
-        QStringLiteral("Pentra and Quesk have no 8x8 matrix:\nan 8x8 table becomes 16x8."), this);
-    m_matrixNote->setObjectName(QStringLiteral("MatrixNote"));
+    m_chips = makeChipList(this);
+    m_chipReason = makeReason(this, "ChipReason");
+    m_matrices = new QComboBox(this);
+    m_matrices->setObjectName(QStringLiteral("MatrixSelection"));
+    m_matrices->setEditable(false);
+    for (int m = 0; m < matrixCount; ++m)
+        m_matrices->addItem(qText(matrixText(static_cast<Matrix>(m))));
+    m_matrixReason = makeReason(this, "MatrixReason");
+    m_matrixNote = makeReason(this, "MatrixNote");
+    m_combo = new QCheckBox(QStringLiteral("Co&mbo"), this);
+    m_combo->setObjectName(QStringLiteral("Combo"));
+    m_comboReason = makeReason(this, "ComboReason");
     m_okButton = makeDialogButton(*this, "OK");
     m_okButton->setDefault(true);
     m_cancelButton = makeDialogButton(*this, "Cancel");
-    layOutDialog(*this, {m_tavrixSelection, m_matrixNote}, m_okButton, m_cancelButton);
+    layOutDialog(*this,
+                 {beside(m_chips, m_chipReason), beside(m_matrices, m_matrixReason), m_matrixNote,
+                  beside(m_combo, m_comboReason)},
+                 m_okButton, m_cancelButton);
+    connect(m_chips, &QComboBox::activated, this, &TableTypeDialog::followChip);
+    connect(m_matrices, &QComboBox::activated, this, &TableTypeDialog::followMatrix);
     connect(m_okButton, &QPushButton::clicked, this, &TableTypeDialog::acceptChip);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setCurrentType(m_current);
+}
+
+Chip TableTypeDialog::shownChip() const {
+    return static_cast<Chip>(m_chips->currentIndex());
+}
+
+Matrix TableTypeDialog::shownMatrix() const {
+    return static_cast<Matrix>(m_matrices->currentIndex());
+}
+
+void TableTypeDialog::setCurrentType(TableType current) {
+    m_current = current;
+    std::vector<std::string> refused;
+    for (int c = 0; c < chipCount; ++c) {
+        const Chip chip = static_cast<Chip>(c);
+        const bool converts = chip == current.chip || convertsTo(current, chip);
+        enableItem(*m_chips, c, converts);
+        if (converts)
+            continue;
+        std::vector<std::string> matrices;
+        for (int m = 0; m < matrixCount; ++m)
+            if (typeExists({chip, static_cast<Matrix>(m), false}))
+                matrices.push_back(matrixText(static_cast<Matrix>(m)));
+        refused.push_back(std::string(chipNames[chip]) + " takes only " + joined(matrices, " or ") +
+                          " tables");
+    }
+    showReason(*m_chipReason, joined(refused, "; "));
+    m_chips->setCurrentIndex(current.chip);
+    m_matrices->setCurrentIndex(current.matrix);
+    m_combo->setChecked(current.combo);
+    followMatrix();
 }
 
 void TableTypeDialog::selectChip(Chip chip) {
-    m_tavrixSelection->setCurrentIndex(chip);
+    m_chips->setCurrentIndex(chip);
+    followChip();
+}
+
+// A new chip brings the matrix and Combo that a change of chip alone gives:
+// what the table has where the chip has it.
+void TableTypeDialog::followChip() {
+    const Chip chip = shownChip();
+    const TableType made = chip == m_current.chip ? m_current : convertedType(m_current, chip);
+    std::vector<std::string> missing;
+    for (int m = 0; m < matrixCount; ++m) {
+        const bool exists = typeExists({chip, static_cast<Matrix>(m), false});
+        enableItem(*m_matrices, m, exists);
+        if (!exists)
+            missing.push_back(matrixText(static_cast<Matrix>(m)));
+    }
+    showReason(*m_matrixReason, missing.empty() ? std::string()
+                                                : std::string(chipNames[chip]) + " has no " +
+                                                      joined(missing, " or ") + " table");
+    m_matrices->setCurrentIndex(made.matrix);
+    m_combo->setChecked(made.combo);
+    followMatrix();
+}
+
+void TableTypeDialog::followMatrix() {
+    const TableType shown{shownChip(), shownMatrix(), false};
+    const bool combo = comboAllowed(shown);
+    m_combo->setEnabled(combo);
+    if (!combo)
+        m_combo->setChecked(false);
+    showReason(*m_comboReason,
+               combo ? std::string()
+                     : "no Combo on " +
+                           std::string(shown.chip == Chip::Mirsk ? chipNames[Chip::Mirsk]
+                                                                 : matrixText(shown.matrix)) +
+                           " tables");
+    // Only where the table's own matrix is missing and the next one up is
+    // taken, as a change of chip alone does it.
+    const bool widened = shown.chip != m_current.chip &&
+                         !typeExists({shown.chip, m_current.matrix, false}) &&
+                         convertsTo(m_current, shown.chip) &&
+                         shown.matrix == convertedType(m_current, shown.chip).matrix;
+    showReason(*m_matrixNote, widened ? std::string(chipNames[shown.chip]) + " has no " +
+                                            matrixText(m_current.matrix) +
+                                            " matrix:\nthe table becomes " +
+                                            matrixText(shown.matrix) + "."
+                                      : std::string());
 }
 
 void TableTypeDialog::acceptChip() {
-    m_chosenChip = static_cast<Chip>(m_tavrixSelection->currentIndex());
+    m_chosenType = {shownChip(), shownMatrix(), m_combo->isChecked()};
     accept();
 }
 
-std::optional<Chip> askConversionTarget(QWidget* parent, const KeyTable& table) {
-    const Chip current = table.tableType.chip;
+std::optional<TableType> askConversionTarget(QWidget* parent, const KeyTable& table) {
+    const TableType current = table.tableType;
     TableTypeDialog dialog(parent);
-    dialog.selectChip(current);
+    dialog.setCurrentType(current);
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return std::nullopt;
-    const Chip chosen = dialog.chosenChip();
+    const TableType chosen = dialog.chosenType();
     if (chosen == current || !acceptLosses(parent, table, chosen))
         return std::nullopt;
     return chosen;

@@ -8,6 +8,7 @@
 #include "tool/TableToolCommon.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,14 +25,43 @@ bool writesInPlace(const ToolOptions& options) {
     return std::filesystem::equivalent(options.file, *options.output, failed);
 }
 
+// What the options ask of the table: a chip alone, or a whole type where
+// --matrix or --combo give more than the chip.
+struct Target {
+    Chip chip;
+    std::optional<TableType> type;
+
+    bool convert(KeyTable& table, Reporter& reporter) const {
+        return type ? convertTableType(table, *type, reporter)
+                    : convertTableType(table, chip, reporter);
+    }
+    std::vector<std::string> losses(const KeyTable& table, LossList list) const {
+        return type ? conversionLosses(table, *type, list) : conversionLosses(table, chip, list);
+    }
+};
+
+Target targetOf(const ToolOptions& options, TableType current) {
+    Target target{*options.target, std::nullopt};
+    if (!options.targetMatrix && !options.targetCombo)
+        return target;
+    TableType type = convertedType(current, target.chip);
+    if (options.targetMatrix)
+        type.matrix = *options.targetMatrix;
+    type.combo = type.combo || options.targetCombo;
+    target.type = type;
+    return target;
+}
+
 // Whether the conversion drops anything: a key, a level, a macro, Combo. A
-// wider matrix alone is named among the losses too, but keeps every key.
-bool losesSomething(const KeyTable& table, Chip target, const std::vector<std::string>& losses) {
+// change of matrix alone is named among the losses too; whatever it drops
+// is named in lines of its own.
+bool losesSomething(const KeyTable& table, const Target& target,
+                    const std::vector<std::string>& losses) {
     KeyTable converted = table;
     KeptMessage ignored;
-    const bool widened = convertTableType(converted, target, ignored) &&
-                         converted.tableType.matrix != table.tableType.matrix;
-    return losses.size() > (widened ? 1u : 0u);
+    const bool resized =
+        target.convert(converted, ignored) && converted.tableType.matrix != table.tableType.matrix;
+    return losses.size() > (resized ? 1u : 0u);
 }
 
 } // namespace
@@ -42,13 +72,26 @@ int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& cloc
     TableDocument document(reporter, clock);
     if (const int status = openTable(options, document); status != exitOk)
         return status;
-    const Chip target = *options.target;
-    if (target == document.table().tableType.chip) {
-        printToolError("the table already is a " + std::string(chipNames[target]) +
+    const TableType current = document.table().tableType;
+    const Target target = targetOf(options, current);
+    if (!target.type && target.chip == current.chip) {
+        printToolError("the table already is a " + std::string(chipNames[target.chip]) +
                        " table; nothing converted, nothing written");
         return exitOk;
     }
-    const std::vector<std::string> losses = conversionLosses(document.table(), target);
+    if (target.type && *target.type == current) {
+        printToolError("the table already is of that type (" + tableTypeName(current) +
+                       "); nothing converted, nothing written");
+        return exitOk;
+    }
+    if (target.type) {
+        if (std::string why = whyTypeIsRefused(*target.type); !why.empty()) {
+            printToolError("convert cannot make that table: " + why);
+            return exitUsage;
+        }
+    }
+    const std::vector<std::string> losses =
+        target.losses(document.table(), options.listAll ? LossList::Whole : LossList::Short);
     for (const std::string& loss : losses)
         printToolWarning(loss);
     // The editor asks before it converts at a loss; a batch run cannot be
@@ -60,7 +103,9 @@ int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& cloc
                        "overwrite it");
         return exitUsage;
     }
-    if (!document.convertTo(target))
+    const bool converted =
+        target.type ? document.convertTo(*target.type) : document.convertTo(target.chip);
+    if (!converted)
         return exitRejected; // the refusal has been reported
     return saveTable(document, options.output, options);
 }

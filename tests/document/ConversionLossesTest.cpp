@@ -62,6 +62,36 @@ TEST(ConversionLosses, SequencesKeepTheirFirstKeyAndLongRunsAreCounted) {
     expected.resize(10);
     expected.push_back("3 more positions keep only their first key.");
     EXPECT_EQ(conversionLosses(sylvoSequences(13), Chip::Quesk), expected);
+
+    // The whole list leaves none of them to a count.
+    Lines whole = expected;
+    whole.pop_back();
+    for (int row = 10; row < 13; ++row)
+        whole.push_back("FN1 row " + std::to_string(row) +
+                        " col 7 keeps only the first of its 3 keys.");
+    EXPECT_EQ(conversionLosses(sylvoSequences(13), Chip::Quesk, LossList::Whole), whole);
+    EXPECT_EQ(conversionLosses(sylvoSequences(13), TableType{Chip::Quesk, Matrix::M16x8},
+                               LossList::Whole),
+              whole);
+}
+
+// To a whole type: positions past the new matrix lose their keys, levels it
+// lacks are dropped, and Combo left off where it could stay is named.
+TEST(ConversionLosses, ToAWholeType) {
+    const KeyTable bevra =
+        tableWith({Chip::Bevra, Matrix::M16x8, true},
+                  {{{0, 9, 1}, {0x04}}, {{0, 1, 1}, {0x05}}, {{1, 2, 2}, {0x06}}});
+    EXPECT_EQ(conversionLosses(bevra, TableType{Chip::Bevra, Matrix::M8x8}),
+              (Lines{"The matrix changes from 16x8 to 8x8.",
+                     "Combo is dropped: the converted table has no mouse buttons.",
+                     "Normal row 8 col 0 loses its key."}));
+    EXPECT_EQ(conversionLosses(bevra, TableType{Chip::Pentra, Matrix::M20x12}),
+              (Lines{"The matrix changes from 16x8 to 20x12.",
+                     "Combo is dropped: Tavrix Pentra 20x12 tables have no mouse buttons.",
+                     "The FN1 level is dropped with 1 position in use: Tavrix Pentra 20x12 "
+                     "tables have no FN1 level."}));
+    EXPECT_EQ(conversionLosses(bevra, TableType{Chip::Bevra, Matrix::M16x8, false}),
+              Lines{"Combo is dropped: the converted table has no mouse buttons."});
 }
 
 TEST(ConversionLosses, MacroChipToSylvoLosesFn2TheMacrosAndTheirCalls) {

@@ -292,5 +292,128 @@ TEST(TypeConversion, PentraAndQueskCarryTheirMacrosButQueskHasNoMacro48) {
     EXPECT_EQ(table.bytes, expected);
 }
 
+// A whole target type: the chip changes as it alone would, then each key
+// keeps its level, row and column where the new matrix has them.
+TEST(TypeConversion, ToAWholeTypeKeepsWhatTheNewMatrixHolds) {
+    struct Case {
+        TableType from;
+        TableType to;
+        unsigned survivors; // of the markers placed in `from`
+    };
+    const unsigned keys = (1u << mNormal) | (1u << mFn1) | (1u << mFn2) | (1u << mRow7) |
+                          (1u << mRow9) | (1u << mFnKey);
+    const unsigned normal = (1u << mNormal) | (1u << mRow9) | (1u << mFnKey);
+    const Case cases[] = {
+        // A wider matrix keeps every key of the levels it has; an 8x8 table
+        // to Pentra may choose 20x12 over the 16x8 a change of chip gives.
+        {{Chip::Bevra, Matrix::M8x8}, {Chip::Bevra, Matrix::M16x8}, keys & ~(1u << mFn2)},
+        {{Chip::Bevra, Matrix::M8x8}, {Chip::Pentra, Matrix::M20x12}, normal},
+        // A 20x12 table has one level.
+        {{Chip::Sylvo, Matrix::M16x8}, {Chip::Sylvo, Matrix::M20x12}, normal | (1u << mSecond)},
+        // Macros keep their slots through a change of matrix.
+        {{Chip::Pentra, Matrix::M16x8}, {Chip::Quesk, Matrix::M20x12}, normal | (1u << mMacro)},
+        {{Chip::Mirsk, Matrix::M8x8},
+         {Chip::Sylvo, Matrix::M20x12},
+         (1u << mNormal) | (1u << mSecond) | (1u << mFnKey)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(typeName(c.from) + " to " + typeName(c.to));
+        unsigned placed = 0;
+        KeyTable table = markedTable(c.from, placed);
+        RecordingReporter reporter;
+        ASSERT_TRUE(convertTableType(table, c.to, reporter));
+        EXPECT_TRUE(reporter.messages.empty());
+        EXPECT_EQ(table.tableType, c.to);
+        EXPECT_EQ(table.length, tableLength(c.to));
+        const unsigned expected = placed & c.survivors;
+        int positionsInUse = 0;
+        EXPECT_EQ(foundMarkers(table, positionsInUse), expected);
+        EXPECT_EQ(positionsInUse, positionCount(expected)) << "keys where no marker was";
+    }
+}
+
+// A smaller matrix keeps the keys of its rows and columns on the level they
+// had, though the marker places of the new type lie elsewhere.
+TEST(TypeConversion, ASmallerMatrixKeepsItsRowsAndColumns) {
+    KeyTable table;
+    setTableType(table, {Chip::Bevra, Matrix::M20x12});
+    const KeyPosition kept[] = {{0, 7, 1}, {0, 8, 8}};
+    const KeyPosition lost[] = {{0, 9, 1}, {0, 8, 9}, {0, 20, 12}};
+    for (KeyPosition at : kept)
+        keyEdit::enterKeys(table, at, {0x04});
+    for (KeyPosition at : lost)
+        keyEdit::enterKeys(table, at, {0x05});
+    RecordingReporter reporter;
+    ASSERT_TRUE(convertTableType(table, TableType{Chip::Bevra, Matrix::M8x8}, reporter));
+    for (KeyPosition at : kept)
+        EXPECT_EQ(keysAt(table, at).keys, std::vector<std::uint16_t>{0x04});
+    int positionsInUse = 0;
+    foundMarkers(table, positionsInUse);
+    EXPECT_EQ(positionsInUse, 2);
+}
+
+// Combo is the target's where the new type allows it; a type that does not
+// exist, the current type and a refused change of chip change nothing.
+TEST(TypeConversion, ToAWholeTypeSetsComboAndRefusesWhatCannotBeMade) {
+    struct Case {
+        TableType from;
+        TableType to;
+        bool converts;
+        TableType made;
+    };
+    const Case cases[] = {
+        {{Chip::Bevra, Matrix::M8x8},
+         {Chip::Bevra, Matrix::M8x8, true},
+         true,
+         {Chip::Bevra, Matrix::M8x8, true}},
+        {{Chip::Sylvo, Matrix::M16x8, true},
+         {Chip::Pentra, Matrix::M16x8},
+         true,
+         {Chip::Pentra, Matrix::M16x8}},
+        {{Chip::Bevra, Matrix::M8x8, true},
+         {Chip::Bevra, Matrix::M20x12, true},
+         true,
+         {Chip::Bevra, Matrix::M20x12}},
+        {{Chip::Bevra, Matrix::M16x8},
+         {Chip::Bevra, Matrix::M16x8},
+         false,
+         {Chip::Bevra, Matrix::M16x8}},
+        {{Chip::Bevra, Matrix::M16x8},
+         {Chip::Pentra, Matrix::M8x8},
+         false,
+         {Chip::Bevra, Matrix::M16x8}},
+        {{Chip::Bevra, Matrix::M16x8},
+         {Chip::Mirsk, Matrix::M8x8},
+         false,
+         {Chip::Bevra, Matrix::M16x8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(typeName(c.from) + " to " + typeName(c.to));
+        unsigned placed = 0;
+        KeyTable table = markedTable(c.from, placed);
+        RecordingReporter reporter;
+        EXPECT_EQ(convertTableType(table, c.to, reporter), c.converts);
+        EXPECT_EQ(table.tableType, c.made);
+    }
+}
+
+// A change of chip alone and the same change asked as the type it makes
+// give the same table.
+TEST(TypeConversion, TheTypeAChangeOfChipMakesGivesTheSameTable) {
+    for (const ConversionCase& c : conversionCases) {
+        SCOPED_TRACE(typeName(c.from) + " to " + typeName(c.expected));
+        unsigned placed = 0;
+        KeyTable byChip = markedTable(c.from, placed);
+        KeyTable byType = byChip;
+        EXPECT_TRUE(convertsTo(c.from, c.to));
+        EXPECT_EQ(convertedType(c.from, c.to), c.expected);
+        RecordingReporter reporter;
+        ASSERT_TRUE(convertTableType(byChip, c.to, reporter));
+        ASSERT_TRUE(convertTableType(byType, convertedType(c.from, c.to), reporter));
+        EXPECT_EQ(byType.tableType, byChip.tableType);
+        EXPECT_EQ(byType.bytes, byChip.bytes);
+    }
+}
+
 } // namespace
 } // namespace tavrix

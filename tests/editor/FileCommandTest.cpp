@@ -2,11 +2,11 @@
 
 #include "platform/DocumentsFolder.h"
 
-#include <QLabel>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -467,6 +467,61 @@ TEST_F(EditorTest, ConversionThatLosesSomethingAsksFirst) {
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Quesk, Matrix::M16x8, false}));
     EXPECT_TRUE(window->modified());
     EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
+}
+
+// A new matrix chosen in the dialog: the keys keep their places, and the
+// conversion is one step that Undo takes back whole.
+TEST_F(EditorTest, ChangeTableTypeToANewMatrixIsOneUndoStep) {
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    typeKeys({evdevA});
+    const Snapshot before = Snapshot::of(*window);
+    dialogs.handlers.push_back([](QDialog& dialog) {
+        auto* matrices = dialog.findChild<QComboBox*>(QStringLiteral("MatrixSelection"));
+        matrices->setCurrentIndex(Matrix::M20x12);
+        emit matrices->activated(Matrix::M20x12);
+        dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return dialog.result();
+    });
+    boxes.answers.push_back(Answer::Yes);
+    item("actionChangeTableType")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+              "This table does not carry over to Tavrix Bevra unchanged:\r\n\r\n"
+              "The matrix changes from 8x8 to 20x12.");
+    EXPECT_TRUE(boxes.shown[0].detail.isEmpty());
+    EXPECT_EQ(window->document().table().tableType,
+              (TableType{Chip::Bevra, Matrix::M20x12, false}));
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
+    EXPECT_EQ(item("actionUndo")->text().toStdString(), "&Undo Change Table Type");
+
+    item("actionUndo")->trigger();
+    before.expectSame(Snapshot::of(*window));
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Bevra, Matrix::M8x8, false}));
+}
+
+// A long loss list is cut short in the question and told whole in its
+// details.
+TEST_F(EditorTest, ALongLossListIsWholeInTheDetails) {
+    newTable({Chip::Bevra, Matrix::M16x8, false});
+    for (int row = 9; row <= 16; ++row) // sixteen positions past an 8x8 matrix
+        for (int column = 1; column <= 2; ++column)
+            give(button({0, row, column}), {0x04});
+    dialogs.handlers.push_back([](QDialog& dialog) {
+        auto* matrices = dialog.findChild<QComboBox*>(QStringLiteral("MatrixSelection"));
+        matrices->setCurrentIndex(Matrix::M8x8);
+        emit matrices->activated(Matrix::M8x8);
+        dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return dialog.result();
+    });
+    item("actionChangeTableType")->trigger(); // Cancel
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString text = boxes.shown[0].text;
+    const QString detail = boxes.shown[0].detail;
+    EXPECT_TRUE(text.contains(QStringLiteral("more positions lose their keys.")))
+        << text.toStdString();
+    EXPECT_FALSE(detail.contains(QStringLiteral("more positions"))) << detail.toStdString();
+    EXPECT_GT(detail.count(QStringLiteral("loses its key.")), 10);
+    EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Bevra, Matrix::M16x8, false}));
 }
 
 TEST_F(EditorTest, RefusedConversionChangesNothing) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QStyle>
 
@@ -128,14 +129,106 @@ TEST(TableTypeDialogTest, OpensOnTheCurrentChip) {
     form.selectChip(Chip::Quesk);
     auto* list = form.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));
     EXPECT_EQ(list->currentText().toStdString(), "Tavrix Quesk");
-    // Under the list, the one change of matrix a conversion makes.
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("MatrixNote"))->text().toStdString(),
-              "Pentra and Quesk have no 8x8 matrix:\nan 8x8 table becomes 16x8.");
-    EXPECT_NEAR(form.width(), 280, 10);
-    EXPECT_NEAR(form.height(), 107, 10);
+    // Under the lists, the one change of matrix a change of chip makes.
+    const auto* note = form.findChild<QLabel*>(QStringLiteral("MatrixNote"));
+    EXPECT_EQ(note->text().toStdString(),
+              "Tavrix Quesk has no 8x8 matrix:\nthe table becomes 16x8.");
+    EXPECT_TRUE(note->isVisibleTo(&form));
     form.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(form.chosenChip(), Chip::Quesk);
+    EXPECT_EQ(form.chosenType(), (TableType{Chip::Quesk, Matrix::M16x8, false}));
+}
+
+bool itemEnabled(const QComboBox& list, int index) {
+    return qobject_cast<const QStandardItemModel*>(list.model())->item(index)->isEnabled();
+}
+
+// What the dialog offers for a table of `from` with `chip` picked: the chips
+// and matrices greyed out, whether Combo can be ticked, and the reasons and
+// the note that show.
+TEST(TableTypeDialogTest, OffersWhatTheTableConvertsTo) {
+    struct Case {
+        TableType from;
+        Chip chip;
+        const char* chipsOff;
+        const char* chipReason;
+        const char* matricesOff;
+        const char* matrixReason;
+        bool combo;
+        const char* comboReason;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{Chip::Bevra, Matrix::M16x8},
+         Chip::Bevra,
+         "M",
+         "Tavrix Mirsk takes only 8x8 tables",
+         "",
+         "",
+         true,
+         "",
+         ""},
+        {{Chip::Pentra, Matrix::M20x12},
+         Chip::Pentra,
+         "M",
+         "Tavrix Mirsk takes only 8x8 tables",
+         "8",
+         "Tavrix Pentra has no 8x8 table",
+         false,
+         "no Combo on 20x12 tables",
+         ""},
+        {{Chip::Mirsk, Matrix::M8x8},
+         Chip::Mirsk,
+         "",
+         "",
+         "16 20",
+         "Tavrix Mirsk has no 16x8 or 20x12 table",
+         false,
+         "no Combo on Tavrix Mirsk tables",
+         ""},
+        {{Chip::Sylvo, Matrix::M8x8, true},
+         Chip::Pentra,
+         "",
+         "",
+         "8",
+         "Tavrix Pentra has no 8x8 table",
+         true,
+         "",
+         "Tavrix Pentra has no 8x8 matrix:\nthe table becomes 16x8."},
+    };
+    const char* chipLetters[] = {"B", "S", "P", "Q", "M"};
+    const char* matrixWords[] = {"8", "16", "20"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(chipLetters[c.from.chip]) + " " + matrixWords[c.from.matrix] +
+                     " to " + chipLetters[c.chip]);
+        TableTypeDialog form;
+        form.setCurrentType(c.from);
+        form.selectChip(c.chip);
+        const auto* chips = form.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));
+        const auto* matrices = form.findChild<QComboBox*>(QStringLiteral("MatrixSelection"));
+        QStringList chipsOff, matricesOff;
+        for (int i = 0; i < chipCount; ++i)
+            if (!itemEnabled(*chips, i))
+                chipsOff << QString::fromLatin1(chipLetters[i]);
+        for (int i = 0; i < matrixCount; ++i)
+            if (!itemEnabled(*matrices, i))
+                matricesOff << QString::fromLatin1(matrixWords[i]);
+        EXPECT_EQ(chipsOff.join(QLatin1Char(' ')).toStdString(), c.chipsOff);
+        EXPECT_EQ(matricesOff.join(QLatin1Char(' ')).toStdString(), c.matricesOff);
+        EXPECT_EQ(form.findChild<QCheckBox*>(QStringLiteral("Combo"))->isEnabled(), c.combo);
+        const std::pair<const char*, const char*> labels[] = {{"ChipReason", c.chipReason},
+                                                              {"MatrixReason", c.matrixReason},
+                                                              {"ComboReason", c.comboReason},
+                                                              {"MatrixNote", c.note}};
+        for (const auto& [name, text] : labels) {
+            SCOPED_TRACE(name);
+            const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_EQ(label->isVisibleTo(&form), *text != '\0');
+            if (*text != '\0') {
+                EXPECT_EQ(label->text().toStdString(), text);
+            }
+        }
+    }
 }
 
 // The least room a control's text needs: its widest line (beside the

@@ -162,5 +162,65 @@ TEST_F(TableToolTable, ConvertToAnotherFileAndBack) {
                                                   "Normal row 0 col 2: Esc\n");
 }
 
+// --matrix and --combo without --chip give the type convert makes; a key
+// keeps its level, row and column, and a change of matrix alone goes over
+// FILE.
+TEST_F(TableToolTable, ConvertToAMatrixAndCombo) {
+    write("keys.asm", crlf(bevraFile));
+    const ToolRun wider =
+        runTool({"convert", "keys.asm", "--to", "sylvo", "--matrix", "20x12", "--combo"});
+    EXPECT_EQ(wider.status, 2);
+    EXPECT_EQ(wider.err, "tavrix-table: convert cannot make that table: 20x12 tables cannot be "
+                         "Combo\nTry 'tavrix-table --help'.\n");
+
+    const ToolRun run =
+        runTool({"convert", "keys.asm", "--to", "sylvo", "--matrix", "16x8", "--combo"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "tavrix-table: warning: The matrix changes from 8x8 to 16x8.\n");
+    EXPECT_EQ(run.out, "Tavrix Sylvo Combo 16x8 Matrix - keys.asm\n");
+    const std::string dumped = "Normal row 0 col 0: A\n"
+                               "Normal row 0 col 1: B\n"
+                               "Normal row 0 col 2: Esc\n";
+    EXPECT_EQ(runTool({"dump", "keys.asm"}).out,
+              "Tavrix Sylvo Combo 16x8 Matrix - keys.asm\n" + dumped);
+
+    const ToolRun same = runTool({"convert", "keys.asm", "--to", "sylvo", "--combo"});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.err, "tavrix-table: the table already is of that type (Tavrix Sylvo Combo "
+                        "16x8 Matrix); nothing converted, nothing written\n");
+
+    // Combo stays where the new type has it.
+    const ToolRun smaller = runTool({"convert", "keys.asm", "--to", "bevra", "--matrix", "8x8"});
+    EXPECT_EQ(smaller.status, 0);
+    EXPECT_EQ(smaller.err, "tavrix-table: warning: The matrix changes from 16x8 to 8x8.\n");
+    EXPECT_EQ(runTool({"dump", "keys.asm"}).out,
+              "Tavrix Bevra Combo 8x8 Matrix - keys.asm\n" + dumped);
+}
+
+// A long run of losses of one kind is cut short, unless --list-all.
+TEST_F(TableToolTable, ConvertListsEveryLossWithListAll) {
+    std::vector<std::uint8_t> bytes(2048);
+    for (int row = 0; row < 13; ++row) { // Sylvo: eight bytes a position
+        bytes[64 * row] = 0x04;
+        bytes[64 * row + 1] = 0x05;
+    }
+    write("seq.asm", tableFile("; Tavrix Sylvo", "; 16x8 Matrix", bytes));
+    std::string every;
+    for (int row = 0; row < 13; ++row)
+        every += "tavrix-table: warning: Normal row " + std::to_string(row) +
+                 " col 0 keeps only the first of its 2 keys.\n";
+    const ToolRun whole =
+        runTool({"convert", "seq.asm", "--to", "bevra", "-o", "all.asm", "--list-all"});
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.err, every);
+
+    const ToolRun cut = runTool({"convert", "seq.asm", "--to", "bevra", "-o", "cut.asm"});
+    EXPECT_EQ(cut.status, 0);
+    const std::size_t tenLines = every.find("Normal row 10");
+    EXPECT_EQ(cut.err, every.substr(0, every.rfind('\n', tenLines) + 1) +
+                           "tavrix-table: warning: 3 more positions keep only their first "
+                           "key.\n");
+}
+
 } // namespace
 } // namespace tavrix::test

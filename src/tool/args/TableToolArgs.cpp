@@ -6,8 +6,8 @@
 
 #include <array>
 #include <cctype>
-#include <climits>
 #include <charconv>
+#include <climits>
 #include <utility>
 
 namespace tavrix {
@@ -39,7 +39,8 @@ enum class Option {
     Count,
     Log,
     FailChip,
-    NoBackup
+    NoBackup,
+    ListAll
 };
 using Options = unsigned;
 
@@ -63,7 +64,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 21> optionTable = {{
+constexpr std::array<OptionInfo, 22> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -85,6 +86,7 @@ constexpr std::array<OptionInfo, 21> optionTable = {{
     {"--vendor-id", Option::VendorId, true, {}},
     {"--json", Option::Json, false, {}},
     {"--all-macros", Option::AllMacros, false, {}},
+    {"--list-all", Option::ListAll, false, {}},
 }};
 
 // When a command that does not take -o or --to refuses them.
@@ -108,8 +110,8 @@ struct CommandInfo {
 constexpr std::array<CommandInfo, 9> commands = {{
     {"check", ToolCommand::Check, true, typeOptions | bitOf(Option::Json), 0,
      Refusal::AfterReading},
-    {"save", ToolCommand::Save, true,
-     typeOptions | bitOf(Option::Output) | bitOf(Option::NoBackup), 0, Refusal::AfterReading},
+    {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output) | bitOf(Option::NoBackup),
+     0, Refusal::AfterReading},
     {"new", ToolCommand::New, false,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Force) | bitOf(Option::NoBackup),
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
@@ -117,15 +119,14 @@ constexpr std::array<CommandInfo, 9> commands = {{
      0, Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
-         bitOf(Option::NoBackup),
+         bitOf(Option::NoBackup) | bitOf(Option::ListAll),
      bitOf(Option::Target), Refusal::AfterReading},
     {"devices", ToolCommand::Devices, false, bitOf(Option::DryRun) | bitOf(Option::VendorId), 0,
      Refusal::AsTyped},
     {"download", ToolCommand::Download, true,
      typeOptions | bitOf(Option::Device) | bitOf(Option::DryRun) | bitOf(Option::VendorId) |
          bitOf(Option::AllChips) | bitOf(Option::Chips) | bitOf(Option::ReportMs) |
-         bitOf(Option::Watch) | bitOf(Option::Count) | bitOf(Option::Log) |
-         bitOf(Option::FailChip),
+         bitOf(Option::Watch) | bitOf(Option::Count) | bitOf(Option::Log) | bitOf(Option::FailChip),
      0, Refusal::AsTyped},
     {"render", ToolCommand::Render, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level),
@@ -201,6 +202,7 @@ struct RawOptions {
         case Option::Count:
         case Option::FailChip:
         case Option::NoBackup:
+        case Option::ListAll:
             break;
         }
         return nullptr;
@@ -391,15 +393,41 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
     return true;
 }
 
-bool resolveType(const RawOptions& raw, ToolOptions& options, std::string& error) {
+// convert's --matrix and --combo without --chip: the type it makes. Whether
+// that type exists is for the caller to tell, with the chip of --to.
+bool resolveTargetType(const RawOptions& raw, ToolOptions& options, std::string& error) {
+    if (raw.has(Option::Matrix)) {
+        const std::optional<Matrix> matrix = matrixByOptionName(raw.matrix);
+        if (!matrix) {
+            error = "unknown matrix '" + raw.matrix + "' (" + joinNames(matrixOptionNames) + ")";
+            return false;
+        }
+        options.targetMatrix = *matrix;
+    }
+    options.targetCombo = raw.has(Option::Combo);
+    return true;
+}
+
+bool resolveType(const CommandInfo& info, const RawOptions& raw, ToolOptions& options,
+                 std::string& error) {
+    // A table's own type needs its chip, so convert's --matrix and --combo
+    // without one can only be about the type it makes.
+    if (info.command == ToolCommand::Convert && !raw.has(Option::Chip))
+        return resolveTargetType(raw, options, error);
     const bool combo = raw.has(Option::Combo);
     if (!raw.has(Option::Chip) && !raw.has(Option::Matrix)) {
         if (combo)
             error = "--combo needs --chip C --matrix M";
         return !combo;
     }
-    if (!raw.has(Option::Chip) || !raw.has(Option::Matrix)) {
-        error = "--chip and --matrix are given together";
+    if (!raw.has(Option::Matrix)) {
+        error = "--chip " + raw.chip +
+                " is missing its --matrix M: a table's type is given as a chip and a matrix";
+        return false;
+    }
+    if (!raw.has(Option::Chip)) {
+        error = "--matrix " + raw.matrix +
+                " is missing its --chip C: a table's type is given as a chip and a matrix";
         return false;
     }
     const std::optional<Chip> chip = chipByOptionName(raw.chip);
@@ -477,7 +505,8 @@ bool checkDownloadModes(const RawOptions& raw, std::string& error) {
             error = std::string(nameOf(rehearsal)) + " needs --dry-run";
             return false;
         }
-    if (raw.has(Option::FailChip) && raw.failChip.chip >= (raw.has(Option::Chips) ? raw.chips : 1)) {
+    if (raw.has(Option::FailChip) &&
+        raw.failChip.chip >= (raw.has(Option::Chips) ? raw.chips : 1)) {
         error = "--fail-chip names chip " + std::to_string(raw.failChip.chip) +
                 ", and the dry run has " + std::to_string(raw.has(Option::Chips) ? raw.chips : 1);
         return false;
@@ -555,7 +584,7 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     }
     RawOptions raw;
     if (!collectArguments(*info, args, raw, error) || !checkAgainstCommand(*info, raw, error) ||
-        !resolveType(raw, options, error))
+        !resolveType(*info, raw, options, error))
         return false;
     options.command = info->command;
     if (!raw.files.empty())
@@ -566,6 +595,17 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         options.target = chipByOptionName(raw.target);
         if (!options.target) {
             error = "unknown chip '" + raw.target + "' (" + joinNames(chipOptionNames) + ")";
+            return false;
+        }
+        if (options.targetMatrix) {
+            const TableType type{*options.target, *options.targetMatrix, options.targetCombo};
+            if (std::string why = whyTypeIsRefused(type); !why.empty()) {
+                error = "convert cannot make that table: " + why;
+                return false;
+            }
+        } else if (options.targetCombo && !comboAllowed({*options.target, Matrix::M8x8})) {
+            error = "convert cannot make that table: " +
+                    whyTypeIsRefused({*options.target, Matrix::M8x8, true});
             return false;
         }
     }
@@ -595,6 +635,7 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         options.level = raw.level;
     options.json = raw.has(Option::Json);
     options.allMacros = raw.has(Option::AllMacros);
+    options.listAll = raw.has(Option::ListAll);
     return true;
 }
 
@@ -614,9 +655,14 @@ Commands:
                   tables, the macros in use; a key position's or a macro's
                   keys are separated by ' | ', a two-line caption is joined
                   with '-' (Num-Enter), a code without a caption is 0xNN
-  convert FILE    convert FILE to another chip, as Options, Change Table Type does;
-                  a conversion that loses keys, levels or macros does not
-                  overwrite FILE without -o OUT or --force
+  convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
+                  convert FILE to another table type, as Options, Change Table
+                  Type does: to chip C, with matrix M and Combo where given,
+                  else with the table's matrix (16x8 where C has none like it)
+                  and its Combo where C keeps it; what the new type cannot
+                  hold is named on stderr, and a conversion that loses keys,
+                  levels or macros does not overwrite FILE without -o OUT or
+                  --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json] [--level N]
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
@@ -627,6 +673,8 @@ Options:
   --matrix M      matrix: 8x8, 16x8, 20x12
   --combo         a Combo table (mouse buttons assignable)
   --to C          the chip that convert makes of the table
+  --list-all      let convert name every key position that loses something,
+                  where it otherwise counts the rest of a long run
   -o OUT          write OUT instead of FILE (save, convert); the file new writes
   --force         let new replace an existing OUT, and convert overwrite FILE
                   with a conversion that loses something
@@ -644,8 +692,10 @@ Options:
   -h, --help      print this help
   --version       print the program's version
 
---chip and --matrix go together. They override the type that the file's header
-names, and a file whose header names no type needs them.
+--chip and --matrix give a table's type together; one without the other is
+refused. They override the type that the file's header names, and a file whose
+header names no type needs them. With convert, --matrix and --combo without
+--chip give the type the table is converted to.
 
 Environment:
   SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,

@@ -32,21 +32,25 @@ struct ToolOptions {
     std::optional<std::string> output; // -o
     std::optional<TableType> type;     // --chip, --matrix, --combo
     std::optional<Chip> target;        // --to
-    std::size_t device = 0;            // --device: download sends to chip 'Tavrix N'
-    bool dryRun = false;               // --dry-run
-    bool allChips = false;             // --all: download sends to every chip at once
-    std::optional<std::size_t> chips;  // --chips: the dry run's number of virtual chips
-    std::optional<int> reportMs;       // --report-ms: how long a virtual chip takes a report
-    bool watch = false;                // --watch: download programs each chip as it arrives
-    std::optional<std::size_t> count;  // --count: the watch ends after this many chips
-    std::optional<std::string> log;    // --log: the CSV file that gets a row per chip
+    // convert's --matrix and --combo without --chip: the type it makes
+    std::optional<Matrix> targetMatrix;
+    bool targetCombo = false;
+    bool listAll = false;                // --list-all: convert names every loss
+    std::size_t device = 0;              // --device: download sends to chip 'Tavrix N'
+    bool dryRun = false;                 // --dry-run
+    bool allChips = false;               // --all: download sends to every chip at once
+    std::optional<std::size_t> chips;    // --chips: the dry run's number of virtual chips
+    std::optional<int> reportMs;         // --report-ms: how long a virtual chip takes a report
+    bool watch = false;                  // --watch: download programs each chip as it arrives
+    std::optional<std::size_t> count;    // --count: the watch ends after this many chips
+    std::optional<std::string> log;      // --log: the CSV file that gets a row per chip
     std::optional<ChipFailure> failChip; // --fail-chip: the virtual chip that fails
-    bool force = false;                // --force: new may replace OUT, convert lose in place
-    bool noBackup = false;             // --no-backup: write in place without a backup copy
-    std::optional<std::string> layout; // --layout: the keyboard layout render draws
-    std::optional<int> level;          // --level: the one level render draws, from 0
-    bool json = false;                 // --json: check and dump write one JSON object
-    bool allMacros = false;            // --all-macros: dump lists unused macros too
+    bool force = false;                  // --force: new may replace OUT, convert lose in place
+    bool noBackup = false;               // --no-backup: write in place without a backup copy
+    std::optional<std::string> layout;   // --layout: the keyboard layout render draws
+    std::optional<int> level;            // --level: the one level render draws, from 0
+    bool json = false;                   // --json: check and dump write one JSON object
+    bool allMacros = false;              // --all-macros: dump lists unused macros too
     // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule
     std::optional<std::uint16_t> vendorId;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         {"download", "keys.asm", "--device", "1", "--dry-run"},
         {"render", "k.asm", "--layout", "l.json", "--level", "1", "-o", "k.pdf"},
         {"dump", "k.asm", "--json", "--all-macros"},
+        {"convert", "k.asm", "--to", "pentra", "--matrix", "20x12", "--list-all"},
     };
     for (const std::vector<std::string>& args : commandLines) {
         SCOPED_TRACE(args.front());
@@ -33,6 +35,8 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         used.layout = "old.json";
         used.level = 2;
         used.json = used.allMacros = true;
+        used.targetMatrix = Matrix::M16x8;
+        used.targetCombo = used.listAll = true;
         EXPECT_TRUE(parseToolArguments(args, used, stale)) << stale;
         EXPECT_EQ(used.command, fresh.command);
         EXPECT_EQ(used.file, fresh.file);
@@ -44,6 +48,42 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         EXPECT_EQ(used.level, fresh.level);
         EXPECT_EQ(used.json, fresh.json);
         EXPECT_EQ(used.allMacros, fresh.allMacros);
+        EXPECT_EQ(used.targetMatrix, fresh.targetMatrix);
+        EXPECT_EQ(used.targetCombo, fresh.targetCombo);
+        EXPECT_EQ(used.listAll, fresh.listAll);
+    }
+}
+
+// A table's own type needs its chip: convert reads --matrix and --combo
+// without --chip as the type it makes, and with --chip as the file's.
+TEST(TableToolArgs, ConvertTakesTheMatrixAndComboItMakes) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<TableType> type;
+        std::optional<Matrix> targetMatrix;
+        bool targetCombo;
+    };
+    const Case cases[] = {
+        {{"convert", "k.asm", "--to", "pentra"}, std::nullopt, std::nullopt, false},
+        {{"convert", "k.asm", "--to", "pentra", "--matrix", "20x12"},
+         std::nullopt,
+         Matrix::M20x12,
+         false},
+        {{"convert", "k.asm", "--combo", "--to", "bevra"}, std::nullopt, std::nullopt, true},
+        {{"convert", "k.asm", "--to", "bevra", "--chip", "sylvo", "--matrix", "8x8", "--combo"},
+         TableType{Chip::Sylvo, Matrix::M8x8, true},
+         std::nullopt,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        ToolOptions options;
+        std::string error;
+        ASSERT_TRUE(parseToolArguments(c.args, options, error)) << error;
+        EXPECT_EQ(options.type, c.type);
+        EXPECT_EQ(options.targetMatrix, c.targetMatrix);
+        EXPECT_EQ(options.targetCombo, c.targetCombo);
+        EXPECT_FALSE(options.listAll);
     }
 }
 
