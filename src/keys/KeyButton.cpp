@@ -1,6 +1,7 @@
 #include "keys/KeyButton.h"
 
 #include "keys/MacroDialogOpener.h"
+#include "vocabulary/KeyCaption.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
 
@@ -72,11 +73,6 @@ std::uint16_t mouseButtonCode(Qt::MouseButton button) {
     default:
         return 0;
     }
-}
-
-// "0A": a code as the face and the tooltip show it.
-QString hexByte(std::uint16_t code) {
-    return QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
 // What the platform button draws: one line per caption line, no mnemonics.
@@ -317,7 +313,7 @@ void KeyButton::refreshFace() {
     } else if (KeyEntry known; findKeyByUsage(last.usage, known)) {
         m_faceCaption = QString::fromStdString(last.caption);
     } else {
-        m_faceCaption = QStringLiteral("0x") + hexByte(last.usage);
+        m_faceCaption = QString::fromStdString(keyCodeText(last.usage));
         m_faceMaroon = true;
     }
     if (m_faceGlyph.isEmpty()) {
@@ -339,7 +335,7 @@ QString KeyButton::keysInWords() const {
         QString caption =
             QString::fromStdString(key.caption).replace(QLatin1String("\r\n"), QLatin1String(" "));
         if (caption.isEmpty())
-            caption = QStringLiteral("0x") + hexByte(code);
+            caption = QString::fromStdString(keyCodeText(code));
         words << caption;
     }
     QString text = words.isEmpty() ? QStringLiteral("empty") : words.join(QLatin1String(", "));
