@@ -9,9 +9,12 @@ namespace tavrix {
 struct SourceMessage {
     std::string_view kind; // "ERROR" or "WARNING"
     std::string_view text;
-    int line = 0;   // from 1
+    int line = 0;   // from 1; 0 for a message about the whole file
     int column = 0; // from 1; the line's length + 1 is its end
     std::string_view lineText;
+    // The table's byte the message is about (the first byte of its number),
+    // -1 for none: a window can show the key that holds it.
+    long long offset = -1;
 };
 
 // Where the core's messages to the user go, one at a time: the editor shows

@@ -118,14 +118,47 @@ std::string sourceMessageText(std::string_view kind, std::string_view message, i
     std::string text;
     text.reserve(kind.size() + message.size() + lineText.size() + 32);
     text.append(kind).append(": ").append(message);
+    if (lineNumber <= 0)
+        return text;
     text.append(" at ").append(std::to_string(lineNumber)).append(":");
     text.append(std::to_string(column)).append(" [").append(lineText).append("]");
     return text;
 }
 
 void reportSourceMessage(Reporter& reporter, std::string_view kind, std::string_view message,
-                         int lineNumber, std::string_view lineText, int column) {
-    reporter.showSourceMessage({kind, message, lineNumber, column, lineText});
+                         int lineNumber, std::string_view lineText, int column, long long offset) {
+    reporter.showSourceMessage({kind, message, lineNumber, column, lineText, offset});
+}
+
+std::string compilerStyleHeading(std::string_view file, const SourceMessage& message) {
+    std::string text(file);
+    if (message.line > 0) {
+        if (!text.empty())
+            text += ':';
+        text += std::to_string(message.line) + ':' + std::to_string(message.column);
+    }
+    if (!text.empty())
+        text += ": ";
+    for (char c : message.kind)
+        text += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text.append(": ").append(message.text);
+}
+
+std::string withTabsExpanded(std::string_view line, int column, int& shownColumn, int tabWidth) {
+    std::string shown;
+    shown.reserve(line.size());
+    shownColumn = column;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (static_cast<int>(i) + 1 == column)
+            shownColumn = static_cast<int>(shown.size()) + 1;
+        if (line[i] == '\t')
+            shown.append(static_cast<std::size_t>(tabWidth) - shown.size() % tabWidth, ' ');
+        else
+            shown += line[i];
+    }
+    if (column > static_cast<int>(line.size()))
+        shownColumn = static_cast<int>(shown.size()) + column - static_cast<int>(line.size());
+    return shown;
 }
 
 } // namespace tavrix

@@ -48,11 +48,26 @@ int readHexNumber(std::string_view line, int& pos, std::uint32_t& value);
 int readDecimalNumber(std::string_view line, int& pos, std::uint32_t& value);
 int readBinaryNumber(std::string_view line, int& pos, std::uint32_t& value);
 
-// "KIND: message at line:column [line text]".
+// "KIND: message at line:column [line text]"; "KIND: message" for line 0,
+// a message about the whole file.
 std::string sourceMessageText(std::string_view kind, std::string_view message, int lineNumber,
                               std::string_view lineText, int column);
-// Hands that text to the reporter as one message.
+// Hands that text to the reporter as one message; `offset` is the table's
+// byte it is about, -1 for none.
 void reportSourceMessage(Reporter& reporter, std::string_view kind, std::string_view message,
-                         int lineNumber, std::string_view lineText, int column);
+                         int lineNumber, std::string_view lineText, int column,
+                         long long offset = -1);
+
+// "FILE:LINE:COLUMN: error: TEXT" as compilers name a place, so that
+// editors jump to it; "FILE: warning: TEXT" for a message about the whole
+// file; without a file name it starts at LINE. The kind is written in
+// lower case.
+std::string compilerStyleHeading(std::string_view file, const SourceMessage& message);
+
+// A line as a terminal or a message box shows it: each tab becomes the
+// blanks up to the next stop of every `tabWidth` columns, so that a mark
+// under `column` (from 1) stands under its character; `shownColumn`
+// receives where that column went.
+std::string withTabsExpanded(std::string_view line, int column, int& shownColumn, int tabWidth = 8);
 
 } // namespace tavrix

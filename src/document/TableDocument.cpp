@@ -4,6 +4,7 @@
 
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
+#include "document/SourceRecognition.h"
 #include "document/TableEdit.h"
 #include "document/TableSource.h"
 #include "document/TypeConversion.h"
@@ -134,6 +135,10 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     LineEnds ends;
     if (!loadSourceLines(path, lines, error, &nul, &identity, &ends))
         return OpenResult::ReadFailed;
+    if (const std::string reason = notTableSourceReason(lines); !reason.empty()) {
+        error = notTableSourceText(reason);
+        return OpenResult::NotTableSource;
+    }
     // A NUL byte is kept and written back, but text around it may read
     // otherwise than it looks in an editor that hides it.
     if (nul)

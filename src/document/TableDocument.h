@@ -43,11 +43,13 @@ public:
     // the lines are what a write pass makes of an empty text.
     void newTable(TableType type, const std::string& fileName);
 
-    enum class OpenResult { Opened, Cancelled, Rejected, ReadFailed };
+    enum class OpenResult { Opened, Cancelled, Rejected, ReadFailed, NotTableSource };
     // Loads and reads `path`. When its header names no type, `chooseType`
     // is asked (nullopt cancels). The file is read into copies, so a
     // cancelled, rejected or unreadable file leaves the open table whole.
-    // ReadFailed leaves the system's error text in `error`.
+    // ReadFailed leaves the system's error text in `error`; NotTableSource,
+    // for a file that is no table at all (an image, a letter), "not a key
+    // table source (why)", to follow its name. Neither asks for a type.
     OpenResult open(const std::string& path,
                     const std::function<std::optional<TableType>()>& chooseType,
                     std::string& error);

@@ -40,7 +40,8 @@ void writePosition(TableImage& image, TableType type, KeyPosition at, const Posi
         writeMacroSlot(image, keys.macro, keys.stable, keys.keys);
         return;
     }
-    const std::size_t count = std::min<std::size_t>(keys.keys.size(), static_cast<std::size_t>(width));
+    const std::size_t count =
+        std::min<std::size_t>(keys.keys.size(), static_cast<std::size_t>(width));
     for (std::size_t i = 0; i < count; ++i)
         begin[static_cast<std::ptrdiff_t>(i)] = static_cast<std::uint8_t>(keys.keys[i]);
 }
@@ -60,6 +61,16 @@ std::vector<KeyPosition> levelsAt(TableType type, KeyPosition at) {
 }
 
 } // namespace
+
+std::optional<KeyPosition> positionHolding(TableType type, long long offset) {
+    std::optional<KeyPosition> found;
+    forEachPosition(type, [&](KeyPosition at) {
+        const long long first = *keyOffset(type, at.level, at.row, at.column);
+        if (offset >= first && offset < first + keyWidth(type, at.level, at.row))
+            found = at;
+    });
+    return found;
+}
 
 PositionKeys keysAt(const KeyTable& table, KeyPosition at) {
     const TableType type = table.tableType;

@@ -34,6 +34,10 @@ template <typename Visit> void forEachPosition(TableType type, Visit visit) {
                     visit(KeyPosition{level, row, column});
 }
 
+// The position whose bytes hold the image byte at `offset`; none for a byte
+// of a macro slot, of no position, or outside the image.
+std::optional<KeyPosition> positionHolding(TableType type, long long offset);
+
 // The keys at `at`; empty where the type has no such position. A zero byte
 // holds no key and does not end a sequence.
 PositionKeys keysAt(const KeyTable& table, KeyPosition at);

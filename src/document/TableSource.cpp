@@ -142,6 +142,8 @@ public:
     int scanLine(std::string& line, int lineNumber);
 
     std::int64_t offset = 0; // running offset of the byte stream
+    // When set, receives each data line as it is read.
+    std::vector<DataLine>* dataLines = nullptr;
     // How the last "$" number that showed one wrote a first letter digit;
     // appended data lines follow it.
     LetterForm lastDollarForm = LetterForm::Unknown;
@@ -169,7 +171,9 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
     skipBlanks(line, pos);
     if (charAt(line, pos) < 0 || isCommentAt(line, pos))
         return scanOk;
+    const int labelStart = pos;
     skipLabel(line, pos);
+    const bool labelled = pos != labelStart;
     skipBlanks(line, pos);
     if (charAt(line, pos) < 0 || isCommentAt(line, pos))
         return scanOk;
@@ -180,6 +184,8 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
     }
     replaced = false;
     skipBlanks(line, pos);
+    if (dataLines)
+        dataLines->push_back({lineNumber, size, 0, offset, pos, labelled});
     int previousEnd = 0;
     Notation previous = Notation::Decimal;
     while (charAt(line, pos) >= 0 && !isCommentAt(line, pos)) {
@@ -203,6 +209,8 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
         previousEnd = pos;
         previous = notation;
         offset += size;
+        if (dataLines)
+            ++dataLines->back().numbers;
         if (offset > table.length && !overflow) {
             const std::string message =
                 "more than " + std::to_string(table.length) + " bytes in table";
@@ -221,7 +229,7 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
 void SourceScan::storeNumber(std::uint32_t value, int size, std::string_view line, int lineNumber,
                              int pos) {
     if (value > sizeLimits[size])
-        reportSourceMessage(reporter, "WARNING", "number too big", lineNumber, line, pos);
+        reportSourceMessage(reporter, "WARNING", "number too big", lineNumber, line, pos, offset);
     for (int k = 0; k < size; ++k)
         if (offset + k < table.length)
             table.bytes[static_cast<std::size_t>(offset + k)] =
@@ -301,6 +309,22 @@ int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readM
     }
     recountMacrosInUse(table);
     return result;
+}
+
+std::vector<DataLine> readDataLines(const std::vector<std::string>& lines) {
+    // A read into a scratch table whose messages go nowhere: the lines are
+    // only counted, and the scan stops where a read of the table would.
+    KeyTable scratch;
+    scratch.length = imageSize;
+    KeptMessage ignored;
+    SourceScan scan(scratch, true, ignored);
+    std::vector<DataLine> found;
+    scan.dataLines = &found;
+    std::vector<std::string> copy = lines;
+    for (std::size_t i = 0; i < copy.size(); ++i)
+        if (scan.scanLine(copy[i], static_cast<int>(i + 1)) != scanOk)
+            break;
+    return found;
 }
 
 void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start, int count,

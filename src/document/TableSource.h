@@ -26,6 +26,18 @@ inline constexpr int scanUnknownSize = -5;
 int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readMode,
                     Reporter& reporter, const Clock& clock);
 
+// A line with a data directive, as a read finds it.
+struct DataLine {
+    int line = 0;          // from 1
+    int size = 0;          // bytes per number
+    int numbers = 0;       // how many numbers the line holds
+    long long offset = 0;  // the table's byte its first number starts at
+    int column = 0;        // from 1, where its numbers start
+    bool labelled = false; // whether a label stands ahead of its directive
+};
+// The data lines of `lines` in order, up to a line a read stops at.
+std::vector<DataLine> readDataLines(const std::vector<std::string>& lines);
+
 // Appends "\tdb   $XX, $XX, ..." lines, eight bytes to a line, for the image
 // bytes start .. start + count - 1 (the part inside the image). A first digit
 // A..F gets a 0 ahead of it ("$0FF") unless `zeroBeforeLetter` is false ("$FF"),

@@ -1,5 +1,7 @@
 #include "editor/TableFiles.h"
 
+#include "document/TableKeys.h"
+
 #include "editor/LeftBackupOffer.h"
 #include "editor/RecoveryCopy.h"
 #include "editor/TableEditor.h"
@@ -12,6 +14,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
+
+#include <utility>
 
 namespace tavrix {
 
@@ -45,6 +49,8 @@ void TableFiles::start() {
     m_editor.startHistory();
     m_editor.forgetLayout();
     emit tableStarted();
+    if (const std::optional<KeyPosition> at = std::exchange(m_keyToShow, std::nullopt))
+        m_editor.focusKey(*at);
 }
 
 bool TableFiles::read(const QString& path,
@@ -55,13 +61,32 @@ bool TableFiles::read(const QString& path,
     reporter.startCollecting();
     std::string error;
     const TableDocument::OpenResult result = read(error);
+    // The messages of a table that opened may lead to its keys.
+    if (result == TableDocument::OpenResult::Opened)
+        reporter.setKeyFinder(keyFinder());
     reporter.stopCollecting();
+    reporter.setKeyFinder({});
     reporter.setSubject(QString());
     // A cancelled or rejected read has told the user why; the open table
     // stays as it was.
     if (result == TableDocument::OpenResult::ReadFailed)
         showError(error);
+    else if (result == TableDocument::OpenResult::NotTableSource)
+        showError(platform::toLocalPath(QFileInfo(path).fileName()) + ": " + error);
     return result == TableDocument::OpenResult::Opened;
+}
+
+platform::KeyFinder TableFiles::keyFinder() {
+    const auto positionOf = [this](long long offset) {
+        return positionHolding(m_editor.document().table().tableType, offset);
+    };
+    // The box comes before the table is shown: the key is focused once
+    // the window has taken the table in.
+    return {[positionOf](long long offset) { return positionOf(offset).has_value(); },
+            [this, positionOf](long long offset) {
+                if (const std::optional<KeyPosition> at = positionOf(offset))
+                    m_keyToShow = at;
+            }};
 }
 
 void TableFiles::newTable(TableType type) {
@@ -91,7 +116,8 @@ void TableFiles::reload() {
     TableDocument& document = m_editor.document();
     const TableType type = document.table().tableType;
     if (read(fileName(), [&](std::string& error) {
-            return document.open(document.fileName(), [type] { return type; }, error);
+            return document.open(
+                document.fileName(), [type] { return type; }, error);
         }))
         start();
 }

@@ -5,11 +5,13 @@
 // the list of recent files. Where to read or write is the window's to ask;
 // the questions and messages on the way appear over it.
 
+#include "document/KeyPosition.h"
 #include "document/TableTypes.h"
 #include "editor/OutsideChanges.h"
 #include "editor/RecentFiles.h"
 #include "editor/RecoveryKeeper.h"
 #include "editor/WriteWithConsent.h"
+#include "platform/MessageBoxReporter.h"
 
 #include <QObject>
 #include <QString>
@@ -63,8 +65,12 @@ signals:
 private:
     // Runs `read`, the document's reading of `path`, with its messages in
     // one box that names the file; true when it read a table.
-    bool read(const QString& path, const std::function<TableDocument::OpenResult(std::string&)>& read);
+    bool read(const QString& path,
+              const std::function<TableDocument::OpenResult(std::string&)>& read);
     void start();
+    // Leads a message about a byte of the table just read to the key that
+    // holds it, once the table is shown.
+    platform::KeyFinder keyFinder();
     // Runs `write`, the save into `path`, as writeWithConsent does. True
     // when the file was written; a failure is shown, the user's No is not.
     bool write(const QString& path, const TableWrite& write);
@@ -76,6 +82,7 @@ private:
     int m_untitledCount = 1;
     OutsideChanges* m_outsideChanges = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
+    std::optional<KeyPosition> m_keyToShow; // chosen in the reader's message box
 };
 
 } // namespace tavrix

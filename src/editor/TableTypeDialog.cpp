@@ -13,7 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -63,12 +63,17 @@ void showReason(QLabel& label, const std::string& reason) {
     label.setVisible(!reason.empty());
 }
 
-QHBoxLayout* beside(QWidget* control, QLabel* reason) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(control);
-    row->addWidget(reason);
-    row->addStretch();
-    return row;
+// One row of the choice: its label (the control's accessible name and
+// access key), the control, and the reason beside it when it is greyed out.
+void addChoiceRow(QGridLayout& grid, const QString& label, QWidget* control, QLabel* reason) {
+    const int row = grid.rowCount();
+    if (!label.isEmpty()) {
+        auto* name = new QLabel(label, control->parentWidget());
+        name->setBuddy(control);
+        grid.addWidget(name, row, 0);
+    }
+    grid.addWidget(control, row, 1);
+    grid.addWidget(reason, row, 2);
 }
 
 // Names what the conversion to `target` will not carry over and asks whether
@@ -112,10 +117,13 @@ TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
     m_okButton = makeDialogButton(*this, "OK");
     m_okButton->setDefault(true);
     m_cancelButton = makeDialogButton(*this, "Cancel");
-    layOutDialog(*this,
-                 {beside(m_chips, m_chipReason), beside(m_matrices, m_matrixReason), m_matrixNote,
-                  beside(m_combo, m_comboReason)},
-                 m_okButton, m_cancelButton);
+    auto* choice = new QGridLayout;
+    addChoiceRow(*choice, QStringLiteral("C&hip:"), m_chips, m_chipReason);
+    addChoiceRow(*choice, QStringLiteral("Ma&trix:"), m_matrices, m_matrixReason);
+    choice->addWidget(m_matrixNote, choice->rowCount(), 1, 1, 2);
+    addChoiceRow(*choice, QString(), m_combo, m_comboReason);
+    choice->setColumnStretch(3, 1);
+    layOutDialog(*this, {choice}, m_okButton, m_cancelButton);
     connect(m_chips, &QComboBox::activated, this, &TableTypeDialog::followChip);
     connect(m_matrices, &QComboBox::activated, this, &TableTypeDialog::followMatrix);
     connect(m_okButton, &QPushButton::clicked, this, &TableTypeDialog::acceptChip);

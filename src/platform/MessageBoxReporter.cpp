@@ -2,6 +2,9 @@
 
 #include "document/SourceScanner.h"
 
+#include <optional>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
@@ -41,20 +44,36 @@ void MessageBoxReporter::showMessage(const std::string& text) {
     take(fromCoreText(text), Icon::None);
 }
 
-void MessageBoxReporter::showSourceMessage(const SourceMessage& message) {
-    take(fromCoreText(sourceMessageText(message.kind, message.text, message.line, message.lineText,
-                                        message.column)),
-         iconOf(message.kind));
+QString sourceMessageForBox(const QString& file, const SourceMessage& message) {
+    const QString text = fromCoreText(compilerStyleHeading(file.toStdString(), message));
+    if (message.line <= 0)
+        return text;
+    // A box shows a bounded part of a line anyway; a line can be megabytes.
+    const std::string_view shownPart = message.lineText.substr(0, maxMessageLength);
+    int column = 0;
+    const QString line =
+        fromCoreText(withTabsExpanded(shownPart, message.column, column)).trimmed();
+    return line.isEmpty() ? text : text + QStringLiteral("\r\n    ") + line;
 }
 
-void MessageBoxReporter::take(const QString& text, Icon icon) {
+void MessageBoxReporter::showSourceMessage(const SourceMessage& message) {
+    take(sourceMessageForBox(m_subject, message), iconOf(message.kind), message.line,
+         message.offset);
+}
+
+void MessageBoxReporter::take(const QString& text, Icon icon, int line, long long offset) {
     if (!m_collecting) {
         m_kept = {text};
         m_count = 1;
         m_icon = icon;
+        m_bytes.clear();
+        if (offset >= 0)
+            m_bytes.push_back({line, offset});
         showCollected();
         return;
     }
+    if (offset >= 0 && m_bytes.size() < messagesInBoxDetails)
+        m_bytes.push_back({line, offset});
     ++m_count;
     m_icon = graver(m_icon, icon);
     if (m_kept.size() < messagesInBoxDetails)
@@ -79,17 +98,37 @@ void MessageBoxReporter::showCollected() {
         text += QStringLiteral("\r\n") +
                 QCoreApplication::translate("MessageBoxReporter", "and %1 more")
                     .arg(locale.toString(m_count - messagesInBoxText));
-        detail = m_kept.join(QLatin1Char('\n'));
+        detail =
+            m_kept.join(QLatin1Char('\n')).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (m_count > m_kept.size())
             detail += QLatin1Char('\n') +
                       QCoreApplication::translate("MessageBoxReporter", "and %1 more not listed")
                           .arg(locale.toString(m_count - m_kept.size()));
     }
     const Icon icon = m_icon;
+    // The first message about a byte that a key of the open table holds.
+    std::optional<MessageByte> target;
+    if (m_keyFinder.holds)
+        for (const MessageByte& byte : m_bytes)
+            if (m_keyFinder.holds(byte.offset)) {
+                target = byte;
+                break;
+            }
     m_kept.clear();
+    m_bytes.clear();
     m_count = 0;
     m_icon = Icon::None;
-    messageBoxes().information(m_parent, caption, text, icon, detail);
+    if (!target) {
+        messageBoxes().information(m_parent, caption, text, icon, detail);
+        return;
+    }
+    const std::vector<Choice> choices = {
+        {QCoreApplication::translate("MessageBoxReporter", "&Go to Line %1").arg(target->line),
+         Choice::Role::Accept},
+        {QCoreApplication::translate("MessageBoxReporter", "OK"), Choice::Role::Reject}};
+    if (messageBoxes().choose(m_parent, caption, text, icon, choices, 1, detail) == 0 &&
+        m_keyFinder.show)
+        m_keyFinder.show(target->offset);
 }
 
 void MessageBoxReporter::stopCollecting() {

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class QWidget;
 
 namespace tavrix::platform {
@@ -23,6 +26,17 @@ inline constexpr int messagesInBoxText = 10;
 inline constexpr int messagesInBoxDetails = 10000;
 inline constexpr int maxMessageLength = 500;
 
+// The window's way to a key for a byte of the open table that a message
+// names: whether a key holds it, and showing that key.
+struct KeyFinder {
+    std::function<bool(long long offset)> holds;
+    std::function<void(long long offset)> show;
+};
+
+// "keypad.asm:9:11: error: wrong number", then the line on a line of its
+// own, its tabs as blanks: the form the command-line tool writes too.
+QString sourceMessageForBox(const QString& file, const SourceMessage& message);
+
 class MessageBoxReporter final : public Reporter {
 public:
     explicit MessageBoxReporter(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -30,6 +44,9 @@ public:
     // The file the coming messages are about, named in the boxes' title;
     // empty for none.
     void setSubject(const QString& subject) { m_subject = subject; }
+    // While set, a box whose messages name a byte that a key holds offers to
+    // go to the first such message's line and shows that key.
+    void setKeyFinder(KeyFinder finder) { m_keyFinder = std::move(finder); }
     void showMessage(const std::string& text) override;
     // An error shows the critical icon, a warning the warning icon.
     void showSourceMessage(const SourceMessage& message) override;
@@ -46,7 +63,7 @@ public:
     void stopCollecting();
 
 private:
-    void take(const QString& text, Icon icon);
+    void take(const QString& text, Icon icon, int line = 0, long long offset = -1);
 
     QWidget* m_parent;
     QString m_subject;
@@ -54,6 +71,13 @@ private:
     QStringList m_kept;
     long long m_count = 0;
     Icon m_icon = Icon::None;
+    KeyFinder m_keyFinder;
+    // The kept messages that name a byte of the table, with their lines.
+    struct MessageByte {
+        int line;
+        long long offset;
+    };
+    std::vector<MessageByte> m_bytes;
 };
 
 // Core texts are 8-bit: UTF-8 when they are valid UTF-8 (file names, system

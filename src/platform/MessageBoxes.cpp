@@ -22,7 +22,8 @@ public:
     bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  const QString& action, const QString& detail) override;
     int choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-               const std::vector<Choice>& choices, int defaultChoice) override;
+               const std::vector<Choice>& choices, int defaultChoice,
+               const QString& detail) override;
 };
 
 Seam<MessageBoxes, QtMessageBoxes> seam;
@@ -81,6 +82,7 @@ Answer run(QWidget* parent, const QString& caption, const QString& text, Icon ic
            QMessageBox::StandardButtons buttons, Answer defaultAnswer, Answer escapeAnswer,
            const QString& detail = {}) {
     QMessageBox box(toQt(icon), caption, forLabel(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDetailedText(detail);
     box.setDefaultButton(toQt(defaultAnswer));
     box.setEscapeButton(toQt(escapeAnswer));
@@ -100,7 +102,8 @@ Answer QtMessageBoxes::saveDiscardCancel(QWidget* parent, const QString& caption
                                          const QString& text, Icon icon, Answer defaultAnswer) {
     QMessageBox box(toQt(icon), caption, forLabel(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setDefaultButton(defaultAnswer == Answer::No     ? QMessageBox::Discard
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultAnswer == Answer::No    ? QMessageBox::Discard
                          : defaultAnswer == Answer::Yes ? QMessageBox::Save
                                                         : QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -125,6 +128,7 @@ Answer QtMessageBoxes::yesNo(QWidget* parent, const QString& caption, const QStr
 bool QtMessageBoxes::confirm(QWidget* parent, const QString& caption, const QString& text,
                              Icon icon, const QString& action, const QString& detail) {
     QMessageBox box(toQt(icon), caption, forLabel(text), QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* confirmed = box.addButton(action, QMessageBox::AcceptRole);
     box.setDetailedText(detail);
     box.setDefaultButton(QMessageBox::Cancel);
@@ -136,8 +140,11 @@ bool QtMessageBoxes::confirm(QWidget* parent, const QString& caption, const QStr
 }
 
 int QtMessageBoxes::choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                           const std::vector<Choice>& choices, int defaultChoice) {
+                           const std::vector<Choice>& choices, int defaultChoice,
+                           const QString& detail) {
     QMessageBox box(toQt(icon), caption, forLabel(text), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(detail);
     std::vector<QPushButton*> buttons;
     for (const Choice& choice : choices) {
         const QMessageBox::ButtonRole role =

@@ -35,7 +35,7 @@ public:
     // Save, Discard and Cancel, as the desktop words and orders them: Save
     // answers Yes, Discard No; closing the box answers Cancel.
     virtual Answer saveDiscardCancel(QWidget* parent, const QString& caption, const QString& text,
-                               Icon icon, Answer defaultAnswer) = 0;
+                                     Icon icon, Answer defaultAnswer) = 0;
     // Yes and No; closing the box answers No.
     virtual Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                          Answer defaultAnswer) = 0;
@@ -45,9 +45,10 @@ public:
     virtual bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                          const QString& action, const QString& detail = {}) = 0;
     // A button for each of `choices`, `defaultChoice` the default; answers
-    // the index of the one chosen.
+    // the index of the one chosen. `detail` as for information.
     virtual int choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                       const std::vector<Choice>& choices, int defaultChoice) = 0;
+                       const std::vector<Choice>& choices, int defaultChoice,
+                       const QString& detail = {}) = 0;
 };
 
 // The implementation in force. Without setMessageBoxes, the real boxes.

@@ -10,11 +10,12 @@ namespace tavrix {
 
 // One message of the core, its parts kept apart.
 struct LoggedMessage {
-    std::string severity; // "error", "warning"; "info" for a message about no line
+    std::string severity; // "error", "warning"; "info" for a message not of the reader
     std::string text;
     std::optional<int> line, column; // from 1, for a message about a source line
     std::string lineText;
-    std::string shown; // the whole text a message box would show
+    std::string kind; // the reader's "ERROR" or "WARNING"; empty for any other message
+    long long offset = -1;
 };
 
 // Keeps the messages for the tool's JSON output instead of showing them.

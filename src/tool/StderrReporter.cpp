@@ -1,8 +1,24 @@
 #include "tool/StderrReporter.h"
 
+#include "document/SourceScanner.h"
+
 #include <iostream>
 
 namespace tavrix {
+namespace {
+
+// A line of the file as read may hold control characters; a terminal would
+// act on them, so they show as '?'. Bytes from 0x80 on stay: they are the
+// file's own text in its own encoding.
+std::string printable(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return shown;
+}
+
+} // namespace
 
 std::string messageLine(std::string_view text) {
     std::string line;
@@ -17,8 +33,26 @@ std::string messageLine(std::string_view text) {
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
+std::string gnuSourceMessage(const std::string& file, const SourceMessage& message) {
+    std::string text = compilerStyleHeading(messageLine(file), message) + '\n';
+    if (message.line <= 0)
+        return text;
+    int column = 0;
+    const std::string shown = printable(withTabsExpanded(message.lineText, message.column, column));
+    const std::string number = std::to_string(message.line);
+    const std::string gutter(number.size() + 1, ' ');
+    text += ' ' + number + " | " + shown + '\n';
+    text += gutter + " | " +
+            std::string(static_cast<std::size_t>(column > 1 ? column - 1 : 0), ' ') + "^\n";
+    return text;
+}
+
 void StderrReporter::showMessage(const std::string& text) {
     std::cerr << messageLine(text) << '\n' << std::flush;
+}
+
+void StderrReporter::showSourceMessage(const SourceMessage& message) {
+    std::cerr << gnuSourceMessage(file, message) << std::flush;
 }
 
 } // namespace tavrix

@@ -11,10 +11,22 @@ namespace tavrix {
 // one) becomes a blank, and blanks at either end go.
 std::string messageLine(std::string_view text);
 
-// Each message as one line on stderr.
+// A reader's message as compilers write theirs, so that editors and build
+// tools jump to it: "FILE:LINE:COLUMN: error: TEXT", then the line with its
+// number and a mark under the column; "FILE: warning: TEXT" for a message
+// about the whole file. Without a file name the message starts at LINE.
+std::string gnuSourceMessage(const std::string& file, const SourceMessage& message);
+
+// Each message on stderr: a reader's in the compilers' form, naming `file`,
+// any other as one line.
 class StderrReporter final : public Reporter {
 public:
+    explicit StderrReporter(std::string file = {}) : file(std::move(file)) {}
     void showMessage(const std::string& text) override;
+    void showSourceMessage(const SourceMessage& message) override;
+
+private:
+    std::string file;
 };
 
 } // namespace tavrix

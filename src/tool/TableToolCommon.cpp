@@ -32,6 +32,10 @@ int openTable(const ToolOptions& options, TableDocument& document) {
     case TableDocument::OpenResult::ReadFailed:
         printToolError(error);
         return exitUsage;
+    case TableDocument::OpenResult::NotTableSource:
+        // One line, as a compiler names a file it cannot take.
+        std::cerr << messageLine(options.file + ": " + error) << '\n' << std::flush;
+        return exitUsage;
     case TableDocument::OpenResult::Cancelled:
         break;
     }

@@ -2,6 +2,9 @@
 
 #include "document/HeaderBlock.h"
 #include "document/SaveBackups.h"
+#include "document/SourceFile.h"
+#include "document/SourceScanner.h"
+#include "document/SourceSurprises.h"
 #include "tool/TableToolCommands.h"
 #include "tool/TableToolCommon.h"
 #include "tool/TableToolJson.h"
@@ -12,6 +15,23 @@
 #include <string>
 
 namespace tavrix {
+
+namespace {
+
+// What reads by the rules but hardly as meant, as the reader's warnings. The
+// file is read again: the open table's lines may carry a header put on top,
+// and the warnings count the user's own lines.
+void warnOfSurprises(const std::string& file, int tableLength, Reporter& reporter) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!loadSourceLines(file, lines, error))
+        return;
+    for (const SourceSurprise& surprise : findSourceSurprises(lines, tableLength))
+        reportSourceMessage(reporter, "WARNING", surprise.text, surprise.line, surprise.lineText,
+                            surprise.column, surprise.offset);
+}
+
+} // namespace
 
 int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
     // First, so that it shows when the torn file itself fails to read: that
@@ -34,6 +54,8 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
         return status;
     }
     const KeyTable& table = document.table();
+    warnOfSurprises(options.file, table.length,
+                    options.json ? static_cast<Reporter&>(log) : reporter);
     if (options.json) {
         JsonWriter json;
         json.beginObject();

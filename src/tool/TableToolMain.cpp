@@ -19,7 +19,7 @@ using namespace tavrix;
 namespace {
 
 int run(const ToolOptions& options) {
-    StderrReporter reporter;
+    StderrReporter reporter(options.file);
     ToolClock clock;
     // Only the file commands answer to SOURCE_DATE_EPOCH; a download writes no
     // file to date.

@@ -305,7 +305,7 @@ public:
         QCoreApplication::processEvents();
     }
     platform::Answer saveDiscardCancel(QWidget*, const QString&, const QString&, platform::Icon,
-                                 platform::Answer answer) override {
+                                       platform::Answer answer) override {
         return answer;
     }
     platform::Answer yesNo(QWidget*, const QString&, const QString&, platform::Icon,
@@ -317,7 +317,7 @@ public:
         return false;
     }
     int choose(QWidget*, const QString&, const QString&, platform::Icon,
-               const std::vector<platform::Choice>&, int choice) override {
+               const std::vector<platform::Choice>&, int choice, const QString&) override {
         return choice;
     }
     QStringList texts;

@@ -21,8 +21,9 @@ void ScriptedMessageBoxes::information(QWidget*, const QString& caption, const Q
         {Kind::Information, caption, text, icon, Answer::Ok, Answer::Ok, detail, {}, {}, -1});
 }
 
-Answer ScriptedMessageBoxes::saveDiscardCancel(QWidget*, const QString& caption, const QString& text,
-                                         Icon icon, Answer defaultAnswer) {
+Answer ScriptedMessageBoxes::saveDiscardCancel(QWidget*, const QString& caption,
+                                               const QString& text, Icon icon,
+                                               Answer defaultAnswer) {
     return ask(Kind::SaveDiscardCancel, caption, text, icon, defaultAnswer);
 }
 
@@ -40,7 +41,8 @@ bool ScriptedMessageBoxes::confirm(QWidget*, const QString& caption, const QStri
 }
 
 int ScriptedMessageBoxes::choose(QWidget*, const QString& caption, const QString& text, Icon icon,
-                                 const std::vector<Choice>& buttons, int defaultChoice) {
+                                 const std::vector<Choice>& buttons, int defaultChoice,
+                                 const QString& detail) {
     int choice = defaultChoice;
     if (!choices.empty()) {
         choice = choices.front();
@@ -50,7 +52,7 @@ int ScriptedMessageBoxes::choose(QWidget*, const QString& caption, const QString
     for (const Choice& button : buttons)
         captions << button.text;
     shown.push_back(
-        {Kind::Choose, caption, text, icon, Answer::Ok, Answer::Ok, {}, {}, captions, choice});
+        {Kind::Choose, caption, text, icon, Answer::Ok, Answer::Ok, detail, {}, captions, choice});
     return choice;
 }
 

@@ -23,7 +23,7 @@ public:
         Icon icon;
         Answer defaultAnswer; // Ok for an information box
         Answer answer;        // what the script answered
-        QString detail;       // an information or confirm box's detail text
+        QString detail;       // an information, confirm or choice box's detail text
         QString action;       // a confirm box's action button
         QStringList buttons;  // a choice box's buttons
         int choice = -1;      // the index of the button the script chose there
@@ -48,14 +48,15 @@ public:
 
     void information(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                      const QString& detail) override;
-    Answer saveDiscardCancel(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                       Answer defaultAnswer) override;
+    Answer saveDiscardCancel(QWidget* parent, const QString& caption, const QString& text,
+                             Icon icon, Answer defaultAnswer) override;
     Answer yesNo(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  Answer defaultAnswer) override;
     bool confirm(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                  const QString& action, const QString& detail) override;
     int choose(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-               const std::vector<Choice>& choices, int defaultChoice) override;
+               const std::vector<Choice>& choices, int defaultChoice,
+               const QString& detail) override;
 
 private:
     Answer ask(Kind kind, const QString& caption, const QString& text, Icon icon,

@@ -207,14 +207,18 @@ TEST_F(TableToolFile, CheckPrintsTheTypeAndTheReadersMessages) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Tavrix Sylvo Combo 8x8 Matrix - keys.asm\n"
                        "length 1536 bytes, levels 3, positions in use 1\n");
-    EXPECT_EQ(run.err, "WARNING: number too big at 9:20 [    db %101, 0x0203]\n");
+    EXPECT_EQ(run.err, "keys.asm:9:20: warning: number too big\n"
+                       " 9 |     db %101, 0x0203\n"
+                       "   |                    ^\n"
+                       "keys.asm: warning: the file holds 4 of 1536 bytes; the rest reads as "
+                       "empty and a save appends it\n");
 }
 
 TEST_F(TableToolFile, CheckOfAFileTheReaderRejects) {
     write("bad.asm", crlf({"; Tavrix Bevra", "\tdb 1", "org 0", "\tdb 2"}));
     const ToolRun run = runTool({"check", "bad.asm"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "ERROR: unknown Size at 3:1 [org 0]\n");
+    EXPECT_EQ(run.err, "bad.asm:3:1: error: unknown Size\n 3 | org 0\n   | ^\n");
     EXPECT_EQ(run.out, "Tavrix Bevra 8x8 Matrix - bad.asm\n");
 }
 
@@ -228,7 +232,8 @@ TEST_F(TableToolFile, AFileWithoutATypeNeedsTheTypeOptions) {
     const ToolRun typed = runTool({"check", "plain.asm", "--chip", "bevra", "--matrix", "20x12"});
     EXPECT_EQ(typed.status, 0);
     EXPECT_EQ(typed.out.substr(0, typed.out.find('\n')), "Tavrix Bevra 20x12 Matrix - plain.asm");
-    EXPECT_TRUE(typed.err.empty());
+    EXPECT_EQ(typed.err, "plain.asm: warning: the file holds 2 of 240 bytes; the rest reads as "
+                         "empty and a save appends it\n");
 
     const ToolRun missing = runTool({"check", "missing.asm"});
     EXPECT_EQ(missing.status, 2);
@@ -306,7 +311,9 @@ TEST_F(TableToolFile, SaveWritesNothingWhenItCannot) {
     write("bad.asm", rejected);
     const ToolRun bad = runTool({"save", "bad.asm", "-o", "out.asm"});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err, "ERROR: wrong number at 2:7 [\tdb 1,,2]\n");
+    EXPECT_EQ(bad.err, "bad.asm:2:7: error: wrong number\n"
+                       " 2 |         db 1,,2\n"
+                       "   |              ^\n");
     EXPECT_EQ(read("bad.asm"), rejected);
     EXPECT_FALSE(exists("out.asm"));
 

@@ -58,7 +58,13 @@ TEST_F(TableToolJson, CheckGivesTheTableAndTheReadersMessages) {
         {"positionsInUse", 1},
         {"macrosInUse", QJsonValue()},
         {"messages",
-         QJsonArray{message("warning", "number too big", 4, 20, "    db %101, 0x0203")}},
+         QJsonArray{message("warning", "number too big", 4, 20, "    db %101, 0x0203"),
+                    QJsonObject{{"severity", "warning"},
+                                {"text", "the file holds 4 of 1536 bytes; the rest reads as "
+                                         "empty and a save appends it"},
+                                {"line", QJsonValue()},
+                                {"column", QJsonValue()},
+                                {"lineText", QJsonValue()}}}},
     };
     EXPECT_EQ(parsed(run), expected);
 }
@@ -164,7 +170,7 @@ TEST_F(TableToolJson, StringsKeepEveryByteOfTheFile) {
                                  QString::fromUtf8("\xF0\x9F\x98\x80 ") +
                                  QString::fromLatin1("\xE2\x82");
     const QJsonArray messages = check["messages"].toArray();
-    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 2); // and that the table is short
     EXPECT_EQ(messages[0]["text"], "number too big");
     EXPECT_EQ(messages[0]["lineText"].toString(), expectedLine);
     // Nothing raw that a JSON reader could trip over.
