@@ -107,14 +107,14 @@ void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& opt
     const int levels = levelCount(type);
     // The layout's order of keys is the scene's tab order: the focus moves on
     // to the key the layout names next, row by row.
-    const std::vector<const LayoutKey*> keys = layout.shownKeys(options);
+    const std::vector<LayoutKey> keys = layout.shownKeys(options);
     for (int level = 0; level < maxLevels; ++level) {
         setTabVisible(level, level < levels);
         m_scenes[static_cast<std::size_t>(level)]->setSceneRect(sceneRect);
         if (level >= levels)
             continue;
-        for (const LayoutKey* key : keys)
-            addKey(*key, level, document);
+        for (const LayoutKey& key : keys)
+            addKey(key, level, document);
     }
 }
 

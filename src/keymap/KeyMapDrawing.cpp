@@ -150,16 +150,16 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
             }
         return keys;
     }
-    for (const LayoutKey* shown : m_layout->shownKeys(m_chosen)) {
+    for (const LayoutKey& shown : m_layout->shownKeys(m_chosen)) {
         KeyMapKey key;
-        key.rect = shown->rect;
-        key.secondRect = shown->secondRect;
-        key.rotation = shown->rotation;
-        key.rotationOrigin = shown->rotationOrigin;
-        if (shown->row >= 0 && shown->column >= 0) {
-            key.position = KeyPosition{level, shown->row + 1, shown->column + 1};
-            key.enabled = shown->row < rows && shown->column < columns &&
-                          keyOffset(type, level, shown->row + 1, shown->column + 1);
+        key.rect = shown.rect;
+        key.secondRect = shown.secondRect;
+        key.rotation = shown.rotation;
+        key.rotationOrigin = shown.rotationOrigin;
+        if (shown.row >= 0 && shown.column >= 0) {
+            key.position = KeyPosition{level, shown.row + 1, shown.column + 1};
+            key.enabled = shown.row < rows && shown.column < columns &&
+                          keyOffset(type, level, shown.row + 1, shown.column + 1);
         } else {
             key.enabled = false;
         }

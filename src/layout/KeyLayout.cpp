@@ -303,16 +303,52 @@ int KeyLayout::groupCount() const {
     return count;
 }
 
-std::vector<const LayoutKey*> KeyLayout::shownKeys(const std::vector<int>& chosen) const {
-    std::vector<const LayoutKey*> shown;
+namespace {
+
+// The top left corner of the keys of one option of a group, before rotation;
+// none when the option has no key.
+std::optional<QPointF> optionCorner(const std::vector<LayoutKey>& keys, int group, int option) {
+    std::optional<QPointF> corner;
+    for (const LayoutKey& key : keys)
+        if (key.group == group && key.option == option)
+            corner = corner ? QPointF(std::min(corner->x(), key.rect.x()),
+                                      std::min(corner->y(), key.rect.y()))
+                            : key.rect.topLeft();
+    return corner;
+}
+
+} // namespace
+
+std::vector<LayoutKey> KeyLayout::shownKeys(const std::vector<int>& chosen) const {
+    const auto optionOf = [&](int group) {
+        const auto g = static_cast<std::size_t>(group);
+        return g < chosen.size() ? chosen[g] : 0;
+    };
+    // Each group's move, worked out once.
+    const int groups = groupCount();
+    std::vector<QPointF> moves(static_cast<std::size_t>(groups));
+    for (int group = 0; group < groups; ++group) {
+        const int option = optionOf(group);
+        if (option == 0)
+            continue;
+        const std::optional<QPointF> home = optionCorner(keys, group, 0);
+        const std::optional<QPointF> away = optionCorner(keys, group, option);
+        if (home && away)
+            moves[static_cast<std::size_t>(group)] = *home - *away;
+    }
+    std::vector<LayoutKey> shown;
     for (const LayoutKey& key : keys) {
+        if (key.group >= 0 && key.option != optionOf(key.group))
+            continue;
+        LayoutKey placed = key;
         if (key.group >= 0) {
-            const auto group = static_cast<std::size_t>(key.group);
-            const int option = group < chosen.size() ? chosen[group] : 0;
-            if (key.option != option)
-                continue;
+            const QPointF move = moves[static_cast<std::size_t>(key.group)];
+            placed.rect.translate(move);
+            if (!placed.secondRect.isEmpty())
+                placed.secondRect.translate(move);
+            placed.rotationOrigin += move;
         }
-        shown.push_back(&key);
+        shown.push_back(placed);
     }
     return shown;
 }
@@ -324,11 +360,11 @@ QRectF KeyLayout::bounds(const std::vector<int>& chosen) const {
         box = first ? r : box.united(r);
         first = false;
     };
-    for (const LayoutKey* key : shownKeys(chosen)) {
-        const QTransform t = key->transform();
-        add(t.mapRect(key->rect));
-        if (!key->secondRect.isEmpty())
-            add(t.mapRect(key->secondRect));
+    for (const LayoutKey& key : shownKeys(chosen)) {
+        const QTransform t = key.transform();
+        add(t.mapRect(key.rect));
+        if (!key.secondRect.isEmpty())
+            add(t.mapRect(key.secondRect));
     }
     return box;
 }

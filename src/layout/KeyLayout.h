@@ -55,8 +55,11 @@ struct KeyLayout {
     // The number of groups any key refers to.
     int groupCount() const;
     // The keys shown when group g shows option chosen[g] (option 0 for a
-    // group `chosen` does not reach).
-    std::vector<const LayoutKey*> shownKeys(const std::vector<int>& chosen = {}) const;
+    // group `chosen` does not reach), in the layout's order. A file keeps the
+    // other options of a group beside the board; a chosen one is moved onto
+    // the place of option 0, as keyboard configurators draw it: by the
+    // offset between the top left corners of the two options' keys.
+    std::vector<LayoutKey> shownKeys(const std::vector<int>& chosen = {}) const;
     // The bounding box of the keys shown, rotation included, in key units;
     // a null rect when no key shows.
     QRectF bounds(const std::vector<int>& chosen = {}) const;

@@ -237,12 +237,15 @@ TEST(TableTypeDialogTest, OffersWhatTheTableConvertsTo) {
 QSize textRoom(const QWidget& control) {
     QString text;
     int beside = 0;
+    // As drawn: an access key's "&" takes no room.
+    const auto withoutAccessKey = [](QString shown) {
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        return shown.remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    };
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        text = label->text();
+        text = label->buddy() ? withoutAccessKey(label->text()) : label->text();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-        // As drawn: an access key's "&" takes no room.
-        text = button->text().replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        text.remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        text = withoutAccessKey(button->text());
         if (qobject_cast<const QRadioButton*>(&control) || qobject_cast<const QCheckBox*>(&control))
             beside = control.style()->pixelMetric(QStyle::PM_IndicatorWidth);
     } else if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {

@@ -170,7 +170,7 @@ TEST(KeyMapDrawingTest, LayoutKeysTakeTheirPositionsCaptionsAndBeyondTheMatrixAr
     ASSERT_EQ(keys.size(), sixty.shownKeys().size());
     int outside = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const LayoutKey& from = *sixty.shownKeys()[i];
+        const LayoutKey& from = sixty.shownKeys()[i];
         const KeyMapKey& key = keys[i];
         EXPECT_EQ(key.rect, from.rect);
         ASSERT_TRUE(key.position);

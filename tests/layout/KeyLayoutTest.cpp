@@ -42,6 +42,13 @@ std::vector<std::pair<int, int>> positions(const std::vector<const LayoutKey*>& 
     return result;
 }
 
+std::vector<std::pair<int, int>> positions(const std::vector<LayoutKey>& keys) {
+    std::vector<std::pair<int, int>> result;
+    for (const LayoutKey& key : keys)
+        result.emplace_back(key.row, key.column);
+    return result;
+}
+
 TEST(KeyLayout, SizesBelongToOneKeyWhileOffsetsMoveTheCursor) {
     const KeyLayout layout = read(R"([
         ["0,0", {"w": 2}, "0,1", "0,2"],
@@ -199,20 +206,30 @@ TEST(KeyLayout, ShownKeysFollowTheChosenOptions) {
     EXPECT_EQ(layout.groupCount(), 2);
     EXPECT_EQ(KeyLayout{}.groupCount(), 0);
     using Positions = std::vector<std::pair<int, int>>;
+    // A key as shown: which key of the file it is, and where it stands
+    // across once its option is moved onto the place of option 0.
+    using Shown = std::vector<std::pair<std::size_t, double>>;
     struct Case {
         std::vector<int> chosen;
-        std::vector<std::size_t> shown; // indexes into keys
+        Shown shown; // indexes into keys, left edges
     };
     const Case cases[] = {
-        {{}, {0, 1, 4}},        {{0}, {0, 1, 4}},       {{1}, {0, 2, 3, 4}},
-        {{1, 2}, {0, 2, 3, 6}}, {{0, 1, 7}, {0, 1, 5}}, {{5, 9}, {0}}, // no key for those options
+        {{}, {{0, 0}, {1, 1}, {4, 0}}},
+        {{0}, {{0, 0}, {1, 1}, {4, 0}}},
+        // The split backspace's two keys stand where the whole one stood.
+        {{1}, {{0, 0}, {2, 1}, {3, 2}, {4, 0}}},
+        {{1, 2}, {{0, 0}, {2, 1}, {3, 2}, {6, 0}}},
+        {{0, 1, 7}, {{0, 0}, {1, 1}, {5, 0}}},
+        {{5, 9}, {{0, 0}}}, // no key for those options
     };
     for (const Case& c : cases) {
-        std::vector<const LayoutKey*> expected;
-        for (std::size_t i : c.shown)
-            expected.push_back(&layout.keys[i]);
-        EXPECT_EQ(layout.shownKeys(c.chosen), expected)
-            << "chosen " << testing::PrintToString(c.chosen);
+        Shown shown;
+        for (const LayoutKey& key : layout.shownKeys(c.chosen))
+            for (std::size_t i = 0; i < layout.keys.size(); ++i)
+                if (layout.keys[i].row == key.row && layout.keys[i].column == key.column &&
+                    layout.keys[i].group == key.group && layout.keys[i].option == key.option)
+                    shown.emplace_back(i, key.rect.x());
+        EXPECT_EQ(shown, c.shown) << "chosen " << testing::PrintToString(c.chosen);
     }
     // Every key is shown under one choice or another.
     EXPECT_EQ(positions(layout.shownKeys({1, 1})), Positions({{0, 0}, {0, 1}, {0, 2}, {1, 0}}));
@@ -239,10 +256,11 @@ TEST(KeyLayout, BoundsFollowRotationSecondRectsAndOptions) {
         "0,0"]])");
     EXPECT_EQ(enter.bounds(), QRectF(0.75, 0, 1.5, 2));
 
-    // A hidden option far away does not count.
+    // A hidden option far away does not count, and a chosen one is drawn
+    // where option 0 stands.
     const KeyLayout options = read(R"([["0,0\n\n\n0,0"], [{"x": 8}, "0,0\n\n\n0,1"]])");
     EXPECT_EQ(options.bounds(), QRectF(0, 0, 1, 1));
-    EXPECT_EQ(options.bounds({1}), QRectF(8, 1, 1, 1));
+    EXPECT_EQ(options.bounds({1}), QRectF(0, 0, 1, 1));
     EXPECT_TRUE(KeyLayout{}.bounds().isNull());
 }
 
@@ -376,10 +394,10 @@ TEST(KeyLayout, NumpadFixture) {
     // The +, the Enter and the wide 0 are two units long.
     std::set<std::pair<int, int>> seen;
     std::set<std::pair<int, int>> long2;
-    for (const LayoutKey* key : layout.shownKeys({0})) {
-        seen.insert({key->row, key->column});
-        if (std::max(key->rect.width(), key->rect.height()) == 2)
-            long2.insert({key->row, key->column});
+    for (const LayoutKey& key : layout.shownKeys({0})) {
+        seen.insert({key.row, key.column});
+        if (std::max(key.rect.width(), key.rect.height()) == 2)
+            long2.insert({key.row, key.column});
     }
     EXPECT_EQ(long2, (std::set<std::pair<int, int>>{{2, 3}, {4, 3}, {5, 0}}));
     EXPECT_EQ(seen.size(), 21u);
