@@ -40,7 +40,8 @@ void writePosition(TableImage& image, TableType type, KeyPosition at, const Posi
         writeMacroSlot(image, keys.macro, keys.stable, keys.keys);
         return;
     }
-    const std::size_t count = std::min<std::size_t>(keys.keys.size(), static_cast<std::size_t>(width));
+    const std::size_t count =
+        std::min<std::size_t>(keys.keys.size(), static_cast<std::size_t>(width));
     for (std::size_t i = 0; i < count; ++i)
         begin[static_cast<std::ptrdiff_t>(i)] = static_cast<std::uint8_t>(keys.keys[i]);
 }
@@ -85,6 +86,22 @@ PositionKeys keysAt(const KeyTable& table, KeyPosition at) {
     for (int i = 0; i < keyWidth(type, at.level, at.row); ++i)
         addCode(keys.keys, table.bytes[*offset + i]);
     return keys;
+}
+
+std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number) {
+    std::vector<std::uint8_t> codes;
+    const int slot = macroSlotOffset(number);
+    for (int i = 1; i < macroSlotSize; ++i)
+        if (const std::uint8_t code = image[slot + i]; code != 0)
+            codes.push_back(code);
+    return codes;
+}
+
+MacroKeys macroAt(const KeyTable& table, int number) {
+    const auto slot = static_cast<std::size_t>(macroSlotOffset(number));
+    // The slot's first byte is its mode, 0 for a stable macro.
+    return {table.macrosInUse[static_cast<std::size_t>(number - 1)], table.bytes[slot] == 0,
+            macroKeyCodes(table.bytes, number)};
 }
 
 int keyLimit(TableType type, KeyPosition at) {

@@ -4,6 +4,7 @@
 // the command-line tool prints the very same lines.
 
 #include "document/KeyTable.h"
+#include "document/TableKeys.h"
 
 #include <cstdint>
 #include <string>
@@ -15,9 +16,5 @@ namespace tavrix {
 // keys on one line each, each followed by a blank; "(empty)" for a macro in
 // use without keys, "(unused)" for a macro not in use, whose slot is not read.
 std::string macroListLine(const TableImage& image, int number, bool inUse);
-
-// The key codes of macro `number` (from 1) in their order, without the zero
-// bytes of its slot.
-std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number);
 
 } // namespace tavrix

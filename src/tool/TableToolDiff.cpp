@@ -1,0 +1,191 @@
+// diff: two tables compared by what their keys mean, for a human, a script
+// or git.
+
+#include "document/HeaderBlock.h"
+#include "document/TableDiff.h"
+#include "tool/TableToolCommands.h"
+#include "tool/TableToolCommon.h"
+#include "tool/TableToolJson.h"
+#include "tool/TableToolText.h"
+
+#include <iostream>
+#include <memory>
+
+namespace tavrix {
+namespace {
+
+inline constexpr int exitDifferent = 1;
+inline constexpr int exitTrouble = 2;
+
+// One table compared: what the lines call it, and the file it is read from,
+// none for a table git says is not there (added or deleted).
+struct DiffSide {
+    std::string label;
+    std::optional<std::string> file;
+};
+
+// "A -> L-Ctrl", "only in b.asm: Esc".
+template <typename Item, typename Text>
+std::string changeText(const std::optional<Item>& before, const std::optional<Item>& after,
+                       const DiffSide& a, const DiffSide& b, Text text) {
+    if (before && after)
+        return text(*before) + " -> " + text(*after);
+    return before ? "only in " + a.label + ": " + text(*before)
+                  : "only in " + b.label + ": " + text(*after);
+}
+
+std::string positionText(const PositionKeys& keys) {
+    return keys.empty() ? "(empty)" : positionKeysText(keys);
+}
+
+std::string typeText(const std::optional<TableType>& type) {
+    return type ? tableTypeName(*type) : "(no table)";
+}
+
+std::string layoutText(const std::string& layout) {
+    return layout.empty() ? "(none)" : layout;
+}
+
+void printText(const TableDiff& diff, const DiffSide& a, const DiffSide& b) {
+    for (const PositionDifference& change : diff.positions)
+        std::cout << positionName(change.at) << ": "
+                  << changeText(change.before, change.after, a, b, positionText) << '\n';
+    for (const MacroDifference& change : diff.macros) {
+        // The mode shows where it is all that differs, or part of it.
+        const bool modes = change.before && change.after && change.before->inUse &&
+                           change.after->inUse && change.before->stable != change.after->stable;
+        const auto macroText = [modes](const MacroKeys& macro) {
+            return (modes ? (macro.stable ? "(stable) " : "(typing) ") : "") + macroKeysText(macro);
+        };
+        std::cout << "macro " << change.number << ": "
+                  << changeText(change.before, change.after, a, b, macroText) << '\n';
+    }
+    if (diff.typeDiffers())
+        std::cout << "type: " << typeText(diff.typeBefore) << " -> " << typeText(diff.typeAfter)
+                  << '\n';
+    if (diff.layoutDiffers())
+        std::cout << "layout: " << layoutText(diff.layoutBefore) << " -> "
+                  << layoutText(diff.layoutAfter) << '\n';
+}
+
+template <typename Item, typename Write>
+void writeSides(JsonWriter& json, const std::optional<Item>& before,
+                const std::optional<Item>& after, Write write) {
+    for (const auto& [name, side] : {std::pair{"a", &before}, std::pair{"b", &after}}) {
+        json.key(name);
+        if (*side) {
+            json.beginObject();
+            write(**side);
+            json.endObject();
+        } else
+            json.null();
+    }
+}
+
+std::string diffJson(const TableDiff& diff, const DiffSide& a, const DiffSide& b) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("a");
+    json.string(a.label);
+    json.key("b");
+    json.string(b.label);
+    json.key("alike");
+    json.boolean(diff.empty());
+    json.key("positions");
+    json.beginArray();
+    for (const PositionDifference& change : diff.positions) {
+        json.beginObject();
+        writePositionMembers(json, change.at);
+        writeSides(json, change.before, change.after,
+                   [&](const PositionKeys& keys) { writePositionKeysMembers(json, keys); });
+        json.endObject();
+    }
+    json.endArray();
+    json.key("macros");
+    json.beginArray();
+    for (const MacroDifference& change : diff.macros) {
+        json.beginObject();
+        json.key("number");
+        json.number(change.number);
+        writeSides(json, change.before, change.after,
+                   [&](const MacroKeys& macro) { writeMacroMembers(json, macro); });
+        json.endObject();
+    }
+    json.endArray();
+    json.key("type");
+    json.beginObject();
+    json.key("a");
+    writeTypeValue(json, diff.typeBefore);
+    json.key("b");
+    writeTypeValue(json, diff.typeAfter);
+    json.endObject();
+    json.key("layout");
+    json.beginObject();
+    for (const auto& [name, layout] :
+         {std::pair{"a", &diff.layoutBefore}, {"b", &diff.layoutAfter}}) {
+        json.key(name);
+        if (layout->empty())
+            json.null();
+        else
+            json.string(*layout);
+    }
+    json.endObject();
+    json.endObject();
+    return json.text();
+}
+
+// Reads the side's table into `document`; a side without a file leaves it
+// null. A file the reader rejects is trouble here, where 1 means different.
+int openSide(const DiffSide& side, std::unique_ptr<TableDocument>& document, Reporter& reporter,
+             const Clock& clock) {
+    if (!side.file)
+        return exitOk;
+    document = std::make_unique<TableDocument>(reporter, clock);
+    ToolOptions options;
+    options.file = *side.file;
+    const int status = openTable(options, *document);
+    return status == exitOk ? exitOk : exitTrouble;
+}
+
+int compare(const ToolOptions& options, const DiffSide& a, const DiffSide& b, Reporter& reporter,
+            const Clock& clock) {
+    std::unique_ptr<TableDocument> before, after;
+    if (const int status = openSide(a, before, reporter, clock); status != exitOk)
+        return status;
+    if (const int status = openSide(b, after, reporter, clock); status != exitOk)
+        return status;
+    const TableDiff diff = compareTables(before.get(), after.get());
+    if (options.json)
+        std::cout << diffJson(diff, a, b) << '\n';
+    else {
+        if (options.git)
+            std::cout << "diff " << a.label << ' ' << b.label << '\n';
+        printText(diff, a, b);
+        if (options.git && diff.empty())
+            std::cout << "(the keys, macros, type and layout are alike)\n";
+    }
+    // git takes any other status than 0 from its external diff program for
+    // a failure and stops.
+    return diff.empty() || options.git ? exitOk : exitDifferent;
+}
+
+// git names a side that is not there /dev/null.
+std::optional<std::string> gitSideFile(const std::string& file) {
+    return file == "/dev/null" ? std::nullopt : std::optional(file);
+}
+
+} // namespace
+
+int runDiff(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
+    const std::vector<std::string>& args = options.diffArgs;
+    if (!options.git)
+        return compare(options, {args[0], args[0]}, {args[1], args[1]}, reporter, clock);
+    if (args.size() == 1) {
+        std::cout << "diff " << args[0] << ": unmerged, no tables to compare\n";
+        return exitOk;
+    }
+    return compare(options, {"a/" + args[0], gitSideFile(args[1])},
+                   {"b/" + args[0], gitSideFile(args[4])}, reporter, clock);
+}
+
+} // namespace tavrix
