@@ -71,7 +71,7 @@ constexpr CommandRules rulesOf[] = {
     {"save", true, true, true, false, false, false, false, false, false, false, false},
     {"new", false, true, true, true, true, false, false, true, false, false, false},
     {"dump", true, true, false, false, false, false, false, false, false, true, true},
-    {"diff", false, false, false, false, false, false, false, false, false, true, false},
+    {"diff", false, true, false, false, false, false, false, false, false, true, false},
     {"convert", true, true, true, false, false, true, false, true, false, false, false},
     {"devices", false, false, false, false, false, false, false, false, false, false, false},
     {"download", true, true, false, false, false, false, true, false, false, false, false},

@@ -14,8 +14,8 @@
 namespace tavrix {
 namespace {
 
-inline constexpr int exitDifferent = 1;
-inline constexpr int exitTrouble = 2;
+constexpr int exitDifferent = 1;
+constexpr int exitTrouble = 2;
 
 // One table compared: what the lines call it, and the file it is read from,
 // none for a table git says is not there (added or deleted).
@@ -134,25 +134,42 @@ std::string diffJson(const TableDiff& diff, const DiffSide& a, const DiffSide& b
     return json.text();
 }
 
-// Reads the side's table into `document`; a side without a file leaves it
-// null. A file the reader rejects is trouble here, where 1 means different.
-int openSide(const DiffSide& side, std::unique_ptr<TableDocument>& document, Reporter& reporter,
-             const Clock& clock) {
+// The reader's messages of two files, each behind the name of its side.
+class SideReporter final : public Reporter {
+public:
+    SideReporter(Reporter& reporter, std::string label)
+        : reporter(reporter), label(std::move(label)) {}
+    void showMessage(const std::string& text) override {
+        reporter.showMessage(label + ": " + text);
+    }
+
+private:
+    Reporter& reporter;
+    std::string label;
+};
+
+// Reads the side's table into `document`, a type given on the command line
+// for both sides; a side without a file leaves it null. A file the reader
+// rejects is trouble here, where 1 means different.
+int openSide(const ToolOptions& options, const DiffSide& side,
+             std::unique_ptr<TableDocument>& document, Reporter& reporter, const Clock& clock) {
     if (!side.file)
         return exitOk;
     document = std::make_unique<TableDocument>(reporter, clock);
-    ToolOptions options;
-    options.file = *side.file;
-    const int status = openTable(options, *document);
+    ToolOptions reading;
+    reading.file = *side.file;
+    reading.type = options.type;
+    const int status = openTable(reading, *document);
     return status == exitOk ? exitOk : exitTrouble;
 }
 
 int compare(const ToolOptions& options, const DiffSide& a, const DiffSide& b, Reporter& reporter,
             const Clock& clock) {
     std::unique_ptr<TableDocument> before, after;
-    if (const int status = openSide(a, before, reporter, clock); status != exitOk)
+    SideReporter aReporter(reporter, a.label), bReporter(reporter, b.label);
+    if (const int status = openSide(options, a, before, aReporter, clock); status != exitOk)
         return status;
-    if (const int status = openSide(b, after, reporter, clock); status != exitOk)
+    if (const int status = openSide(options, b, after, bReporter, clock); status != exitOk)
         return status;
     const TableDiff diff = compareTables(before.get(), after.get());
     if (options.json)

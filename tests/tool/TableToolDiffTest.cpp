@@ -91,13 +91,22 @@ TEST_F(TableToolDiff, TroubleIsStatusTwo) {
     write("bad.asm", crlf({"; Tavrix Bevra", "\tdb 1", "org 0", "\tdb 2"}));
     const ToolRun rejected = runTool({"diff", "good.asm", "bad.asm"});
     EXPECT_EQ(rejected.status, 2);
-    EXPECT_EQ(rejected.err, "ERROR: unknown Size at 3:1 [org 0]\n");
+    EXPECT_EQ(rejected.err, "bad.asm: ERROR: unknown Size at 3:1 [org 0]\n");
     EXPECT_EQ(rejected.out, "");
 
     const ToolRun missing = runTool({"diff", "--json", "gone.asm", "good.asm"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("gone.asm"), std::string::npos) << missing.err;
     EXPECT_EQ(missing.out, "");
+
+    // Read with the type the header lacks, as the other commands read it.
+    write("plain.asm", crlf({"\tdb 4"}));
+    const ToolRun noType = runTool({"diff", "plain.asm", "good.asm"});
+    EXPECT_EQ(noType.status, 2);
+    EXPECT_EQ(noType.out, "");
+    const ToolRun typed =
+        runTool({"diff", "--chip", "bevra", "--matrix", "8x8", "plain.asm", "good.asm"});
+    EXPECT_EQ(typed.status, 0) << typed.err;
 
     const ToolRun oneFile = runTool({"diff", "good.asm"});
     EXPECT_EQ(oneFile.status, 2);

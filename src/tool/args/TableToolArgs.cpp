@@ -119,7 +119,7 @@ constexpr std::array<CommandInfo, 10> commands = {{
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
     {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
      0, Refusal::AfterReading},
-    {"diff", ToolCommand::Diff, true, bitOf(Option::Json) | bitOf(Option::Git), 0,
+    {"diff", ToolCommand::Diff, true, typeOptions | bitOf(Option::Json) | bitOf(Option::Git), 0,
      Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
@@ -746,7 +746,8 @@ Options:
 --chip and --matrix give a table's type together; one without the other is
 refused. They override the type that the file's header names, and a file whose
 header names no type needs them. With convert, --matrix and --combo without
---chip give the type the table is converted to.
+--chip give the type the table is converted to; with diff, the type of both
+files.
 
 Environment:
   SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
