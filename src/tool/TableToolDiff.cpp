@@ -82,6 +82,21 @@ void writeSides(JsonWriter& json, const std::optional<Item>& before,
     }
 }
 
+// "positions" or "macros": a change's own members, then its two sides.
+template <typename Change, typename Head, typename Side>
+void writeChanges(JsonWriter& json, std::string_view name, const std::vector<Change>& changes,
+                  Head head, Side side) {
+    json.key(name);
+    json.beginArray();
+    for (const Change& change : changes) {
+        json.beginObject();
+        head(change);
+        writeSides(json, change.before, change.after, side);
+        json.endObject();
+    }
+    json.endArray();
+}
+
 std::string diffJson(const TableDiff& diff, const DiffSide& a, const DiffSide& b) {
     JsonWriter json;
     json.beginObject();
@@ -91,27 +106,17 @@ std::string diffJson(const TableDiff& diff, const DiffSide& a, const DiffSide& b
     json.string(b.label);
     json.key("alike");
     json.boolean(diff.empty());
-    json.key("positions");
-    json.beginArray();
-    for (const PositionDifference& change : diff.positions) {
-        json.beginObject();
-        writePositionMembers(json, change.at);
-        writeSides(json, change.before, change.after,
-                   [&](const PositionKeys& keys) { writePositionKeysMembers(json, keys); });
-        json.endObject();
-    }
-    json.endArray();
-    json.key("macros");
-    json.beginArray();
-    for (const MacroDifference& change : diff.macros) {
-        json.beginObject();
-        json.key("number");
-        json.number(change.number);
-        writeSides(json, change.before, change.after,
-                   [&](const MacroKeys& macro) { writeMacroMembers(json, macro); });
-        json.endObject();
-    }
-    json.endArray();
+    writeChanges(
+        json, "positions", diff.positions,
+        [&](const PositionDifference& change) { writePositionMembers(json, change.at); },
+        [&](const PositionKeys& keys) { writePositionKeysMembers(json, keys); });
+    writeChanges(
+        json, "macros", diff.macros,
+        [&](const MacroDifference& change) {
+            json.key("number");
+            json.number(change.number);
+        },
+        [&](const MacroKeys& macro) { writeMacroMembers(json, macro); });
     json.key("type");
     json.beginObject();
     json.key("a");
