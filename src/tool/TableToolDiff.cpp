@@ -1,12 +1,11 @@
 // diff: two tables compared by what their keys mean, for a human, a script
 // or git.
 
-#include "document/HeaderBlock.h"
 #include "document/TableDiff.h"
 #include "tool/TableToolCommands.h"
 #include "tool/TableToolCommon.h"
 #include "tool/TableToolJson.h"
-#include "tool/TableToolText.h"
+#include "vocabulary/TableDiffText.h"
 
 #include <iostream>
 #include <memory>
@@ -23,50 +22,6 @@ struct DiffSide {
     std::string label;
     std::optional<std::string> file;
 };
-
-// "A -> L-Ctrl", "only in b.asm: Esc".
-template <typename Item, typename Text>
-std::string changeText(const std::optional<Item>& before, const std::optional<Item>& after,
-                       const DiffSide& a, const DiffSide& b, Text text) {
-    if (before && after)
-        return text(*before) + " -> " + text(*after);
-    return before ? "only in " + a.label + ": " + text(*before)
-                  : "only in " + b.label + ": " + text(*after);
-}
-
-std::string positionText(const PositionKeys& keys) {
-    return keys.empty() ? "(empty)" : positionKeysText(keys);
-}
-
-std::string typeText(const std::optional<TableType>& type) {
-    return type ? tableTypeName(*type) : "(no table)";
-}
-
-std::string layoutText(const std::string& layout) {
-    return layout.empty() ? "(none)" : layout;
-}
-
-void printText(const TableDiff& diff, const DiffSide& a, const DiffSide& b) {
-    for (const PositionDifference& change : diff.positions)
-        std::cout << positionName(change.at) << ": "
-                  << changeText(change.before, change.after, a, b, positionText) << '\n';
-    for (const MacroDifference& change : diff.macros) {
-        // The mode shows where it is all that differs, or part of it.
-        const bool modes = change.before && change.after && change.before->inUse &&
-                           change.after->inUse && change.before->stable != change.after->stable;
-        const auto macroText = [modes](const MacroKeys& macro) {
-            return (modes ? (macro.stable ? "(stable) " : "(typing) ") : "") + macroKeysText(macro);
-        };
-        std::cout << "macro " << change.number << ": "
-                  << changeText(change.before, change.after, a, b, macroText) << '\n';
-    }
-    if (diff.typeDiffers())
-        std::cout << "type: " << typeText(diff.typeBefore) << " -> " << typeText(diff.typeAfter)
-                  << '\n';
-    if (diff.layoutDiffers())
-        std::cout << "layout: " << layoutText(diff.layoutBefore) << " -> "
-                  << layoutText(diff.layoutAfter) << '\n';
-}
 
 template <typename Item, typename Write>
 void writeSides(JsonWriter& json, const std::optional<Item>& before,
@@ -182,7 +137,8 @@ int compare(const ToolOptions& options, const DiffSide& a, const DiffSide& b, Re
     else {
         if (options.git)
             std::cout << "diff " << a.label << ' ' << b.label << '\n';
-        printText(diff, a, b);
+        for (const std::string& line : diffLines(diff, a.label, b.label))
+            std::cout << line << '\n';
         if (options.git && diff.empty())
             std::cout << "(the keys, macros, type and layout are alike)\n";
     }

@@ -6,7 +6,7 @@
 #include "tool/TableToolCommands.h"
 #include "tool/TableToolCommon.h"
 #include "tool/TableToolJson.h"
-#include "tool/TableToolText.h"
+#include "vocabulary/KeysText.h"
 
 #include <cstdio>
 #include <iostream>

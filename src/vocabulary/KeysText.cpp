@@ -1,4 +1,4 @@
-#include "tool/TableToolText.h"
+#include "vocabulary/KeysText.h"
 
 namespace tavrix {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Keys as the text commands write them (dump, diff): captions on one line
-// (Num-Enter), a code without a caption as 0xNN.
+// Keys as text on one line, as tavrix-table dump and diff write them and the
+// editor's list of differences shows them: captions on one line (Num-Enter),
+// a code without a caption as 0xNN.
 
 #include "document/TableKeys.h"
 #include "vocabulary/KeyCaption.h"
