@@ -40,8 +40,7 @@ void writePosition(TableImage& image, TableType type, KeyPosition at, const Posi
         writeMacroSlot(image, keys.macro, keys.stable, keys.keys);
         return;
     }
-    const std::size_t count =
-        std::min<std::size_t>(keys.keys.size(), static_cast<std::size_t>(width));
+    const std::size_t count = std::min<std::size_t>(keys.keys.size(), static_cast<std::size_t>(width));
     for (std::size_t i = 0; i < count; ++i)
         begin[static_cast<std::ptrdiff_t>(i)] = static_cast<std::uint8_t>(keys.keys[i]);
 }

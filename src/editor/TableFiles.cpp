@@ -64,6 +64,18 @@ bool TableFiles::read(const QString& path,
     return result == TableDocument::OpenResult::Opened;
 }
 
+std::unique_ptr<TableDocument> TableFiles::readComparedTable(const QString& path) {
+    TableDocument& open = m_editor.document();
+    auto compared = std::make_unique<TableDocument>(m_editor.reporter(), open.clock());
+    const TableType type = open.table().tableType;
+    if (!read(path, [&](std::string& error) {
+            return compared->open(
+                platform::toLocalPath(path), [type] { return type; }, error);
+        }))
+        return nullptr;
+    return compared;
+}
+
 void TableFiles::newTable(TableType type) {
     // The next number whose untitled file does not exist yet.
     while (QFileInfo::exists(platform::untitledPath(m_untitledCount)))

@@ -57,6 +57,11 @@ public:
     // Writes it as `path`, the layout line following it there.
     bool saveAs(const QString& path);
 
+    // Reads `path` as the table to compare the open one with, its messages
+    // in one box that names the file; a header that names no type is read
+    // as the open table's type. Null when it holds no table.
+    std::unique_ptr<TableDocument> readComparedTable(const QString& path);
+
 signals:
     void tableStarted();
 
