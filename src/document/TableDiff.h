@@ -10,7 +10,6 @@
 #include "document/KeyTable.h"
 #include "document/TableKeys.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "vocabulary/MacroListLine.h"
 
+#include "document/TableKeys.h"
 #include "vocabulary/KeyCaption.h"
 
 #include <cstdio>

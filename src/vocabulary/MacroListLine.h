@@ -4,7 +4,6 @@
 // the command-line tool prints the very same lines.
 
 #include "document/KeyTable.h"
-#include "document/TableKeys.h"
 
 #include <cstdint>
 #include <string>
