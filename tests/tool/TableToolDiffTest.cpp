@@ -10,13 +10,14 @@ namespace {
 
 class TableToolDiff : public ToolTest {
 protected:
-    // Bevra 8x8 with A and, on FN2, Esc; Bevra 16x8 (two levels, more rows)
-    // with the A and a B on row 8.
+    // Bevra 8x8 with A and, on FN2, Esc, drawn on a layout; Bevra 16x8 (two
+    // levels, more rows) with the A and a B on row 8.
     void writeBevraPair() {
         std::vector<std::uint8_t> small(192);
         small[0] = 0x04;
         small[128] = 0x29;
-        write("a.asm", tableFile("; Tavrix Bevra", "; 8x8 Matrix", small));
+        write("a.asm",
+              "; Layout: pad.json\r\n" + tableFile("; Tavrix Bevra", "; 8x8 Matrix", small));
         std::vector<std::uint8_t> tall(256);
         tall[0] = 0x04;
         tall[8 * 8 + 3] = 0x05;
@@ -24,12 +25,11 @@ protected:
     }
 };
 
-// Three keys, a macro, the type and the layout. The position that calls the changed
+// Three keys, a macro and the type. The position that calls the changed
 // macro is not listed again; a macro no key calls may hold anything.
 TEST_F(TableToolDiff, ListsTheKeysMacrosAndTypeThatDiffer) {
     std::vector<std::uint8_t> before = pentraWithMacros();
-    write("a.asm",
-          "; Layout: pad.json\r\n" + tableFile("; Tavrix Pentra", "; 16x8 Matrix", before));
+    write("a.asm", tableFile("; Tavrix Pentra", "; 16x8 Matrix", before));
     std::vector<std::uint8_t> after = before;
     after.resize(1888);
     after[1] = 0x05;                // Normal row 0 col 1: A to B
@@ -46,8 +46,7 @@ TEST_F(TableToolDiff, ListsTheKeysMacrosAndTypeThatDiffer) {
                        "Normal row 0 col 4: Num-Enter -> (empty)\n"
                        "FN1 row 1 col 2: (empty) -> L-Ctrl\n"
                        "macro 1: L-Shift | A | Num-Enter -> L-Shift | A\n"
-                       "type: Tavrix Pentra 16x8 Matrix -> Tavrix Quesk 16x8 Matrix\n"
-                       "layout: pad.json -> (none)\n");
+                       "type: Tavrix Pentra 16x8 Matrix -> Tavrix Quesk 16x8 Matrix\n");
 }
 
 TEST_F(TableToolDiff, ComparesTablesOfTwoMatricesByPosition) {
@@ -56,19 +55,21 @@ TEST_F(TableToolDiff, ComparesTablesOfTwoMatricesByPosition) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Normal row 8 col 3: only in b.asm: B\n"
                        "FN2 row 0 col 0: only in a.asm: Esc\n"
-                       "type: Tavrix Bevra 8x8 Matrix -> Tavrix Bevra 16x8 Matrix\n");
+                       "type: Tavrix Bevra 8x8 Matrix -> Tavrix Bevra 16x8 Matrix\n"
+                       "layout: pad.json -> (none)\n");
 
     const ToolRun json = runTool({"diff", "--json", "a.asm", "b.asm"});
     EXPECT_EQ(json.status, 1);
-    EXPECT_EQ(json.out,
-              R"({"a":"a.asm","b":"b.asm","alike":false,"positions":[)"
-              R"({"level":0,"levelName":"Normal","row":8,"column":3,"a":null,)"
-              R"("b":{"keys":[{"code":5,"caption":"B"}],"macro":null}},)"
-              R"({"level":2,"levelName":"FN2","row":0,"column":0,)"
-              R"("a":{"keys":[{"code":41,"caption":"Esc"}],"macro":null},"b":null}],)"
-              R"("macros":[],"type":{"a":{"chip":"bevra","matrix":"8x8","combo":false},)"
-              R"("b":{"chip":"bevra","matrix":"16x8","combo":false}},"layout":{"a":null,"b":null}})"
-              "\n");
+    EXPECT_EQ(
+        json.out,
+        R"({"a":"a.asm","b":"b.asm","alike":false,"positions":[)"
+        R"({"level":0,"levelName":"Normal","row":8,"column":3,"a":null,)"
+        R"("b":{"keys":[{"code":5,"caption":"B"}],"macro":null}},)"
+        R"({"level":2,"levelName":"FN2","row":0,"column":0,)"
+        R"("a":{"keys":[{"code":41,"caption":"Esc"}],"macro":null},"b":null}],)"
+        R"("macros":[],"type":{"a":{"chip":"bevra","matrix":"8x8","combo":false},)"
+        R"("b":{"chip":"bevra","matrix":"16x8","combo":false}},"layout":{"a":"pad.json","b":null}})"
+        "\n");
 }
 
 // By meaning: the numbers' notation, comments and dates do not count.
@@ -124,7 +125,8 @@ TEST_F(TableToolDiff, TakesGitsArgumentsForAnExternalDiff) {
     EXPECT_EQ(changed.out, "diff a/-keys.asm b/-keys.asm\n"
                            "Normal row 8 col 3: only in b/-keys.asm: B\n"
                            "FN2 row 0 col 0: only in a/-keys.asm: Esc\n"
-                           "type: Tavrix Bevra 8x8 Matrix -> Tavrix Bevra 16x8 Matrix\n");
+                           "type: Tavrix Bevra 8x8 Matrix -> Tavrix Bevra 16x8 Matrix\n"
+                           "layout: pad.json -> (none)\n");
 
     const ToolRun deleted =
         runTool({"diff", "--git", "keys.asm", "a.asm", "1234", "100644", "/dev/null", ".", "."});
@@ -132,7 +134,8 @@ TEST_F(TableToolDiff, TakesGitsArgumentsForAnExternalDiff) {
     EXPECT_EQ(deleted.out, "diff a/keys.asm b/keys.asm\n"
                            "Normal row 0 col 0: only in a/keys.asm: A\n"
                            "FN2 row 0 col 0: only in a/keys.asm: Esc\n"
-                           "type: Tavrix Bevra 8x8 Matrix -> (no table)\n");
+                           "type: Tavrix Bevra 8x8 Matrix -> (no table)\n"
+                           "layout: pad.json -> (none)\n");
 
     const ToolRun alike = runTool(
         {"diff", "--git", "keys.asm", "a.asm", "1234", "100644", "a.asm", "5678", "100644"});
