@@ -1,9 +1,10 @@
 // Arbitrary bytes as the command line of tavrix-table, the arguments split
 // at NUL bytes. Nothing may crash; a refusal always says why; the first of
-// -h, --help or --version before "--" is help or the version and nothing
+// -h, --help or --version before "--" (or diff's "--git") is help or the version and nothing
 // else (the value of an option, as the next argument, is neither); any other
 // command line that is taken names a command, with a FILE exactly when the
-// command takes one and only options the command takes, those it needs among
+// command takes one (diff two, or git's one or seven behind --git) and only
+// options the command takes, those it needs among
 // them, and a table type that exists, and no option's value is itself an
 // option. Written out again in a plain form, with values as the next argument
 // or joined by '=', the options read back the same, and what a caller had in
@@ -46,8 +47,8 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.noBackup == b.noBackup && a.layout == b.layout && a.level == b.level &&
            a.json == b.json && a.allMacros == b.allMacros && a.vendorId == b.vendorId &&
            a.allChips == b.allChips && a.chips == b.chips && a.reportMs == b.reportMs &&
-           a.watch == b.watch && a.count == b.count && a.log == b.log &&
-           a.failChip.has_value() == b.failChip.has_value() &&
+           a.watch == b.watch && a.count == b.count && a.log == b.log && a.diffArgs == b.diffArgs &&
+           a.git == b.git && a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
 }
@@ -70,6 +71,7 @@ constexpr CommandRules rulesOf[] = {
     {"save", true, true, true, false, false, false, false, false, false, false, false},
     {"new", false, true, true, true, true, false, false, true, false, false, false},
     {"dump", true, true, false, false, false, false, false, false, false, true, true},
+    {"diff", false, true, false, false, false, false, false, false, false, true, false},
     {"convert", true, true, true, false, false, true, false, true, false, false, false},
     {"devices", false, false, false, false, false, false, false, false, false, false, false},
     {"download", true, true, false, false, false, false, true, false, false, false, false},
@@ -92,9 +94,9 @@ bool takesDryRun(ToolCommand command) {
 constexpr std::string_view valueOptions[] = {
     "--chip",  "--matrix", "-o",          "--to",     "--device", "--chips",    "--report-ms",
     "--count", "--log",    "--fail-chip", "--layout", "--level",  "--vendor-id"};
-constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",    "--watch",
-                                            "--force", "--no-backup", "--json",   "--all-macros",
-                                            "-h",      "--help",      "--version"};
+constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",  "--watch",
+                                            "--force", "--no-backup", "--json", "--all-macros",
+                                            "--git",   "-h",          "--help", "--version"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view name : valueOptions)
@@ -180,6 +182,11 @@ std::vector<std::string> writeArguments(const ToolOptions& options, bool joined)
         args.emplace_back("--all-macros");
     if (rules.takesFile)
         args.insert(args.end(), {"--", options.file});
+    // git's arguments follow --git, which ends the options as "--" does.
+    if (options.command == ToolCommand::Diff) {
+        args.emplace_back(options.git ? "--git" : "--");
+        args.insert(args.end(), options.diffArgs.begin(), options.diffArgs.end());
+    }
     return args;
 }
 
@@ -198,6 +205,15 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
             given = given || args[i] == options.file;
         REQUIRE(given);
     }
+    // diff's two files, or git's one or seven arguments.
+    const std::size_t diffArgs = options.diffArgs.size();
+    REQUIRE(!options.git || options.command == ToolCommand::Diff);
+    if (options.command == ToolCommand::Diff)
+        REQUIRE(options.git ? diffArgs == 1 || diffArgs == 7
+                            : diffArgs == 2 && !options.diffArgs[0].empty() &&
+                                  !options.diffArgs[1].empty());
+    else
+        REQUIRE(diffArgs == 0);
     REQUIRE(!options.output || rules.takesOutput);
     REQUIRE(!options.output || !options.output->empty());
     REQUIRE(options.output || !rules.needsOutput);
@@ -289,6 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.count = 4;
     used.log = "stale.csv";
     used.failChip = ChipFailure{1, 2};
+    used.diffArgs = {"stale.asm"};
+    used.git = true;
     std::string staleError = "stale error";
     REQUIRE(parseToolArguments(args, used, staleError) == taken);
     if (taken)
@@ -300,7 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view asked;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--")
+        if (arg == "--" || arg == "--git")
             break;
         if (arg == "-h" || arg == "--help" || arg == "--version") {
             asked = arg;

@@ -26,8 +26,9 @@ if $test; then
   # libFuzzer comes with clang's runtime; nasm assembles a saved table;
   # poppler's pdftotext reads back the text of an exported key map;
   # bash-completion runs the tool's completion in its test; strace injects
-  # faults into the tool's writes.
-  packages+=(clang libclang-rt-14-dev nasm poppler-utils bash-completion strace)
+  # faults into the tool's writes; git runs the tool as its textconv and
+  # external diff.
+  packages+=(clang libclang-rt-14-dev nasm poppler-utils bash-completion strace git)
 fi
 if $package; then
   # dpkg-shlibdeps finds the package's dependencies from the binaries.

@@ -30,6 +30,7 @@ public:
     ~TableDocument();
 
     const std::string& fileName() const { return m_fileName; }
+    const Clock& clock() const { return m_clock; }
     const KeyTable& table() const { return m_table; }
     KeyTable& table() { return m_table; }
     const std::vector<std::string>& sourceLines() const { return m_sourceLines; }

@@ -98,6 +98,22 @@ PositionKeys keysAt(const KeyTable& table, KeyPosition at) {
     return keys;
 }
 
+std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number) {
+    std::vector<std::uint8_t> codes;
+    const int slot = macroSlotOffset(number);
+    for (int i = 1; i < macroSlotSize; ++i)
+        if (const std::uint8_t code = image[slot + i]; code != 0)
+            codes.push_back(code);
+    return codes;
+}
+
+MacroKeys macroAt(const KeyTable& table, int number) {
+    const auto slot = static_cast<std::size_t>(macroSlotOffset(number));
+    // The slot's first byte is its mode, 0 for a stable macro.
+    return {table.macrosInUse[static_cast<std::size_t>(number - 1)], table.bytes[slot] == 0,
+            macroKeyCodes(table.bytes, number)};
+}
+
 int keyLimit(TableType type, KeyPosition at) {
     return hasMacros(type.chip) ? maxMacroKeys : keyWidth(type, at.level, at.row);
 }

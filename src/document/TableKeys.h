@@ -42,6 +42,20 @@ std::optional<KeyPosition> positionHolding(TableType type, long long offset);
 // holds no key and does not end a sequence.
 PositionKeys keysAt(const KeyTable& table, KeyPosition at);
 
+// The key codes of macro `number` (from 1) in their order, without the zero
+// bytes of its slot.
+std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number);
+
+// A macro slot as the macro dialog reads it. The mode and keys of a macro no
+// key calls are read all the same, but mean nothing.
+struct MacroKeys {
+    bool inUse = false;
+    bool stable = true;
+    std::vector<std::uint8_t> keys;
+};
+
+MacroKeys macroAt(const KeyTable& table, int number);
+
 // How many keys a position takes: a Pentra or Quesk position as many as a
 // macro holds, any other as many as its bytes.
 int keyLimit(TableType type, KeyPosition at);

@@ -59,6 +59,13 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     menuFile->addSeparator();
     actionPreview = addItem(menuFile, "actionPreview", tr("Pre&view..."), false,
                             tr("Show the text a save would write"));
+    actionCompareWith = addItem(menuFile, "actionCompareWith", tr("&Compare With..."), false,
+                                tr("Mark the keys that differ from another table file"));
+    actionCompareWithSaved =
+        addItem(menuFile, "actionCompareWithSaved", tr("Compare &With Saved"), false,
+                tr("Mark the keys that differ from the table's file on disk"));
+    actionCloseComparison = addItem(menuFile, "actionCloseComparison", tr("C&lose Comparison"),
+                                    false, tr("Take the marks of the comparison away"));
     actionExportKeyMap = addItem(menuFile, "actionExportKeyMap", tr("&Export Key Map..."), false,
                                  tr("Write the key map as PDF, SVG or PNG"));
     actionPrint = addItem(menuFile, "actionPrint", tr("&Print..."), false,

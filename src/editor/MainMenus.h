@@ -24,6 +24,9 @@ struct MainMenus {
     QMenu* menuRecent = nullptr;
     QAction* actionSaveAs = nullptr;
     QAction* actionPreview = nullptr;
+    QAction* actionCompareWith = nullptr;
+    QAction* actionCompareWithSaved = nullptr;
+    QAction* actionCloseComparison = nullptr;
     QAction* actionExportKeyMap = nullptr;
     QAction* actionPrint = nullptr;
     QAction* actionExit = nullptr;

@@ -6,6 +6,7 @@
 #include "editor/KeyGridWidget.h"
 #include "document/HeaderBlock.h"
 #include "editor/ChipVendorDialog.h"
+#include "editor/ComparisonDock.h"
 #include "editor/ElidedLabel.h"
 #include "editor/HelpBrowser.h"
 #include "editor/KeyMapOutput.h"
@@ -99,6 +100,15 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
             updateCaption();
     });
     m_files = new TableFiles(*m_editor, this);
+    // The list of differences stands beside the window, where it takes
+    // nothing from the views' room; it can be docked.
+    m_comparison = new ComparisonDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_comparison);
+    m_comparison->setFloating(true);
+    m_comparison->hide();
+    connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
+    connect(m_comparison, &ComparisonDock::closed, m_editor, &TableEditor::closeComparison);
+    connect(m_editor, &TableEditor::comparisonChanged, this, &MainWindow::followComparison);
     connect(m_files, &TableFiles::tableStarted, this, &MainWindow::showLoadedTable);
 
     // Where the next typed key goes and what the key there holds, cut short
@@ -170,6 +180,11 @@ void MainWindow::createMenus() {
     connect(m_menus.actionSave, &QAction::triggered, this, &MainWindow::save);
     connect(m_menus.actionSaveAs, &QAction::triggered, this, &MainWindow::saveAs);
     connect(m_menus.actionPreview, &QAction::triggered, this, &MainWindow::preview);
+    connect(m_menus.actionCompareWith, &QAction::triggered, this, &MainWindow::compareWith);
+    connect(m_menus.actionCompareWithSaved, &QAction::triggered, this,
+            &MainWindow::compareWithSaved);
+    connect(m_menus.actionCloseComparison, &QAction::triggered, m_editor,
+            &TableEditor::closeComparison);
     connect(m_menus.actionExportKeyMap, &QAction::triggered, this, &MainWindow::exportKeyMap);
     connect(m_menus.actionPrint, &QAction::triggered, this, &MainWindow::printKeyMap);
     connect(m_menus.actionExit, &QAction::triggered, this, &QWidget::close);
@@ -434,6 +449,8 @@ void MainWindow::updateCaption() {
     m_tableType->setText(
         document().loaded() ? platform::fromCoreText(tableTypeName(document().table().tableType))
                             : QString());
+    // A table saved for the first time has a file on disk from now on.
+    m_menus.actionCompareWithSaved->setEnabled(document().loaded() && !document().untitled());
     m_files->recovery().followUnsavedChanges();
 }
 
@@ -546,7 +563,41 @@ void MainWindow::preview() {
     platform::dialogs().exec(preview);
 }
 
+void MainWindow::compareWith() {
+    const QString path = platform::fileDialogs().getOpenFileName(
+        this, tableFileRequest(tr("Compare With Key Table"), lastFolder()));
+    if (!path.isEmpty())
+        compareWithFile(path, QFileInfo(path).fileName());
+}
+
+void MainWindow::compareWithSaved() {
+    if (document().loaded() && !document().untitled())
+        compareWithFile(fileName(), tr("saved %1").arg(QFileInfo(fileName()).fileName()));
+}
+
+void MainWindow::compareWithFile(const QString& path, const QString& name) {
+    if (std::unique_ptr<TableDocument> compared = m_files->readComparedTable(path))
+        m_editor->compareWith(std::move(compared), name);
+}
+
+void MainWindow::followComparison() {
+    const TableDiff* diff = m_editor->comparison();
+    m_menus.actionCloseComparison->setEnabled(diff != nullptr);
+    if (!diff) {
+        m_comparison->hide();
+        return;
+    }
+    m_comparison->showDifferences(*diff, m_editor->comparedName(),
+                                  QFileInfo(fileName()).fileName());
+    if (m_comparison->isHidden()) {
+        m_comparison->move(frameGeometry().topRight() + QPoint(8, 0));
+        m_comparison->show();
+    }
+}
+
 void MainWindow::showLoadedTable() {
+    // A comparison was with the table that was open before.
+    m_editor->closeComparison();
     m_editor->showTable();
     followTable();
 }
@@ -557,6 +608,7 @@ void MainWindow::followTable() {
     m_menus.actionSave->setEnabled(true);
     m_menus.actionSaveAs->setEnabled(true);
     m_menus.actionPreview->setEnabled(true);
+    m_menus.actionCompareWith->setEnabled(true);
     m_menus.actionExportKeyMap->setEnabled(true);
     m_menus.actionPrint->setEnabled(true);
     m_menus.actionSetMacro->setEnabled(hasMacros(type.chip));

@@ -26,6 +26,7 @@ class QMenu;
 
 namespace tavrix {
 
+class ComparisonDock;
 class DeviceList;
 class KeyButton;
 class KeyGridWidget;
@@ -115,6 +116,9 @@ private slots:
     bool save();
     bool saveAs();
     void preview();
+    // File menu: the keys that differ from another file, or from the saved one.
+    void compareWith();
+    void compareWithSaved();
     // File menu: the key map as PDF, SVG or PNG, and printed.
     void exportKeyMap();
     void printKeyMap();
@@ -153,6 +157,11 @@ private:
     // with its options, else as the grid.
     KeyMapDrawing keyMapDrawing() const;
 
+    // Reads `path` and compares the open table with it, calling it `name`.
+    void compareWithFile(const QString& path, const QString& name);
+    // The list of differences and the menu follow the comparison.
+    void followComparison();
+
     void fitLayoutView();
     void fitGridAndLayoutView();
     void fitGridView();
@@ -169,6 +178,7 @@ private:
 
     MainMenus m_menus;
     TableFiles* m_files = nullptr;
+    ComparisonDock* m_comparison = nullptr;
     // Declared last: it refers to the editor's document, so it goes first
     // when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;

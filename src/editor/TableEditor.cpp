@@ -118,6 +118,8 @@ void TableEditor::showKeys(const std::vector<KeyPosition>& positions) {
         if (KeyButton* button = m_grid->button(chip, at))
             button->showKeys(m_document.keysAt(at));
     m_layoutView->showKeys(positions, m_document);
+    if (m_compared)
+        markDifferences();
     emit currentKeyChanged();
 }
 
@@ -128,6 +130,47 @@ void TableEditor::showAllKeys() {
     forEachPosition(m_document.table().tableType,
                     [&](KeyPosition at) { positions.push_back(at); });
     showKeys(positions);
+}
+
+// The comparison.
+
+void TableEditor::compareWith(std::unique_ptr<TableDocument> compared, const QString& name) {
+    m_compared = std::move(compared);
+    m_comparedName = name;
+    markDifferences();
+}
+
+void TableEditor::closeComparison() {
+    if (!m_compared)
+        return;
+    m_compared.reset();
+    m_comparedName.clear();
+    m_differences = {};
+    markDifferences();
+}
+
+void TableEditor::markDifferences() {
+    const auto unmark = [](KeyButton& button) { button.setComparedKeys({}); };
+    m_grid->forEachButton(unmark);
+    for (int level = 0; level < m_layoutView->count(); ++level)
+        for (KeyButton* button : m_layoutView->keys(level))
+            unmark(*button);
+    if (m_compared) {
+        m_differences = compareTables(m_compared.get(), &m_document);
+        const Chip chip = m_document.table().tableType.chip;
+        for (const PositionDifference& change : m_differences.positions) {
+            // A position the open table lacks has no key to mark.
+            if (!change.after)
+                continue;
+            const QString other =
+                change.before ? KeyButton::keysInWords(*change.before) : tr("no such key");
+            for (KeyButton* button :
+                 {m_grid->button(chip, change.at), m_layoutView->button(change.at)})
+                if (button)
+                    button->setComparedKeys(other);
+        }
+    }
+    emit comparisonChanged();
 }
 
 // The undo history.
@@ -371,6 +414,9 @@ void TableEditor::arrangeView() {
     if (layoutWanted) {
         m_layoutView->showLayout(*layout, layoutOptions(), m_document);
         m_layoutView->setCurrentIndex(level);
+        // The layout's keys are new ones.
+        if (m_compared)
+            markDifferences();
     }
     m_layoutView->setVisible(m_layoutShown);
     m_layoutView->setMinimumHeight(0);

@@ -6,6 +6,7 @@
 // dialogs and its own size; it forwards the commands here.
 
 #include "document/KeyPosition.h"
+#include "document/TableDiff.h"
 #include "document/TableDocument.h"
 #include "document/TableKeys.h"
 #include "editor/LayoutChoice.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -96,6 +98,15 @@ public:
     // Forgets the layout read last, so that the next table's is read afresh.
     void forgetLayout();
 
+    // A comparison with another table, `compared`, called `name`: both views
+    // mark the keys that differ from it, and keep the marks true through
+    // every edit, until the comparison is closed.
+    void compareWith(std::unique_ptr<TableDocument> compared, const QString& name);
+    void closeComparison();
+    // From the compared table to the open one; nullptr while none is compared.
+    const TableDiff* comparison() const { return m_compared ? &m_differences : nullptr; }
+    const QString& comparedName() const { return m_comparedName; }
+
     // The Keys menu and the keys' own entries: each one step.
     void setFn1();
     void setFn2();
@@ -119,6 +130,8 @@ signals:
     // An undo or redo was shown; `typeChanged` when it took the table to
     // another type, which the window shows as a table opened.
     void stepShown(bool typeChanged);
+    // A comparison began or closed, or an edit changed what differs.
+    void comparisonChanged();
 
 private:
     // The key buttons of `positions` show what the table holds there; all of
@@ -138,6 +151,9 @@ private:
     bool followLayoutLine();
     // Shows the layout view or the grid, as chosen.
     void arrangeView();
+    // Compares again and marks the keys of both views that differ; takes
+    // every mark away while nothing is compared.
+    void markDifferences();
 
     platform::MessageBoxReporter m_reporter;
     TableDocument m_document;
@@ -156,6 +172,10 @@ private:
     bool m_gridShown = true;
     // Connections to the application's signals, cut before the widgets go.
     QMetaObject::Connection m_focusConnection;
+
+    std::unique_ptr<TableDocument> m_compared;
+    QString m_comparedName;
+    TableDiff m_differences;
 };
 
 } // namespace tavrix

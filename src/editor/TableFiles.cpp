@@ -54,15 +54,16 @@ void TableFiles::start() {
 }
 
 bool TableFiles::read(const QString& path,
-                      const std::function<TableDocument::OpenResult(std::string&)>& read) {
+                      const std::function<TableDocument::OpenResult(std::string&)>& read,
+                      bool becomesOpenTable) {
     platform::MessageBoxReporter& reporter = m_editor.reporter();
     // The reader's messages name the file they are about, all in one box.
     reporter.setSubject(QFileInfo(path).fileName());
     reporter.startCollecting();
     std::string error;
     const TableDocument::OpenResult result = read(error);
-    // The messages of a table that opened may lead to its keys.
-    if (result == TableDocument::OpenResult::Opened)
+    // The messages of a table that opened in the window may lead to its keys.
+    if (result == TableDocument::OpenResult::Opened && becomesOpenTable)
         reporter.setKeyFinder(keyFinder());
     reporter.stopCollecting();
     reporter.setKeyFinder({});
@@ -87,6 +88,18 @@ platform::KeyFinder TableFiles::keyFinder() {
                 if (const std::optional<KeyPosition> at = positionOf(offset))
                     m_keyToShow = at;
             }};
+}
+
+std::unique_ptr<TableDocument> TableFiles::readComparedTable(const QString& path) {
+    TableDocument& open = m_editor.document();
+    auto compared = std::make_unique<TableDocument>(m_editor.reporter(), open.clock());
+    const TableType type = open.table().tableType;
+    if (!read(path, [&](std::string& error) {
+            return compared->open(
+                platform::toLocalPath(path), [type] { return type; }, error);
+        }, false))
+        return nullptr;
+    return compared;
 }
 
 void TableFiles::newTable(TableType type) {

@@ -59,14 +59,21 @@ public:
     // Writes it as `path`, the layout line following it there.
     bool saveAs(const QString& path);
 
+    // Reads `path` as the table to compare the open one with, its messages
+    // in one box that names the file; a header that names no type is read
+    // as the open table's type. Null when it holds no table.
+    std::unique_ptr<TableDocument> readComparedTable(const QString& path);
+
 signals:
     void tableStarted();
 
 private:
     // Runs `read`, the document's reading of `path`, with its messages in
     // one box that names the file; true when it read a table.
+    // `becomesOpenTable` is false for a table read beside the open one.
     bool read(const QString& path,
-              const std::function<TableDocument::OpenResult(std::string&)>& read);
+              const std::function<TableDocument::OpenResult(std::string&)>& read,
+              bool becomesOpenTable = true);
     void start();
     // Leads a message about a byte of the table just read to the key that
     // holds it, once the table is shown.

@@ -24,6 +24,9 @@ const QColor maroon(128, 0, 0);
 // The colour of the recording mark: the red of a recorder's lamp, the same
 // on every palette.
 const QColor recordingRed(210, 30, 30);
+// The edge of a key that differs from the compared table's: apart from
+// the focus colours and the recording red on every palette.
+const QColor comparedOrange(240, 140, 0);
 
 
 // The smallest caption font; below it the text is clipped rather than unreadable.
@@ -327,9 +330,9 @@ void KeyButton::refreshFace() {
     update();
 }
 
-QString KeyButton::keysInWords() const {
+QString KeyButton::keysInWords(const PositionKeys& keys) {
     QStringList words;
-    for (const std::uint16_t code : m_shown.keys) {
+    for (const std::uint16_t code : keys.keys) {
         KeyEntry key;
         findKeyByUsage(code, key);
         QString caption =
@@ -339,9 +342,17 @@ QString KeyButton::keysInWords() const {
         words << caption;
     }
     QString text = words.isEmpty() ? QStringLiteral("empty") : words.join(QLatin1String(", "));
-    if (m_shown.macro > 0)
-        text = QStringLiteral("macro %1: %2").arg(m_shown.macro).arg(text);
+    if (keys.macro > 0)
+        text = QStringLiteral("macro %1: %2").arg(keys.macro).arg(text);
     return text;
+}
+
+void KeyButton::setComparedKeys(const QString& otherKeys) {
+    if (otherKeys == m_comparedKeys)
+        return;
+    m_comparedKeys = otherKeys;
+    refreshToolTip();
+    update();
 }
 
 QString KeyButton::positionInWords() const {
@@ -354,12 +365,15 @@ QString KeyButton::positionInWords() const {
 }
 
 void KeyButton::refreshToolTip() {
+    const QString compared = markedAsDifferent()
+                                 ? QStringLiteral("\nIn the compared table: ") + m_comparedKeys
+                                 : QString();
     // Only the grid's keys have a position to tell.
     if (m_position.row < 1) {
-        setToolTip(keysInWords());
+        setToolTip(keysInWords() + compared);
         return;
     }
-    QString tip = positionInWords() + QLatin1Char('\n') + keysInWords();
+    QString tip = positionInWords() + QLatin1Char('\n') + keysInWords() + compared;
     if (m_chip != Chip::Bevra)
         tip += QStringLiteral("\nA click on the focused key opens its key sequence");
     else if (m_combo)
@@ -408,6 +422,13 @@ void KeyButton::paintEvent(QPaintEvent*) {
         option.fontMetrics = QFontMetrics(font);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+    // A key that differs from the compared table's: an edge that no style
+    // draws, under the focus frame.
+    if (markedAsDifferent()) {
+        painter.setPen(QPen(comparedOrange, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
     // The focused button must stand out on every style, not only after Tab
     // as most styles have it; a recording one the more, with a red frame
     // and a red dot, since every key typed next goes into it.

@@ -92,7 +92,14 @@ public:
     // the glyph's name ("rsTab"; empty when none) and the caption's colour.
     QString faceCaption() const { return m_faceCaption; }
     // The keys in words: "L-Shift, A", "macro 2: Ctrl, C", "empty".
-    QString keysInWords() const;
+    QString keysInWords() const { return keysInWords(m_shown); }
+    static QString keysInWords(const PositionKeys& keys);
+    // A comparison with another table marks a key whose keys differ there:
+    // a coloured edge, and the other table's keys in words in the tooltip.
+    // An empty text takes the mark away.
+    void setComparedKeys(const QString& otherKeys);
+    const QString& comparedKeys() const { return m_comparedKeys; }
+    bool markedAsDifferent() const { return !m_comparedKeys.isEmpty(); }
     // "Normal, row 3, column 4", numbered from 0 as the grid's labels are.
     QString positionInWords() const;
     QString faceGlyph() const { return m_faceGlyph; }
@@ -139,6 +146,7 @@ private:
 
     PositionKeys m_shown;
     bool m_recording = false;
+    QString m_comparedKeys;
 
     QString m_faceCaption;
     QString m_faceGlyph;

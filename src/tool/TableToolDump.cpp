@@ -6,37 +6,19 @@
 #include "tool/TableToolCommands.h"
 #include "tool/TableToolCommon.h"
 #include "tool/TableToolJson.h"
-#include "vocabulary/KeyCaption.h"
-#include "vocabulary/MacroListLine.h"
+#include "vocabulary/KeysText.h"
 
 #include <cstdio>
 #include <iostream>
-#include <string_view>
 #include <vector>
 
 namespace tavrix {
 namespace {
 
-// Between the keys of a position and of a macro alike. Captions hold blanks
-// ("Num 7"), no caption holds a bar.
-constexpr std::string_view keySeparator = " | ";
-
-template <typename Codes> std::string keyList(const Codes& codes) {
-    std::string list;
-    for (const auto code : codes)
-        list.append(list.empty() ? "" : keySeparator).append(keyCaptionText(code));
-    return list;
-}
-
 // "Normal row 0 col 1: A | B", "FN1 row 2 col 3: macro 2 (typing): L-Shift | A".
 std::string positionLine(KeyPosition at, const PositionKeys& keys) {
-    std::string line = positionName(at) + ":";
-    if (keys.macro > 0)
-        line +=
-            " macro " + std::to_string(keys.macro) + (keys.stable ? " (stable):" : " (typing):");
-    if (!keys.keys.empty())
-        line.append(" ").append(keyList(keys.keys));
-    return line;
+    const std::string text = positionKeysText(keys);
+    return positionName(at) + ":" + (text.empty() ? "" : " ") + text;
 }
 
 // " 1:  L-Shift | A", " 2:  (empty)", " 3:  (unused)": the dialog's lines with
@@ -44,10 +26,7 @@ std::string positionLine(KeyPosition at, const PositionKeys& keys) {
 std::string macroLine(const KeyTable& table, int number) {
     char head[16];
     std::snprintf(head, sizeof head, "%2d:  ", number);
-    if (!table.macrosInUse[static_cast<std::size_t>(number - 1)])
-        return head + std::string("(unused)");
-    const std::string keys = keyList(macroKeyCodes(table.bytes, number));
-    return head + (keys.empty() ? std::string("(empty)") : keys);
+    return head + macroKeysText(macroAt(table, number));
 }
 
 void printText(const ToolOptions& options, const TableDocument& document) {

@@ -5,7 +5,6 @@
 #include "tool/args/TableToolArgs.h"
 #include "vocabulary/KeyCaption.h"
 #include "vocabulary/KeyVocabulary.h"
-#include "vocabulary/MacroListLine.h"
 
 #include <string_view>
 
@@ -27,6 +26,13 @@ void writeKey(JsonWriter& json, std::uint16_t code) {
     json.endObject();
 }
 
+template <typename Codes> void writeKeys(JsonWriter& json, const Codes& codes) {
+    json.beginArray();
+    for (const auto code : codes)
+        writeKey(json, code);
+    json.endArray();
+}
+
 void writeOptionalNumber(JsonWriter& json, std::string_view key, std::optional<int> value) {
     json.key(key);
     if (value)
@@ -40,21 +46,8 @@ void writePositions(JsonWriter& json, const KeyTable& table) {
     json.beginArray();
     forEachPositionInUse(table, [&](KeyPosition at, const PositionKeys& keys) {
         json.beginObject();
-        json.key("level");
-        json.number(at.level);
-        json.key("levelName");
-        json.string(levelName(at.level));
-        json.key("row");
-        json.number(at.row - 1);
-        json.key("column");
-        json.number(at.column - 1);
-        json.key("keys");
-        json.beginArray();
-        for (const std::uint16_t code : keys.keys)
-            writeKey(json, code);
-        json.endArray();
-        writeOptionalNumber(json, "macro",
-                            keys.macro > 0 ? std::optional(keys.macro) : std::nullopt);
+        writePositionMembers(json, at);
+        writePositionKeysMembers(json, keys);
         json.endObject();
     });
     json.endArray();
@@ -64,23 +57,13 @@ void writeMacros(JsonWriter& json, const KeyTable& table, bool allMacros) {
     json.key("macros");
     json.beginArray();
     for (int number = 1; number <= macroCount(table.tableType.chip); ++number) {
-        const bool inUse = table.macrosInUse[static_cast<std::size_t>(number - 1)];
-        if (!inUse && !allMacros)
+        const MacroKeys macro = macroAt(table, number);
+        if (!macro.inUse && !allMacros)
             continue;
         json.beginObject();
         json.key("number");
         json.number(number);
-        json.key("inUse");
-        json.boolean(inUse);
-        // The slot's first byte is its mode, 0 for a stable macro.
-        json.key("mode");
-        json.string(table.bytes[static_cast<std::size_t>(macroSlotOffset(number))] == 0 ? "stable"
-                                                                                        : "typing");
-        json.key("keys");
-        json.beginArray();
-        for (const std::uint8_t code : macroKeyCodes(table.bytes, number))
-            writeKey(json, code);
-        json.endArray();
+        writeMacroMembers(json, macro);
         json.endObject();
     }
     json.endArray();
@@ -88,10 +71,7 @@ void writeMacros(JsonWriter& json, const KeyTable& table, bool allMacros) {
 
 } // namespace
 
-void writeFileMembers(JsonWriter& json, const std::string& file, std::optional<TableType> type) {
-    json.key("file");
-    json.string(file);
-    json.key("type");
+void writeTypeValue(JsonWriter& json, std::optional<TableType> type) {
     if (!type) {
         json.null();
         return;
@@ -104,6 +84,39 @@ void writeFileMembers(JsonWriter& json, const std::string& file, std::optional<T
     json.key("combo");
     json.boolean(type->combo);
     json.endObject();
+}
+
+void writeFileMembers(JsonWriter& json, const std::string& file, std::optional<TableType> type) {
+    json.key("file");
+    json.string(file);
+    json.key("type");
+    writeTypeValue(json, type);
+}
+
+void writePositionMembers(JsonWriter& json, KeyPosition at) {
+    json.key("level");
+    json.number(at.level);
+    json.key("levelName");
+    json.string(levelName(at.level));
+    json.key("row");
+    json.number(at.row - 1);
+    json.key("column");
+    json.number(at.column - 1);
+}
+
+void writePositionKeysMembers(JsonWriter& json, const PositionKeys& keys) {
+    json.key("keys");
+    writeKeys(json, keys.keys);
+    writeOptionalNumber(json, "macro", keys.macro > 0 ? std::optional(keys.macro) : std::nullopt);
+}
+
+void writeMacroMembers(JsonWriter& json, const MacroKeys& macro) {
+    json.key("inUse");
+    json.boolean(macro.inUse);
+    json.key("mode");
+    json.string(macro.stable ? "stable" : "typing");
+    json.key("keys");
+    writeKeys(json, macro.keys);
 }
 
 void writeTableMembers(JsonWriter& json, const KeyTable& table) {
@@ -185,6 +198,22 @@ JSON output (check --json, dump --json):
   }
   A file the reader rejects (status 1) gives file, type and messages only.
   Strings are UTF-8; a byte of the file that is not UTF-8 is read as Latin-1.
+
+JSON output of diff --json A B: the readers' messages stay on stderr; on
+status 2 nothing is written to stdout.
+  {
+    "a": "A", "b": "B",          with --git "a/PATH" and "b/PATH"
+    "alike": false,
+    "positions": [{"level": 1, "levelName": "FN1", "row": 2, "column": 1,
+                   "a": {"keys": [{"code": 4, "caption": "A"}], "macro": null},
+                   "b": null}],  a side null where its type has no such
+                                 position (or there is no table)
+    "macros": [{"number": 4, "a": {"inUse": true, "mode": "typing",
+                "keys": [...]}, "b": {...} or null}],
+    "type": {"a": {"chip": "pentra", "matrix": "16x8", "combo": false},
+             "b": {...}},        each null for no table
+    "layout": {"a": "pad.json" or null, "b": null}
+  }
 )";
 }
 

@@ -50,6 +50,8 @@ int run(const ToolOptions& options) {
         return withClock(runNew);
     case ToolCommand::Dump:
         return withClock(runDump);
+    case ToolCommand::Diff:
+        return withClock(runDiff);
     case ToolCommand::Convert:
         return withClock(runConvert);
     case ToolCommand::Render:

@@ -1,5 +1,6 @@
 #include "vocabulary/MacroListLine.h"
 
+#include "document/TableKeys.h"
 #include "vocabulary/KeyCaption.h"
 
 #include <cstdio>
@@ -14,15 +15,6 @@ std::string numbered(int number, const std::string& rest) {
 }
 
 } // namespace
-
-std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number) {
-    std::vector<std::uint8_t> codes;
-    const int slot = macroSlotOffset(number);
-    for (int i = 1; i < macroSlotSize; ++i)
-        if (const std::uint8_t code = image[slot + i]; code != 0)
-            codes.push_back(code);
-    return codes;
-}
 
 std::string macroListLine(const TableImage& image, int number, bool inUse) {
     if (!inUse)

@@ -16,8 +16,4 @@ namespace tavrix {
 // use without keys, "(unused)" for a macro not in use, whose slot is not read.
 std::string macroListLine(const TableImage& image, int number, bool inUse);
 
-// The key codes of macro `number` (from 1) in their order, without the zero
-// bytes of its slot.
-std::vector<std::uint8_t> macroKeyCodes(const TableImage& image, int number);
-
 } // namespace tavrix

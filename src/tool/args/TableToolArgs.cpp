@@ -40,7 +40,8 @@ enum class Option {
     Log,
     FailChip,
     NoBackup,
-    ListAll
+    ListAll,
+    Git
 };
 using Options = unsigned;
 
@@ -64,7 +65,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 22> optionTable = {{
+constexpr std::array<OptionInfo, 23> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -87,6 +88,7 @@ constexpr std::array<OptionInfo, 22> optionTable = {{
     {"--json", Option::Json, false, {}},
     {"--all-macros", Option::AllMacros, false, {}},
     {"--list-all", Option::ListAll, false, {}},
+    {"--git", Option::Git, false, {}},
 }};
 
 // When a command that does not take -o or --to refuses them.
@@ -107,7 +109,7 @@ struct CommandInfo {
     bool needs(Option option) const { return (needed & bitOf(option)) != 0; }
 };
 
-constexpr std::array<CommandInfo, 9> commands = {{
+constexpr std::array<CommandInfo, 10> commands = {{
     {"check", ToolCommand::Check, true, typeOptions | bitOf(Option::Json), 0,
      Refusal::AfterReading},
     {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output) | bitOf(Option::NoBackup),
@@ -117,6 +119,8 @@ constexpr std::array<CommandInfo, 9> commands = {{
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
     {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
      0, Refusal::AfterReading},
+    {"diff", ToolCommand::Diff, true, typeOptions | bitOf(Option::Json) | bitOf(Option::Git), 0,
+     Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
          bitOf(Option::NoBackup) | bitOf(Option::ListAll),
@@ -203,6 +207,7 @@ struct RawOptions {
         case Option::FailChip:
         case Option::NoBackup:
         case Option::ListAll:
+        case Option::Git:
             break;
         }
         return nullptr;
@@ -389,6 +394,10 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         if (std::string* text = raw.text(option->option))
             *text = *value;
         raw.given |= bitOf(option->option);
+        // What follows are git's arguments, a path among them that may
+        // begin with '-'.
+        if (option->option == Option::Git)
+            optionsEnded = true;
     }
     return true;
 }
@@ -449,6 +458,24 @@ bool resolveType(const CommandInfo& info, const RawOptions& raw, ToolOptions& op
     return true;
 }
 
+// diff compares two files; as git's external diff program it takes git's
+// seven arguments, or the one of an unmerged path.
+std::string diffFilesRefusal(const RawOptions& raw) {
+    const std::size_t count = raw.files.size();
+    if (raw.has(Option::Git))
+        return count == 1 || count == 7
+                   ? std::string()
+                   : "diff --git needs git's 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE "
+                     "NEW-HEX NEW-MODE) or 1 (PATH), not " +
+                         std::to_string(count);
+    if (count != 2)
+        return "diff needs two FILEs, not " + std::to_string(count);
+    for (const std::string& file : raw.files)
+        if (file.empty())
+            return "diff needs a FILE, not ''";
+    return {};
+}
+
 bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::string& error) {
     const std::string name(info.name);
     for (const OptionInfo& option : optionTable)
@@ -458,7 +485,9 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
         }
     // Not `error` itself: what the caller had in it is no refusal.
     std::string refusal;
-    if (info.takesFile && raw.files.empty())
+    if (info.command == ToolCommand::Diff)
+        refusal = diffFilesRefusal(raw);
+    else if (info.takesFile && raw.files.empty())
         refusal = name + " needs a FILE";
     else if (!info.takesFile && !raw.files.empty())
         refusal = name + " takes no FILE ('" + raw.files.front() + "')";
@@ -557,7 +586,8 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     // collectArguments refuses it as a value.
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--")
+        // git's arguments follow --git, and a path may be "-h".
+        if (arg == "--" || arg == "--git")
             break;
         if (isHelp(arg)) {
             options.help = true;
@@ -587,8 +617,11 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         !resolveType(*info, raw, options, error))
         return false;
     options.command = info->command;
-    if (!raw.files.empty())
+    if (info->command == ToolCommand::Diff)
+        options.diffArgs = raw.files;
+    else if (!raw.files.empty())
         options.file = raw.files.front();
+    options.git = raw.has(Option::Git);
     if (raw.has(Option::Output))
         options.output = raw.output;
     if (raw.has(Option::Target)) {
@@ -655,6 +688,22 @@ Commands:
                   tables, the macros in use; a key position's or a macro's
                   keys are separated by ' | ', a two-line caption is joined
                   with '-' (Num-Enter), a code without a caption is 0xNN
+  diff A B [--json]
+                  compare two tables by their keys: a line for each key
+                  position whose keys differ (FN1 row 2 col 1: A -> L-Ctrl, as
+                  dump names and writes them; 'only in FILE' where one type
+                  lacks the position), then each macro that differs
+                  (macro 4: A | B -> A), then the type and the '; Layout:'
+                  line; nothing for two tables alike. Exit status as diff's:
+                  0 alike, 1 different, 2 trouble
+  diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+                  the same as git's external diff program (diff.NAME.command or
+                  GIT_EXTERNAL_DIFF = 'tavrix-table diff --git'): a line
+                  'diff a/PATH b/PATH' first; /dev/null as a side means no
+                  table there (added or deleted), so every key in use on the
+                  other side is listed; 'diff --git PATH' alone says the path is
+                  unmerged; exit status 0 whether alike or different, as git
+                  wants, and 2 for trouble, which stops git
   convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
                   convert FILE to another table type, as Options, Change Table
                   Type does: to chip C, with matrix M and Combo where given,
@@ -688,14 +737,17 @@ Options:
   --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
                   PDF has a page for every level, an SVG or PNG the first
   --all-macros    let dump list every macro, '(unused)' for one no key calls
-  --json          let check and dump write one JSON object (see below)
+  --json          let check, dump and diff write one JSON object (see below)
+  --git           take git's arguments for an external diff program (diff
+                  only; the last option, since git's arguments follow it)
   -h, --help      print this help
   --version       print the program's version
 
 --chip and --matrix give a table's type together; one without the other is
 refused. They override the type that the file's header names, and a file whose
 header names no type needs them. With convert, --matrix and --combo without
---chip give the type the table is converted to.
+--chip give the type the table is converted to; with diff, the type of both
+files.
 
 Environment:
   SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
@@ -703,6 +755,8 @@ Environment:
 
 Exit status: 0 success (warnings allowed), 1 the file was rejected or the
 conversion refused, 2 a usage error or a file that cannot be read or written.
+diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
+cannot be read or that the reader rejects.
 )";
 }
 

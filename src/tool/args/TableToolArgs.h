@@ -16,7 +16,18 @@
 
 namespace tavrix {
 
-enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download, Render, UdevRule };
+enum class ToolCommand {
+    Check,
+    Save,
+    New,
+    Dump,
+    Diff,
+    Convert,
+    Devices,
+    Download,
+    Render,
+    UdevRule
+};
 
 // A virtual chip that refuses one report, for rehearsing a failure.
 struct ChipFailure {
@@ -28,7 +39,11 @@ struct ToolOptions {
     bool help = false;
     bool version = false; // --version
     ToolCommand command = ToolCommand::Check;
-    std::string file;                  // the table file; empty for new and devices
+    std::string file; // the table file; empty for new and devices
+    // diff's arguments: the two files, or with --git the seven (one for an
+    // unmerged path) that git gives an external diff program
+    std::vector<std::string> diffArgs;
+    bool git = false;                  // --git
     std::optional<std::string> output; // -o
     std::optional<TableType> type;     // --chip, --matrix, --combo
     std::optional<Chip> target;        // --to

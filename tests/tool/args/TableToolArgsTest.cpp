@@ -23,6 +23,8 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         {"render", "k.asm", "--layout", "l.json", "--level", "1", "-o", "k.pdf"},
         {"dump", "k.asm", "--json", "--all-macros"},
         {"convert", "k.asm", "--to", "pentra", "--matrix", "20x12", "--list-all"},
+        {"diff", "--json", "--git", "k.asm", "/dev/null", ".", ".", "b.asm", "12ab", "100644"},
+        {"diff", "a.asm", "b.asm"},
     };
     for (const std::vector<std::string>& args : commandLines) {
         SCOPED_TRACE(args.front());
@@ -37,6 +39,8 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         used.json = used.allMacros = true;
         used.targetMatrix = Matrix::M16x8;
         used.targetCombo = used.listAll = true;
+        used.diffArgs = {"old.asm"};
+        used.git = true;
         EXPECT_TRUE(parseToolArguments(args, used, stale)) << stale;
         EXPECT_EQ(used.command, fresh.command);
         EXPECT_EQ(used.file, fresh.file);
@@ -51,6 +55,36 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         EXPECT_EQ(used.targetMatrix, fresh.targetMatrix);
         EXPECT_EQ(used.targetCombo, fresh.targetCombo);
         EXPECT_EQ(used.listAll, fresh.listAll);
+        EXPECT_EQ(used.diffArgs, fresh.diffArgs);
+        EXPECT_EQ(used.git, fresh.git);
+    }
+}
+
+// diff takes two files, or behind --git the arguments git gives an external
+// diff program, which are files however they look.
+TEST(TableToolArgs, DiffTakesTwoFilesOrGitsArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> files; // empty for a refusal
+    };
+    const Case cases[] = {
+        {{"diff", "a.asm", "b.asm", "--json"}, {"a.asm", "b.asm"}},
+        {{"diff", "a.asm"}, {}},
+        {{"diff", "a.asm", "b.asm", "c.asm"}, {}},
+        {{"diff", "a.asm", ""}, {}},
+        {{"diff", "--git", "-h", "--json", "x", "100644", "/dev/null", ".", "."},
+         {"-h", "--json", "x", "100644", "/dev/null", ".", "."}},
+        {{"diff", "--git", "--help"}, {"--help"}},
+        {{"diff", "--git", "k.asm", "a", "b"}, {}},
+        {{"diff", "a.asm", "b.asm", "-o", "c.asm"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + std::to_string(c.args.size()));
+        ToolOptions options;
+        std::string error;
+        EXPECT_EQ(parseToolArguments(c.args, options, error), !c.files.empty()) << error;
+        EXPECT_FALSE(options.help);
+        EXPECT_EQ(options.diffArgs, c.files);
     }
 }
 
