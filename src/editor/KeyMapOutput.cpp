@@ -35,13 +35,13 @@ QString keyMapPlace(const QString& tablePath) {
 } // namespace
 
 void runKeyMapExport(QWidget* parent, const KeyMapDrawing& drawing, const QString& tablePath,
-                     int levelInSight) {
+                     int levelInSight, bool everyLevel) {
     const QString path = platform::fileDialogs().getSaveFileName(
         parent, {QObject::tr("Export Key Map"),
-               {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("SVG Images (*.svg)"),
-                QStringLiteral("PNG Images (*.png)")},
-               QStringLiteral("pdf"),
-               keyMapPlace(tablePath)});
+                 {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("SVG Images (*.svg)"),
+                  QStringLiteral("PNG Images (*.png)")},
+                 QStringLiteral("pdf"),
+                 keyMapPlace(tablePath)});
     if (path.isEmpty())
         return;
     const std::optional<KeyMapFormat> format = keyMapFormatOf(platform::toLocalPath(path));
@@ -55,7 +55,9 @@ void runKeyMapExport(QWidget* parent, const KeyMapDrawing& drawing, const QStrin
     }
     // A PDF has a page for every level; an image shows the level in sight.
     std::vector<int> levels = allLevels(drawing);
-    if (*format != KeyMapFormat::Pdf)
+    if (everyLevel)
+        levels = {KeyMapDrawing::everyLevel};
+    else if (*format != KeyMapFormat::Pdf)
         levels = {std::clamp(levelInSight, 0, drawing.levelCount() - 1)};
     QString error;
     if (!writeKeyMap(drawing, path, *format, levels, error))
@@ -63,7 +65,13 @@ void runKeyMapExport(QWidget* parent, const KeyMapDrawing& drawing, const QStrin
                                              platform::Icon::Critical);
 }
 
-void runKeyMapPrint(QWidget* parent, const KeyMapDrawing& drawing) {
+void runKeyMapPrint(QWidget* parent, const KeyMapDrawing& drawing, bool everyLevel) {
+    if (const QString why = drawing.tooLarge(); !why.isEmpty()) {
+        platform::messageBoxes().information(
+            parent, platform::applicationTitle(),
+            QObject::tr("The key map cannot be printed: %1.").arg(why), platform::Icon::Critical);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(drawing.title());
     printer.setPageOrientation(keyMapWantsLandscape(drawing) ? QPageLayout::Landscape
@@ -72,12 +80,14 @@ void runKeyMapPrint(QWidget* parent, const KeyMapDrawing& drawing) {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setWindowTitle(QObject::tr("Print Key Map"));
-    dialog.setMinMax(1, drawing.levelCount());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, everyLevel ? 1 : drawing.levelCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, !everyLevel);
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return;
     std::vector<int> levels = allLevels(drawing);
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    if (everyLevel)
+        levels = {KeyMapDrawing::everyLevel};
+    else if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         levels.clear();
         const int last = std::min(printer.toPage(), drawing.levelCount());
         for (int page = printer.fromPage(); page <= last; ++page)
@@ -86,12 +96,12 @@ void runKeyMapPrint(QWidget* parent, const KeyMapDrawing& drawing) {
     if (levels.empty())
         return;
     if (!paintKeyMapPages(drawing, printer, levels))
-        platform::messageBoxes().information(parent, platform::applicationTitle(),
-                                             QObject::tr("The key map could not be printed on \"%1\".")
-                                                 .arg(printer.outputFileName().isEmpty()
-                                                          ? printer.printerName()
-                                                          : printer.outputFileName()),
-                                             platform::Icon::Critical);
+        platform::messageBoxes().information(
+            parent, platform::applicationTitle(),
+            QObject::tr("The key map could not be printed on \"%1\".")
+                .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                        : printer.outputFileName()),
+            platform::Icon::Critical);
 }
 
 } // namespace tavrix

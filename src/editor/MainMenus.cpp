@@ -70,6 +70,10 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
                                  tr("Write the key map as PDF, SVG or PNG"));
     actionPrint = addItem(menuFile, "actionPrint", tr("&Print..."), false,
                           tr("Print the key map, a page per level"), QKeySequence::Print);
+    actionKeyMapAllLevels =
+        addItem(menuFile, "actionKeyMapAllLevels", tr("All Levels on Each &Key"), true,
+                tr("Export and print the key map as one page, every level on each key"));
+    actionKeyMapAllLevels->setCheckable(true);
     menuFile->addSeparator();
     actionExit = addItem(menuFile, "actionExit", tr("&Quit"), true, tr("Quit the editor"),
                          QKeySequence::Quit);
@@ -94,9 +98,8 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
                              tr("Show the table as the grid of matrix positions"));
     actionLayoutView = addItem(menuView, "actionLayoutView", tr("&Keyboard Layout"), false,
                                tr("Show the table on the keyboard layout its header names"));
-    actionGridAndLayoutView =
-        addItem(menuView, "actionGridAndLayoutView", tr("&Grid and Layout"), false,
-                tr("Show the keyboard layout above the grid"));
+    actionGridAndLayoutView = addItem(menuView, "actionGridAndLayoutView", tr("&Grid and Layout"),
+                                      false, tr("Show the keyboard layout above the grid"));
     for (QAction* view : {actionGridView, actionLayoutView, actionGridAndLayoutView}) {
         view->setCheckable(true);
         views->addAction(view);

@@ -29,6 +29,7 @@ struct MainMenus {
     QAction* actionCloseComparison = nullptr;
     QAction* actionExportKeyMap = nullptr;
     QAction* actionPrint = nullptr;
+    QAction* actionKeyMapAllLevels = nullptr; // checkable: the key map's style
     QAction* actionExit = nullptr;
     QMenu* menuEdit = nullptr;
     QAction* actionUndo = nullptr;

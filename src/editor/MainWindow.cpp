@@ -187,6 +187,11 @@ void MainWindow::createMenus() {
             &TableEditor::closeComparison);
     connect(m_menus.actionExportKeyMap, &QAction::triggered, this, &MainWindow::exportKeyMap);
     connect(m_menus.actionPrint, &QAction::triggered, this, &MainWindow::printKeyMap);
+    // The key map's style stays as the user left it.
+    const QString allLevelsKey = QStringLiteral("keyMapAllLevels");
+    m_menus.actionKeyMapAllLevels->setChecked(QSettings().value(allLevelsKey, false).toBool());
+    connect(m_menus.actionKeyMapAllLevels, &QAction::toggled, this,
+            [allLevelsKey](bool on) { QSettings().setValue(allLevelsKey, on); });
     connect(m_menus.actionExit, &QAction::triggered, this, &QWidget::close);
     connect(m_menus.actionSetFn1, &QAction::triggered, m_editor, &TableEditor::setFn1);
     connect(m_menus.actionSetFn2, &QAction::triggered, m_editor, &TableEditor::setFn2);
@@ -424,12 +429,13 @@ void MainWindow::exportKeyMap() {
         return;
     // An image shows the level the user looks at, in the layout or the grid.
     const int level = shownLayout() ? layoutView().currentIndex() : grid().currentLevel();
-    runKeyMapExport(this, keyMapDrawing(), fileName(), level);
+    runKeyMapExport(this, keyMapDrawing(), fileName(), level,
+                    m_menus.actionKeyMapAllLevels->isChecked());
 }
 
 void MainWindow::printKeyMap() {
     if (document().loaded())
-        runKeyMapPrint(this, keyMapDrawing());
+        runKeyMapPrint(this, keyMapDrawing(), m_menus.actionKeyMapAllLevels->isChecked());
 }
 
 // The File menu: where to read and write is asked here, the files do the rest.

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,9 +31,12 @@ constexpr double keyGap = 0.04;        // between neighbouring keys, each side
 constexpr double keyCorner = 0.08;
 constexpr double captionInset = 0.09;
 constexpr double captionMax = 0.24;     // the caption's largest text
-constexpr double captionMin = 0.09;     // below this a caption is cut instead
+constexpr double captionMin = 0.09;     // below this a caption wraps instead
 constexpr double positionHeight = 0.13; // a layout key's "row,col"
 constexpr double lineSpacing = 1.2;
+// The widest keyboards span about 30 units; a layout beyond this is a
+// mistake, or a file made to exhaust the memory.
+constexpr double maxExtent = 200;
 
 const QColor ink(0x20, 0x20, 0x20);
 const QColor keyFace(0xff, 0xff, 0xff);
@@ -40,6 +44,10 @@ const QColor keyEdge(0x40, 0x40, 0x40);
 const QColor disabledFace(0xd6, 0xd6, 0xd6);
 const QColor disabledEdge(0xa0, 0xa0, 0xa0);
 const QColor faint(0x80, 0x80, 0x80);
+// The levels' inks where every level is on each key: dark enough on white
+// to read at a small size, and told apart without colour by their corner.
+const QColor levelInks[] = {ink, QColor(0x1a, 0x55, 0xb0), QColor(0xa8, 0x32, 0x1e)};
+constexpr double cornerHeight = 0.16; // an upper level's caption on a key
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,6 +81,25 @@ void drawFittedLine(QPainter& painter, const QRectF& box, const QString& text, d
     painter.drawText(box, alignment | Qt::AlignVCenter | Qt::TextDontClip, text);
 }
 
+// A key's caption in `box`: as large as fits up to captionMax, down to a
+// readable captionMin; below that a line wraps at its blanks instead of
+// being cut short, for a caption is what the key map is for.
+void drawCaption(QPainter& painter, const QRectF& box, const QStringList& lines, double unit) {
+    double pixels = std::min(captionMax * unit,
+                             box.height() / (lineSpacing * static_cast<double>(lines.size())));
+    setTextHeight(painter, pixels);
+    const double width = widestLine(painter, lines);
+    if (width > box.width() && width > 0)
+        pixels *= box.width() / width;
+    int flags = Qt::AlignCenter | Qt::TextDontClip;
+    if (pixels < captionMin * unit) {
+        pixels = captionMin * unit;
+        flags |= Qt::TextWordWrap;
+    }
+    setTextHeight(painter, pixels);
+    painter.drawText(box, flags, lines.join(QLatin1Char('\n')));
+}
+
 QPainterPath keyShape(const QRectF& rect, const QRectF& second, double unit) {
     const double gap = keyGap * unit;
     const double corner = keyCorner * unit;
@@ -101,7 +128,9 @@ int KeyMapDrawing::levelCount() const {
 }
 
 QString KeyMapDrawing::levelHeading(int level) const {
-    QString heading = fromUtf8(std::string(levelName(level))) + QStringLiteral(" level");
+    QString heading = level == everyLevel
+                          ? QStringLiteral("All levels")
+                          : fromUtf8(std::string(levelName(level))) + QStringLiteral(" level");
     if (m_layout && !m_layout->name.isEmpty())
         heading += QStringLiteral(" - layout: ") + m_layout->name;
     return heading;
@@ -196,6 +225,17 @@ double KeyMapDrawing::aspectRatio() const {
     return size.width() / size.height();
 }
 
+QString KeyMapDrawing::tooLarge() const {
+    const QRectF bounds = keyBounds();
+    if (bounds.width() <= maxExtent && bounds.height() <= maxExtent)
+        return {};
+    const QLocale locale;
+    return QStringLiteral("the layout spans %1 by %2 key units; a key map is drawn for layouts "
+                          "up to %3 units on a side")
+        .arg(locale.toString(bounds.width(), 'f', 1), locale.toString(bounds.height(), 'f', 1),
+             locale.toString(maxExtent, 'f', 0));
+}
+
 void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) const {
     const QSizeF size = drawingSize();
     const double unit = std::min(area.width() / size.width(), area.height() / size.height());
@@ -227,7 +267,10 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
     };
     if (!m_layout)
         paintGridNumbers(painter, toDevice(QPointF(0, 0)), unit);
-    for (const KeyMapKey& key : keys(level)) {
+    const bool every = level == everyLevel;
+    if (every)
+        paintLevelKey(painter, levelBox, unit);
+    for (const KeyMapKey& key : keys(every ? 0 : level)) {
         painter.save();
         if (key.rotation != 0) {
             // Scaling and moving commute with a turn about the mapped origin.
@@ -236,14 +279,14 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
             painter.rotate(key.rotation);
             painter.translate(-origin);
         }
-        paintKey(painter, key, toDeviceRect(key.rect), toDeviceRect(key.secondRect), unit);
+        paintKey(painter, key, toDeviceRect(key.rect), toDeviceRect(key.secondRect), unit, every);
         painter.restore();
     }
     painter.restore();
 }
 
 void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
-                             const QRectF& secondRect, double unit) const {
+                             const QRectF& secondRect, double unit, bool everyLevel) const {
     painter.setPen(QPen(key.enabled ? keyEdge : disabledEdge, std::max(0.015 * unit, 0.5)));
     painter.setBrush(key.enabled ? keyFace : disabledFace);
     painter.drawPath(keyShape(keyRect, secondRect, unit));
@@ -259,32 +302,57 @@ void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRec
             inner, Qt::AlignRight | Qt::AlignBottom,
             QStringLiteral("%1,%2").arg(key.position->row - 1).arg(key.position->column - 1));
     }
+    QRectF captionBox = inner;
+    // The position label keeps its corner: the caption stays above it.
+    if (m_layout && key.position)
+        captionBox.setBottom(inner.bottom() - positionHeight * unit);
+    if (everyLevel && key.enabled) {
+        paintUpperLevels(painter, key, inner, unit);
+        // Normal keeps the middle, below the corners' line.
+        captionBox.setTop(inner.top() + cornerHeight * lineSpacing * unit);
+    }
     if (key.caption.isEmpty())
         return;
-
-    QStringList lines = key.caption;
-    double pixels = std::min(captionMax * unit,
-                             inner.height() / (lineSpacing * static_cast<double>(lines.size())));
-    setTextHeight(painter, pixels);
-    const double width = widestLine(painter, lines);
-    if (width > inner.width() && width > 0)
-        pixels *= inner.width() / width;
-    // Text too small to read is no caption: the lines that do not fit at the
-    // smallest size give way to an ellipsis, and long lines are elided.
-    if (pixels < captionMin * unit) {
-        pixels = captionMin * unit;
-        const int room = std::max(1, static_cast<int>(inner.height() / (lineSpacing * pixels)));
-        if (lines.size() > room) {
-            lines = lines.mid(0, room - 1);
-            lines << QString(QChar(0x2026));
-        }
-    }
-    setTextHeight(painter, pixels);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideRight, inner.width());
     painter.setPen(ink);
-    painter.drawText(inner, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
+    drawCaption(painter, captionBox, key.caption, unit);
+}
+
+void KeyMapDrawing::paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& inner,
+                                     double unit) const {
+    if (!key.position)
+        return;
+    const QRectF band(inner.left(), inner.top(), inner.width(), cornerHeight * lineSpacing * unit);
+    const QRectF halves[] = {
+        QRectF(band.left(), band.top(), band.width() / 2, band.height()),
+        QRectF(band.center().x(), band.top(), band.width() / 2, band.height())};
+    for (int level = 1; level < levelCount(); ++level) {
+        const KeyPosition at{level, key.position->row, key.position->column};
+        if (!keyOffset(m_table.tableType, at.level, at.row, at.column))
+            continue;
+        const QStringList lines = caption(at);
+        if (lines.isEmpty())
+            continue;
+        painter.setPen(levelInks[level]);
+        drawFittedLine(painter, halves[level - 1], lines.join(QLatin1Char(' ')),
+                       cornerHeight * unit, false, level == 1 ? Qt::AlignLeft : Qt::AlignRight);
+    }
+}
+
+void KeyMapDrawing::paintLevelKey(QPainter& painter, const QRectF& band, double unit) const {
+    const double swatch = subtitleHeight * 0.8 * unit;
+    double right = band.right();
+    for (int level = levelCount() - 1; level >= 0; --level) {
+        const QString name = fromUtf8(std::string(levelName(level)));
+        setTextHeight(painter, subtitleHeight * unit);
+        const double width = widestLine(painter, {name});
+        const QRectF text(right - width, band.top(), width, band.height());
+        painter.setPen(levelInks[level]);
+        painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, name);
+        const QRectF box(text.left() - swatch * 1.3, band.center().y() - swatch / 2, swatch,
+                         swatch);
+        painter.fillRect(box, levelInks[level]);
+        right = box.left() - swatch;
+    }
 }
 
 void KeyMapDrawing::paintGridNumbers(QPainter& painter, const QPointF& origin, double unit) const {

@@ -40,6 +40,10 @@ struct KeyMapKey {
 
 class KeyMapDrawing {
 public:
+    // In place of a level: every level of the table on each key, Normal in
+    // the middle and FN1 and FN2 in the top corners, each in its colour.
+    static constexpr int everyLevel = -1;
+
     // Without `layout`, the grid of matrix positions. A layout given is
     // copied and shows the options `chosen` of its alternatives, as
     // KeyLayout::shownKeys takes them; `fileName` may carry a folder, which
@@ -51,7 +55,7 @@ public:
     bool hasLayout() const { return m_layout.has_value(); }
     // "Tavrix Sylvo 20x12 Matrix - keys.asm".
     QString title() const { return m_title; }
-    // "Normal level", "FN1 level - layout: 60%".
+    // "Normal level", "FN1 level - layout: 60%", "All levels" for everyLevel.
     QString levelHeading(int level) const;
 
     // What position `at` holds, one line a key: a single key's caption as its
@@ -67,6 +71,10 @@ public:
     QSize pixelSize(double pixelsPerKey) const;
     // Width over height of the whole drawing.
     double aspectRatio() const;
+    // Why the drawing cannot be made, for a layout whose keys lie farther
+    // apart than any keyboard's (its keys would be specks, its image
+    // gigabytes); empty when it can.
+    QString tooLarge() const;
 
 private:
     // The keys' extent in key units, the grid's row and column numbers included.
@@ -74,7 +82,12 @@ private:
     // The whole drawing in key units: margins, the heading band, the keys.
     QSizeF drawingSize() const;
     void paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
-                  const QRectF& secondRect, double unit) const;
+                  const QRectF& secondRect, double unit, bool everyLevel) const;
+    // FN1 and FN2 of the key's position in the top corners of `inner`.
+    void paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& inner,
+                          double unit) const;
+    // What colour stands for which level, right of the headings.
+    void paintLevelKey(QPainter& painter, const QRectF& band, double unit) const;
     void paintGridNumbers(QPainter& painter, const QPointF& origin, double unit) const;
 
     KeyTable m_table;

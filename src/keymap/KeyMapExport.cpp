@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,6 +17,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int pdfResolution = 600; // dots per inch of the PDF's coordinates
 constexpr double pageMarginMm = 10;
+// A PNG larger than this on a side is no key map anyone prints or views.
+constexpr int maxPngSide = 16000;
 
 QString cannotWrite(const QString& path, const QString& why) {
     return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
@@ -35,7 +39,7 @@ bool checkLevels(const KeyMapDrawing& drawing, const std::vector<int>& levels, Q
         return false;
     }
     for (int level : levels)
-        if (level < 0 || level >= drawing.levelCount()) {
+        if ((level < 0 || level >= drawing.levelCount()) && level != KeyMapDrawing::everyLevel) {
             error =
                 drawing.levelCount() == 1
                     ? QStringLiteral("the table has no level %1; its only level is 0").arg(level)
@@ -66,8 +70,10 @@ bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level) {
     generator.setOutputDevice(&file);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(drawing.title());
-    generator.setDescription(drawing.levelHeading(level));
+    // The generator writes both as they stand into the XML; a layout or
+    // file name may hold "&" or "<".
+    generator.setTitle(drawing.title().toHtmlEscaped());
+    generator.setDescription(drawing.levelHeading(level).toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
@@ -76,11 +82,23 @@ bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level) {
     return painter.end();
 }
 
-bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level) {
+bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, QString& why) {
     const QSize size = drawing.pixelSize(keyMapPixelsPerKey);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
+    if (const int longest = std::max(size.width(), size.height()); longest > maxPngSide) {
+        why = QStringLiteral("the drawing would be %1 px %2; a PNG is made up to %3 px on a side")
+                  .arg(QLocale().toString(longest),
+                       size.width() >= size.height() ? QStringLiteral("wide")
+                                                     : QStringLiteral("high"),
+                       QLocale().toString(maxPngSide));
         return false;
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        why = QStringLiteral("there is not enough memory for a %1 by %2 px image")
+                  .arg(size.width())
+                  .arg(size.height());
+        return false;
+    }
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -121,6 +139,10 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
                  const std::vector<int>& levels, QString& error) {
     if (!checkLevels(drawing, levels, error))
         return false;
+    if (const QString why = drawing.tooLarge(); !why.isEmpty()) {
+        error = cannotWrite(path, why);
+        return false;
+    }
     // Drawn whole in memory first: the file is written as a table is saved,
     // so that a full disk or a failed sync is told as such and leaves the
     // file that was there, not half a key map.
@@ -128,6 +150,7 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
+    QString notDrawn = QStringLiteral("the drawing could not be made");
     switch (format) {
     case KeyMapFormat::Pdf:
         drawn = writePdf(drawing, buffer, levels);
@@ -136,12 +159,12 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
         drawn = writeSvg(drawing, buffer, levels.front());
         break;
     case KeyMapFormat::Png:
-        drawn = writePng(drawing, buffer, levels.front());
+        drawn = writePng(drawing, buffer, levels.front(), notDrawn);
         break;
     }
     buffer.close();
     if (!drawn) {
-        error = cannotWrite(path, QStringLiteral("the drawing could not be made"));
+        error = cannotWrite(path, notDrawn);
         return false;
     }
     std::string why;

@@ -65,6 +65,18 @@ std::optional<std::string> layoutPath(const ToolOptions& options, const TableDoc
     return (std::filesystem::path(options.file).parent_path() / named).string();
 }
 
+// The option each group shows, as KeyLayout::shownKeys takes them: 0 for
+// a group not named, the last choice for one named twice.
+std::vector<int> chosenOptions(const std::vector<std::pair<int, int>>& given) {
+    std::vector<int> chosen;
+    for (const auto& [group, option] : given) {
+        if (static_cast<std::size_t>(group) >= chosen.size())
+            chosen.resize(static_cast<std::size_t>(group) + 1, 0);
+        chosen[static_cast<std::size_t>(group)] = option;
+    }
+    return chosen;
+}
+
 } // namespace
 
 int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
@@ -94,11 +106,14 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
     }
 
     const RenderApplication application;
-    const KeyMapDrawing drawing(document.table(), document.fileName(), layout ? &*layout : nullptr);
+    const KeyMapDrawing drawing(document.table(), document.fileName(), layout ? &*layout : nullptr,
+                                chosenOptions(options.layoutOptions));
     // The parser let only a known extension through.
     const KeyMapFormat format = *keyMapFormatOf(*options.output);
     std::vector<int> levels{options.level.value_or(0)};
-    if (!options.level && format == KeyMapFormat::Pdf)
+    if (options.allLevels)
+        levels = {KeyMapDrawing::everyLevel};
+    else if (!options.level && format == KeyMapFormat::Pdf)
         levels = allLevels(drawing);
     QString error;
     if (!writeKeyMap(drawing, platform::fromLocalPath(*options.output), format, levels, error)) {

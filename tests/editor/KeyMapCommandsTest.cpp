@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace tavrix::test {
 namespace {
@@ -98,6 +99,21 @@ TEST_F(KeyMapCommands, ExportWritesTheFileChosenInItsFormat) {
     EXPECT_TRUE(boxes.shown.empty());
     // Exporting is no change to the table.
     EXPECT_EQ(window->document().fileName(), pathIn("keys.asm").toStdString());
+}
+
+// One page with every level on each key, the choice kept for the next start.
+TEST_F(KeyMapCommands, AllLevelsOnEachKeyMakesOnePage) {
+    showPentraWithA();
+    item("actionKeyMapAllLevels")->setChecked(true);
+    files.paths = {pathIn("all.pdf")};
+    trigger("actionExportKeyMap");
+    EXPECT_EQ(pdfPageCount(pathIn("all.pdf")), 1);
+    files.paths = {pathIn("all.svg")};
+    trigger("actionExportKeyMap");
+    EXPECT_TRUE(svgText("all.svg").contains(">All levels</text>"));
+    EXPECT_TRUE(QSettings().value(QStringLiteral("keyMapAllLevels")).toBool());
+    item("actionKeyMapAllLevels")->setChecked(false);
+    EXPECT_FALSE(QSettings().value(QStringLiteral("keyMapAllLevels")).toBool());
 }
 
 TEST_F(KeyMapCommands, ExportRefusesANameOfNoKnownFormatAndReportsAFailedWrite) {

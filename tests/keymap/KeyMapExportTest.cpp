@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -167,10 +169,11 @@ TEST(KeyMapDrawingTest, LayoutKeysTakeTheirPositionsCaptionsAndBeyondTheMatrixAr
     });
     const KeyMapDrawing drawing(table, "map.asm", &sixty);
     const std::vector<KeyMapKey> keys = drawing.keys(0);
-    ASSERT_EQ(keys.size(), sixty.shownKeys().size());
+    const std::vector<LayoutKey> shown = sixty.shownKeys();
+    ASSERT_EQ(keys.size(), shown.size());
     int outside = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const LayoutKey& from = sixty.shownKeys()[i];
+        const LayoutKey& from = shown[i];
         const KeyMapKey& key = keys[i];
         EXPECT_EQ(key.rect, from.rect);
         ASSERT_TRUE(key.position);
@@ -331,6 +334,74 @@ TEST_F(KeyMapExportTest, RefusesALevelTheTableLacksAndAnUnwritablePath) {
     const QString missing = path("no-such-folder/map.svg");
     EXPECT_FALSE(writeKeyMap(drawing, missing, KeyMapFormat::Svg, {0}, error));
     EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+}
+
+// The key-map style users ask for most: one page, each key with all its
+// levels on it.
+TEST_F(KeyMapExportTest, EveryLevelOnEachKeyOnOnePage) {
+    const KeyMapDrawing drawing(threeLevels(), "macros.asm");
+    EXPECT_EQ(drawing.levelHeading(KeyMapDrawing::everyLevel), QStringLiteral("All levels"));
+    QString error;
+    ASSERT_TRUE(writeKeyMap(drawing, path("all.pdf"), KeyMapFormat::Pdf,
+                            {KeyMapDrawing::everyLevel}, error))
+        << error.toStdString();
+    EXPECT_EQ(pdfPageCount(readAll(path("all.pdf"))), 1);
+#ifdef TAVRIX_PDFTOTEXT
+    const QString text = pdfText(path("all.pdf"), 1);
+    for (const char* shown : {"All levels", "Normal", "FN1", "FN2", "L-Shift", "Return", "Macro 4"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+#endif
+}
+
+// Names are the user's: whatever they hold, the SVG stays XML.
+TEST_F(KeyMapExportTest, SvgStaysXmlWhateverTheNamesHold) {
+    QString error;
+    const std::optional<KeyLayout> layout =
+        readKeyLayout(R"([{"name": "Y&R <board> \"one\""}, ["0,0", "0,1"]])", error);
+    ASSERT_TRUE(layout) << error.toStdString();
+    const KeyMapDrawing drawing(threeLevels(), "a&b <c>.asm", &*layout);
+    ASSERT_TRUE(writeKeyMap(drawing, path("map.svg"), KeyMapFormat::Svg, {0}, error))
+        << error.toStdString();
+    QXmlStreamReader xml(readAll(path("map.svg")));
+    QStringList texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::Characters)
+            texts << xml.text().toString();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Tavrix Pentra 16x8 Matrix - a&b <c>.asm")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Normal level - layout: Y&R <board> \"one\"")));
+}
+
+// Keys a thousand units apart would make specks on a page and a 20 GB
+// image: refused before anything is drawn.
+TEST_F(KeyMapExportTest, ALayoutFarBeyondAnyKeyboardIsRefused) {
+    QString error;
+    const std::optional<KeyLayout> far = readKeyLayout(R"([["0,0"], [{"x": 1000}, "0,1"]])", error);
+    ASSERT_TRUE(far);
+    const KeyMapDrawing drawing(threeLevels(), "far.asm", &*far);
+    for (const KeyMapFormat format : {KeyMapFormat::Pdf, KeyMapFormat::Svg, KeyMapFormat::Png}) {
+        error.clear();
+        EXPECT_FALSE(writeKeyMap(drawing, path("far"), format, {0}, error));
+        EXPECT_TRUE(error.contains(
+            QStringLiteral("the layout spans %1 by %2 key units")
+                .arg(QLocale().toString(1001.0, 'f', 1), QLocale().toString(2.0, 'f', 1))))
+            << error.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("far")));
+}
+
+// A split backspace chosen is drawn where the whole one stands.
+TEST(KeyMapDrawingTest, AChosenOptionStandsInPlaceOfOptionZero) {
+    QString error;
+    const std::optional<KeyLayout> layout = readKeyLayout(
+        R"([["0,0", {"w": 2}, "0,1\n\n\n0,0", {"x": 3}, "0,1\n\n\n0,1", "0,2\n\n\n0,1"]])", error);
+    ASSERT_TRUE(layout) << error.toStdString();
+    const KeyMapDrawing drawing(KeyTable{}, "t.asm", &*layout, {1});
+    std::vector<double> lefts;
+    for (const KeyMapKey& key : drawing.keys(0))
+        lefts.push_back(key.rect.left());
+    EXPECT_EQ(lefts, (std::vector<double>{0, 1, 2}));
 }
 
 TEST_F(KeyMapExportTest, AFailedWriteKeepsTheFileThatWasThere) {

@@ -41,7 +41,9 @@ enum class Option {
     FailChip,
     NoBackup,
     ListAll,
-    Git
+    Git,
+    LayoutOption,
+    Levels
 };
 using Options = unsigned;
 
@@ -65,7 +67,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 23> optionTable = {{
+constexpr std::array<OptionInfo, 25> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -84,6 +86,8 @@ constexpr std::array<OptionInfo, 23> optionTable = {{
     {"--no-backup", Option::NoBackup, false, {}},
     {"--layout", Option::Layout, true, {}},
     {"--level", Option::Level, true, {}},
+    {"--levels", Option::Levels, true, {}},
+    {"--option", Option::LayoutOption, true, {}},
     {"--vendor-id", Option::VendorId, true, {}},
     {"--json", Option::Json, false, {}},
     {"--all-macros", Option::AllMacros, false, {}},
@@ -133,7 +137,8 @@ constexpr std::array<CommandInfo, 10> commands = {{
          bitOf(Option::Watch) | bitOf(Option::Count) | bitOf(Option::Log) | bitOf(Option::FailChip),
      0, Refusal::AsTyped},
     {"render", ToolCommand::Render, true,
-     typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level),
+     typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level) |
+         bitOf(Option::Levels) | bitOf(Option::LayoutOption),
      bitOf(Option::Output), Refusal::AfterReading},
     {"udev-rule", ToolCommand::UdevRule, false, bitOf(Option::VendorId), 0, Refusal::AsTyped},
 }};
@@ -173,6 +178,7 @@ struct RawOptions {
     ChipFailure failChip;
     int reportMs = 0;
     int level = 0;
+    std::vector<std::pair<int, int>> layoutOptions;
     std::uint16_t vendorId = 0;
 
     bool has(Option option) const { return (given & bitOf(option)) != 0; }
@@ -208,6 +214,8 @@ struct RawOptions {
         case Option::NoBackup:
         case Option::ListAll:
         case Option::Git:
+        case Option::LayoutOption:
+        case Option::Levels:
             break;
         }
         return nullptr;
@@ -248,6 +256,24 @@ std::string_view nameOf(Option option) {
         if (info.option == option)
             return info.name;
     return {};
+}
+
+// "GROUP,OPTION" of a layout's alternatives, each from 0 to 63; a later
+// choice for the same group replaces an earlier one.
+bool parseLayoutOption(const std::string& text, std::vector<std::pair<int, int>>& chosen) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    int group = -1, option = -1;
+    const char* end = text.data() + text.size();
+    const auto [groupEnd, groupFailure] = std::from_chars(text.data(), text.data() + comma, group);
+    const auto [optionEnd, optionFailure] = std::from_chars(text.data() + comma + 1, end, option);
+    if (groupFailure != std::errc{} || groupEnd != text.data() + comma ||
+        optionFailure != std::errc{} || optionEnd != end || group < 0 || group > 63 || option < 0 ||
+        option > 63)
+        return false;
+    chosen.emplace_back(group, option);
+    return true;
 }
 
 // A level from 0 to 2: Normal, FN1, FN2.
@@ -336,7 +362,9 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
             return false;
         }
         // An option holds one value: a second would quietly replace the first.
-        if (option->takesValue && raw.has(option->option)) {
+        // --option chooses one group's option each time it is given.
+        if (option->takesValue && raw.has(option->option) &&
+            option->option != Option::LayoutOption) {
             error = "option '" + name + "' given twice";
             return false;
         }
@@ -347,6 +375,15 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         }
         if (taken && option->option == Option::Layout && value->empty()) {
             error = "--layout needs a file name, not ''";
+            return false;
+        }
+        if (taken && option->option == Option::Levels && *value != "all") {
+            error = "--levels takes 'all' (every level on each key), not '" + *value + "'";
+            return false;
+        }
+        if (taken && option->option == Option::LayoutOption &&
+            !parseLayoutOption(*value, raw.layoutOptions)) {
+            error = "--option needs GROUP,OPTION such as 0,1, not '" + *value + "'";
             return false;
         }
         if (taken && option->option == Option::Level && !parseLevelNumber(*value, raw.level)) {
@@ -666,6 +703,12 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         options.layout = raw.layout;
     if (raw.has(Option::Level))
         options.level = raw.level;
+    if (raw.has(Option::Level) && raw.has(Option::Levels)) {
+        error = "--level draws one level and --levels all every level on each key; give one";
+        return false;
+    }
+    options.allLevels = raw.has(Option::Levels);
+    options.layoutOptions = raw.layoutOptions;
     options.json = raw.has(Option::Json);
     options.allMacros = raw.has(Option::AllMacros);
     options.listAll = raw.has(Option::ListAll);
@@ -712,7 +755,8 @@ Commands:
                   hold is named on stderr, and a conversion that loses keys,
                   levels or macros does not overwrite FILE without -o OUT or
                   --force
-  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json] [--level N]
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
+         [--level N | --levels all] [--option GROUP,OPTION]...
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
                   positions; the format follows OUT's extension
@@ -736,6 +780,10 @@ Options:
                   line names, relative to the table's folder, else the grid
   --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
                   PDF has a page for every level, an SVG or PNG the first
+  --levels all    render draws every level on each key, on one page: Normal
+                  in the middle, FN1 and FN2 in corners, each in its colour
+  --option G,O    render draws option O of the layout's group G (from 0) in
+                  place of option 0; once for each group
   --all-macros    let dump list every macro, '(unused)' for one no key calls
   --json          let check, dump and diff write one JSON object (see below)
   --git           take git's arguments for an external diff program (diff

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavrix {
@@ -64,6 +65,9 @@ struct ToolOptions {
     bool noBackup = false;               // --no-backup: write in place without a backup copy
     std::optional<std::string> layout;   // --layout: the keyboard layout render draws
     std::optional<int> level;            // --level: the one level render draws, from 0
+    bool allLevels = false;              // --levels all: every level on each key, one page
+    // --option GROUP,OPTION: the layout alternatives render draws, in order given
+    std::vector<std::pair<int, int>> layoutOptions;
     bool json = false;                   // --json: check and dump write one JSON object
     bool allMacros = false;              // --all-macros: dump lists unused macros too
     // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule

@@ -149,6 +149,38 @@ TEST(TableToolArgs, RenderTakesItsLayoutAndLevel) {
     ASSERT_TRUE(parseToolArguments({"render", "k.asm", "-o", "k.png"}, options, error));
     EXPECT_EQ(options.layout, std::nullopt);
     EXPECT_EQ(options.level, std::nullopt);
+    EXPECT_FALSE(options.allLevels);
+    EXPECT_TRUE(options.layoutOptions.empty());
+
+    // --option is the one option given again: once for each group.
+    ASSERT_TRUE(parseToolArguments(
+        {"render", "k.asm", "--option", "0,1", "--option=2,3", "--levels", "all", "-o", "k.pdf"},
+        options, error))
+        << error;
+    EXPECT_TRUE(options.allLevels);
+    EXPECT_EQ(options.layoutOptions, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}));
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"render", "k.asm", "--option", "1", "-o", "k.pdf"},
+         "--option needs GROUP,OPTION such as 0,1, not '1'"},
+        {{"render", "k.asm", "--option", "0,64", "-o", "k.pdf"},
+         "--option needs GROUP,OPTION such as 0,1, not '0,64'"},
+        {{"render", "k.asm", "--option", "-1,0", "-o", "k.pdf"},
+         "--option needs GROUP,OPTION such as 0,1, not '-1,0'"},
+        {{"render", "k.asm", "--levels", "2", "-o", "k.pdf"},
+         "--levels takes 'all' (every level on each key), not '2'"},
+        {{"render", "k.asm", "--levels", "all", "--level", "1", "-o", "k.pdf"},
+         "--level draws one level and --levels all every level on each key; give one"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.error);
+        ToolOptions refusedOptions;
+        EXPECT_FALSE(parseToolArguments(c.args, refusedOptions, error));
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 // Found by fuzz_tool_args: "--log=-h" named a log "-h" while "--log -h"
