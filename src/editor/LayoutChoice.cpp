@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <utility>
 
@@ -116,13 +117,27 @@ std::optional<KeyLayout> LayoutChoice::read(const QString& path, Matrix matrix, 
         return std::nullopt;
     }
     const std::string warning = outsideMatrixWarning(keysOutsideMatrix(*layout, matrix), matrix);
-    if (!warning.empty())
+    // Told in a box once for a layout file and matrix; from then on the
+    // status bar keeps saying it.
+    QSettings settings;
+    const QString warnedKey = QStringLiteral("layoutsWarnedOutsideMatrix");
+    QStringList warned = settings.value(warnedKey).toStringList();
+    const QString subject = QDir::cleanPath(QFileInfo(path).absoluteFilePath()) + QLatin1Char('|') +
+                            QString::number(static_cast<int>(matrix));
+    if (!warning.empty() && !warned.contains(subject)) {
+        warned.append(subject);
+        // A bounded list: the oldest go first.
+        while (warned.size() > 200)
+            warned.removeFirst();
+        settings.setValue(warnedKey, warned);
         platform::messageBoxes().information(
             parent, name,
             platform::fromCoreText(warning) +
                 QStringLiteral(
-                    "\r\n\r\nThe layout shows them disabled; the table has no key there."),
+                    "\r\n\r\nThe layout shows them disabled; the table has no key there. "
+                    "The status bar keeps saying how many there are."),
             platform::Icon::Warning);
+    }
     return layout;
 }
 

@@ -2,45 +2,45 @@
 
 #include "Version.h"
 
-#include "download/DeviceList.h"
-#include "editor/KeyGridWidget.h"
 #include "document/HeaderBlock.h"
+#include "download/DeviceList.h"
 #include "editor/ChipVendorDialog.h"
 #include "editor/ComparisonDock.h"
+#include "editor/CopyTime.h"
 #include "editor/ElidedLabel.h"
 #include "editor/HelpBrowser.h"
+#include "editor/KeyGridWidget.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
 #include "editor/RecoveryCopy.h"
-#include "editor/CopyTime.h"
-#include "platform/DialogRunner.h"
-#include "platform/LocalPath.h"
 #include "editor/TableTypeDialog.h"
 #include "editor/WindowPlace.h"
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
+#include "platform/DialogRunner.h"
 #include "platform/FileDialogs.h"
+#include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
 
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QUrl>
 
 namespace tavrix {
 
@@ -68,7 +68,6 @@ QString droppedFile(const QMimeData* data) {
 }
 
 } // namespace
-
 
 MainWindow::MainWindow(const Clock& clock, QWidget* parent,
                        std::unique_ptr<HidController> hidController)
@@ -122,6 +121,10 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_recordingMark->setStyleSheet(QStringLiteral("color: rgb(210, 30, 30); font-weight: bold;"));
     m_recordingMark->hide();
     statusBar()->addPermanentWidget(m_recordingMark);
+    m_outsideMatrix = new QLabel;
+    m_outsideMatrix->setObjectName(QStringLiteral("outsideMatrix"));
+    m_outsideMatrix->hide();
+    statusBar()->addPermanentWidget(m_outsideMatrix);
     m_tableType = new QLabel;
     m_tableType->setObjectName(QStringLiteral("tableType"));
     statusBar()->addPermanentWidget(m_tableType);
@@ -195,7 +198,8 @@ void MainWindow::createMenus() {
     connect(m_menus.actionExit, &QAction::triggered, this, &QWidget::close);
     connect(m_menus.actionSetFn1, &QAction::triggered, m_editor, &TableEditor::setFn1);
     connect(m_menus.actionSetFn2, &QAction::triggered, m_editor, &TableEditor::setFn2);
-    connect(m_menus.actionSelectionDialog, &QAction::triggered, m_editor, &TableEditor::openKeySelection);
+    connect(m_menus.actionSelectionDialog, &QAction::triggered, m_editor,
+            &TableEditor::openKeySelection);
     connect(m_menus.actionSetMacro, &QAction::triggered, m_editor, &TableEditor::setMacro);
     connect(m_menus.actionClear, &QAction::triggered, m_editor, &TableEditor::clearKey);
     connect(m_menus.actionClearLevel, &QAction::triggered, m_editor, &TableEditor::clearLevel);
@@ -203,9 +207,8 @@ void MainWindow::createMenus() {
     connect(m_menus.actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
     connect(m_menus.actionChipVendor, &QAction::triggered, this, &MainWindow::chooseChipVendor);
     const auto viewItem = [this](QAction* item, TableEditor::ViewChoice choice) {
-        connect(item, &QAction::triggered, m_editor, [this, choice] {
-            m_editor->setViewChoice(choice);
-        });
+        connect(item, &QAction::triggered, m_editor,
+                [this, choice] { m_editor->setViewChoice(choice); });
     };
     viewItem(m_menus.actionGridView, TableEditor::ViewChoice::Grid);
     viewItem(m_menus.actionLayoutView, TableEditor::ViewChoice::Layout);
@@ -220,6 +223,19 @@ int tableViewHeight(TableType type, int maxWindowHeight) {
     return height;
 }
 
+void MainWindow::showOutsideMatrix() {
+    // Told in a box once for a layout file; here for as long as it shows.
+    const std::vector<const LayoutKey*> outside = m_editor->keysOutsideMatrix();
+    const QString whole =
+        platform::fromCoreText(outsideMatrixWarning(outside, document().table().tableType.matrix));
+    m_outsideMatrix->setVisible(!outside.empty());
+    m_outsideMatrix->setText(outside.size() == 1
+                                 ? tr("1 layout key outside the matrix")
+                                 : tr("%1 layout keys outside the matrix").arg(outside.size()));
+    m_outsideMatrix->setToolTip(whole);
+    m_outsideMatrix->setAccessibleDescription(whole);
+}
+
 void MainWindow::fitToViews() {
     if (!document().loaded())
         return;
@@ -229,6 +245,7 @@ void MainWindow::fitToViews() {
         fitLayoutView();
     else
         fitGridView();
+    showOutsideMatrix();
     const bool layout = m_editor->layoutShown();
     const bool grid = m_editor->gridShown();
     m_menus.actionGridView->setChecked(!layout);
@@ -294,11 +311,10 @@ void MainWindow::updateStatus() {
 bool MainWindow::askSaveChanges() {
     if (!document().modified())
         return true;
-    const QString text = tr("Save changes to \"%1\" before closing?")
-                             .arg(QFileInfo(fileName()).fileName());
-    switch (platform::messageBoxes().saveDiscardCancel(this, platform::applicationTitle(), text,
-                                                       platform::Icon::Warning,
-                                                       platform::Answer::Yes)) {
+    const QString text =
+        tr("Save changes to \"%1\" before closing?").arg(QFileInfo(fileName()).fileName());
+    switch (platform::messageBoxes().saveDiscardCancel(
+        this, platform::applicationTitle(), text, platform::Icon::Warning, platform::Answer::Yes)) {
     case platform::Answer::Yes:
         // A save that did not happen keeps the table, so the action must not go on.
         return save();
@@ -357,8 +373,8 @@ void MainWindow::chooseLayout() {
     if (!document().loaded())
         return;
     const QString shown = m_editor->layoutFile();
-    const QString start = shown.isEmpty() ? QFileInfo(fileName()).absolutePath()
-                                          : QFileInfo(shown).absolutePath();
+    const QString start =
+        shown.isEmpty() ? QFileInfo(fileName()).absolutePath() : QFileInfo(shown).absolutePath();
     const QString chosen = platform::fileDialogs().getOpenFileName(
         this, {QStringLiteral("Choose Keyboard Layout"),
                {QStringLiteral("Keyboard Layouts (*.json)"), QStringLiteral("All Files (*)")},
@@ -385,13 +401,11 @@ void MainWindow::fillLayoutOptionsMenu() {
             option->setCheckable(true);
             option->setChecked(o - 1 == chosen);
             options->addAction(option);
-            connect(option, &QAction::triggered, m_editor, [this, g, o] {
-                m_editor->chooseLayoutOption(g, static_cast<int>(o - 1));
-            });
+            connect(option, &QAction::triggered, m_editor,
+                    [this, g, o] { m_editor->chooseLayoutOption(g, static_cast<int>(o - 1)); });
         }
     }
 }
-
 
 // Options, Change Table Type: OK with the current chip, Cancel, Cancel in the
 // question about what the conversion loses, and a refused conversion leave the
@@ -452,9 +466,9 @@ void MainWindow::updateCaption() {
     setWindowTitle(QFileInfo(fileName()).fileName() + QStringLiteral("[*] \u2014 ") +
                    platform::applicationTitle());
     setWindowModified(document().modified());
-    m_tableType->setText(
-        document().loaded() ? platform::fromCoreText(tableTypeName(document().table().tableType))
-                            : QString());
+    m_tableType->setText(document().loaded()
+                             ? platform::fromCoreText(tableTypeName(document().table().tableType))
+                             : QString());
     // A table saved for the first time has a file on disk from now on.
     m_menus.actionCompareWithSaved->setEnabled(document().loaded() && !document().untitled());
     m_files->recovery().followUnsavedChanges();

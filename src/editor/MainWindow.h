@@ -137,6 +137,8 @@ private:
     void createMenus();
     // The editor's views changed: the window takes the size they need.
     void fitToViews();
+    // The status bar's note of layout keys the table's matrix lacks.
+    void showOutsideMatrix();
     // The menus and caption follow the table the editor shows.
     void followTable();
     // Hands the chip vendor ID in force to the Download menu.
@@ -173,6 +175,7 @@ private:
     QLabel* m_keyStatus = nullptr;
     QLabel* m_recordingMark = nullptr;
     QLabel* m_tableType = nullptr;
+    QLabel* m_outsideMatrix = nullptr; // how many layout keys the matrix lacks
     bool m_wasRecording = false;
     std::unique_ptr<WindowPlace> m_place;
 

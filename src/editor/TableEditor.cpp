@@ -127,8 +127,7 @@ void TableEditor::showAllKeys() {
     // The buttons of positions the type lacks hold nothing.
     m_grid->forEachButton([](KeyButton& button) { button.showKeys({}); });
     std::vector<KeyPosition> positions;
-    forEachPosition(m_document.table().tableType,
-                    [&](KeyPosition at) { positions.push_back(at); });
+    forEachPosition(m_document.table().tableType, [&](KeyPosition at) { positions.push_back(at); });
     showKeys(positions);
 }
 
@@ -281,8 +280,8 @@ void TableEditor::openKeySelection() {
         if (keyEdit::isFnCode(entry.usage))
             assignFnKey(entry.usage);
         else
-            enterKeys(at, withKeyAdded(m_document.keysAt(at).keys, entry.usage,
-                                       keyLimit(type, at)));
+            enterKeys(at,
+                      withKeyAdded(m_document.keysAt(at).keys, entry.usage, keyLimit(type, at)));
         current->focusNext();
     });
 }
@@ -449,6 +448,13 @@ void TableEditor::setViewHeights(int layoutHeight, int gridHeight) {
     m_layoutView->setMinimumHeight(layoutHeight);
     if (m_layoutShown && m_gridShown)
         m_views->setSizes({layoutHeight, m_views->height() - layoutHeight});
+}
+
+std::vector<const LayoutKey*> TableEditor::keysOutsideMatrix() const {
+    const KeyLayout* layout = shownLayout();
+    if (!layout)
+        return {};
+    return tavrix::keysOutsideMatrix(*layout, m_document.table().tableType.matrix);
 }
 
 } // namespace tavrix

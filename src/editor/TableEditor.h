@@ -85,6 +85,8 @@ public:
     // chosen for each of its groups.
     const KeyLayout* tableLayout() const { return m_layouts.layout(); }
     const KeyLayout* shownLayout() const { return m_layoutShown ? tableLayout() : nullptr; }
+    // The keys of the layout shown that lie outside the table's matrix.
+    std::vector<const LayoutKey*> keysOutsideMatrix() const;
     const std::vector<int>& layoutOptions() const { return m_layouts.options(); }
     void chooseLayoutOption(std::size_t group, int option);
     // The layout file read last, absolute; empty before any.

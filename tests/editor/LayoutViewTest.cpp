@@ -17,8 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTabWidget>
+#include <QTest>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -335,10 +335,19 @@ TEST_F(KeyboardLayoutView, KeysOutsideTheMatrixAreDisabledAndListedOnce) {
     trigger("actionUndo");
     trigger("actionRedo");
     EXPECT_EQ(boxes.shown.size(), 1u);
-    // Opened again, it is read again and the warning with it.
+    // Opened again, it is read again, but the box is not shown again for
+    // the same layout file: the status bar says it, the keys in its tooltip.
     trigger("actionSave");
     window->openFile(pathIn(QStringLiteral("keys.asm")));
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    const auto* note = window->findChild<QLabel*>(QStringLiteral("outsideMatrix"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QStringLiteral("9 layout keys outside the matrix"));
+    EXPECT_TRUE(note->toolTip().contains(QStringLiteral("0,12")));
+    // The grid alone shows no layout and so no such note.
+    trigger("actionGridView");
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST_F(KeyboardLayoutView, AnUntitledTableNamesTheLayoutWholeUntilItIsSaved) {
@@ -425,10 +434,9 @@ TEST_F(KeyboardLayoutView, AKeysMacroDialogOpensOverTheKeyOnTheScreen) {
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y();
     QGraphicsView* view = window->layoutView().levelView(0);
-    const QRect keyRect(
-        view->viewport()->mapToGlobal(
-            view->mapFromScene(key->graphicsProxyWidget()->sceneBoundingRect().topLeft())),
-        key->size());
+    const QRect keyRect(view->viewport()->mapToGlobal(view->mapFromScene(
+                            key->graphicsProxyWidget()->sceneBoundingRect().topLeft())),
+                        key->size());
     EXPECT_LT(std::abs(placed.center().x() - keyRect.center().x()), placed.width());
     EXPECT_EQ(window->document().keysAt({0, 3, 2}).keys, (std::vector<std::uint16_t>{4, 5}));
     trigger("actionSave");
