@@ -48,20 +48,20 @@ void checkKey(const LayoutKey& key) {
 // The box holds every key shown, however it is turned; a little slack for
 // the rounding of a rotation.
 void checkBounds(const KeyLayout& layout, const std::vector<int>& chosen) {
-    const std::vector<const LayoutKey*> shown = layout.shownKeys(chosen);
+    const std::vector<LayoutKey> shown = layout.shownKeys(chosen);
     const QRectF box = layout.bounds(chosen);
     REQUIRE(finite(box));
     REQUIRE(shown.empty() == box.isNull());
-    for (const LayoutKey* key : shown) {
-        const QRectF drawn = key->transform().mapRect(key->rect);
+    for (const LayoutKey& key : shown) {
+        const QRectF drawn = key.transform().mapRect(key.rect);
         REQUIRE(finite(drawn));
         const double slack = 1e-6 * (1 + std::fabs(drawn.x()) + std::fabs(drawn.y()) +
                                      std::fabs(drawn.width()) + std::fabs(drawn.height()));
         REQUIRE(drawn.left() >= box.left() - slack && drawn.right() <= box.right() + slack);
         REQUIRE(drawn.top() >= box.top() - slack && drawn.bottom() <= box.bottom() + slack);
-        if (key->group >= 0) {
-            const auto g = static_cast<std::size_t>(key->group);
-            REQUIRE(key->option == (g < chosen.size() ? chosen[g] : 0));
+        if (key.group >= 0) {
+            const auto g = static_cast<std::size_t>(key.group);
+            REQUIRE(key.option == (g < chosen.size() ? chosen[g] : 0));
         }
     }
 }

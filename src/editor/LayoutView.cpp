@@ -132,6 +132,7 @@ void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& do
         keyButton->setMatrix(type.matrix);
         keyButton->setCombo(type.combo);
         keyButton->setPosition(at);
+        keyButton->setLegend(key.legend);
         keyButton->showKeys(document.keysAt(at));
         connect(keyButton, &KeyButton::keysEntered, this, &LayoutView::keysEntered);
         connect(keyButton, &KeyButton::recordingChanged, this, &LayoutView::currentKeyChanged);
@@ -142,6 +143,7 @@ void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& do
         auto* blank = new QPushButton;
         blank->setEnabled(false);
         blank->setFocusPolicy(Qt::NoFocus);
+        blank->setText(QString(key.legend).replace(QLatin1Char('&'), QLatin1String("&&")));
         blank->setToolTip(unboundTip(key, type));
         face = blank;
     }

@@ -185,6 +185,7 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
         key.secondRect = shown.secondRect;
         key.rotation = shown.rotation;
         key.rotationOrigin = shown.rotationOrigin;
+        key.legend = shown.legend;
         if (shown.row >= 0 && shown.column >= 0) {
             key.position = KeyPosition{level, shown.row + 1, shown.column + 1};
             key.enabled = shown.row < rows && shown.column < columns &&
@@ -311,8 +312,14 @@ void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRec
         // Normal keeps the middle, below the corners' line.
         captionBox.setTop(inner.top() + cornerHeight * lineSpacing * unit);
     }
-    if (key.caption.isEmpty())
+    if (key.caption.isEmpty()) {
+        // An empty key still says which key it is, greyed.
+        if (!key.legend.isEmpty()) {
+            painter.setPen(faint);
+            drawCaption(painter, captionBox, {key.legend}, unit);
+        }
         return;
+    }
     painter.setPen(ink);
     drawCaption(painter, captionBox, key.caption, unit);
 }

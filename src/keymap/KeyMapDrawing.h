@@ -36,6 +36,7 @@ struct KeyMapKey {
     // drawn grey and without captions.
     bool enabled = true;
     QStringList caption; // one line each
+    QString legend;      // the layout's name for the key, drawn greyed where no caption is
 };
 
 class KeyMapDrawing {

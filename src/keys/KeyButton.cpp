@@ -1,9 +1,9 @@
 #include "keys/KeyButton.h"
 
 #include "keys/MacroDialogOpener.h"
-#include "vocabulary/KeyCaption.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
+#include "vocabulary/KeyCaption.h"
 
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
@@ -27,7 +27,6 @@ const QColor recordingRed(210, 30, 30);
 // The edge of a key that differs from the compared table's: apart from
 // the focus colours and the recording red on every palette.
 const QColor comparedOrange(240, 140, 0);
-
 
 // The smallest caption font; below it the text is clipped rather than unreadable.
 constexpr qreal minCaptionPointSize = 5.0;
@@ -301,10 +300,13 @@ void KeyButton::refreshFace() {
     m_faceCaption.clear();
     m_faceGlyph.clear();
     m_faceMaroon = false;
+    m_faceLegend = false;
     if (m_chip == Chip::Pentra && m_shown.macro != 0) {
         m_faceCaption = QStringLiteral("Macro\r\n#%1").arg(m_shown.macro);
     } else if (count == 0) {
-        // an empty key shows nothing
+        // An empty key shows nothing but the layout's name for it.
+        m_faceCaption = m_legend;
+        m_faceLegend = !m_legend.isEmpty();
     } else if ((m_keyLimit == 8 || m_chip == Chip::Pentra) && count > 1) {
         // Eight-key positions (Sylvo, Mirsk rows 1 to 6) and Pentra's macros.
         m_faceCaption = QStringLiteral("Seq\r\n%1").arg(count);
@@ -347,6 +349,13 @@ QString KeyButton::keysInWords(const PositionKeys& keys) {
     return text;
 }
 
+void KeyButton::setLegend(const QString& legend) {
+    if (legend == m_legend)
+        return;
+    m_legend = legend;
+    refreshFace();
+}
+
 void KeyButton::setComparedKeys(const QString& otherKeys) {
     if (otherKeys == m_comparedKeys)
         return;
@@ -374,6 +383,8 @@ void KeyButton::refreshToolTip() {
         return;
     }
     QString tip = positionInWords() + QLatin1Char('\n') + keysInWords() + compared;
+    if (!m_legend.isEmpty())
+        tip += QStringLiteral("\nOn the keyboard: ") + m_legend;
     if (m_chip != Chip::Bevra)
         tip += QStringLiteral("\nA click on the focused key opens its key sequence");
     else if (m_combo)
@@ -411,6 +422,9 @@ void KeyButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     if (m_faceMaroon)
         option.palette.setColor(QPalette::ButtonText, maroon);
+    if (m_faceLegend)
+        option.palette.setColor(QPalette::ButtonText,
+                                palette().color(QPalette::Disabled, QPalette::ButtonText));
     if (!option.text.isEmpty()) {
         const QRect contents =
             style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);

@@ -99,6 +99,11 @@ public:
     // An empty text takes the mark away.
     void setComparedKeys(const QString& otherKeys);
     const QString& comparedKeys() const { return m_comparedKeys; }
+    // The key's name as the keyboard's layout prints it ("Esc"): shown
+    // greyed while the position holds nothing, so that an empty key still
+    // says which key it is.
+    void setLegend(const QString& legend);
+    const QString& legend() const { return m_legend; }
     bool markedAsDifferent() const { return !m_comparedKeys.isEmpty(); }
     // "Normal, row 3, column 4", numbered from 0 as the grid's labels are.
     QString positionInWords() const;
@@ -151,6 +156,8 @@ private:
     QString m_faceCaption;
     QString m_faceGlyph;
     bool m_faceMaroon = false;
+    QString m_legend;
+    bool m_faceLegend = false; // the face shows the layout's legend, greyed
 };
 
 } // namespace tavrix

@@ -176,6 +176,16 @@ void readLegends(const QString& text, LayoutKey& key, const Place& place) {
                    place);
     readLegendPair(legends.value(3), "option", "group,option", maxLayoutOption, key.group,
                    key.option, place);
+    // The key's own name, for a key the table leaves empty: the first legend
+    // that is text, not a position or an option. Legends may hold HTML
+    // markup; it is shown as text, never rendered.
+    for (qsizetype i = 0; i < legends.size(); ++i) {
+        const QString legend = legends[i].trimmed();
+        if (legend.isEmpty() || ((i == 0 || i == 3) && looksLikePair(legend)))
+            continue;
+        key.legend = legend.left(maxLegendLength);
+        break;
+    }
 }
 
 LayoutKey placeKey(const Cursor& cursor) {

@@ -38,6 +38,9 @@ struct LayoutKey {
     // The alternative this key belongs to; -1 when it always shows.
     int group = -1;
     int option = -1;
+    // The key's name as the layout prints it ("Esc", "Tab"), from its first
+    // legend that is neither its position nor its option; empty if none.
+    QString legend;
 
     bool hasPosition() const { return row >= 0 && column >= 0; }
     // Maps key units before rotation to key units as drawn.
@@ -68,6 +71,8 @@ struct KeyLayout {
 // The largest matrix position, group and option number a layout may name.
 inline constexpr int maxLayoutPosition = 999;
 inline constexpr int maxLayoutOption = 63;
+// A legend longer than this is cut: no key cap holds more.
+inline constexpr qsizetype maxLegendLength = 40;
 // The largest size, offset, rotation origin or angle a property may give.
 inline constexpr double maxLayoutMagnitude = 10000;
 // Far beyond any keyboard: more keys, or a larger file, are a mistake (or a

@@ -132,6 +132,10 @@ TEST_F(KeyboardLayoutView, KeysStandWhereTheLayoutPutsThem) {
     }
     // Positions the layout leaves out have no key on it.
     EXPECT_FALSE(onLayout({0, 6, 2}));
+    // An empty key says which key it is, as the layout prints it.
+    EXPECT_EQ(button({0, 1, 1})->legend(), QStringLiteral("Esc"));
+    EXPECT_EQ(button({0, 1, 1})->text(), QStringLiteral("Esc"));
+    EXPECT_TRUE(button({0, 1, 1})->toolTip().contains(QStringLiteral("On the keyboard: Esc")));
 
     // The halves of a split keyboard turn about their own origins.
     chooseLayout(layoutCopy(QStringLiteral("ergo.json")));

@@ -49,6 +49,17 @@ std::vector<std::pair<int, int>> positions(const std::vector<LayoutKey>& keys) {
     return result;
 }
 
+TEST(KeyLayout, ALegendThatIsTextNamesTheKey) {
+    const KeyLayout layout =
+        read(R"([["0,0\n\n\n\n\n\n\n\n\nEsc", "Tab", "0,2\n\n\n0,1", "0,3\nA&B <i>"]])");
+    ASSERT_EQ(layout.keys.size(), 4u);
+    EXPECT_EQ(layout.keys[0].legend, QStringLiteral("Esc"));
+    EXPECT_EQ(layout.keys[1].legend, QStringLiteral("Tab")); // a caption, no position
+    EXPECT_FALSE(layout.keys[1].hasPosition());
+    EXPECT_TRUE(layout.keys[2].legend.isEmpty());                // a position and an option only
+    EXPECT_EQ(layout.keys[3].legend, QStringLiteral("A&B <i>")); // text, as written
+}
+
 TEST(KeyLayout, SizesBelongToOneKeyWhileOffsetsMoveTheCursor) {
     const KeyLayout layout = read(R"([
         ["0,0", {"w": 2}, "0,1", "0,2"],
