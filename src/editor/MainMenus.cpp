@@ -79,6 +79,15 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     actionRedo->setShortcuts(QKeySequence::Redo);
     actionRedo->setStatusTip(tr("Make the change taken back again"));
     menuEdit->addAction(actionRedo);
+    menuEdit->addSeparator();
+    actionFindKey = addItem(menuEdit, "actionFindKey", tr("&Find Key..."), false,
+                            tr("Mark and list every position that holds a key"),
+                            QKeySequence::Find);
+    actionFindNext = addItem(menuEdit, "actionFindNext", tr("Find &Next"), false,
+                             tr("Go to the next position found"), QKeySequence::FindNext);
+    actionFindPrevious = addItem(menuEdit, "actionFindPrevious", tr("Find Pre&vious"), false,
+                                 tr("Go to the position found before"),
+                                 QKeySequence::FindPrevious);
 
     // The view comes after Edit, where desktop programs keep it.
     menuView = addMenu(bar, "menuView", tr("&View"), false);

@@ -30,6 +30,9 @@ struct MainMenus {
     QMenu* menuEdit = nullptr;
     QAction* actionUndo = nullptr;
     QAction* actionRedo = nullptr;
+    QAction* actionFindKey = nullptr;
+    QAction* actionFindNext = nullptr;
+    QAction* actionFindPrevious = nullptr;
     QMenu* menuView = nullptr;
     QAction* actionGridView = nullptr;
     QAction* actionLayoutView = nullptr;

@@ -7,6 +7,7 @@
 #include "document/HeaderBlock.h"
 #include "editor/ChipVendorDialog.h"
 #include "editor/ElidedLabel.h"
+#include "editor/FoundKeys.h"
 #include "editor/HelpBrowser.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/LayoutView.h"
@@ -20,8 +21,10 @@
 #include "editor/WindowPlace.h"
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
+#include "keys/KeySelectDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "vocabulary/KeyCaption.h"
 
 #include <QActionGroup>
 #include <QFileInfo>
@@ -80,6 +83,11 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 
     m_editor = new TableEditor(clock);
     setCentralWidget(m_editor);
+    // A window of its own beside this one: the window's width is fixed, and
+    // its height is the table's.
+    m_foundKeys = new FoundKeys(*m_editor, this);
+    m_foundKeys->setAllowedAreas(Qt::NoDockWidgetArea);
+    m_foundKeys->setFloating(true);
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
@@ -143,6 +151,8 @@ MainWindow::~MainWindow() {
     disconnect(m_editor, nullptr, this, nullptr);
     // The device list reads the editor's table: it goes before the editor.
     m_devices.reset();
+    // The found keys watch the editor's document: they go before it too.
+    delete m_foundKeys;
     delete m_editor;
 }
 
@@ -191,6 +201,27 @@ void MainWindow::createMenus() {
     viewItem(m_menus.actionLayoutView, TableEditor::ViewChoice::Layout);
     viewItem(m_menus.actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
     connect(m_menus.actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
+    connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
+    connect(m_menus.actionFindNext, &QAction::triggered, m_foundKeys, &FoundKeys::goNext);
+    connect(m_menus.actionFindPrevious, &QAction::triggered, m_foundKeys, &FoundKeys::goPrevious);
+    connect(m_foundKeys, &FoundKeys::foundChanged, this, [this] {
+        const bool any = !m_foundKeys->positions().empty();
+        m_menus.actionFindNext->setEnabled(any);
+        m_menus.actionFindPrevious->setEnabled(any);
+    });
+}
+
+void MainWindow::findKey() {
+    std::uint16_t code = 0;
+    if (!executeFindKeyDialog(this, document().table().tableType, code))
+        return;
+    m_foundKeys->find(code);
+    const QString key = QString::fromStdString(keyCaptionText(code));
+    const auto count = static_cast<int>(m_foundKeys->positions().size());
+    statusBar()->showMessage(count == 0   ? tr("%1: no position holds it").arg(key)
+                             : count == 1 ? tr("%1: 1 position").arg(key)
+                                          : tr("%1: %2 positions").arg(key).arg(count));
+    activateWindow(); // the focus goes to the first key found, in this window
 }
 
 int tableViewHeight(TableType type, int maxWindowHeight) {
@@ -565,6 +596,7 @@ void MainWindow::followTable() {
     m_menus.menuView->menuAction()->setEnabled(true);
     m_menus.actionSetFn1->setEnabled(hasLevel(type, 1));
     m_menus.actionSetFn2->setEnabled(hasLevel(type, 2));
+    m_menus.actionFindKey->setEnabled(true);
     m_files->outsideChanges().watch();
     emit tableShown();
 }

@@ -26,6 +26,8 @@ class QMenu;
 
 namespace tavrix {
 
+class FoundKeys;
+
 class DeviceList;
 class KeyButton;
 class KeyGridWidget;
@@ -125,6 +127,8 @@ private slots:
     // Options menu.
     void changeTableType();
     void chooseChipVendor();
+    // Edit menu: asks for a key and marks where the table holds it.
+    void findKey();
     // View menu.
     void chooseLayout();
     void fillLayoutOptionsMenu();
@@ -169,6 +173,7 @@ private:
 
     MainMenus m_menus;
     TableFiles* m_files = nullptr;
+    FoundKeys* m_foundKeys = nullptr;
     // Declared last: it refers to the editor's document, so it goes first
     // when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;

@@ -11,6 +11,7 @@
 #include "editor/LayoutChoice.h"
 #include "platform/MessageBoxReporter.h"
 
+#include <QColor>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -51,6 +52,10 @@ public:
     // Moves the focus to the key of `at` in the view that shows it, the
     // layout's first key where the layout shows none.
     void focusKey(KeyPosition at);
+    // Marks the keys of `positions` in every view with `colour`, and no
+    // other key; an empty list takes every mark away. The marks stay on the
+    // positions when the views are made again.
+    void markKeys(const std::vector<KeyPosition>& positions, const QColor& colour);
     // The current key records no more: a menu or a command took over. It
     // records again once the user clicks it.
     void stopRecording();
@@ -138,6 +143,8 @@ private:
     bool followLayoutLine();
     // Shows the layout view or the grid, as chosen.
     void arrangeView();
+    // Gives every key button of both views its mark.
+    void showMarks();
 
     platform::MessageBoxReporter m_reporter;
     TableDocument m_document;
@@ -154,6 +161,8 @@ private:
     ViewChoice m_viewChoice = ViewChoice::Grid;
     bool m_layoutShown = false;
     bool m_gridShown = true;
+    std::vector<KeyPosition> m_marked;
+    QColor m_markColour;
     // Connections to the application's signals, cut before the widgets go.
     QMetaObject::Connection m_focusConnection;
 };

@@ -391,6 +391,13 @@ QFont KeyButton::captionFont(const QString& caption, QSize room) const {
     return font;
 }
 
+void KeyButton::setMark(const QColor& colour) {
+    if (colour == m_mark)
+        return;
+    m_mark = colour;
+    update();
+}
+
 void KeyButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -408,6 +415,12 @@ void KeyButton::paintEvent(QPaintEvent*) {
         option.fontMetrics = QFontMetrics(font);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (m_mark.isValid()) {
+        // Outside the focus frame, so that a marked key shows the focus too.
+        painter.setPen(QPen(m_mark, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
     // The focused button must stand out on every style, not only after Tab
     // as most styles have it; a recording one the more, with a red frame
     // and a red dot, since every key typed next goes into it.

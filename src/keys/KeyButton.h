@@ -10,6 +10,7 @@
 #include "document/TableTypes.h"
 #include "vocabulary/KeyVocabulary.h"
 
+#include <QColor>
 #include <QPushButton>
 
 #include <array>
@@ -98,6 +99,12 @@ public:
     QString faceGlyph() const { return m_faceGlyph; }
     QColor faceColor() const;
 
+    // A colour its owner gives the key to make it stand out (a key found, a
+    // key that differs), drawn as an edge round the face; an invalid colour
+    // for none. What the colour means is the owner's business.
+    QColor mark() const { return m_mark; }
+    void setMark(const QColor& colour);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -143,6 +150,7 @@ private:
     QString m_faceCaption;
     QString m_faceGlyph;
     bool m_faceMaroon = false;
+    QColor m_mark;
 };
 
 } // namespace tavrix

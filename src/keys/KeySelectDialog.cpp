@@ -535,21 +535,13 @@ void KeySelectDialog::chooseVerySpecialKey() {
 }
 
 bool KeySelectDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_search) {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return searchKey(*static_cast<QKeyEvent*>(event));
-        default:
-            return QDialog::eventFilter(watched, event);
-        }
-    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return takeKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        auto& key = *static_cast<QKeyEvent*>(event);
+        return watched == m_search ? searchKey(key) : takeKey(key);
+    }
     default:
         return QDialog::eventFilter(watched, event);
     }

@@ -12,6 +12,9 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
 int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+// find answers exitOk when a position holds the key, exitRejected when none
+// does and exitUsage for anything that kept it from looking.
+int runFind(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 // Draws the key map; starts the Qt it needs itself.
 int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock);

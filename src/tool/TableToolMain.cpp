@@ -50,6 +50,8 @@ int run(const ToolOptions& options) {
         return withClock(runNew);
     case ToolCommand::Dump:
         return withClock(runDump);
+    case ToolCommand::Find:
+        return withClock(runFind);
     case ToolCommand::Convert:
         return withClock(runConvert);
     case ToolCommand::Render:

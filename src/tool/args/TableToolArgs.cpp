@@ -107,7 +107,7 @@ struct CommandInfo {
     bool needs(Option option) const { return (needed & bitOf(option)) != 0; }
 };
 
-constexpr std::array<CommandInfo, 9> commands = {{
+constexpr std::array<CommandInfo, 10> commands = {{
     {"check", ToolCommand::Check, true, typeOptions | bitOf(Option::Json), 0,
      Refusal::AfterReading},
     {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output) | bitOf(Option::NoBackup),
@@ -117,6 +117,7 @@ constexpr std::array<CommandInfo, 9> commands = {{
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
     {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
      0, Refusal::AfterReading},
+    {"find", ToolCommand::Find, true, typeOptions, 0, Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
          bitOf(Option::NoBackup) | bitOf(Option::ListAll),
@@ -458,11 +459,16 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
         }
     // Not `error` itself: what the caller had in it is no refusal.
     std::string refusal;
-    if (info.takesFile && raw.files.empty())
+    // find's second word is the key it looks for.
+    const std::size_t files =
+        info.command == ToolCommand::Find && raw.files.size() == 2 ? 1 : raw.files.size();
+    if (info.command == ToolCommand::Find && raw.files.size() < 2)
+        refusal = "find needs a FILE and a KEY";
+    else if (info.takesFile && raw.files.empty())
         refusal = name + " needs a FILE";
     else if (!info.takesFile && !raw.files.empty())
         refusal = name + " takes no FILE ('" + raw.files.front() + "')";
-    else if (raw.files.size() > 1)
+    else if (files > 1)
         refusal = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
     else if (info.takesFile && raw.files.front().empty())
         refusal = name + " needs a FILE, not ''";
@@ -589,6 +595,8 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     options.command = info->command;
     if (!raw.files.empty())
         options.file = raw.files.front();
+    if (info->command == ToolCommand::Find)
+        options.key = raw.files[1];
     if (raw.has(Option::Output))
         options.output = raw.output;
     if (raw.has(Option::Target)) {
@@ -655,6 +663,11 @@ Commands:
                   tables, the macros in use; a key position's or a macro's
                   keys are separated by ' | ', a two-line caption is joined
                   with '-' (Num-Enter), a code without a caption is 0xNN
+  find FILE KEY   print the key positions that hold KEY (alone, in a sequence
+                  or in the macro they call), one a line as dump names them;
+                  KEY is a caption (A, VolUp), another common name (Print
+                  Screen, Delete, Super) or a code (0x68); exit status 0 when
+                  a position holds it, 1 when none does
   convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
                   convert FILE to another table type, as Options, Change Table
                   Type does: to chip C, with matrix M and Combo where given,
@@ -702,7 +715,9 @@ Environment:
                      for files that come out the same on every run
 
 Exit status: 0 success (warnings allowed), 1 the file was rejected or the
-conversion refused, 2 a usage error or a file that cannot be read or written.
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
 )";
 }
 

@@ -16,7 +16,18 @@
 
 namespace tavrix {
 
-enum class ToolCommand { Check, Save, New, Dump, Convert, Devices, Download, Render, UdevRule };
+enum class ToolCommand {
+    Check,
+    Save,
+    New,
+    Dump,
+    Find,
+    Convert,
+    Devices,
+    Download,
+    Render,
+    UdevRule
+};
 
 // A virtual chip that refuses one report, for rehearsing a failure.
 struct ChipFailure {
@@ -29,6 +40,7 @@ struct ToolOptions {
     bool version = false; // --version
     ToolCommand command = ToolCommand::Check;
     std::string file;                  // the table file; empty for new and devices
+    std::string key;                   // the key that find looks for, as the user names it
     std::optional<std::string> output; // -o
     std::optional<TableType> type;     // --chip, --matrix, --combo
     std::optional<Chip> target;        // --to
