@@ -8,6 +8,9 @@
 
 #include <QCloseEvent>
 #include <QListWidget>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tavrix {
 
@@ -34,9 +37,22 @@ void FoundKeys::find(std::uint16_t code) {
     m_code = code;
     refresh();
     setWindowTitle(tr("Found Keys: %1").arg(QString::fromStdString(keyCaptionText(code))));
+    if (!isVisible())
+        placeBesideWindow();
     show();
     if (!m_found.empty())
         goTo(0);
+}
+
+void FoundKeys::placeBesideWindow() {
+    // Right of the main window where the screen has room, else left of it.
+    const QRect window = parentWidget()->window()->frameGeometry();
+    const QScreen* screen = parentWidget()->screen();
+    const QRect room = screen ? screen->availableGeometry() : window;
+    const int width = std::max(sizeHint().width(), 260);
+    const int left = window.right() + 1 + width <= room.right() ? window.right() + 1
+                                                                : std::max(room.left(), window.left() - width);
+    setGeometry(left, window.top(), width, std::min(window.height(), 320));
 }
 
 void FoundKeys::clear() {

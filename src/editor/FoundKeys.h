@@ -54,6 +54,7 @@ private:
     void refresh();
     void go(int step);
     void goTo(int index);
+    void placeBesideWindow();
 
     TableEditor& m_editor;
     QListWidget* m_list = nullptr;

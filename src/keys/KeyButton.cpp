@@ -428,7 +428,9 @@ void KeyButton::paintEvent(QPaintEvent*) {
         const QColor frame = m_recording ? recordingRed : palette().color(QPalette::Highlight);
         painter.setPen(QPen(frame, m_recording ? 3 : 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+        // Inside a mark's edge, which stays in sight.
+        const qreal inset = m_mark.isValid() ? 4 : 2;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 3, 3);
         if (m_recording) {
             const qreal dot = std::max<qreal>(5, width() / 7.0);
             painter.setPen(Qt::NoPen);
