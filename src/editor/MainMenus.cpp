@@ -110,6 +110,11 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     menuLayoutOptions = addSubmenu(menuView, "menuLayoutOptions", tr("Layout &Options"),
                                    tr("Choose among the layout's alternative keys"));
     menuLayoutOptions->menuAction()->setEnabled(false);
+    menuView->addSeparator();
+    actionTestKeys = addItem(menuView, "actionTestKeys", tr("&Test Keys"), true,
+                             tr("Press the keys of the built keyboard and see which work "
+                                "(Esc twice ends)"));
+    actionTestKeys->setCheckable(true);
 
     menuKeys = addMenu(bar, "menuKeys", tr("&Keys"), false);
     actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN&1"), false,

@@ -39,6 +39,7 @@ struct MainMenus {
     QAction* actionGridAndLayoutView = nullptr;
     QAction* actionChooseLayout = nullptr;
     QMenu* menuLayoutOptions = nullptr;
+    QAction* actionTestKeys = nullptr;
     QMenu* menuKeys = nullptr;
     QAction* actionSetFn1 = nullptr;
     QAction* actionSetFn2 = nullptr;

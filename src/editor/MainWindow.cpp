@@ -8,6 +8,7 @@
 #include "editor/ChipVendorDialog.h"
 #include "editor/ElidedLabel.h"
 #include "editor/FoundKeys.h"
+#include "editor/KeyTester.h"
 #include "editor/HelpBrowser.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/LayoutView.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_foundKeys = new FoundKeys(*m_editor, this);
     m_foundKeys->setAllowedAreas(Qt::NoDockWidgetArea);
     m_foundKeys->setFloating(true);
+    m_tester = new KeyTester(*m_editor, *this);
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
@@ -120,6 +122,10 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_recordingMark->setStyleSheet(QStringLiteral("color: rgb(210, 30, 30); font-weight: bold;"));
     m_recordingMark->hide();
     statusBar()->addPermanentWidget(m_recordingMark);
+    m_testProgress = new QLabel;
+    m_testProgress->setObjectName(QStringLiteral("testProgress"));
+    m_testProgress->hide();
+    statusBar()->addPermanentWidget(m_testProgress);
     m_tableType = new QLabel;
     m_tableType->setObjectName(QStringLiteral("tableType"));
     statusBar()->addPermanentWidget(m_tableType);
@@ -153,6 +159,7 @@ MainWindow::~MainWindow() {
     m_devices.reset();
     // The found keys watch the editor's document: they go before it too.
     delete m_foundKeys;
+    delete m_tester;
     delete m_editor;
 }
 
@@ -202,6 +209,13 @@ void MainWindow::createMenus() {
     viewItem(m_menus.actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
     connect(m_menus.actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
     connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
+    connect(m_menus.actionTestKeys, &QAction::toggled, this, &MainWindow::testKeys);
+    connect(m_tester, &KeyTester::progressChanged, this,
+            [this] { m_testProgress->setText(m_tester->progressText()); });
+    connect(m_tester, &KeyTester::notice, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(m_tester, &KeyTester::stopped, this,
+            [this] { m_menus.actionTestKeys->setChecked(false); });
     connect(m_menus.actionFindNext, &QAction::triggered, m_foundKeys, &FoundKeys::goNext);
     connect(m_menus.actionFindPrevious, &QAction::triggered, m_foundKeys, &FoundKeys::goPrevious);
     connect(m_foundKeys, &FoundKeys::foundChanged, this, [this] {
@@ -209,6 +223,21 @@ void MainWindow::createMenus() {
         m_menus.actionFindNext->setEnabled(any);
         m_menus.actionFindPrevious->setEnabled(any);
     });
+}
+
+void MainWindow::testKeys(bool on) {
+    // While the keys are tested, nothing edits the table.
+    m_menus.menuKeys->menuAction()->setEnabled(!on);
+    m_menus.actionFindKey->setEnabled(!on);
+    m_testProgress->setVisible(on);
+    if (on) {
+        m_foundKeys->clear();
+        m_tester->start();
+        statusBar()->showMessage(tr("Press the keys of the keyboard; Esc twice ends the test"));
+    } else {
+        m_tester->stop();
+        statusBar()->showMessage(tr("Key test ended"));
+    }
 }
 
 void MainWindow::findKey() {

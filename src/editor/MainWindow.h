@@ -27,6 +27,7 @@ class QMenu;
 namespace tavrix {
 
 class FoundKeys;
+class KeyTester;
 
 class DeviceList;
 class KeyButton;
@@ -129,6 +130,8 @@ private slots:
     void chooseChipVendor();
     // Edit menu: asks for a key and marks where the table holds it.
     void findKey();
+    // View menu: the key tester started, or ended.
+    void testKeys(bool on);
     // View menu.
     void chooseLayout();
     void fillLayoutOptionsMenu();
@@ -174,6 +177,8 @@ private:
     MainMenus m_menus;
     TableFiles* m_files = nullptr;
     FoundKeys* m_foundKeys = nullptr;
+    KeyTester* m_tester = nullptr;
+    QLabel* m_testProgress = nullptr;
     // Declared last: it refers to the editor's document, so it goes first
     // when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;
