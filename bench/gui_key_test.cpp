@@ -4,6 +4,7 @@
 
 #include "document/TableKeys.h"
 #include "editor/KeyTester.h"
+#include "editor/LayoutView.h"
 #include "editor/MainWindow.h"
 #include "editor/TableEditor.h"
 #include "hid/VirtualChipController.h"
