@@ -114,6 +114,16 @@ MacroKeys macroAt(const KeyTable& table, int number) {
             macroKeyCodes(table.bytes, number)};
 }
 
+std::vector<KeyPosition> positionsWithKey(const KeyTable& table, std::uint16_t code) {
+    std::vector<KeyPosition> found;
+    forEachPosition(table.tableType, [&](KeyPosition at) {
+        const std::vector<std::uint16_t> keys = keysAt(table, at).keys;
+        if (std::find(keys.begin(), keys.end(), code) != keys.end())
+            found.push_back(at);
+    });
+    return found;
+}
+
 int keyLimit(TableType type, KeyPosition at) {
     return hasMacros(type.chip) ? maxMacroKeys : keyWidth(type, at.level, at.row);
 }

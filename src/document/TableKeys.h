@@ -56,6 +56,10 @@ struct MacroKeys {
 
 MacroKeys macroAt(const KeyTable& table, int number);
 
+// The positions whose keys hold `code`, alone, in a sequence or in the macro
+// they call, in the order the image holds them.
+std::vector<KeyPosition> positionsWithKey(const KeyTable& table, std::uint16_t code);
+
 // How many keys a position takes: a Pentra or Quesk position as many as a
 // macro holds, any other as many as its bytes.
 int keyLimit(TableType type, KeyPosition at);

@@ -90,6 +90,15 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     actionRedo->setShortcuts(QKeySequence::Redo);
     actionRedo->setStatusTip(tr("Make the change taken back again"));
     menuEdit->addAction(actionRedo);
+    menuEdit->addSeparator();
+    actionFindKey = addItem(menuEdit, "actionFindKey", tr("&Find Key..."), false,
+                            tr("Mark and list every position that holds a key"),
+                            QKeySequence::Find);
+    actionFindNext = addItem(menuEdit, "actionFindNext", tr("Find &Next"), false,
+                             tr("Go to the next position found"), QKeySequence::FindNext);
+    actionFindPrevious = addItem(menuEdit, "actionFindPrevious", tr("Find Pre&vious"), false,
+                                 tr("Go to the position found before"),
+                                 QKeySequence::FindPrevious);
 
     // The view comes after Edit, where desktop programs keep it.
     menuView = addMenu(bar, "menuView", tr("&View"), false);
@@ -111,6 +120,11 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     menuLayoutOptions = addSubmenu(menuView, "menuLayoutOptions", tr("Layout &Options"),
                                    tr("Choose among the layout's alternative keys"));
     menuLayoutOptions->menuAction()->setEnabled(false);
+    menuView->addSeparator();
+    actionTestKeys = addItem(menuView, "actionTestKeys", tr("&Test Keys"), true,
+                             tr("Press the keys of the built keyboard and see which work "
+                                "(Esc twice ends)"));
+    actionTestKeys->setCheckable(true);
 
     menuKeys = addMenu(bar, "menuKeys", tr("&Keys"), false);
     actionSetFn1 = addItem(menuKeys, "actionSetFn1", tr("Set FN&1"), false,

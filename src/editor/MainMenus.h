@@ -34,12 +34,16 @@ struct MainMenus {
     QMenu* menuEdit = nullptr;
     QAction* actionUndo = nullptr;
     QAction* actionRedo = nullptr;
+    QAction* actionFindKey = nullptr;
+    QAction* actionFindNext = nullptr;
+    QAction* actionFindPrevious = nullptr;
     QMenu* menuView = nullptr;
     QAction* actionGridView = nullptr;
     QAction* actionLayoutView = nullptr;
     QAction* actionGridAndLayoutView = nullptr;
     QAction* actionChooseLayout = nullptr;
     QMenu* menuLayoutOptions = nullptr;
+    QAction* actionTestKeys = nullptr;
     QMenu* menuKeys = nullptr;
     QAction* actionSetFn1 = nullptr;
     QAction* actionSetFn2 = nullptr;

@@ -8,6 +8,8 @@
 #include "editor/ComparisonDock.h"
 #include "editor/CopyTime.h"
 #include "editor/ElidedLabel.h"
+#include "editor/FoundKeys.h"
+#include "editor/KeyTester.h"
 #include "editor/HelpBrowser.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/KeyMapOutput.h"
@@ -20,9 +22,11 @@
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
 #include "platform/DialogRunner.h"
+#include "keys/KeySelectDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
+#include "vocabulary/KeyCaption.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -80,6 +84,12 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 
     m_editor = new TableEditor(clock);
     setCentralWidget(m_editor);
+    // A window of its own beside this one: the window's width is fixed, and
+    // its height is the table's.
+    m_foundKeys = new FoundKeys(*m_editor, this);
+    m_foundKeys->setAllowedAreas(Qt::NoDockWidgetArea);
+    m_foundKeys->setFloating(true);
+    m_tester = new KeyTester(*m_editor, *this);
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
@@ -125,6 +135,10 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_outsideMatrix->setObjectName(QStringLiteral("outsideMatrix"));
     m_outsideMatrix->hide();
     statusBar()->addPermanentWidget(m_outsideMatrix);
+    m_testProgress = new QLabel;
+    m_testProgress->setObjectName(QStringLiteral("testProgress"));
+    m_testProgress->hide();
+    statusBar()->addPermanentWidget(m_testProgress);
     m_tableType = new QLabel;
     m_tableType->setObjectName(QStringLiteral("tableType"));
     statusBar()->addPermanentWidget(m_tableType);
@@ -156,6 +170,9 @@ MainWindow::~MainWindow() {
     disconnect(m_editor, nullptr, this, nullptr);
     // The device list reads the editor's table: it goes before the editor.
     m_devices.reset();
+    // The found keys watch the editor's document: they go before it too.
+    delete m_foundKeys;
+    delete m_tester;
     delete m_editor;
 }
 
@@ -214,6 +231,49 @@ void MainWindow::createMenus() {
     viewItem(m_menus.actionLayoutView, TableEditor::ViewChoice::Layout);
     viewItem(m_menus.actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
     connect(m_menus.actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
+    connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
+    connect(m_menus.actionTestKeys, &QAction::toggled, this, &MainWindow::testKeys);
+    connect(m_tester, &KeyTester::progressChanged, this,
+            [this] { m_testProgress->setText(m_tester->progressText()); });
+    connect(m_tester, &KeyTester::notice, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(m_tester, &KeyTester::stopped, this,
+            [this] { m_menus.actionTestKeys->setChecked(false); });
+    connect(m_menus.actionFindNext, &QAction::triggered, m_foundKeys, &FoundKeys::goNext);
+    connect(m_menus.actionFindPrevious, &QAction::triggered, m_foundKeys, &FoundKeys::goPrevious);
+    connect(m_foundKeys, &FoundKeys::foundChanged, this, [this] {
+        const bool any = !m_foundKeys->positions().empty();
+        m_menus.actionFindNext->setEnabled(any);
+        m_menus.actionFindPrevious->setEnabled(any);
+    });
+}
+
+void MainWindow::testKeys(bool on) {
+    // While the keys are tested, nothing edits the table.
+    m_menus.menuKeys->menuAction()->setEnabled(!on);
+    m_menus.actionFindKey->setEnabled(!on);
+    m_testProgress->setVisible(on);
+    if (on) {
+        m_foundKeys->clear();
+        m_tester->start();
+        statusBar()->showMessage(tr("Press the keys of the keyboard; Esc twice ends the test"));
+    } else {
+        m_tester->stop();
+        statusBar()->showMessage(tr("Key test ended"));
+    }
+}
+
+void MainWindow::findKey() {
+    std::uint16_t code = 0;
+    if (!executeFindKeyDialog(this, document().table().tableType, code))
+        return;
+    m_foundKeys->find(code);
+    const QString key = QString::fromStdString(keyCaptionText(code));
+    const auto count = static_cast<int>(m_foundKeys->positions().size());
+    statusBar()->showMessage(count == 0   ? tr("%1: no position holds it").arg(key)
+                             : count == 1 ? tr("%1: 1 position").arg(key)
+                                          : tr("%1: %2 positions").arg(key).arg(count));
+    activateWindow(); // the focus goes to the first key found, in this window
 }
 
 int tableViewHeight(TableType type, int maxWindowHeight) {
@@ -637,6 +697,7 @@ void MainWindow::followTable() {
     m_menus.menuView->menuAction()->setEnabled(true);
     m_menus.actionSetFn1->setEnabled(hasLevel(type, 1));
     m_menus.actionSetFn2->setEnabled(hasLevel(type, 2));
+    m_menus.actionFindKey->setEnabled(true);
     m_files->outsideChanges().watch();
     emit tableShown();
 }

@@ -27,6 +27,9 @@ class QMenu;
 namespace tavrix {
 
 class ComparisonDock;
+class FoundKeys;
+class KeyTester;
+
 class DeviceList;
 class KeyButton;
 class KeyGridWidget;
@@ -129,6 +132,10 @@ private slots:
     // Options menu.
     void changeTableType();
     void chooseChipVendor();
+    // Edit menu: asks for a key and marks where the table holds it.
+    void findKey();
+    // View menu: the key tester started, or ended.
+    void testKeys(bool on);
     // View menu.
     void chooseLayout();
     void fillLayoutOptionsMenu();
@@ -182,6 +189,9 @@ private:
     MainMenus m_menus;
     TableFiles* m_files = nullptr;
     ComparisonDock* m_comparison = nullptr;
+    FoundKeys* m_foundKeys = nullptr;
+    KeyTester* m_tester = nullptr;
+    QLabel* m_testProgress = nullptr;
     // Declared last: it refers to the editor's document, so it goes first
     // when the window is destroyed.
     std::unique_ptr<DeviceList> m_devices;

@@ -17,6 +17,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tavrix {
 
 TableEditor::TableEditor(const Clock& clock, QWidget* parent)
@@ -417,6 +419,7 @@ void TableEditor::arrangeView() {
         if (m_compared)
             markDifferences();
     }
+    showMarks();
     m_layoutView->setVisible(m_layoutShown);
     m_layoutView->setMinimumHeight(0);
     m_scroller->setVisible(m_gridShown);
@@ -433,6 +436,28 @@ void TableEditor::arrangeView() {
     if (m_layoutShown && !m_gridShown)
         m_layoutView->currentWidget()->setFocus(Qt::OtherFocusReason);
     emit currentKeyChanged();
+}
+
+void TableEditor::markKeys(const std::vector<KeyPosition>& positions, const QColor& colour) {
+    m_marked = positions;
+    m_markColour = colour;
+    showMarks();
+}
+
+void TableEditor::showMarks() {
+    const Chip chip = m_document.table().tableType.chip;
+    const auto markOf = [this](const KeyButton& button) {
+        const bool marked =
+            std::find(m_marked.begin(), m_marked.end(), button.position()) != m_marked.end();
+        return marked ? m_markColour : QColor();
+    };
+    // A chip page not in sight keeps no marks.
+    m_grid->forEachButton([&](KeyButton& button) {
+        button.setMark(button.chip() == chip ? markOf(button) : QColor());
+    });
+    for (int level = 0; level < maxLevels; ++level)
+        for (KeyButton* button : m_layoutView->keys(level))
+            button->setMark(markOf(*button));
 }
 
 QSize TableEditor::layoutWholeSize() const {

@@ -12,6 +12,7 @@
 #include "editor/LayoutChoice.h"
 #include "platform/MessageBoxReporter.h"
 
+#include <QColor>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -53,6 +54,10 @@ public:
     // Moves the focus to the key of `at` in the view that shows it, the
     // layout's first key where the layout shows none.
     void focusKey(KeyPosition at);
+    // Marks the keys of `positions` in every view with `colour`, and no
+    // other key; an empty list takes every mark away. The marks stay on the
+    // positions when the views are made again.
+    void markKeys(const std::vector<KeyPosition>& positions, const QColor& colour);
     // The current key records no more: a menu or a command took over. It
     // records again once the user clicks it.
     void stopRecording();
@@ -156,6 +161,8 @@ private:
     // Compares again and marks the keys of both views that differ; takes
     // every mark away while nothing is compared.
     void markDifferences();
+    // Gives every key button of both views its mark.
+    void showMarks();
 
     platform::MessageBoxReporter m_reporter;
     TableDocument m_document;
@@ -172,6 +179,8 @@ private:
     ViewChoice m_viewChoice = ViewChoice::Grid;
     bool m_layoutShown = false;
     bool m_gridShown = true;
+    std::vector<KeyPosition> m_marked;
+    QColor m_markColour;
     // Connections to the application's signals, cut before the widgets go.
     QMetaObject::Connection m_focusConnection;
 

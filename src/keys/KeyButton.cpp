@@ -416,6 +416,13 @@ QFont KeyButton::captionFont(const QString& caption, QSize room) const {
     return font;
 }
 
+void KeyButton::setMark(const QColor& colour) {
+    if (colour == m_mark)
+        return;
+    m_mark = colour;
+    update();
+}
+
 void KeyButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -436,10 +443,14 @@ void KeyButton::paintEvent(QPaintEvent*) {
         option.fontMetrics = QFontMetrics(font);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
-    // A key that differs from the compared table's: an edge that no style
-    // draws, under the focus frame.
-    if (markedAsDifferent()) {
-        painter.setPen(QPen(comparedOrange, 3));
+    // A marked key (found, tested) or one that differs from the compared
+    // table's: an edge that no style draws, outside the focus frame, so
+    // that a marked key shows the focus too. A mark of its own comes first.
+    if (const QColor edge = m_mark.isValid() ? m_mark
+                            : markedAsDifferent() ? comparedOrange
+                                                  : QColor();
+        edge.isValid()) {
+        painter.setPen(QPen(edge, 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
     }
@@ -450,7 +461,9 @@ void KeyButton::paintEvent(QPaintEvent*) {
         const QColor frame = m_recording ? recordingRed : palette().color(QPalette::Highlight);
         painter.setPen(QPen(frame, m_recording ? 3 : 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+        // Inside a mark's edge, which stays in sight.
+        const qreal inset = m_mark.isValid() || markedAsDifferent() ? 4 : 2;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 3, 3);
         if (m_recording) {
             const qreal dot = std::max<qreal>(5, width() / 7.0);
             painter.setPen(Qt::NoPen);

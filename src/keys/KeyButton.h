@@ -10,6 +10,7 @@
 #include "document/TableTypes.h"
 #include "vocabulary/KeyVocabulary.h"
 
+#include <QColor>
 #include <QPushButton>
 
 #include <array>
@@ -110,6 +111,12 @@ public:
     QString faceGlyph() const { return m_faceGlyph; }
     QColor faceColor() const;
 
+    // A colour its owner gives the key to make it stand out (a key found, a
+    // key that differs), drawn as an edge round the face; an invalid colour
+    // for none. What the colour means is the owner's business.
+    QColor mark() const { return m_mark; }
+    void setMark(const QColor& colour);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -158,6 +165,7 @@ private:
     bool m_faceMaroon = false;
     QString m_legend;
     bool m_faceLegend = false; // the face shows the layout's legend, greyed
+    QColor m_mark;
 };
 
 } // namespace tavrix

@@ -5,13 +5,18 @@
 #include "platform/DialogRunner.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
+#include "vocabulary/KeySearch.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <algorithm>
@@ -32,9 +37,10 @@ struct OnScreenKey {
     int height = 22;
 };
 
-// The line that says what to do stands above everything else, which sits
-// this much lower than the places below give.
-constexpr int belowInstruction = 24;
+// The line that says what to do and the search field stand above everything
+// else, which sits this much lower than the places below give.
+constexpr int searchTop = 26;
+constexpr int belowInstruction = 54;
 constexpr int clientWidth = 740;
 constexpr int clientHeight = belowInstruction + 366;
 
@@ -291,8 +297,9 @@ KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
     buildKeys();
     buildLists();
     buildOtherControls();
+    buildSearch();
     fitToText(*this);
-    m_buttons->okButton()->setFocus();
+    m_search->setFocus();
     // The keys pressed reach whichever control has the focus; the dialog
     // takes them first. An open list is a window of its own and keeps them.
     for (QWidget* control :
@@ -320,8 +327,10 @@ void KeySelectDialog::buildKeys() {
         connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
         m_keys[i] = button;
     }
-    for (int i = keyboardKeyCount; i < onScreenKeyCount; ++i)
-        m_keys[i]->setEnabled(false);
+    for (int i = 0; i < onScreenKeyCount; ++i) {
+        m_offered[i] = i < keyboardKeyCount;
+        m_keys[i]->setEnabled(m_offered[i]);
+    }
 }
 
 namespace {
@@ -379,7 +388,9 @@ void KeySelectDialog::buildOtherControls() {
     bold.setBold(true);
     bold.setPointSize(10);
     const int below = belowInstruction;
-    label("instructionLabel", "Click a key, pick one from a list, or press it on your keyboard.",
+    label("instructionLabel",
+          "Type a name to search, click a key, pick one from a list, or press it on your "
+          "keyboard.",
           QRect(16, 8, 540, 13), font());
     label("layoutLabel", "US keyboard layout", QRect(568, below + 8, 138, 16), bold);
     label("specialKeysLabel", "Non-standard keys:", QRect(120, below + 216, 92, 13), font());
@@ -398,12 +409,81 @@ void KeySelectDialog::buildOtherControls() {
     connect(m_buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
 }
 
+void KeySelectDialog::buildSearch() {
+    auto* label = new QLabel(QStringLiteral("&Search:"), this);
+    label->setObjectName(QStringLiteral("searchLabel"));
+    label->setGeometry(16, searchTop + 4, std::max(50, label->sizeHint().width()), 13);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setAccessibleName(QStringLiteral("Search keys"));
+    m_search->setPlaceholderText(QStringLiteral("Name or code: vol, f13, prt, kp, 0x68"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setGeometry(label->geometry().right() + 6, searchTop, 300, 21);
+    label->setBuddy(m_search);
+    connect(m_search, &QLineEdit::textChanged, this, &KeySelectDialog::filterKeys);
+    m_search->installEventFilter(this);
+}
+
 void KeySelectDialog::enableExtraKeys(bool combo, Chip chip, Matrix matrix) {
-    m_keys[mouseLeftIndex]->setEnabled(combo);
-    m_keys[mouseMiddleIndex]->setEnabled(combo);
-    m_keys[mouseRightIndex]->setEnabled(combo);
-    m_keys[fn1Index]->setEnabled(hasLevel({chip, matrix, false}, 1));
-    m_keys[fn2Index]->setEnabled(hasLevel({chip, matrix, false}, 2));
+    m_offered[mouseLeftIndex] = combo;
+    m_offered[mouseMiddleIndex] = combo;
+    m_offered[mouseRightIndex] = combo;
+    m_offered[fn1Index] = hasLevel({chip, matrix, false}, 1);
+    m_offered[fn2Index] = hasLevel({chip, matrix, false}, 2);
+    filterKeys(m_search->text());
+}
+
+namespace {
+
+// Hides the items `query` does not name, and disables them so that the
+// arrow keys skip them too; the list goes grey when nothing in it is left.
+template <std::size_t N>
+void filterList(QComboBox& list, const std::array<std::uint16_t, N>& codes,
+                const std::string& query, bool all) {
+    auto* model = qobject_cast<QStandardItemModel*>(list.model());
+    auto* view = qobject_cast<QListView*>(list.view());
+    bool any = false;
+    for (std::size_t row = 0; row < N; ++row) {
+        const bool shown = all || matchKey(query, codes[row]) != KeyMatch::None;
+        const int r = static_cast<int>(row);
+        model->item(r)->setEnabled(shown);
+        view->setRowHidden(r, !shown);
+        any = any || shown;
+    }
+    list.setEnabled(any);
+}
+
+} // namespace
+
+void KeySelectDialog::filterKeys(const QString& query) {
+    const bool all = query.trimmed().isEmpty();
+    const std::string text = query.toStdString();
+    for (int i = 0; i < onScreenKeyCount; ++i)
+        m_keys[i]->setEnabled(m_offered[i] &&
+                              (all || matchKey(text, onScreenKeys[i].code) != KeyMatch::None));
+    filterList(*m_specialKeys, specialKeyCodes, text, all);
+    filterList(*m_verySpecialKeys, verySpecialKeyCodes, text, all);
+}
+
+void KeySelectDialog::pickSearchResult() {
+    if (m_search->text().trimmed().isEmpty()) {
+        acceptChoice();
+        return;
+    }
+    // In the order the dialog shows them: the keys, then the lists.
+    std::vector<std::uint16_t> codes;
+    for (int i = 0; i < onScreenKeyCount; ++i)
+        if (m_offered[i])
+            codes.push_back(onScreenKeys[i].code);
+    codes.insert(codes.end(), specialKeyCodes.begin(), specialKeyCodes.end());
+    codes.insert(codes.end(), verySpecialKeyCodes.begin(), verySpecialKeyCodes.end());
+    const std::optional<std::uint16_t> best = bestKeyMatch(m_search->text().toStdString(), codes);
+    if (!best) {
+        QApplication::beep();
+        return;
+    }
+    chooseCode(*best);
+    acceptChoice();
 }
 
 QToolButton* KeySelectDialog::keyButton(std::uint16_t code) const {
@@ -458,8 +538,10 @@ bool KeySelectDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return takeKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        auto& key = *static_cast<QKeyEvent*>(event);
+        return watched == m_search ? searchKey(key) : takeKey(key);
+    }
     default:
         return QDialog::eventFilter(watched, event);
     }
@@ -493,6 +575,59 @@ bool KeySelectDialog::takeKey(QKeyEvent& event) {
     return true;
 }
 
+namespace {
+
+// A key that types or edits the search text, or helps to: the field's own.
+bool editsSearch(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::ControlModifier)
+        return true; // copy, paste, select all, undo
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    return (event.key() >= Qt::Key_Space && event.key() <= Qt::Key_ydiaeresis) ||
+           (!text.isEmpty() && text.at(0).isPrint());
+}
+
+} // namespace
+
+bool KeySelectDialog::searchKey(QKeyEvent& event) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        if (event.type() == QEvent::KeyPress)
+            pickSearchResult();
+        event.accept();
+        return true;
+    }
+    if (event.key() == Qt::Key_Escape || !editsSearch(event))
+        return takeKey(event);
+    if (event.type() == QEvent::ShortcutOverride) {
+        // The field takes its keys before any shortcut of the window behind.
+        event.accept();
+        return true;
+    }
+    // Handed to the field here, so that one it ignores (a lone Shift) goes
+    // no further up to the dialog, which would pick it.
+    static_cast<QObject*>(m_search)->event(&event);
+    event.accept();
+    return true;
+}
+
 void KeySelectDialog::chooseCode(std::uint16_t code) {
     if (QToolButton* key = keyButton(code); key && key->isEnabled()) {
         key->setChecked(true);
@@ -519,20 +654,39 @@ void KeySelectDialog::acceptChoice() {
         reject();
 }
 
-bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,
-                      const QWidget* key) {
-    entry = KeyEntry{};
+namespace {
+
+// Runs the dialog for a table of the type given; the code chosen, or 0.
+std::uint16_t runKeyDialog(QWidget* owner, const QString& title, bool combo, Chip chip,
+                           Matrix matrix, const QWidget* key) {
     KeySelectDialog dialog(owner);
+    dialog.setWindowTitle(title);
     dialog.enableExtraKeys(combo, chip, matrix);
     if (key)
         placeOverKey(dialog, *key);
     else
         centreOverMainWindow(dialog);
-    const bool ok =
-        platform::dialogs().exec(dialog) == QDialog::Accepted && dialog.selectedCode() != 0;
-    if (ok)
-        findKeyByUsage(dialog.selectedCode(), entry); // unknown codes keep only their usage
-    return ok;
+    return platform::dialogs().exec(dialog) == QDialog::Accepted ? dialog.selectedCode() : 0;
+}
+
+} // namespace
+
+bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,
+                      const QWidget* key) {
+    entry = KeyEntry{};
+    const std::uint16_t code =
+        runKeyDialog(owner, QStringLiteral("Choose a Key"), combo, chip, matrix, key);
+    if (code != 0)
+        findKeyByUsage(code, entry); // unknown codes keep only their usage
+    return code != 0;
+}
+
+bool executeFindKeyDialog(QWidget* owner, TableType type, std::uint16_t& code) {
+    const std::uint16_t chosen = runKeyDialog(owner, QStringLiteral("Find Key"), type.combo,
+                                              type.chip, type.matrix, nullptr);
+    if (chosen != 0)
+        code = chosen;
+    return chosen != 0;
 }
 
 bool executeKeyDialog(const KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry) {

@@ -6,6 +6,12 @@
 // that key, found by its scan code as a key button records it, except Esc,
 // which cancels, and Enter (either one), which accepts as in every dialog:
 // Esc, Return and keypad Enter are picked on the screen.
+//
+// The search field above the keys has the focus when the dialog opens: what
+// is typed there leaves enabled only the keys and list items it names (see
+// vocabulary/KeySearch.h), and Enter picks the best of them and closes the
+// dialog. Keys that type or edit no text (F1, Pause, PgUp...) still pick
+// themselves from there; Tab leaves the field for the rest.
 
 #include "document/TableTypes.h"
 #include "vocabulary/KeyVocabulary.h"
@@ -18,6 +24,7 @@
 class QAbstractButton;
 class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 class QToolButton;
 
 namespace tavrix {
@@ -53,6 +60,11 @@ public:
     void chooseVerySpecialKey();
     // Closes as accepted when a code is chosen, else as cancelled.
     void acceptChoice();
+    // Shows only the keys `query` names; all of them for a blank one.
+    void filterKeys(const QString& query);
+    // Enter in the search field: the best key it names, chosen and accepted;
+    // a blank query accepts what is chosen.
+    void pickSearchResult();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +73,9 @@ private:
     void buildKeys();
     void buildLists();
     void buildOtherControls();
+    void buildSearch();
+    // The search field's key events: true when the dialog took the key.
+    bool searchKey(QKeyEvent& event);
     void toggleOnScreenKey(QToolButton* sender);
     // A key of the PC keyboard: true when the dialog took it, which it does
     // with every key while no list is open.
@@ -70,6 +85,9 @@ private:
     void chooseCode(std::uint16_t code);
 
     std::array<QToolButton*, onScreenKeyCount> m_keys{};
+    // Whether the table offers each key at all; the search narrows these.
+    std::array<bool, onScreenKeyCount> m_offered{};
+    QLineEdit* m_search = nullptr;
     QComboBox* m_specialKeys = nullptr;
     QComboBox* m_verySpecialKeys = nullptr;
     OkCancelButtons* m_buttons = nullptr;
@@ -86,5 +104,8 @@ bool executeKeyDialog(const KeyButton& button, Chip chip, Matrix matrix, KeyEntr
 // `key`, when given, is the key the dialog is for: it opens next to it.
 bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,
                       const QWidget* key = nullptr);
+// The same dialog titled Find Key, asking which key to look for in a table
+// of `type`: true with its code in `code` when it closed with OK.
+bool executeFindKeyDialog(QWidget* owner, TableType type, std::uint16_t& code);
 
 } // namespace tavrix

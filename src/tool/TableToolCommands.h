@@ -15,6 +15,9 @@ int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 // Exits as diff(1) does: 0 alike, 1 different, 2 trouble; with --git 0 for
 // both, as git wants of an external diff program.
 int runDiff(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+// find answers exitOk when a position holds the key, exitRejected when none
+// does and exitUsage for anything that kept it from looking.
+int runFind(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 // Draws the key map; starts the Qt it needs itself.
 int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock);

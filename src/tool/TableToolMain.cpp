@@ -52,6 +52,8 @@ int run(const ToolOptions& options) {
         return withClock(runDump);
     case ToolCommand::Diff:
         return withClock(runDiff);
+    case ToolCommand::Find:
+        return withClock(runFind);
     case ToolCommand::Convert:
         return withClock(runConvert);
     case ToolCommand::Render:

@@ -189,6 +189,24 @@ TEST(TableKeys, AMacroPositionStaysAMacroAndTheMacrosRunOut) {
     EXPECT_EQ(keysAt(table, {0, 9, 1}).macro, 2);
 }
 
+TEST(TableKeys, AKeyIsFoundAloneInASequenceAndInAMacroOnEveryLevel) {
+    KeyTable macros = tableOf(pentra);
+    keyEdit::enterKeys(macros, {0, 1, 1}, {4});
+    keyEdit::enterKeys(macros, {1, 3, 2}, {4});
+    keyEdit::enterKeys(macros, {0, 2, 2}, {5});
+    keyEdit::enterKeys(macros, {0, 4, 4}, {0xE1});
+    keyEdit::callMacro(macros, {0, 4, 4}, 2);
+    keyEdit::enterKeys(macros, {0, 4, 4}, {0xE1, 4});
+    ASSERT_EQ(keysAt(macros, {0, 4, 4}).macro, 2);
+    EXPECT_EQ(positionsWithKey(macros, 4),
+              (std::vector<KeyPosition>{{0, 1, 1}, {0, 4, 4}, {1, 3, 2}}));
+    EXPECT_TRUE(positionsWithKey(macros, 6).empty());
+
+    KeyTable sequences = tableOf(sylvo);
+    keyEdit::enterKeys(sequences, {2, 5, 3}, {5, 6, 4});
+    EXPECT_EQ(positionsWithKey(sequences, 4), (std::vector<KeyPosition>{{2, 5, 3}}));
+}
+
 TEST(TableKeys, CallingAMacroTakesTheKeysOnlyOfAFreeOne) {
     KeyTable table = tableOf(pentra);
     keyEdit::enterKeys(table, {0, 1, 1}, {4});

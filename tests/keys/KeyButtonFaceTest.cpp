@@ -1,5 +1,7 @@
 #include "keys/KeyButton.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -125,6 +127,34 @@ TEST(KeyButton, ShowsWhatAPositionHolds) {
     EXPECT_EQ(button.keyCount(), 0);
     EXPECT_EQ(button.macro(), 0);
     EXPECT_EQ(button.keysInWords(), QStringLiteral("empty"));
+}
+
+// A mark is an edge in the owner's colour round the face, the face itself
+// left as it is; taken away, no trace of it stays.
+TEST(KeyButton, AMarkIsAnEdgeInTheOwnersColour) {
+    QWidget parent;
+    KeyButton button(&parent);
+    button.showKeys({{0x04}});
+    parent.show();
+    const QColor orange(255, 140, 0);
+    const auto share = [&](QRect area) {
+        const QImage face = button.grab().toImage();
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += face.pixelColor(x, y) == orange;
+        return double(count) / (area.width() * area.height());
+    };
+    const QRect leftEdge(0, 8, 3, 24), middle(12, 12, 16, 16);
+    EXPECT_EQ(share(leftEdge), 0.0);
+    button.setMark(orange);
+    EXPECT_EQ(button.mark(), orange);
+    EXPECT_GT(share(leftEdge), 0.5);
+    EXPECT_EQ(share(middle), 0.0);
+    EXPECT_EQ(button.faceCaption(), "A");
+    button.setMark({});
+    EXPECT_FALSE(button.mark().isValid());
+    EXPECT_EQ(share(leftEdge), 0.0);
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tavrix {
@@ -261,13 +264,98 @@ TEST(KeySelectDialog, SaysWhatToDoAboveTheKeys) {
     EXPECT_EQ(dialog.windowTitle(), "Choose a Key");
     auto* instruction = dialog.findChild<QLabel*>("instructionLabel");
     ASSERT_NE(instruction, nullptr);
-    EXPECT_EQ(instruction->text(),
-              "Click a key, pick one from a list, or press it on your keyboard.");
+    EXPECT_EQ(instruction->text(), "Type a name to search, click a key, pick one from a list, "
+                                   "or press it on your keyboard.");
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != instruction) {
             EXPECT_GE(control->y(), instruction->geometry().bottom())
                 << control->objectName().toStdString();
         }
+    }
+}
+
+// The codes of the on-screen keys and list items left enabled.
+std::vector<std::uint16_t> enabledCodes(const KeySelectDialog& dialog) {
+    std::vector<std::uint16_t> codes;
+    for (QToolButton* key : onScreenKeys(dialog))
+        if (key->isEnabled())
+            codes.push_back(static_cast<std::uint16_t>(key->property("keyCode").toUInt()));
+    const auto addItems = [&](const char* name, const auto& listCodes) {
+        auto* list = dialog.findChild<QComboBox*>(QString::fromLatin1(name));
+        auto* model = qobject_cast<QStandardItemModel*>(list->model());
+        for (int row = 0; row < list->count(); ++row)
+            if (list->isEnabled() && model->item(row)->isEnabled())
+                codes.push_back(listCodes[static_cast<std::size_t>(row)]);
+    };
+    addItems("SpecialKeys", specialKeyCodes);
+    addItems("VerySpecialKeys", verySpecialKeyCodes);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+TEST(KeySelectDialog, TheSearchLeavesOnlyTheKeysItNames) {
+    const std::pair<const char*, std::vector<std::uint16_t>> cases[] = {
+        {"vol", {0x80, 0x81}},
+        {"F13", {0x68}},
+        {"0x68", {0x68}},
+        {"prt", {0x46}},
+        {"kp", {0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60,
+                0x61, 0x62, 0x63, 0x67, 0x85, 0x86}},
+        {"super", {0xE3, 0xE7}},
+        {"$f0", {0xF0}},
+        {"fn", {0xFF}}, // FN2 is no key of a Bevra 16x8 table
+        {"nothing like it", {}},
+    };
+    for (const auto& [query, codes] : cases) {
+        SCOPED_TRACE(query);
+        KeySelectDialog dialog(nullptr);
+        dialog.enableExtraKeys(false, Chip::Bevra, Matrix::M16x8);
+        auto* search = dialog.findChild<QLineEdit*>("search");
+        search->setText(QString::fromLatin1(query));
+        EXPECT_EQ(enabledCodes(dialog), codes);
+        // Wiped, the search gives back every key the table offers.
+        const std::size_t offered = 116 + 53 + 30 + 1;
+        search->clear();
+        EXPECT_EQ(enabledCodes(dialog).size(), offered);
+    }
+}
+
+TEST(KeySelectDialog, EnterInTheSearchPicksTheBestMatch) {
+    struct Case {
+        const char* typed;
+        bool ok;
+        std::uint16_t usage;
+    };
+    const Case cases[] = {
+        {"vol", true, 0x80},   // the first of two
+        {"a", true, 0x04},     // the whole caption over Pause, Alt, App...
+        {"esc", true, 0x29},   // Esc typed, not Esc pressed
+        {"mute", true, 0x7F},  // from a list
+        {"qqq", false, 0},     // nothing to pick: the dialog stays, then Esc
+        {"", false, 0},        // nothing chosen: Enter cancels as before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScriptedDialogs dialogs;
+        dialogs.handlers.push_back([&](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            auto* search = d.findChild<QLineEdit*>("search");
+            EXPECT_EQ(QApplication::focusWidget(), search);
+            EXPECT_FALSE(search->accessibleName().isEmpty());
+            EXPECT_FALSE(search->placeholderText().isEmpty());
+            QTest::keyClicks(search, QString::fromLatin1(c.typed));
+            EXPECT_EQ(search->text(), QString::fromLatin1(c.typed));
+            QTest::keyClick(search, Qt::Key_Return);
+            if (d.isVisible())
+                QTest::keyClick(search, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        KeyEntry entry;
+        EXPECT_EQ(executeKeyDialog(nullptr, false, Chip::Bevra, Matrix::M8x8, entry), c.ok);
+        EXPECT_EQ(entry.usage, c.usage);
     }
 }
 
@@ -302,24 +390,28 @@ TEST(KeySelectDialog, AKeyPressedChoosesThatKey) {
         int specialIndex;
     };
     using test::evA, test::evB, test::evKatakana, test::evLShift, test::evTab;
+    using test::evF4, test::evPause;
     const Case cases[] = {
-        {"a letter", nullptr, {{evA}}, 0x04, {0x04}, -1},
-        {"the last key counts", nullptr, {{evA}, {evB}}, 0x05, {0x05}, -1},
-        {"pressed again it stays chosen", nullptr, {{evA}, {evA}}, 0x04, {0x04}, -1},
-        {"a modifier", nullptr, {{evLShift}}, 0xE1, {0xE1}, -1},
-        {"Tab is a key, not a move", nullptr, {{evTab}}, 0x2B, {0x2B}, -1},
-        {"Space does not press OK", nullptr, {{evSpace}}, 0x2C, {0x2C}, -1},
-        {"a key only a list offers", nullptr, {{evA}, {evBackslash2}}, 0x64, {}, 1},
-        {"a key with no code keeps the choice", nullptr, {{evA}, {evKatakana}}, 0x04, {0x04}, -1},
-        {"repeats choose nothing", nullptr, {{evA}, {evB}, {evA, true}}, 0x05, {0x05}, -1},
+        {"a letter", "OK", {{evA}}, 0x04, {0x04}, -1},
+        {"the last key counts", "OK", {{evA}, {evB}}, 0x05, {0x05}, -1},
+        {"pressed again it stays chosen", "OK", {{evA}, {evA}}, 0x04, {0x04}, -1},
+        {"a modifier", "OK", {{evLShift}}, 0xE1, {0xE1}, -1},
+        {"Tab is a key, not a move", "OK", {{evTab}}, 0x2B, {0x2B}, -1},
+        {"Space does not press OK", "OK", {{evSpace}}, 0x2C, {0x2C}, -1},
+        {"a key only a list offers", "OK", {{evA}, {evBackslash2}}, 0x64, {}, 1},
+        {"a key with no code keeps the choice", "OK", {{evA}, {evKatakana}}, 0x04, {0x04}, -1},
+        {"repeats choose nothing", "OK", {{evA}, {evB}, {evA, true}}, 0x05, {0x05}, -1},
         {"an arrow does not work the list", "SpecialKeys", {{evDown}}, 0x51, {0x51}, -1},
+        // The search field keeps the keys that type, and a Shift for capitals.
+        {"search: a letter is text", nullptr, {{evA}, {evLShift}}, 0, {}, -1},
+        {"search: a key that types nothing picks", nullptr, {{evF4}, {evPause}}, 0x48, {0x48}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShownDialog shown(c.focus);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName(), c.focus ? c.focus : "OK");
+        EXPECT_EQ(focus->objectName(), c.focus ? c.focus : "search");
         for (const Stroke& stroke : c.strokes) {
             test::sendKey(QEvent::KeyPress, stroke.evdev, {}, stroke.autoRepeat);
             if (!stroke.autoRepeat)
@@ -356,6 +448,7 @@ TEST(KeySelectDialog, EscCancelsAndEitherEnterAccepts) {
             d.show();
             d.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.findChild<QWidget*>("OK")->setFocus(); // where pressed keys pick themselves
             for (std::uint32_t key : c.keys) {
                 // The window behind has no say: a shortcut of its own never
                 // fires while the dialog is open.

@@ -113,7 +113,7 @@ struct CommandInfo {
     bool needs(Option option) const { return (needed & bitOf(option)) != 0; }
 };
 
-constexpr std::array<CommandInfo, 10> commands = {{
+constexpr std::array<CommandInfo, 11> commands = {{
     {"check", ToolCommand::Check, true, typeOptions | bitOf(Option::Json), 0,
      Refusal::AfterReading},
     {"save", ToolCommand::Save, true, typeOptions | bitOf(Option::Output) | bitOf(Option::NoBackup),
@@ -125,6 +125,7 @@ constexpr std::array<CommandInfo, 10> commands = {{
      0, Refusal::AfterReading},
     {"diff", ToolCommand::Diff, true, typeOptions | bitOf(Option::Json) | bitOf(Option::Git), 0,
      Refusal::AfterReading},
+    {"find", ToolCommand::Find, true, typeOptions, 0, Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
          bitOf(Option::NoBackup) | bitOf(Option::ListAll),
@@ -522,13 +523,18 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
         }
     // Not `error` itself: what the caller had in it is no refusal.
     std::string refusal;
+    // find's second word is the key it looks for.
+    const std::size_t files =
+        info.command == ToolCommand::Find && raw.files.size() == 2 ? 1 : raw.files.size();
     if (info.command == ToolCommand::Diff)
         refusal = diffFilesRefusal(raw);
+    else if (info.command == ToolCommand::Find && raw.files.size() < 2)
+        refusal = "find needs a FILE and a KEY";
     else if (info.takesFile && raw.files.empty())
         refusal = name + " needs a FILE";
     else if (!info.takesFile && !raw.files.empty())
         refusal = name + " takes no FILE ('" + raw.files.front() + "')";
-    else if (raw.files.size() > 1)
+    else if (files > 1)
         refusal = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
     else if (info.takesFile && raw.files.front().empty())
         refusal = name + " needs a FILE, not ''";
@@ -659,6 +665,8 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     else if (!raw.files.empty())
         options.file = raw.files.front();
     options.git = raw.has(Option::Git);
+    if (info->command == ToolCommand::Find)
+        options.key = raw.files[1];
     if (raw.has(Option::Output))
         options.output = raw.output;
     if (raw.has(Option::Target)) {
@@ -747,6 +755,11 @@ Commands:
                   other side is listed; 'diff --git PATH' alone says the path is
                   unmerged; exit status 0 whether alike or different, as git
                   wants, and 2 for trouble, which stops git
+  find FILE KEY   print the key positions that hold KEY (alone, in a sequence
+                  or in the macro they call), one a line as dump names them;
+                  KEY is a caption (A, VolUp), another common name (Print
+                  Screen, Delete, Super) or a code (0x68); exit status 0 when
+                  a position holds it, 1 when none does
   convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
                   convert FILE to another table type, as Options, Change Table
                   Type does: to chip C, with matrix M and Combo where given,
@@ -802,7 +815,9 @@ Environment:
                      for files that come out the same on every run
 
 Exit status: 0 success (warnings allowed), 1 the file was rejected or the
-conversion refused, 2 a usage error or a file that cannot be read or written.
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
 diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
 cannot be read or that the reader rejects.
 )";

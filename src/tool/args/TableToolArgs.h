@@ -23,6 +23,7 @@ enum class ToolCommand {
     New,
     Dump,
     Diff,
+    Find,
     Convert,
     Devices,
     Download,
@@ -45,6 +46,7 @@ struct ToolOptions {
     // unmerged path) that git gives an external diff program
     std::vector<std::string> diffArgs;
     bool git = false;                  // --git
+    std::string key;                   // the key that find looks for, as the user names it
     std::optional<std::string> output; // -o
     std::optional<TableType> type;     // --chip, --matrix, --combo
     std::optional<Chip> target;        // --to

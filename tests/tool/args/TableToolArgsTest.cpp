@@ -22,6 +22,7 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         {"download", "keys.asm", "--device", "1", "--dry-run"},
         {"render", "k.asm", "--layout", "l.json", "--level", "1", "-o", "k.pdf"},
         {"dump", "k.asm", "--json", "--all-macros"},
+        {"find", "k.asm", "--", "-"},
         {"convert", "k.asm", "--to", "pentra", "--matrix", "20x12", "--list-all"},
         {"diff", "--json", "--git", "k.asm", "/dev/null", ".", ".", "b.asm", "12ab", "100644"},
         {"diff", "a.asm", "b.asm"},
@@ -32,6 +33,7 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         std::string none, stale = "stale error";
         ASSERT_TRUE(parseToolArguments(args, fresh, none)) << none;
         used.file = "old.asm";
+        used.key = "old key";
         used.device = 9;
         used.force = true;
         used.layout = "old.json";
@@ -44,6 +46,7 @@ TEST(TableToolArgs, AnErrorTheCallerHoldsIsNoRefusal) {
         EXPECT_TRUE(parseToolArguments(args, used, stale)) << stale;
         EXPECT_EQ(used.command, fresh.command);
         EXPECT_EQ(used.file, fresh.file);
+        EXPECT_EQ(used.key, fresh.key);
         EXPECT_EQ(used.output, fresh.output);
         EXPECT_EQ(used.type, fresh.type);
         EXPECT_EQ(used.device, fresh.device);

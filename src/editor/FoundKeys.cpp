@@ -1,0 +1,100 @@
+#include "editor/FoundKeys.h"
+
+#include "document/TableKeys.h"
+#include "editor/KeyGridWidget.h"
+#include "editor/TableEditor.h"
+#include "keys/KeyButton.h"
+#include "vocabulary/KeyCaption.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace tavrix {
+
+FoundKeys::FoundKeys(TableEditor& editor, QWidget* parent)
+    : QDockWidget(tr("Found Keys"), parent), m_editor(editor) {
+    setObjectName(QStringLiteral("foundKeys"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("foundKeysList"));
+    m_list->setAccessibleName(tr("Positions found"));
+    setWidget(m_list);
+    connect(m_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { goTo(m_list->row(item)); });
+    m_observer = m_editor.document().observe(
+        [this](const std::vector<KeyPosition>&, bool) { refresh(); });
+    hide();
+}
+
+FoundKeys::~FoundKeys() {
+    m_editor.document().forgetObserver(m_observer);
+}
+
+void FoundKeys::find(std::uint16_t code) {
+    m_code = code;
+    refresh();
+    setWindowTitle(tr("Found Keys: %1").arg(QString::fromStdString(keyCaptionText(code))));
+    if (!isVisible())
+        placeBesideWindow();
+    show();
+    if (!m_found.empty())
+        goTo(0);
+}
+
+void FoundKeys::placeBesideWindow() {
+    // Right of the main window where the screen has room, else left of it.
+    const QRect window = parentWidget()->window()->frameGeometry();
+    const QScreen* screen = parentWidget()->screen();
+    const QRect room = screen ? screen->availableGeometry() : window;
+    const int width = std::max(sizeHint().width(), 260);
+    const int left = window.right() + 1 + width <= room.right() ? window.right() + 1
+                                                                : std::max(room.left(), window.left() - width);
+    setGeometry(left, window.top(), width, std::min(window.height(), 320));
+}
+
+void FoundKeys::clear() {
+    m_code.reset();
+    refresh();
+    hide();
+}
+
+void FoundKeys::closeEvent(QCloseEvent* event) {
+    clear();
+    QDockWidget::closeEvent(event);
+}
+
+void FoundKeys::refresh() {
+    const TableDocument& document = m_editor.document();
+    m_found = m_code ? positionsWithKey(document.table(), *m_code) : std::vector<KeyPosition>{};
+    m_list->clear();
+    const Chip chip = document.table().tableType.chip;
+    for (const KeyPosition at : m_found) {
+        QString line = QString::fromStdString(positionName(at));
+        // The grid's button tells the keys in the words of its tooltip.
+        if (const KeyButton* button = m_editor.grid().button(chip, at))
+            line += QStringLiteral(": ") + button->keysInWords();
+        m_list->addItem(line);
+    }
+    m_editor.markKeys(m_found, foundKeyColour);
+    emit foundChanged();
+}
+
+void FoundKeys::go(int step) {
+    if (m_found.empty())
+        return;
+    const int count = static_cast<int>(m_found.size());
+    const int current = m_list->currentRow();
+    // From no row, forward is the first and back the last.
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
+    goTo(next);
+}
+
+void FoundKeys::goTo(int index) {
+    m_list->setCurrentRow(index);
+    m_editor.focusKey(m_found[static_cast<std::size_t>(index)]);
+}
+
+} // namespace tavrix
