@@ -45,10 +45,11 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.file == b.file && a.output == b.output && a.type == b.type && a.target == b.target &&
            a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
            a.noBackup == b.noBackup && a.layout == b.layout && a.level == b.level &&
-           a.allLevels == b.allLevels && a.layoutOptions == b.layoutOptions && a.json == b.json &&
-           a.allMacros == b.allMacros && a.vendorId == b.vendorId && a.allChips == b.allChips &&
-           a.chips == b.chips && a.reportMs == b.reportMs && a.watch == b.watch &&
-           a.count == b.count && a.log == b.log && a.diffArgs == b.diffArgs && a.git == b.git &&
+           a.allLevels == b.allLevels && a.layoutOptions == b.layoutOptions && a.width == b.width &&
+           a.dpi == b.dpi && a.paper == b.paper && a.json == b.json && a.allMacros == b.allMacros &&
+           a.vendorId == b.vendorId && a.allChips == b.allChips && a.chips == b.chips &&
+           a.reportMs == b.reportMs && a.watch == b.watch && a.count == b.count && a.log == b.log &&
+           a.diffArgs == b.diffArgs && a.git == b.git &&
            a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
@@ -92,10 +93,10 @@ bool takesDryRun(ToolCommand command) {
 }
 
 // The options that take a value, as the usage text names them.
-constexpr std::string_view valueOptions[] = {"--chip",      "--matrix",    "-o",          "--to",
-                                             "--device",    "--chips",     "--report-ms", "--count",
-                                             "--log",       "--fail-chip", "--layout",    "--level",
-                                             "--vendor-id", "--levels",    "--option"};
+constexpr std::string_view valueOptions[] = {
+    "--chip",      "--matrix", "-o",       "--to",        "--device", "--chips",
+    "--report-ms", "--count",  "--log",    "--fail-chip", "--layout", "--level",
+    "--vendor-id", "--levels", "--option", "--width",     "--dpi",    "--paper"};
 constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",  "--watch",
                                             "--force", "--no-backup", "--json", "--all-macros",
                                             "--git",   "-h",          "--help", "--version"};
@@ -182,6 +183,12 @@ std::vector<std::string> writeArguments(const ToolOptions& options, bool joined)
         add("--levels", "all");
     for (const auto& [group, option] : options.layoutOptions)
         add("--option", std::to_string(group) + "," + std::to_string(option));
+    if (options.width)
+        add("--width", std::to_string(*options.width));
+    if (options.dpi)
+        add("--dpi", std::to_string(*options.dpi));
+    if (options.paper)
+        add("--paper", *options.paper);
     if (options.json)
         args.emplace_back("--json");
     if (options.allMacros)
@@ -255,7 +262,7 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     REQUIRE(!options.noBackup || options.command == ToolCommand::Save ||
             options.command == ToolCommand::Convert || options.command == ToolCommand::New);
     REQUIRE((!options.layout && !options.level && !options.allLevels &&
-             options.layoutOptions.empty()) ||
+             options.layoutOptions.empty() && !options.width && !options.dpi && !options.paper) ||
             rules.takesLayout);
     REQUIRE(!(options.level && options.allLevels));
     for (const auto& [group, option] : options.layoutOptions)

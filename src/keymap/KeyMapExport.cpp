@@ -26,8 +26,6 @@ namespace {
 
 constexpr int pdfResolution = 600; // dots per inch of the PDF's coordinates
 constexpr double pageMarginMm = 10;
-// A PNG larger than this on a side is no key map anyone prints or views.
-constexpr int maxPngSide = 16000;
 
 QString cannotWrite(const QString& path, const QString& why) {
     return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
@@ -51,21 +49,21 @@ bool checkLevels(const KeyMapDrawing& drawing, const std::vector<int>& levels, Q
     return true;
 }
 
-bool writePdf(const KeyMapDrawing& drawing, QBuffer& file, const std::vector<int>& levels) {
+bool writePdf(const KeyMapDrawing& drawing, QBuffer& file, const std::vector<int>& levels,
+              const QPageSize& paper) {
     QPdfWriter writer(&file);
     writer.setResolution(pdfResolution);
     writer.setTitle(drawing.title());
     writer.setCreator(QStringLiteral("Tavrix Table Editor"));
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4),
-                    keyMapWantsLandscape(drawing) ? QPageLayout::Landscape : QPageLayout::Portrait,
-                    QMarginsF(pageMarginMm, pageMarginMm, pageMarginMm, pageMarginMm),
-                    QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(
+        paper, keyMapWantsLandscape(drawing) ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(pageMarginMm, pageMarginMm, pageMarginMm, pageMarginMm),
+        QPageLayout::Millimeter));
     return paintKeyMapPages(drawing, writer, levels);
 }
 
-bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level) {
-    const QSize size = drawing.pixelSize(keyMapPixelsPerKey);
+bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level, double pixelsPerKey) {
+    const QSize size = drawing.pixelSize(pixelsPerKey);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(size);
@@ -82,14 +80,15 @@ bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level) {
     return painter.end();
 }
 
-bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, QString& why) {
-    const QSize size = drawing.pixelSize(keyMapPixelsPerKey);
-    if (const int longest = std::max(size.width(), size.height()); longest > maxPngSide) {
+bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, double pixelsPerKey,
+              QString& why) {
+    const QSize size = drawing.pixelSize(pixelsPerKey);
+    if (const int longest = std::max(size.width(), size.height()); longest > maxImageSide) {
         why = QStringLiteral("the drawing would be %1 px %2; a PNG is made up to %3 px on a side")
                   .arg(QLocale().toString(longest),
                        size.width() >= size.height() ? QStringLiteral("wide")
                                                      : QStringLiteral("high"),
-                       QLocale().toString(maxPngSide));
+                       QLocale().toString(maxImageSide));
         return false;
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -107,7 +106,35 @@ bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, QString& w
     return image.save(&file, "PNG");
 }
 
+// Pixels across one key for an image of `size`.
+double scaleOf(const KeyMapDrawing& drawing, const KeyMapSize& size) {
+    if (size.pngWidth) {
+        const QSize natural = drawing.pixelSize(keyMapPixelsPerKey);
+        return natural.width() > 0 ? keyMapPixelsPerKey * *size.pngWidth / natural.width()
+                                   : keyMapPixelsPerKey;
+    }
+    // A key's pitch is 19.05 mm, three quarters of an inch.
+    if (size.dpi)
+        return *size.dpi * 0.75;
+    return keyMapPixelsPerKey;
+}
+
 } // namespace
+
+QPageSize localePaper() {
+    // Where the custom is inches, the paper is Letter.
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+std::optional<QPageSize> paperNamed(const QString& name) {
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const QPageSize paper(static_cast<QPageSize::PageSizeId>(id));
+        if (paper.isValid() && paper.key().compare(name, Qt::CaseInsensitive) == 0)
+            return paper;
+    }
+    return std::nullopt;
+}
 
 std::vector<int> allLevels(const KeyMapDrawing& drawing) {
     std::vector<int> levels;
@@ -136,7 +163,7 @@ bool paintKeyMapPages(const KeyMapDrawing& drawing, QPagedPaintDevice& device,
 }
 
 bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat format,
-                 const std::vector<int>& levels, QString& error) {
+                 const std::vector<int>& levels, QString& error, const KeyMapSize& size) {
     if (!checkLevels(drawing, levels, error))
         return false;
     if (const QString why = drawing.tooLarge(); !why.isEmpty()) {
@@ -153,13 +180,13 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
     QString notDrawn = QStringLiteral("the drawing could not be made");
     switch (format) {
     case KeyMapFormat::Pdf:
-        drawn = writePdf(drawing, buffer, levels);
+        drawn = writePdf(drawing, buffer, levels, size.paper.value_or(localePaper()));
         break;
     case KeyMapFormat::Svg:
-        drawn = writeSvg(drawing, buffer, levels.front());
+        drawn = writeSvg(drawing, buffer, levels.front(), scaleOf(drawing, size));
         break;
     case KeyMapFormat::Png:
-        drawn = writePng(drawing, buffer, levels.front(), notDrawn);
+        drawn = writePng(drawing, buffer, levels.front(), scaleOf(drawing, size), notDrawn);
         break;
     }
     buffer.close();

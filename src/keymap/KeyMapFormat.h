@@ -11,6 +11,10 @@ namespace tavrix {
 
 enum class KeyMapFormat { Pdf, Svg, Png };
 
+// The widest or highest image a key map is made as, in pixels: larger is no
+// key map anyone views or prints, and takes gigabytes.
+inline constexpr int maxImageSide = 16000;
+
 // ".pdf", ".svg" or ".png" in any case; nullopt for any other name, and for
 // a name that is nothing but the extension's dot and letters after a folder.
 inline std::optional<KeyMapFormat> keyMapFormatOf(std::string_view path) {

@@ -115,8 +115,18 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
         levels = {KeyMapDrawing::everyLevel};
     else if (!options.level && format == KeyMapFormat::Pdf)
         levels = allLevels(drawing);
+    KeyMapSize size{options.width, options.dpi, std::nullopt};
+    if (options.paper) {
+        size.paper = paperNamed(QString::fromStdString(*options.paper));
+        if (!size.paper) {
+            printToolError("no paper is named '" + *options.paper +
+                           "' (A4, Letter, Legal, A3, A5, B5, Tabloid...)");
+            return exitUsage;
+        }
+    }
     QString error;
-    if (!writeKeyMap(drawing, platform::fromLocalPath(*options.output), format, levels, error)) {
+    if (!writeKeyMap(drawing, platform::fromLocalPath(*options.output), format, levels, error,
+                     size)) {
         printToolError(error.toStdString());
         return exitUsage;
     }

@@ -391,6 +391,46 @@ TEST_F(KeyMapExportTest, ALayoutFarBeyondAnyKeyboardIsRefused) {
     EXPECT_FALSE(QFile::exists(path("far")));
 }
 
+KeyMapSize widthOf(int pixels) {
+    KeyMapSize size;
+    size.pngWidth = pixels;
+    return size;
+}
+
+KeyMapSize dpiOf(int dpi) {
+    KeyMapSize size;
+    size.dpi = dpi;
+    return size;
+}
+
+// An image as wide as asked, or at the resolution asked; a PDF on the paper
+// named, else on the locale's.
+TEST_F(KeyMapExportTest, SizeAndPaperAreTheUsers) {
+    const KeyMapDrawing drawing(threeLevels(), "macros.asm");
+    QString error;
+    ASSERT_TRUE(
+        writeKeyMap(drawing, path("wide.png"), KeyMapFormat::Png, {0}, error, widthOf(1000)));
+    EXPECT_EQ(QImage(path("wide.png")).width(), 1000);
+    ASSERT_TRUE(
+        writeKeyMap(drawing, path("fine.png"), KeyMapFormat::Png, {0}, error, dpiOf(192)));
+    // 192 dpi is twice the natural 96.
+    EXPECT_NEAR(QImage(path("fine.png")).width(), 2 * drawing.pixelSize(keyMapPixelsPerKey).width(),
+                2);
+    EXPECT_FALSE(
+        writeKeyMap(drawing, path("huge.png"), KeyMapFormat::Png, {0}, error, widthOf(15000)));
+    EXPECT_TRUE(error.contains(QStringLiteral("px high"))) << error.toStdString();
+
+    EXPECT_EQ(paperNamed(QStringLiteral("letter"))->id(), QPageSize::Letter);
+    EXPECT_EQ(paperNamed(QStringLiteral("A4"))->id(), QPageSize::A4);
+    EXPECT_FALSE(paperNamed(QStringLiteral("napkin")));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(localePaper().id(), QPageSize::Letter);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(localePaper().id(), QPageSize::A4);
+    QLocale::setDefault(before);
+}
+
 // A split backspace chosen is drawn where the whole one stands.
 TEST(KeyMapDrawingTest, AChosenOptionStandsInPlaceOfOptionZero) {
     QString error;

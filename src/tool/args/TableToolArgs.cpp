@@ -43,7 +43,10 @@ enum class Option {
     ListAll,
     Git,
     LayoutOption,
-    Levels
+    Levels,
+    Width,
+    Dpi,
+    Paper
 };
 using Options = unsigned;
 
@@ -67,7 +70,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 25> optionTable = {{
+constexpr std::array<OptionInfo, 28> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -88,6 +91,9 @@ constexpr std::array<OptionInfo, 25> optionTable = {{
     {"--level", Option::Level, true, {}},
     {"--levels", Option::Levels, true, {}},
     {"--option", Option::LayoutOption, true, {}},
+    {"--width", Option::Width, true, {}},
+    {"--dpi", Option::Dpi, true, {}},
+    {"--paper", Option::Paper, true, {}},
     {"--vendor-id", Option::VendorId, true, {}},
     {"--json", Option::Json, false, {}},
     {"--all-macros", Option::AllMacros, false, {}},
@@ -139,7 +145,8 @@ constexpr std::array<CommandInfo, 11> commands = {{
      0, Refusal::AsTyped},
     {"render", ToolCommand::Render, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level) |
-         bitOf(Option::Levels) | bitOf(Option::LayoutOption),
+         bitOf(Option::Levels) | bitOf(Option::LayoutOption) | bitOf(Option::Width) |
+         bitOf(Option::Dpi) | bitOf(Option::Paper),
      bitOf(Option::Output), Refusal::AfterReading},
     {"udev-rule", ToolCommand::UdevRule, false, bitOf(Option::VendorId), 0, Refusal::AsTyped},
 }};
@@ -172,7 +179,8 @@ template <std::size_t N> std::string joinNames(const std::array<std::string_view
 struct RawOptions {
     Options given = 0;
     std::vector<std::string> files;
-    std::string output, chip, matrix, target, layout, log;
+    std::string output, chip, matrix, target, layout, log, paper;
+    int width = 0, dpi = 0;
     std::size_t device = 0;
     std::size_t chips = 0;
     std::size_t count = 0;
@@ -217,7 +225,11 @@ struct RawOptions {
         case Option::Git:
         case Option::LayoutOption:
         case Option::Levels:
+        case Option::Width:
+        case Option::Dpi:
             break;
+        case Option::Paper:
+            return &paper;
         }
         return nullptr;
     }
@@ -257,6 +269,14 @@ std::string_view nameOf(Option option) {
         if (info.option == option)
             return info.name;
     return {};
+}
+
+// A whole number from `low` to `high`, nothing else.
+bool parseBoundedNumber(const std::string& text, int low, int high, int& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    return !text.empty() && failure == std::errc{} && stop == end && number >= low &&
+           number <= high;
 }
 
 // "GROUP,OPTION" of a layout's alternatives, each from 0 to 63; a later
@@ -376,6 +396,17 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         }
         if (taken && option->option == Option::Layout && value->empty()) {
             error = "--layout needs a file name, not ''";
+            return false;
+        }
+        if (taken && option->option == Option::Width &&
+            !parseBoundedNumber(*value, 1, maxImageSide, raw.width)) {
+            error = "--width needs a number of pixels from 1 to " + std::to_string(maxImageSide) +
+                    ", not '" + *value + "'";
+            return false;
+        }
+        if (taken && option->option == Option::Dpi &&
+            !parseBoundedNumber(*value, 10, 2400, raw.dpi)) {
+            error = "--dpi needs a number of pixels per inch from 10 to 2400, not '" + *value + "'";
             return false;
         }
         if (taken && option->option == Option::Levels && *value != "all") {
@@ -715,6 +746,16 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         error = "--level draws one level and --levels all every level on each key; give one";
         return false;
     }
+    if (raw.has(Option::Width) && raw.has(Option::Dpi)) {
+        error = "--width and --dpi both set the image's size; give one";
+        return false;
+    }
+    if (raw.has(Option::Width))
+        options.width = raw.width;
+    if (raw.has(Option::Dpi))
+        options.dpi = raw.dpi;
+    if (raw.has(Option::Paper))
+        options.paper = raw.paper;
     options.allLevels = raw.has(Option::Levels);
     options.layoutOptions = raw.layoutOptions;
     options.json = raw.has(Option::Json);
@@ -770,6 +811,7 @@ Commands:
                   --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
          [--level N | --levels all] [--option GROUP,OPTION]...
+         [--width W | --dpi D] [--paper P]
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
                   positions; the format follows OUT's extension
@@ -797,6 +839,12 @@ Options:
                   in the middle, FN1 and FN2 in corners, each in its colour
   --option G,O    render draws option O of the layout's group G (from 0) in
                   place of option 0; once for each group
+  --width W       render makes a PNG or SVG W pixels wide
+  --dpi D         render makes a PNG or SVG at D pixels per inch, a key being
+                  3/4 inch (96 without --width or --dpi)
+  --paper P       render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
+                  without it the paper of the locale: Letter where that is the
+                  custom, else A4
   --all-macros    let dump list every macro, '(unused)' for one no key calls
   --json          let check, dump and diff write one JSON object (see below)
   --git           take git's arguments for an external diff program (diff

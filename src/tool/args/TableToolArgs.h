@@ -70,8 +70,11 @@ struct ToolOptions {
     bool allLevels = false;              // --levels all: every level on each key, one page
     // --option GROUP,OPTION: the layout alternatives render draws, in order given
     std::vector<std::pair<int, int>> layoutOptions;
-    bool json = false;                   // --json: check and dump write one JSON object
-    bool allMacros = false;              // --all-macros: dump lists unused macros too
+    std::optional<int> width;         // --width: a PNG's or SVG's pixels across
+    std::optional<int> dpi;           // --dpi: a PNG's or SVG's pixels per inch
+    std::optional<std::string> paper; // --paper: a PDF's paper, by name
+    bool json = false;                // --json: check and dump write one JSON object
+    bool allMacros = false;           // --all-macros: dump lists unused macros too
     // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule
     std::optional<std::uint16_t> vendorId;
 };

@@ -162,6 +162,11 @@ TEST(TableToolArgs, RenderTakesItsLayoutAndLevel) {
         << error;
     EXPECT_TRUE(options.allLevels);
     EXPECT_EQ(options.layoutOptions, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}));
+    ASSERT_TRUE(parseToolArguments(
+        {"render", "k.asm", "--width", "800", "--paper", "Letter", "-o", "k.png"}, options, error))
+        << error;
+    EXPECT_EQ(options.width, 800);
+    EXPECT_EQ(options.paper, "Letter");
 
     const struct {
         std::vector<std::string> args;
@@ -177,6 +182,12 @@ TEST(TableToolArgs, RenderTakesItsLayoutAndLevel) {
          "--levels takes 'all' (every level on each key), not '2'"},
         {{"render", "k.asm", "--levels", "all", "--level", "1", "-o", "k.pdf"},
          "--level draws one level and --levels all every level on each key; give one"},
+        {{"render", "k.asm", "--width", "0", "-o", "k.png"},
+         "--width needs a number of pixels from 1 to 16000, not '0'"},
+        {{"render", "k.asm", "--dpi", "96dpi", "-o", "k.png"},
+         "--dpi needs a number of pixels per inch from 10 to 2400, not '96dpi'"},
+        {{"render", "k.asm", "--dpi", "96", "--width", "100", "-o", "k.png"},
+         "--width and --dpi both set the image's size; give one"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.error);
