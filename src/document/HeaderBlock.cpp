@@ -1,5 +1,7 @@
 #include "document/HeaderBlock.h"
 
+#include <sstream>
+
 #include <algorithm>
 
 namespace tavrix {
@@ -145,9 +147,60 @@ void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const C
     setLayoutOfTable(lines, layout);
 }
 
-std::string layoutOfTable(const std::vector<std::string>& lines) {
+namespace {
+
+constexpr std::string_view optionsMark = " | options ";
+
+// The layout line's text behind its prefix, split at the options' mark:
+// the path, and the options' text (empty when none).
+std::pair<std::string, std::string> layoutLineParts(const std::vector<std::string>& lines) {
     const int at = findLineStartingWith(lines, layoutPrefix);
-    return at < 0 ? std::string() : lines[static_cast<std::size_t>(at)].substr(layoutPrefix.size());
+    if (at < 0)
+        return {};
+    const std::string rest = lines[static_cast<std::size_t>(at)].substr(layoutPrefix.size());
+    const std::size_t mark = rest.rfind(optionsMark);
+    if (mark == std::string::npos)
+        return {rest, {}};
+    return {rest.substr(0, mark), rest.substr(mark + optionsMark.size())};
+}
+
+} // namespace
+
+std::string layoutOfTable(const std::vector<std::string>& lines) {
+    return layoutLineParts(lines).first;
+}
+
+std::vector<int> layoutOptionsOfTable(const std::vector<std::string>& lines) {
+    std::vector<int> chosen;
+    std::istringstream words(layoutLineParts(lines).second);
+    for (std::string word; words >> word;) {
+        int group = 0, option = 0;
+        char comma = 0;
+        std::istringstream pair(word);
+        // A pair that does not read is left out: the layout shows option 0.
+        if (!(pair >> group >> comma >> option) || comma != ',' || !pair.eof() || group < 0 ||
+            group > maxLayoutOption || option < 0 || option > maxLayoutOption)
+            continue;
+        if (chosen.size() <= static_cast<std::size_t>(group))
+            chosen.resize(static_cast<std::size_t>(group) + 1, 0);
+        chosen[static_cast<std::size_t>(group)] = option;
+    }
+    return chosen;
+}
+
+void setLayoutOptionsOfTable(std::vector<std::string>& lines, const std::vector<int>& chosen) {
+    const int at = findLineStartingWith(lines, layoutPrefix);
+    if (at < 0)
+        return;
+    std::string line = std::string(layoutPrefix) + layoutOfTable(lines);
+    std::string pairs;
+    for (std::size_t group = 0; group < chosen.size(); ++group)
+        if (chosen[group] != 0)
+            pairs += (pairs.empty() ? "" : " ") + std::to_string(group) + ',' +
+                     std::to_string(chosen[group]);
+    if (!pairs.empty())
+        line += std::string(optionsMark) + pairs;
+    lines[static_cast<std::size_t>(at)] = line;
 }
 
 void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path) {
@@ -157,7 +210,11 @@ void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path) 
             lines.erase(lines.begin() + at);
         return;
     }
-    const std::string line = std::string(layoutPrefix) + path;
+    // The options chosen stay with the line: the same layout named from
+    // another folder keeps them.
+    const std::string options = layoutLineParts(lines).second;
+    const std::string line = std::string(layoutPrefix) + path +
+                             (options.empty() ? "" : std::string(optionsMark) + options);
     if (at >= 0) {
         lines[static_cast<std::size_t>(at)] = line;
         return;

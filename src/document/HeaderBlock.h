@@ -49,6 +49,18 @@ std::string layoutOfTable(const std::vector<std::string>& lines);
 // where there is none); an empty path removes the line. No other line moves.
 void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path);
 
+// The largest group and option number of a layout's alternatives.
+inline constexpr int maxLayoutOption = 63;
+
+// The options chosen in the layout's alternatives (split backspace, ISO
+// Enter...), kept behind the path on the same line as
+// "; Layout: sixty.json | options 0,1 2,1" (group,option from 0): entry g is
+// group g's option, 0 for a group not named. Empty when none is chosen.
+std::vector<int> layoutOptionsOfTable(const std::vector<std::string>& lines);
+// Keeps `chosen` on the layout line; all of option 0 takes them off. Nothing
+// changes without a layout line.
+void setLayoutOptionsOfTable(std::vector<std::string>& lines, const std::vector<int>& chosen);
+
 // Sets the table's type and Length from the chip and matrix lines and answers
 // true; answers false and changes nothing when the lines name no type that
 // exists (no chip line and no matrix line, or a combination without levels).

@@ -223,6 +223,19 @@ void TableDocument::setLayoutPath(const std::string& path) {
     m_modified = true;
 }
 
+std::vector<int> TableDocument::layoutOptions() const {
+    return layoutOptionsOfTable(m_sourceLines);
+}
+
+void TableDocument::setLayoutOptions(const std::vector<int>& chosen) {
+    std::vector<std::string> lines = m_sourceLines;
+    setLayoutOptionsOfTable(lines, chosen);
+    if (lines == m_sourceLines)
+        return;
+    m_sourceLines = std::move(lines);
+    m_modified = true;
+}
+
 bool TableDocument::convertTo(Chip chip) {
     if (!loaded() || !convertTableType(m_table, chip, m_reporter))
         return false;

@@ -131,6 +131,10 @@ public:
     // with a line break, which would split the line, changes nothing.
     std::string layoutPath() const;
     void setLayoutPath(const std::string& path);
+    // The options chosen in the layout's alternatives, kept on its line:
+    // entry g is group g's option.
+    std::vector<int> layoutOptions() const;
+    void setLayoutOptions(const std::vector<int>& chosen);
 
     // Converts the image to `chip`, rewrites the header and the data lines and
     // marks the table modified. A refusal is reported and changes nothing;

@@ -41,12 +41,6 @@ const KeyLayout* LayoutChoice::layout() const {
     return &*m_layout;
 }
 
-void LayoutChoice::chooseOption(std::size_t group, int option) {
-    if (m_options.size() <= group)
-        m_options.resize(group + 1, 0);
-    m_options[group] = option;
-}
-
 QString LayoutChoice::fileOfTable(const TableDocument& document) {
     const std::string line = document.layoutPath();
     if (line.empty() || !document.loaded())
@@ -78,7 +72,6 @@ void LayoutChoice::forget() {
     m_file.clear();
     m_followed.clear();
     m_layout.reset();
-    m_options.clear();
 }
 
 bool LayoutChoice::follow(const TableDocument& document, QWidget* parent) {
@@ -88,7 +81,6 @@ bool LayoutChoice::follow(const TableDocument& document, QWidget* parent) {
     m_followed = file;
     if (!file.isEmpty() && file != m_file) {
         m_file = file;
-        m_options.clear();
         m_layout = read(file, document.table().tableType.matrix, parent);
     }
     return true;
@@ -97,7 +89,6 @@ bool LayoutChoice::follow(const TableDocument& document, QWidget* parent) {
 void LayoutChoice::use(const QString& file, KeyLayout layout) {
     m_file = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     m_layout = std::move(layout);
-    m_options.clear();
     // The layout read anew may differ from the one shown before, also when
     // the header already names it.
     m_followed.clear();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The keyboard layout a table's header names: which file, what it held when
-// it was read, and the option chosen in each of its groups. The header line
-// names the file relative to the table's folder.
+// The keyboard layout a table's header names: which file, and what it held
+// when it was read. The header line names the file relative to the table's
+// folder, and keeps the options chosen in its alternatives.
 
 #include "document/TableDocument.h"
 #include "layout/KeyLayout.h"
@@ -22,8 +22,6 @@ class LayoutChoice {
 public:
     // The layout the header names, when it could be read.
     const KeyLayout* layout() const;
-    const std::vector<int>& options() const { return m_options; }
-    void chooseOption(std::size_t group, int option);
     // The layout file read last, absolute; empty before any.
     QString file() const { return m_file; }
 
@@ -52,7 +50,6 @@ private:
     QString m_file;
     QString m_followed;
     std::optional<KeyLayout> m_layout;
-    std::vector<int> m_options;
 };
 
 // Each option group's name, then the names of its options: as many as its

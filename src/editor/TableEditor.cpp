@@ -201,7 +201,7 @@ void TableEditor::showStep(std::optional<KeyPosition> focus) {
         showTable();
     // The keys are shown already: the document told the buttons. Choosing
     // a layout is a step too.
-    else if (followLayoutLine())
+    else if (followLayoutLine() || layoutOptions() != m_shownOptions)
         arrangeView();
     emit stepShown(typeChanged);
     if (focus)
@@ -387,6 +387,8 @@ bool TableEditor::useLayoutFile(const QString& file) {
         return false;
     m_layouts.use(file, std::move(*layout));
     recordStep(tr("Choose Layout"), [&] {
+        // Another layout has other alternatives.
+        m_document.setLayoutOptions({});
         m_document.setLayoutPath(platform::toLocalPath(line));
         followLayoutLine();
         arrangeView();
@@ -395,8 +397,16 @@ bool TableEditor::useLayoutFile(const QString& file) {
 }
 
 void TableEditor::chooseLayoutOption(std::size_t group, int option) {
-    m_layouts.chooseOption(group, option);
-    arrangeView();
+    std::vector<int> chosen = layoutOptions();
+    if (chosen.size() <= group)
+        chosen.resize(group + 1, 0);
+    chosen[group] = option;
+    // Kept in the table's header, so that the table opens as it was left;
+    // a step of its own, as choosing the layout is.
+    recordStep(tr("Choose Layout Option"), [&] {
+        m_document.setLayoutOptions(chosen);
+        arrangeView();
+    });
 }
 
 void TableEditor::setViewChoice(ViewChoice choice) {
@@ -412,6 +422,7 @@ void TableEditor::arrangeView() {
     m_layoutShown = layoutWanted;
     m_gridShown = !layoutWanted || m_viewChoice == ViewChoice::GridAndLayout;
     m_layoutView->clear();
+    m_shownOptions = layoutOptions();
     if (layoutWanted) {
         m_layoutView->showLayout(*layout, layoutOptions(), m_document);
         m_layoutView->setCurrentIndex(level);

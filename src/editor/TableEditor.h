@@ -92,7 +92,9 @@ public:
     const KeyLayout* shownLayout() const { return m_layoutShown ? tableLayout() : nullptr; }
     // The keys of the layout shown that lie outside the table's matrix.
     std::vector<const LayoutKey*> keysOutsideMatrix() const;
-    const std::vector<int>& layoutOptions() const { return m_layouts.options(); }
+    // The options chosen in the layout's alternatives, as the table's
+    // layout line keeps them.
+    std::vector<int> layoutOptions() const { return m_document.layoutOptions(); }
     void chooseLayoutOption(std::size_t group, int option);
     // The layout file read last, absolute; empty before any.
     QString layoutFile() const { return m_layouts.file(); }
@@ -177,6 +179,7 @@ private:
     LayoutView* m_layoutView = nullptr;
     LayoutChoice m_layouts;
     ViewChoice m_viewChoice = ViewChoice::Grid;
+    std::vector<int> m_shownOptions; // the layout options the view shows
     bool m_layoutShown = false;
     bool m_gridShown = true;
     std::vector<KeyPosition> m_marked;

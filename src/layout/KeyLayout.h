@@ -7,6 +7,7 @@
 // legend "group,option" marks a key that belongs to one option of an
 // alternative part of the layout.
 
+#include "document/HeaderBlock.h"
 #include "document/TableTypes.h"
 
 #include <QByteArray>
@@ -70,7 +71,6 @@ struct KeyLayout {
 
 // The largest matrix position, group and option number a layout may name.
 inline constexpr int maxLayoutPosition = 999;
-inline constexpr int maxLayoutOption = 63;
 // A legend longer than this is cut: no key cap holds more.
 inline constexpr qsizetype maxLegendLength = 40;
 // The largest size, offset, rotation origin or angle a property may give.

@@ -65,10 +65,11 @@ std::optional<std::string> layoutPath(const ToolOptions& options, const TableDoc
     return (std::filesystem::path(options.file).parent_path() / named).string();
 }
 
-// The option each group shows, as KeyLayout::shownKeys takes them: 0 for
-// a group not named, the last choice for one named twice.
-std::vector<int> chosenOptions(const std::vector<std::pair<int, int>>& given) {
-    std::vector<int> chosen;
+// The option each group shows, as KeyLayout::shownKeys takes them: those
+// the table's layout line keeps, each --option over them (the last for a
+// group named twice), 0 for a group named nowhere.
+std::vector<int> chosenOptions(std::vector<int> chosen,
+                               const std::vector<std::pair<int, int>>& given) {
     for (const auto& [group, option] : given) {
         if (static_cast<std::size_t>(group) >= chosen.size())
             chosen.resize(static_cast<std::size_t>(group) + 1, 0);
@@ -106,8 +107,10 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
     }
 
     const RenderApplication application;
-    const KeyMapDrawing drawing(document.table(), document.fileName(), layout ? &*layout : nullptr,
-                                chosenOptions(options.layoutOptions));
+    const KeyMapDrawing drawing(
+        document.table(), document.fileName(), layout ? &*layout : nullptr,
+        chosenOptions(options.layout ? std::vector<int>{} : document.layoutOptions(),
+                      options.layoutOptions));
     // The parser let only a known extension through.
     const KeyMapFormat format = *keyMapFormatOf(*options.output);
     std::vector<int> levels{options.level.value_or(0)};

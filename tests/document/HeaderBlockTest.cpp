@@ -210,5 +210,37 @@ TEST(HeaderBlock, TheLayoutLineStaysInTheBlock) {
     EXPECT_EQ(layoutOfTable(lines), "");
 }
 
+// The options chosen ride on the layout line behind its path.
+TEST(HeaderBlock, TheLayoutLineKeepsTheOptionsChosen) {
+    Lines lines = {"; Layout: my | keys.json"};
+    EXPECT_TRUE(layoutOptionsOfTable(lines).empty());
+    setLayoutOptionsOfTable(lines, {1, 0, 2});
+    EXPECT_EQ(lines[0], "; Layout: my | keys.json | options 0,1 2,2");
+    EXPECT_EQ(layoutOfTable(lines), "my | keys.json");
+    EXPECT_EQ(layoutOptionsOfTable(lines), (std::vector<int>{1, 0, 2}));
+    // The same layout named from elsewhere keeps them; option 0 everywhere
+    // takes them off.
+    setLayoutOfTable(lines, "../my | keys.json");
+    EXPECT_EQ(lines[0], "; Layout: ../my | keys.json | options 0,1 2,2");
+    setLayoutOptionsOfTable(lines, {0, 0});
+    EXPECT_EQ(lines[0], "; Layout: ../my | keys.json");
+
+    // What a hand wrote that does not read is passed over.
+    const struct {
+        const char* line;
+        std::vector<int> chosen;
+    } cases[] = {
+        {"; Layout: k.json | options 1,1 0,2", {2, 1}},
+        {"; Layout: k.json | options 0,1 x 3,x 99,1 1,64 2,-1 0,2", {2}},
+        {"; Layout: k.json | options ", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layoutOptionsOfTable({c.line}), c.chosen) << c.line;
+    // Without a layout line nothing is kept.
+    Lines none = {"\tdb 1"};
+    setLayoutOptionsOfTable(none, {1});
+    EXPECT_EQ(none, Lines{"\tdb 1"});
+}
+
 } // namespace
 } // namespace tavrix

@@ -264,7 +264,24 @@ TEST_F(KeyboardLayoutView, OptionsChooseWhichKeysShow) {
     EXPECT_EQ(window->layoutOptions(), std::vector<int>{1});
     EXPECT_EQ(button({0, 6, 1})->width(), 40);
     EXPECT_TRUE(onLayout({0, 6, 2}));
-    EXPECT_FALSE(window->modified()) << "options are the view's, not the table's";
+    // The header keeps the choice, so that the table opens as it was left;
+    // it is a step like any other.
+    EXPECT_TRUE(window->modified());
+    const std::vector<std::string>& lines = window->document().sourceLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "; Layout: layouts/numpad.json | options 0,1"),
+              lines.end());
+    EXPECT_EQ(layoutLine(), "layouts/numpad.json");
+    trigger("actionUndo");
+    EXPECT_TRUE(window->layoutOptions().empty());
+    EXPECT_FALSE(onLayout({0, 6, 2}));
+    trigger("actionRedo");
+    EXPECT_TRUE(onLayout({0, 6, 2}));
+    trigger("actionSave");
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    window->openFile(pathIn(QStringLiteral("keys.asm")));
+    EXPECT_EQ(window->layoutOptions(), std::vector<int>{1});
+    EXPECT_TRUE(onLayout({0, 6, 2}));
+    EXPECT_EQ(button({0, 6, 1})->width(), 40);
 }
 
 TEST_F(KeyboardLayoutView, ATableThatNamesItsLayoutOpensInIt) {

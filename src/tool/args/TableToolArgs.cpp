@@ -279,7 +279,7 @@ bool parseBoundedNumber(const std::string& text, int low, int high, int& number)
            number <= high;
 }
 
-// "GROUP,OPTION" of a layout's alternatives, each from 0 to 63; a later
+// "GROUP,OPTION" of a layout's alternatives, each from 0 to maxLayoutOption; a later
 // choice for the same group replaces an earlier one.
 bool parseLayoutOption(const std::string& text, std::vector<std::pair<int, int>>& chosen) {
     const std::size_t comma = text.find(',');
@@ -290,8 +290,8 @@ bool parseLayoutOption(const std::string& text, std::vector<std::pair<int, int>>
     const auto [groupEnd, groupFailure] = std::from_chars(text.data(), text.data() + comma, group);
     const auto [optionEnd, optionFailure] = std::from_chars(text.data() + comma + 1, end, option);
     if (groupFailure != std::errc{} || groupEnd != text.data() + comma ||
-        optionFailure != std::errc{} || optionEnd != end || group < 0 || group > 63 || option < 0 ||
-        option > 63)
+        optionFailure != std::errc{} || optionEnd != end || group < 0 || group > maxLayoutOption ||
+        option < 0 || option > maxLayoutOption)
         return false;
     chosen.emplace_back(group, option);
     return true;
