@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace tavrix {
 namespace {
@@ -48,6 +49,7 @@ const QColor faint(0x80, 0x80, 0x80);
 // to read at a small size, and told apart without colour by their corner.
 const QColor levelInks[] = {ink, QColor(0x1a, 0x55, 0xb0), QColor(0xa8, 0x32, 0x1e)};
 constexpr double cornerHeight = 0.16; // an upper level's caption on a key
+constexpr double listLine = 0.3;      // a line of the list of macros
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -162,6 +164,35 @@ QStringList KeyMapDrawing::caption(KeyPosition at) const {
     return lines;
 }
 
+QStringList KeyMapDrawing::keyCaption(KeyPosition at) const {
+    // A macro's keys are listed under the drawing: on the key its number.
+    if (const PositionKeys held = keysAt(m_table, at); held.macro > 0)
+        return {QStringLiteral("M%1").arg(held.macro)};
+    return caption(at);
+}
+
+QStringList KeyMapDrawing::macroList(int level) const {
+    std::map<int, QString> lines;
+    forEachPosition(m_table.tableType, [&](KeyPosition at) {
+        if (level != everyLevel && at.level != level)
+            return;
+        const PositionKeys held = keysAt(m_table, at);
+        if (held.macro == 0 || lines.count(held.macro))
+            return;
+        QStringList keys = caption(at);
+        keys.removeFirst(); // "Macro 4 (typing)"
+        lines[held.macro] =
+            QStringLiteral("M%1%2: %3")
+                .arg(held.macro)
+                .arg(held.stable ? QString() : QStringLiteral(" (typing)"))
+                .arg(keys.isEmpty() ? QStringLiteral("(empty)") : keys.join(QStringLiteral(", ")));
+    });
+    QStringList list;
+    for (const auto& [number, line] : lines)
+        list << line;
+    return list;
+}
+
 std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
     const TableType type = m_table.tableType;
     const int rows = matrixRows(type.matrix);
@@ -174,7 +205,7 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
                 key.rect = QRectF(column - 1, row - 1, 1, 1);
                 key.position = KeyPosition{level, row, column};
                 key.enabled = keyOffset(type, level, row, column).has_value();
-                key.caption = caption(*key.position);
+                key.caption = keyCaption(*key.position);
                 keys.push_back(std::move(key));
             }
         return keys;
@@ -194,7 +225,7 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
             key.enabled = false;
         }
         if (key.enabled)
-            key.caption = caption(*key.position);
+            key.caption = keyCaption(*key.position);
         keys.push_back(std::move(key));
     }
     return keys;
@@ -211,13 +242,15 @@ QRectF KeyMapDrawing::keyBounds() const {
     return bounds.isEmpty() ? QRectF(0, 0, 1, 1) : bounds;
 }
 
-QSizeF KeyMapDrawing::drawingSize() const {
+QSizeF KeyMapDrawing::drawingSize(int level) const {
     const QRectF bounds = keyBounds();
-    return {bounds.width() + 2 * margin, margin + headingBand + bounds.height() + margin};
+    const qsizetype macros = macroList(level).size();
+    const double list = macros == 0 ? 0 : margin + static_cast<double>(macros) * listLine;
+    return {bounds.width() + 2 * margin, margin + headingBand + bounds.height() + list + margin};
 }
 
-QSize KeyMapDrawing::pixelSize(double pixelsPerKey) const {
-    const QSizeF size = drawingSize() * pixelsPerKey;
+QSize KeyMapDrawing::pixelSize(double pixelsPerKey, int level) const {
+    const QSizeF size = drawingSize(level) * pixelsPerKey;
     return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
 }
 
@@ -238,7 +271,7 @@ QString KeyMapDrawing::tooLarge() const {
 }
 
 void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) const {
-    const QSizeF size = drawingSize();
+    const QSizeF size = drawingSize(level);
     const double unit = std::min(area.width() / size.width(), area.height() / size.height());
     if (!(unit > 0))
         return;
@@ -282,6 +315,16 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
         }
         paintKey(painter, key, toDeviceRect(key.rect), toDeviceRect(key.secondRect), unit, every);
         painter.restore();
+    }
+    // The macros the keys call, under them: a key has room for "M4" only.
+    const QStringList macros = macroList(level);
+    QRectF line(corner.x() + margin * unit,
+                corner.y() + (margin + headingBand + bounds.height() + margin) * unit, textWidth,
+                listLine * unit);
+    painter.setPen(ink);
+    for (const QString& text : macros) {
+        drawFittedLine(painter, line, text, listLine * 0.75 * unit, false, Qt::AlignLeft);
+        line.translate(0, listLine * unit);
     }
     painter.restore();
 }
@@ -336,7 +379,7 @@ void KeyMapDrawing::paintUpperLevels(QPainter& painter, const KeyMapKey& key, co
         const KeyPosition at{level, key.position->row, key.position->column};
         if (!keyOffset(m_table.tableType, at.level, at.row, at.column))
             continue;
-        const QStringList lines = caption(at);
+        const QStringList lines = keyCaption(at);
         if (lines.isEmpty())
             continue;
         painter.setPen(levelInks[level]);

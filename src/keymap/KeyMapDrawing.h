@@ -63,15 +63,22 @@ public:
     // lines ("Num-", "Enter"), several keys one line each, a macro's number
     // first ("Macro 2", "Macro 3 (typing)"). Empty for an empty position.
     QStringList caption(KeyPosition at) const;
+    // What the key at `at` shows: its caption, a macro's number alone.
+    QStringList keyCaption(KeyPosition at) const;
     std::vector<KeyMapKey> keys(int level) const;
 
     // Paints `level` into `area` (the painter's coordinates): the title and the
     // level's heading on top, the keys below, scaled to fit and centred.
     void paint(QPainter& painter, const QRectF& area, int level) const;
-    // The size of the whole drawing (headings and margins) at `pixelsPerKey`.
-    QSize pixelSize(double pixelsPerKey) const;
+    // The size of the whole drawing of `level` (headings, margins, the list
+    // of macros) at `pixelsPerKey`.
+    QSize pixelSize(double pixelsPerKey, int level = 0) const;
     // Width over height of the whole drawing.
     double aspectRatio() const;
+    // The macros the keys of `level` call (every level's for everyLevel),
+    // one line each as the list under the keys shows them:
+    // "M4 (typing): A, B". A key that calls one shows "M4".
+    QStringList macroList(int level) const;
     // Why the drawing cannot be made, for a layout whose keys lie farther
     // apart than any keyboard's (its keys would be specks, its image
     // gigabytes); empty when it can.
@@ -80,8 +87,9 @@ public:
 private:
     // The keys' extent in key units, the grid's row and column numbers included.
     QRectF keyBounds() const;
-    // The whole drawing in key units: margins, the heading band, the keys.
-    QSizeF drawingSize() const;
+    // The whole drawing in key units: margins, the heading band, the keys,
+    // the list of macros.
+    QSizeF drawingSize(int level = 0) const;
     void paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
                   const QRectF& secondRect, double unit, bool everyLevel) const;
     // FN1 and FN2 of the key's position in the top corners of `inner`.

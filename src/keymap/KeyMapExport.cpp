@@ -63,7 +63,7 @@ bool writePdf(const KeyMapDrawing& drawing, QBuffer& file, const std::vector<int
 }
 
 bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level, double pixelsPerKey) {
-    const QSize size = drawing.pixelSize(pixelsPerKey);
+    const QSize size = drawing.pixelSize(pixelsPerKey, level);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(size);
@@ -82,7 +82,7 @@ bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level, double pix
 
 bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, double pixelsPerKey,
               QString& why) {
-    const QSize size = drawing.pixelSize(pixelsPerKey);
+    const QSize size = drawing.pixelSize(pixelsPerKey, level);
     if (const int longest = std::max(size.width(), size.height()); longest > maxImageSide) {
         why = QStringLiteral("the drawing would be %1 px %2; a PNG is made up to %3 px on a side")
                   .arg(QLocale().toString(longest),

@@ -226,7 +226,8 @@ TEST_F(KeyMapExportTest, PdfHasAPageALevelWithCaptionsAsText) {
     } pages[] = {
         {1, "Normal level", "L-Shift", "Return"},
         {2, "FN1 level", "Return", "L-Shift"},
-        {3, "FN2 level", "Macro 4 (typing)", "Return"},
+        // A key has room for a macro's number; its keys are listed below.
+        {3, "FN2 level", "M4 (typing): A, B", "Return"},
     };
     for (const auto& page : pages) {
         const QString text = pdfText(path("map.pdf"), page.page);
@@ -257,7 +258,7 @@ TEST_F(KeyMapExportTest, SvgHoldsTheLevelsCaptionsAsText) {
     const QString svg = QString::fromUtf8(readAll(path("map.svg")));
     ASSERT_TRUE(svg.contains(QStringLiteral("<svg")));
     for (const char* text :
-         {"Tavrix Pentra 16x8 Matrix - macros.asm", "FN2 level", "Macro 4 (typing)", "A", "B"})
+         {"Tavrix Pentra 16x8 Matrix - macros.asm", "FN2 level", "M4", "M4 (typing): A, B"})
         EXPECT_TRUE(svg.contains(QStringLiteral(">%1</text>").arg(QLatin1String(text)))) << text;
     EXPECT_FALSE(svg.contains(QStringLiteral(">L-Shift</text>")));
 }
@@ -348,7 +349,8 @@ TEST_F(KeyMapExportTest, EveryLevelOnEachKeyOnOnePage) {
     EXPECT_EQ(pdfPageCount(readAll(path("all.pdf"))), 1);
 #ifdef TAVRIX_PDFTOTEXT
     const QString text = pdfText(path("all.pdf"), 1);
-    for (const char* shown : {"All levels", "Normal", "FN1", "FN2", "L-Shift", "Return", "Macro 4"})
+    for (const char* shown :
+         {"All levels", "Normal", "FN1", "FN2", "L-Shift", "Return", "M4 (typing): A, B"})
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << ": " << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
 #endif
@@ -411,8 +413,7 @@ TEST_F(KeyMapExportTest, SizeAndPaperAreTheUsers) {
     ASSERT_TRUE(
         writeKeyMap(drawing, path("wide.png"), KeyMapFormat::Png, {0}, error, widthOf(1000)));
     EXPECT_EQ(QImage(path("wide.png")).width(), 1000);
-    ASSERT_TRUE(
-        writeKeyMap(drawing, path("fine.png"), KeyMapFormat::Png, {0}, error, dpiOf(192)));
+    ASSERT_TRUE(writeKeyMap(drawing, path("fine.png"), KeyMapFormat::Png, {0}, error, dpiOf(192)));
     // 192 dpi is twice the natural 96.
     EXPECT_NEAR(QImage(path("fine.png")).width(), 2 * drawing.pixelSize(keyMapPixelsPerKey).width(),
                 2);
