@@ -16,11 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavrix {
 
@@ -30,6 +32,23 @@ namespace {
 QString keyMapPlace(const QString& tablePath) {
     const QFileInfo table(tablePath);
     return table.dir().filePath(table.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+// How wide a PNG is to be, offered at its natural size; none when the user
+// cancels.
+std::optional<int> askImageWidth(QWidget* parent, const KeyMapDrawing& drawing, int level) {
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("imageWidthDialog"));
+    dialog.setWindowTitle(QObject::tr("Export Key Map"));
+    dialog.setLabelText(QObject::tr("Image &width in pixels:"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(1, maxImageSide);
+    dialog.setIntStep(100);
+    dialog.setIntValue(
+        std::min(drawing.pixelSize(keyMapPixelsPerKey, level).width(), maxImageSide));
+    if (platform::dialogs().exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.intValue();
 }
 
 } // namespace
@@ -59,8 +78,15 @@ void runKeyMapExport(QWidget* parent, const KeyMapDrawing& drawing, const QStrin
         levels = {KeyMapDrawing::everyLevel};
     else if (*format != KeyMapFormat::Pdf)
         levels = {std::clamp(levelInSight, 0, drawing.levelCount() - 1)};
+    KeyMapSize size;
+    if (*format == KeyMapFormat::Png) {
+        const std::optional<int> width = askImageWidth(parent, drawing, levels.front());
+        if (!width)
+            return;
+        size.pngWidth = *width;
+    }
     QString error;
-    if (!writeKeyMap(drawing, path, *format, levels, error))
+    if (!writeKeyMap(drawing, path, *format, levels, error, size))
         platform::messageBoxes().information(parent, platform::applicationTitle(), error,
                                              platform::Icon::Critical);
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -88,10 +89,21 @@ TEST_F(KeyMapCommands, ExportWritesTheFileChosenInItsFormat) {
     EXPECT_TRUE(normal.contains(">A</text>"));
     EXPECT_TRUE(normal.contains(">Tavrix Pentra 16x8 Matrix - keys.asm</text>"));
 
+    // A PNG asks how wide, at its natural width first.
     window->grid().setCurrentLevel(2);
     files.paths = {pathIn("fn2.png")};
+    dialogs.handlers.push_back([](QDialog& dialog) {
+        auto& width = dynamic_cast<QInputDialog&>(dialog);
+        EXPECT_EQ(width.intValue(), 670);
+        width.setIntValue(1340);
+        return int(QDialog::Accepted);
+    });
     trigger("actionExportKeyMap");
-    EXPECT_FALSE(QImage(pathIn("fn2.png"), "PNG").isNull());
+    EXPECT_EQ(QImage(pathIn("fn2.png"), "PNG").width(), 1340);
+    // Cancelled, nothing is written.
+    files.paths = {pathIn("none.png")};
+    trigger("actionExportKeyMap");
+    EXPECT_FALSE(QFile::exists(pathIn("none.png")));
     files.paths = {pathIn("fn2.svg")};
     trigger("actionExportKeyMap");
     EXPECT_TRUE(svgText("fn2.svg").contains(">FN2 level</text>"));
