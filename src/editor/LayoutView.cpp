@@ -8,6 +8,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -32,6 +33,25 @@ QSize keySize(const QRectF& rect) {
     return {std::max(1, static_cast<int>(std::lround(rect.width() * keyPitch)) - keyGap),
             std::max(1, static_cast<int>(std::lround(rect.height() * keyPitch)) - keyGap)};
 }
+
+// A key of the layout that takes no key of the table: disabled, and hatched
+// so that it does not pass for an empty key that does.
+class NoTableKey final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor hatch = palette().color(QPalette::Disabled, QPalette::ButtonText);
+        hatch.setAlpha(90);
+        painter.setBrush(QBrush(hatch, Qt::BDiagPattern));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 3, 3);
+    }
+};
 
 // What a key that takes no key of the table says about itself.
 QString unboundTip(const LayoutKey& key, TableType type) {
@@ -140,7 +160,7 @@ void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& do
         face = keyButton;
     }
     if (!face) {
-        auto* blank = new QPushButton;
+        auto* blank = new NoTableKey;
         blank->setEnabled(false);
         blank->setFocusPolicy(Qt::NoFocus);
         blank->setText(QString(key.legend).replace(QLatin1Char('&'), QLatin1String("&&")));
