@@ -131,8 +131,7 @@ void DeviceList::explainAccess() {
                        "Options, Chip Vendor ID..., in the environment variable %2, or as a "
                        "'vendor-id = ID' line in %3.\r\n\r\n%4.")
             .arg(which, QLatin1String(vendorIdVariable), QLatin1String(defaultSystemConfig), hint);
-    platform::messageBoxes().information(mainWindow(),
-                                         platform::applicationTitle(), text,
+    platform::messageBoxes().information(mainWindow(), platform::applicationTitle(), text,
                                          platform::Icon::Information);
 }
 
@@ -175,11 +174,23 @@ void DeviceList::downloadTo(QAction* item) {
     });
     // Blanks either side widen the box of a two-word result, so that the
     // title bar's application name is not cut short.
-    platform::messageBoxes().information(
-        window, platform::applicationTitle(),
+    const QString text =
         QStringLiteral("      %1      ")
-            .arg(QString::fromLatin1(sent ? downloadCompleteText : downloadFailedText)),
-        platform::Icon::None, detail);
+            .arg(QString::fromLatin1(sent ? downloadCompleteText : downloadFailedText));
+    if (!sent) {
+        platform::messageBoxes().information(window, platform::applicationTitle(), text,
+                                             platform::Icon::None, detail);
+        return;
+    }
+    // A chip that took the table is tried out next: the key tester is
+    // offered, OK the default.
+    const int choice = platform::messageBoxes().choose(
+        window, platform::applicationTitle(), text, platform::Icon::None,
+        {{tr("&Test Keys"), platform::Choice::Role::Accept},
+         {tr("OK"), platform::Choice::Role::Reject}},
+        1);
+    if (choice == 0)
+        emit testKeysChosen();
 }
 
 void DeviceList::downloadToAll() {

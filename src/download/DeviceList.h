@@ -56,6 +56,10 @@ public:
     HidController& hidController() { return *m_hidController; }
     const HeldDevices& heldDevices() const { return m_held; }
 
+signals:
+    // The user chose to try out the keys of the chip that just took the table.
+    void testKeysChosen();
+
 private:
     QWidget* mainWindow() const;
     void downloadTo(QAction* item);

@@ -9,10 +9,10 @@
 #include "editor/CopyTime.h"
 #include "editor/ElidedLabel.h"
 #include "editor/FoundKeys.h"
-#include "editor/KeyTester.h"
 #include "editor/HelpBrowser.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/KeyMapOutput.h"
+#include "editor/KeyTester.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
@@ -21,8 +21,8 @@
 #include "editor/WindowPlace.h"
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
-#include "platform/DialogRunner.h"
 #include "keys/KeySelectDialog.h"
+#include "platform/DialogRunner.h"
 #include "platform/FileDialogs.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
@@ -97,6 +97,8 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
         std::make_unique<DeviceList>(m_menus.menuDownload, std::move(hidController),
                                      [this]() -> const KeyTable& { return document().table(); });
     connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
+    connect(m_devices.get(), &DeviceList::testKeysChosen, this,
+            [this] { m_menus.actionTestKeys->setChecked(true); });
     applyChipVendor();
 
     connect(m_editor, &TableEditor::currentKeyChanged, this, &MainWindow::updateStatus);

@@ -49,6 +49,13 @@ TEST(MainWindowDownload, ShowingATableEnablesTheChipItemThatDownloadsTheImage) {
                            window.document().table().bytes.begin()));
     EXPECT_EQ(chip->memory()[191], 0x29);
     EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download complete      ")});
+    // The box offers to try the keys out; OK is the default.
+    EXPECT_EQ(boxes.shown.back().buttons, (QStringList{"&Test Keys", "OK"}));
+    EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("actionTestKeys"))->isChecked());
+    boxes.choices = {0};
+    download1->actions().at(0)->trigger();
+    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("actionTestKeys"))->isChecked());
+    window.findChild<QAction*>(QStringLiteral("actionTestKeys"))->setChecked(false);
 
     chips.unplug(chip);
     QCoreApplication::processEvents();
