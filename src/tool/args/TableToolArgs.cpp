@@ -742,14 +742,20 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         options.layout = raw.layout;
     if (raw.has(Option::Level))
         options.level = raw.level;
-    if (raw.has(Option::Level) && raw.has(Option::Levels)) {
-        error = "--level draws one level and --levels all every level on each key; give one";
-        return false;
-    }
-    if (raw.has(Option::Width) && raw.has(Option::Dpi)) {
-        error = "--width and --dpi both set the image's size; give one";
-        return false;
-    }
+    // Options that answer the same question two ways.
+    const struct {
+        Option first, second;
+        const char* refusal;
+    } exclusive[] = {
+        {Option::Level, Option::Levels,
+         "--level draws one level and --levels all every level on each key; give one"},
+        {Option::Width, Option::Dpi, "--width and --dpi both set the image's size; give one"},
+    };
+    for (const auto& pair : exclusive)
+        if (raw.has(pair.first) && raw.has(pair.second)) {
+            error = pair.refusal;
+            return false;
+        }
     if (raw.has(Option::Width))
         options.width = raw.width;
     if (raw.has(Option::Dpi))
