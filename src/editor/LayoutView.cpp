@@ -67,8 +67,11 @@ LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
         auto* scene = new QGraphicsScene(this);
         auto* view = new QGraphicsView(scene);
         view->setObjectName(QStringLiteral("Layout") + QString::fromLatin1(levelNames[level]));
-        view->setAccessibleName(QStringLiteral("Keyboard layout, %1 level")
-                                    .arg(QLatin1String(levelNames[level])));
+        const QString name =
+            QStringLiteral("Keyboard layout, %1 level").arg(QLatin1String(levelNames[level]));
+        view->setAccessibleName(name);
+        // The view's viewport takes the focus as well.
+        view->viewport()->setAccessibleName(name);
         view->setFrameShape(QFrame::NoFrame);
         view->setAlignment(Qt::AlignCenter);
         view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
