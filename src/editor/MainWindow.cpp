@@ -9,10 +9,10 @@
 #include "editor/CopyTime.h"
 #include "editor/ElidedLabel.h"
 #include "editor/FoundKeys.h"
-#include "editor/KeyTester.h"
 #include "editor/HelpBrowser.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/KeyMapOutput.h"
+#include "editor/KeyTester.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
@@ -21,9 +21,9 @@
 #include "editor/WindowPlace.h"
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
+#include "keys/KeySelectDialog.h"
 #include "platform/Contrast.h"
 #include "platform/DialogRunner.h"
-#include "keys/KeySelectDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
@@ -357,9 +357,9 @@ void MainWindow::updateStatus() {
     if (recording) {
         // Coloured for the palette in force when it shows, light or dark.
         QPalette colours = m_recordingMark->palette();
-        colours.setColor(QPalette::WindowText,
-                         contrasting(recordingColour, palette().color(QPalette::Window),
-                                     textContrast));
+        colours.setColor(
+            QPalette::WindowText,
+            contrasting(recordingColour, palette().color(QPalette::Window), textContrast));
         m_recordingMark->setPalette(colours);
     }
     m_recordingMark->setVisible(recording);

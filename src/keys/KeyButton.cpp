@@ -421,9 +421,9 @@ void KeyButton::refreshAccessibleText() {
     // no text to fall back on. The description is the tooltip, which Qt
     // takes by itself, and while recording says so first.
     setAccessibleName(placeAndKeysInWords());
-    setAccessibleDescription(m_recording ? QStringLiteral("Recording: the keys typed go here\n") +
-                                               toolTip()
-                                         : QString());
+    setAccessibleDescription(m_recording
+                                 ? QStringLiteral("Recording: the keys typed go here\n") + toolTip()
+                                 : QString());
 }
 
 void KeyButton::refreshToolTip() {

@@ -48,7 +48,8 @@ QColor contrasting(const QColor& colour, const QColor& surface, qreal minimum) {
 }
 
 bool isDarkPalette(const QPalette& palette) {
-    return luminance(palette.color(QPalette::Window)) < luminance(palette.color(QPalette::WindowText));
+    return luminance(palette.color(QPalette::Window)) <
+           luminance(palette.color(QPalette::WindowText));
 }
 
 } // namespace tavrix

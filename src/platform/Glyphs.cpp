@@ -3,8 +3,8 @@
 #include "platform/Contrast.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -217,7 +217,8 @@ struct Glyph {
     std::function<void(QPainter&, QSize, const Inks&)> draw;
 };
 
-std::function<void(QPainter&, QSize, const Inks&)> modifier(const char* word, Corner corner, bool press) {
+std::function<void(QPainter&, QSize, const Inks&)> modifier(const char* word, Corner corner,
+                                                            bool press) {
     return [word, corner, press](QPainter& p, QSize size, const Inks& inks) {
         modifierGlyph(p, size, QString::fromLatin1(word), corner, press, inks);
     };
@@ -233,11 +234,21 @@ const std::vector<Glyph>& allGlyphs() {
             {"RsEnter", {13, 17}, returnGlyph},
             {"RsBack", {17, 7}, backGlyph},
             {"RsTab", {17, 9}, tabGlyph},
-            {"RsShiftLock", {23, 22}, [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Caps", i); }},
-            {"RsScrollLock", {24, 22}, [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Scroll", i); }},
-            {"RsNumLock", {21, 22}, [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Num", i); }},
-            {"RsPgUp", {14, 22}, [](QPainter& p, QSize s, const Inks& i) { pageGlyph(p, s, Direction::Up, i); }},
-            {"RsPgDn", {14, 22}, [](QPainter& p, QSize s, const Inks& i) { pageGlyph(p, s, Direction::Down, i); }},
+            {"RsShiftLock",
+             {23, 22},
+             [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Caps", i); }},
+            {"RsScrollLock",
+             {24, 22},
+             [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Scroll", i); }},
+            {"RsNumLock",
+             {21, 22},
+             [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Num", i); }},
+            {"RsPgUp",
+             {14, 22},
+             [](QPainter& p, QSize s, const Inks& i) { pageGlyph(p, s, Direction::Up, i); }},
+            {"RsPgDn",
+             {14, 22},
+             [](QPainter& p, QSize s, const Inks& i) { pageGlyph(p, s, Direction::Down, i); }},
             {"RsRight", {16, 7}, straight(Direction::Right)},
             {"RsLeft", {16, 7}, straight(Direction::Left)},
             {"RsDown", {7, 16}, straight(Direction::Down)},
@@ -245,8 +256,12 @@ const std::vector<Glyph>& allGlyphs() {
             {"RsMouseL", {31, 31}, [](QPainter& p, QSize s, const Inks&) { mouseGlyph(p, s, 0); }},
             {"RsMouseM", {31, 31}, [](QPainter& p, QSize s, const Inks&) { mouseGlyph(p, s, 1); }},
             {"RsMouseR", {31, 31}, [](QPainter& p, QSize s, const Inks&) { mouseGlyph(p, s, 2); }},
-            {"RsFN1", {21, 17}, [](QPainter& p, QSize s, const Inks&) { fnGlyph(p, s, "FN1", fn1Green); }},
-            {"RsFN2", {21, 17}, [](QPainter& p, QSize s, const Inks&) { fnGlyph(p, s, "FN2", fn2Red); }},
+            {"RsFN1",
+             {21, 17},
+             [](QPainter& p, QSize s, const Inks&) { fnGlyph(p, s, "FN1", fn1Green); }},
+            {"RsFN2",
+             {21, 17},
+             [](QPainter& p, QSize s, const Inks&) { fnGlyph(p, s, "FN2", fn2Red); }},
         };
         struct Modifier {
             const char* key;

@@ -148,7 +148,8 @@ TEST(KeyButtonPalette, MarksAndTheRecordingFrameShowOnDarkFaces) {
     const QColor face = button.palette().color(QPalette::Button);
     for (const QColor mark : {QColor(255, 140, 0), QColor(40, 170, 60), QColor(128, 0, 0)}) {
         button.setMark(mark);
-        EXPECT_GE(contrastRatio(button.edgeColour(), face), markContrast) << mark.name().toStdString();
+        EXPECT_GE(contrastRatio(button.edgeColour(), face), markContrast)
+            << mark.name().toStdString();
     }
 }
 

@@ -43,9 +43,8 @@ TEST(KeyButton, ShowsSequencesUpToTheChipLimit) {
         int count;
         const char* caption;
     } cases[] = {
-        {Chip::Bevra, 1, "A"},          {Chip::Sylvo, 8, "Seq\r\n8"},
-        {Chip::Pentra, 31, "Seq\r\n31"}, {Chip::Quesk, 5, "E"},
-        {Chip::Mirsk, 3, "Mirsk\r\n3"},  {Chip::Mirsk, 4, "Mirsk\r\n4"},
+        {Chip::Bevra, 1, "A"}, {Chip::Sylvo, 8, "Seq\r\n8"},   {Chip::Pentra, 31, "Seq\r\n31"},
+        {Chip::Quesk, 5, "E"}, {Chip::Mirsk, 3, "Mirsk\r\n3"}, {Chip::Mirsk, 4, "Mirsk\r\n4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "chip " << int(c.chip) << ", " << c.count << " keys");

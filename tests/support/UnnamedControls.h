@@ -20,8 +20,9 @@ inline std::string unnamedControls(const QWidget& root) {
             continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()),
-                                                     widget->objectName());
+            unnamed << QStringLiteral("%1 \"%2\"")
+                           .arg(QLatin1String(widget->metaObject()->className()),
+                                widget->objectName());
     }
     return unnamed.join(QStringLiteral(", ")).toStdString();
 }
