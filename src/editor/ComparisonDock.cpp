@@ -21,6 +21,7 @@ ComparisonDock::ComparisonDock(QWidget* parent) : QDockWidget(tr("Differences"),
     setObjectName(QStringLiteral("comparisonDock"));
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("differences"));
+    m_list->setAccessibleName(tr("Differences"));
     setWidget(m_list);
     connect(m_list, &QListWidget::itemActivated, this, &ComparisonDock::choose);
     connect(m_list, &QListWidget::itemClicked, this, &ComparisonDock::choose);

@@ -64,6 +64,7 @@ void KeyGridWidget::buildPage(Chip chip) {
         return;
     p.levels = new QTabWidget;
     p.levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(chipPageNames[chip])));
+    p.levels->setAccessibleName(QStringLiteral("Levels"));
     for (int level = 0; level < maxLevels; ++level) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(chipPageNames[chip]) +

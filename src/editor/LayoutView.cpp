@@ -82,10 +82,16 @@ void addSecondPart(QGraphicsScene& scene, const LayoutKey& key, const QPalette& 
 
 LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("LayoutView"));
+    setAccessibleName(QStringLiteral("Keyboard layout"));
     for (int level = 0; level < maxLevels; ++level) {
         auto* scene = new QGraphicsScene(this);
         auto* view = new QGraphicsView(scene);
         view->setObjectName(QStringLiteral("Layout") + QString::fromLatin1(levelNames[level]));
+        const QString name =
+            QStringLiteral("Keyboard layout, %1 level").arg(QLatin1String(levelNames[level]));
+        view->setAccessibleName(name);
+        // The view's viewport takes the focus as well.
+        view->viewport()->setAccessibleName(name);
         view->setFrameShape(QFrame::NoFrame);
         view->setAlignment(Qt::AlignCenter);
         view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

@@ -22,6 +22,7 @@
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
 #include "keys/KeySelectDialog.h"
+#include "platform/Contrast.h"
 #include "platform/DialogRunner.h"
 #include "platform/FileDialogs.h"
 #include "platform/LocalPath.h"
@@ -130,7 +131,9 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     statusBar()->addWidget(m_keyStatus, 1);
     m_recordingMark = new QLabel(tr("\u25CF Recording"));
     m_recordingMark->setObjectName(QStringLiteral("recordingMark"));
-    m_recordingMark->setStyleSheet(QStringLiteral("color: rgb(210, 30, 30); font-weight: bold;"));
+    QFont bold = m_recordingMark->font();
+    bold.setBold(true);
+    m_recordingMark->setFont(bold);
     m_recordingMark->hide();
     statusBar()->addPermanentWidget(m_recordingMark);
     m_outsideMatrix = new QLabel;
@@ -353,6 +356,14 @@ void MainWindow::updateStatus() {
         return; // the editor tells of its focus before the status bar is made
     const KeyButton* current = currentButton();
     const bool recording = current && current->recording();
+    if (recording) {
+        // Coloured for the palette in force when it shows, light or dark.
+        QPalette colours = m_recordingMark->palette();
+        colours.setColor(
+            QPalette::WindowText,
+            contrasting(recordingColour, palette().color(QPalette::Window), textContrast));
+        m_recordingMark->setPalette(colours);
+    }
     m_recordingMark->setVisible(recording);
     if (m_wasRecording && !recording)
         statusBar()->showMessage(tr("Recording stopped"), recordingStoppedMs);
@@ -364,7 +375,7 @@ void MainWindow::updateStatus() {
                                                  : QString());
         return;
     }
-    const QString key = current->positionInWords() + QStringLiteral(": ") + current->keysInWords();
+    const QString key = current->placeAndKeysInWords();
     // The way out first, where a narrow window still shows it.
     m_keyStatus->setText(recording ? tr("Click outside the keys to stop recording. %1").arg(key)
                                    : tr("%1. Click the key or press Enter to record.").arg(key));

@@ -55,6 +55,8 @@ OkCancelButtons::OkCancelButtons(QDialog& dialog, const char* okName)
     cancelButton()->setObjectName(QStringLiteral("Cancel"));
     okButton()->setDefault(true);
     setFocusPolicy(Qt::TabFocus);
+    // A tab stop of its own, standing for OK, so a reader needs a name for it.
+    setAccessibleName(QStringLiteral("OK or Cancel"));
     standForOk();
 }
 

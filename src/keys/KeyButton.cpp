@@ -1,6 +1,7 @@
 #include "keys/KeyButton.h"
 
 #include "keys/MacroDialogOpener.h"
+#include "platform/Contrast.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
 #include "vocabulary/KeyCaption.h"
@@ -20,10 +21,11 @@ namespace tavrix {
 
 namespace {
 
+// The caption of a code no key stands for.
 const QColor maroon(128, 0, 0);
-// The colour of the recording mark: the red of a recorder's lamp, the same
-// on every palette.
-const QColor recordingRed(210, 30, 30);
+// Like every signal colour here, the recording red keeps its hue on every
+// palette, made lighter or darker only as far as the key's face asks.
+const QColor& recordingRed = recordingColour;
 // The edge of a key that differs from the compared table's: apart from
 // the focus colours and the recording red on every palette.
 const QColor comparedOrange(240, 140, 0);
@@ -96,6 +98,7 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // The focus comes with a left click only (see mousePressEvent): the other
     // mouse buttons must never move the key that typed keys go into.
     setFocusPolicy(Qt::TabFocus);
+    refreshAccessibleText();
 }
 
 void KeyButton::setStable(bool stable) {
@@ -128,6 +131,7 @@ void KeyButton::setRecording(bool recording) {
     if (recording == m_recording)
         return;
     m_recording = recording;
+    refreshAccessibleText();
     update();
     emit recordingChanged(recording);
 }
@@ -173,8 +177,37 @@ void KeyButton::focusNext() {
         key->setRecording(true);
 }
 
+namespace {
+
+// What a colour drawn on the key must stand apart from: the face as styles
+// shade it, lighter than the palette's button colour on a dark palette and
+// darker on a light one, so that the shading never eats the contrast.
+QColor shadedFace(const QPalette& palette) {
+    const QColor face = palette.color(QPalette::Button);
+    return isDarkPalette(palette) ? face.lighter(140) : face.darker(115);
+}
+
+} // namespace
+
 QColor KeyButton::faceColor() const {
-    return m_faceMaroon ? maroon : palette().color(QPalette::ButtonText);
+    const QColor face = shadedFace(palette());
+    if (m_faceMaroon)
+        return contrasting(maroon, face, textContrast);
+    // A legend is greyed to tell it from the keys, yet stays as readable as
+    // any text.
+    if (m_faceLegend)
+        return contrasting(palette().color(QPalette::Disabled, QPalette::ButtonText), face,
+                           textContrast);
+    return palette().color(QPalette::ButtonText);
+}
+
+QColor KeyButton::edgeColour() const {
+    const QColor edge = m_mark.isValid() ? m_mark : markedAsDifferent() ? comparedOrange : QColor();
+    return edge.isValid() ? signalColour(edge) : QColor();
+}
+
+QColor KeyButton::signalColour(const QColor& colour) const {
+    return contrasting(colour, shadedFace(palette()), markContrast);
 }
 
 QSize KeyButton::sizeHint() const {
@@ -210,6 +243,11 @@ bool KeyButton::event(QEvent* event) {
         event->accept();
         return true;
     }
+    case QEvent::PaletteChange:
+        // The glyph is drawn in the palette's colours.
+        if (!m_faceGlyph.isEmpty())
+            setIcon(glyphIcon(m_faceGlyph, palette()));
+        return QPushButton::event(event);
     default:
         return QPushButton::event(event);
     }
@@ -324,7 +362,7 @@ void KeyButton::refreshFace() {
     if (m_faceGlyph.isEmpty()) {
         setIcon(QIcon());
     } else {
-        setIcon(glyphIcon(m_faceGlyph));
+        setIcon(glyphIcon(m_faceGlyph, palette()));
         setIconSize(glyphSize(m_faceGlyph));
     }
     setText(displayText(m_faceCaption));
@@ -373,23 +411,38 @@ QString KeyButton::positionInWords() const {
         .arg(m_position.column - 1);
 }
 
+QString KeyButton::placeAndKeysInWords() const {
+    return m_position.row < 1 ? keysInWords()
+                              : positionInWords() + QStringLiteral(": ") + keysInWords();
+}
+
+void KeyButton::refreshAccessibleText() {
+    // The name is what a reader says on reaching the key; a glyph face has
+    // no text to fall back on. The description is the tooltip, which Qt
+    // takes by itself, and while recording says so first.
+    setAccessibleName(placeAndKeysInWords());
+    setAccessibleDescription(m_recording
+                                 ? QStringLiteral("Recording: the keys typed go here\n") + toolTip()
+                                 : QString());
+}
+
 void KeyButton::refreshToolTip() {
     const QString compared = markedAsDifferent()
                                  ? QStringLiteral("\nIn the compared table: ") + m_comparedKeys
                                  : QString();
     // Only the grid's keys have a position to tell.
-    if (m_position.row < 1) {
-        setToolTip(keysInWords() + compared);
-        return;
+    QString tip = keysInWords() + compared;
+    if (m_position.row >= 1) {
+        tip = positionInWords() + QLatin1Char('\n') + tip;
+        if (!m_legend.isEmpty())
+            tip += QStringLiteral("\nOn the keyboard: ") + m_legend;
+        if (m_chip != Chip::Bevra)
+            tip += QStringLiteral("\nA click on the focused key opens its key sequence");
+        else if (m_combo)
+            tip += QStringLiteral("\nA click on the focused key records the mouse button");
     }
-    QString tip = positionInWords() + QLatin1Char('\n') + keysInWords() + compared;
-    if (!m_legend.isEmpty())
-        tip += QStringLiteral("\nOn the keyboard: ") + m_legend;
-    if (m_chip != Chip::Bevra)
-        tip += QStringLiteral("\nA click on the focused key opens its key sequence");
-    else if (m_combo)
-        tip += QStringLiteral("\nA click on the focused key records the mouse button");
     setToolTip(tip);
+    refreshAccessibleText();
 }
 
 QFont KeyButton::captionFont(const QString& caption, QSize room) const {
@@ -427,11 +480,7 @@ void KeyButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (m_faceMaroon)
-        option.palette.setColor(QPalette::ButtonText, maroon);
-    if (m_faceLegend)
-        option.palette.setColor(QPalette::ButtonText,
-                                palette().color(QPalette::Disabled, QPalette::ButtonText));
+    option.palette.setColor(QPalette::ButtonText, faceColor());
     if (!option.text.isEmpty()) {
         const QRect contents =
             style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
@@ -446,10 +495,7 @@ void KeyButton::paintEvent(QPaintEvent*) {
     // A marked key (found, tested) or one that differs from the compared
     // table's: an edge that no style draws, outside the focus frame, so
     // that a marked key shows the focus too. A mark of its own comes first.
-    if (const QColor edge = m_mark.isValid() ? m_mark
-                            : markedAsDifferent() ? comparedOrange
-                                                  : QColor();
-        edge.isValid()) {
+    if (const QColor edge = edgeColour(); edge.isValid()) {
         painter.setPen(QPen(edge, 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
@@ -458,7 +504,8 @@ void KeyButton::paintEvent(QPaintEvent*) {
     // as most styles have it; a recording one the more, with a red frame
     // and a red dot, since every key typed next goes into it.
     if (hasFocus()) {
-        const QColor frame = m_recording ? recordingRed : palette().color(QPalette::Highlight);
+        const QColor frame =
+            m_recording ? signalColour(recordingRed) : palette().color(QPalette::Highlight);
         painter.setPen(QPen(frame, m_recording ? 3 : 2));
         painter.setBrush(Qt::NoBrush);
         // Inside a mark's edge, which stays in sight.
@@ -467,7 +514,7 @@ void KeyButton::paintEvent(QPaintEvent*) {
         if (m_recording) {
             const qreal dot = std::max<qreal>(5, width() / 7.0);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(recordingRed);
+            painter.setBrush(signalColour(recordingRed));
             painter.drawEllipse(QRectF(width() - dot - 5, 5, dot, dot));
         }
     }

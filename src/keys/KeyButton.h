@@ -25,6 +25,10 @@ inline constexpr std::uint16_t mouseMiddleCode = 0xFB;
 
 inline constexpr int keyButtonSize = 40;
 
+// The red of a recorder's lamp: the frame and dot of a recording key and
+// the window's word for it.
+inline const QColor recordingColour{210, 30, 30};
+
 class KeyButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(bool autoNext READ autoNext WRITE setAutoNext)
@@ -108,6 +112,10 @@ public:
     bool markedAsDifferent() const { return !m_comparedKeys.isEmpty(); }
     // "Normal, row 3, column 4", numbered from 0 as the grid's labels are.
     QString positionInWords() const;
+    // "FN1, row 3, column 2: L-Ctrl": where a grid's key is and what it
+    // holds, as the status bar and a screen reader say it; the keys alone
+    // for a key of no grid.
+    QString placeAndKeysInWords() const;
     QString faceGlyph() const { return m_faceGlyph; }
     QColor faceColor() const;
 
@@ -116,6 +124,10 @@ public:
     // for none. What the colour means is the owner's business.
     QColor mark() const { return m_mark; }
     void setMark(const QColor& colour);
+    // The edge as drawn: the mark's hue, or the comparison's orange, made
+    // lighter or darker as far as the face needs to show it; invalid for
+    // none.
+    QColor edgeColour() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -146,6 +158,9 @@ private:
     bool mouseDown(Qt::MouseButton button);
     void refreshFace();
     void refreshToolTip();
+    void refreshAccessibleText();
+    // A mark's colour as drawn on this key's face: its hue, made to show.
+    QColor signalColour(const QColor& colour) const;
     // The widget's font, made smaller until every line of the caption fits.
     QFont captionFont(const QString& caption, QSize room) const;
 

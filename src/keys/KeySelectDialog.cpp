@@ -8,10 +8,10 @@
 #include "vocabulary/KeySearch.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -319,11 +319,16 @@ void KeySelectDialog::buildKeys() {
         button->setGeometry(key.left, key.top, key.width, key.height);
         if (key.glyph) {
             const QString glyph = QString::fromLatin1(key.glyph);
-            button->setIcon(glyphIcon(glyph));
+            button->setIcon(glyphIcon(glyph, button->palette()));
             button->setIconSize(glyphSize(glyph));
         } else {
             button->setText(QString::fromLatin1(key.face));
         }
+        // A glyph or a blank bar says nothing to a screen reader; the key's
+        // name does, in the words the key buttons use.
+        PositionKeys named;
+        named.keys = {key.code};
+        button->setAccessibleName(KeyButton::keysInWords(named));
         connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
         m_keys[i] = button;
     }
@@ -349,6 +354,8 @@ void makeShortDropDown(QComboBox& list) {
 void KeySelectDialog::buildLists() {
     m_specialKeys = new QComboBox(this);
     m_specialKeys->setObjectName(QStringLiteral("SpecialKeys"));
+    // Nothing is chosen at first, so the list's text is no name for it.
+    m_specialKeys->setAccessibleName(QStringLiteral("Non-standard keys"));
     m_specialKeys->setGeometry(120, belowInstruction + 232, 273, 21);
     for (const char* name : specialKeyNames)
         m_specialKeys->addItem(QString::fromLatin1(name));
@@ -358,6 +365,7 @@ void KeySelectDialog::buildLists() {
 
     m_verySpecialKeys = new QComboBox(this);
     m_verySpecialKeys->setObjectName(QStringLiteral("VerySpecialKeys"));
+    m_verySpecialKeys->setAccessibleName(QStringLiteral("Very special keys"));
     m_verySpecialKeys->setGeometry(120, belowInstruction + 280, 273, 21);
     for (std::uint16_t code : verySpecialKeyCodes) {
         // The modifiers' release codes have names; the rest are codes that

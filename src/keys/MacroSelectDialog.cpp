@@ -32,6 +32,7 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
 
     m_macroList = new QListWidget(this);
     m_macroList->setObjectName(QStringLiteral("macroList"));
+    m_macroList->setAccessibleName(QStringLiteral("Macros"));
     m_macroList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_macroList->setUniformItemSizes(true);
     connect(m_macroList, &QListWidget::itemDoubleClicked, this, [this] { acceptDoubleClicked(); });

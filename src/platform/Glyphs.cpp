@@ -1,7 +1,10 @@
 #include "platform/Glyphs.h"
 
+#include "platform/Contrast.h"
+
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,12 +21,22 @@ namespace {
 
 // Coordinates are in glyph pixels; a 1-pixel stroke runs along pixel centres
 // (x.5) so it covers whole pixels at 1x and at 2x.
-const QColor ink(0, 0, 0);
 const QColor pressRed(204, 0, 0);
 const QColor releaseGreen(0, 140, 0);
+// The FN badges and the mouse are pictures with surfaces of their own: their
+// colours hold on every palette.
 const QColor fn1Green(0, 150, 40);
 const QColor fn2Red(200, 20, 20);
 const QColor mouseBody(240, 240, 240);
+const QColor mouseInk(0, 0, 0);
+
+// The glyph's lines and letters, and its signal arrows, made for the surface
+// it is drawn on.
+struct Inks {
+    QColor ink;
+    QColor press;
+    QColor release;
+};
 
 enum class Direction { Left, Right, Up, Down };
 enum class Corner { Left, Right };
@@ -56,7 +69,7 @@ void arrowHead(QPainter& p, Direction dir, int tip, int row, int half, const QCo
 }
 
 // A one-pixel shaft with a head as wide as the glyph, filling its length.
-void arrow(QPainter& p, Direction dir, QSize size, const QColor& color = ink) {
+void arrow(QPainter& p, Direction dir, QSize size, const QColor& color) {
     const bool horizontal = dir == Direction::Left || dir == Direction::Right;
     const int length = horizontal ? size.width() : size.height();
     const int row = (horizontal ? size.height() : size.width()) / 2;
@@ -84,7 +97,7 @@ QFont glyphFont(int pixelSize, bool bold) {
 // Text made smaller, down to 7 pixels, and then narrower until it fits the box.
 // At 100 % it is drawn without smoothing, which keeps such small letters sharp.
 void text(QPainter& p, const QRectF& box, const QString& text, int pixelSize, bool bold,
-          const QColor& color = ink, Qt::Alignment align = Qt::AlignCenter) {
+          const QColor& color, Qt::Alignment align = Qt::AlignCenter) {
     QFont font = glyphFont(pixelSize, bold);
     while (pixelSize > 7 && QFontMetricsF(font).horizontalAdvance(text) > box.width())
         font.setPixelSize(--pixelSize);
@@ -101,7 +114,7 @@ void text(QPainter& p, const QRectF& box, const QString& text, int pixelSize, bo
 // A block arrow pointing down, drawn as a one-pixel outline: the lock keys'
 // sign. Its corners sit on pixel centres and its slopes are 45 degrees, so the
 // outline is drawn unsmoothed and stays sharp.
-void hollowArrowDown(QPainter& p, int left, int top, int width, int height) {
+void hollowArrowDown(QPainter& p, int left, int top, int width, int height, const QColor& ink) {
     const int half = width / 2; // width is odd: the point is a pixel of its own
     const qreal cx = left + half + 0.5;
     const qreal shaft = std::max(1, half / 2);
@@ -119,34 +132,36 @@ void hollowArrowDown(QPainter& p, int left, int top, int width, int height) {
     p.restore();
 }
 
-void lockGlyph(QPainter& p, QSize size, const QString& word) {
-    text(p, QRectF(0, 0, size.width(), 10), word, 9, false);
-    hollowArrowDown(p, (size.width() - 11) / 2, 11, 11, 11);
+void lockGlyph(QPainter& p, QSize size, const QString& word, const Inks& inks) {
+    text(p, QRectF(0, 0, size.width(), 10), word, 9, false, inks.ink);
+    hollowArrowDown(p, (size.width() - 11) / 2, 11, 11, 11, inks.ink);
 }
 
-void pageGlyph(QPainter& p, QSize size, Direction dir) {
-    text(p, QRectF(0, 0, size.width(), 10), QStringLiteral("Pg"), 10, false);
+void pageGlyph(QPainter& p, QSize size, Direction dir, const Inks& inks) {
+    text(p, QRectF(0, 0, size.width(), 10), QStringLiteral("Pg"), 10, false, inks.ink);
     p.save();
     p.translate((size.width() - 7) / 2, 11);
-    arrow(p, dir, QSize(7, 11));
+    arrow(p, dir, QSize(7, 11), inks.ink);
     p.restore();
 }
 
 // The modifier glyphs: the key's name below a small arrow in one top corner,
 // red pointing down for a press, green pointing up for a release.
-void modifierGlyph(QPainter& p, QSize size, const QString& word, Corner corner, bool press) {
-    const QColor color = press ? pressRed : releaseGreen;
+void modifierGlyph(QPainter& p, QSize size, const QString& word, Corner corner, bool press,
+                   const Inks& inks) {
+    const QColor color = press ? inks.press : inks.release;
     const qreal x = corner == Corner::Left ? 0 : size.width() - 7;
     p.save();
     p.translate(x, 0);
     arrow(p, press ? Direction::Down : Direction::Up, QSize(7, 7), color);
     p.restore();
-    text(p, QRectF(0, 7, size.width(), 10), word, 10, true);
+    text(p, QRectF(0, 7, size.width(), 10), word, 10, true, inks.ink);
 }
 
 // A mouse from above: a rounded body, three buttons across its top third, the
 // pressed one dark.
 void mouseGlyph(QPainter& p, QSize size, int darkButton) {
+    const QColor& ink = mouseInk;
     const QRectF body(4.5, 0.5, size.width() - 9, size.height() - 1);
     QPainterPath outline;
     outline.addRoundedRect(body, 10, 10);
@@ -176,7 +191,8 @@ void fnGlyph(QPainter& p, QSize size, const QString& word, const QColor& fill) {
     text(p, QRectF(0, 0, size.width(), size.height()), word, 10, true, Qt::white);
 }
 
-void returnGlyph(QPainter& p, QSize size) {
+void returnGlyph(QPainter& p, QSize size, const Inks& inks) {
+    const QColor& ink = inks.ink;
     // The line comes down the right side and turns left into the arrow.
     const int right = size.width() - 3;
     const int row = size.height() - 5;
@@ -185,30 +201,31 @@ void returnGlyph(QPainter& p, QSize size) {
     arrowHead(p, Direction::Left, 0, row, 4, ink);
 }
 
-void backGlyph(QPainter& p, QSize size) {
-    fillRect(p, size.width() - 1, 0, 1, size.height(), ink);
-    arrow(p, Direction::Left, QSize(size.width() - 2, size.height()));
+void backGlyph(QPainter& p, QSize size, const Inks& inks) {
+    fillRect(p, size.width() - 1, 0, 1, size.height(), inks.ink);
+    arrow(p, Direction::Left, QSize(size.width() - 2, size.height()), inks.ink);
 }
 
-void tabGlyph(QPainter& p, QSize size) {
-    fillRect(p, size.width() - 1, 0, 1, size.height(), ink);
-    arrow(p, Direction::Right, QSize(size.width() - 1, size.height()));
+void tabGlyph(QPainter& p, QSize size, const Inks& inks) {
+    fillRect(p, size.width() - 1, 0, 1, size.height(), inks.ink);
+    arrow(p, Direction::Right, QSize(size.width() - 1, size.height()), inks.ink);
 }
 
 struct Glyph {
     QString name;
     QSize size;
-    std::function<void(QPainter&, QSize)> draw;
+    std::function<void(QPainter&, QSize, const Inks&)> draw;
 };
 
-std::function<void(QPainter&, QSize)> modifier(const char* word, Corner corner, bool press) {
-    return [word, corner, press](QPainter& p, QSize size) {
-        modifierGlyph(p, size, QString::fromLatin1(word), corner, press);
+std::function<void(QPainter&, QSize, const Inks&)> modifier(const char* word, Corner corner,
+                                                            bool press) {
+    return [word, corner, press](QPainter& p, QSize size, const Inks& inks) {
+        modifierGlyph(p, size, QString::fromLatin1(word), corner, press, inks);
     };
 }
 
-std::function<void(QPainter&, QSize)> straight(Direction dir) {
-    return [dir](QPainter& p, QSize size) { arrow(p, dir, size); };
+std::function<void(QPainter&, QSize, const Inks&)> straight(Direction dir) {
+    return [dir](QPainter& p, QSize size, const Inks& inks) { arrow(p, dir, size, inks.ink); };
 }
 
 const std::vector<Glyph>& allGlyphs() {
@@ -217,20 +234,34 @@ const std::vector<Glyph>& allGlyphs() {
             {"RsEnter", {13, 17}, returnGlyph},
             {"RsBack", {17, 7}, backGlyph},
             {"RsTab", {17, 9}, tabGlyph},
-            {"RsShiftLock", {23, 22}, [](QPainter& p, QSize s) { lockGlyph(p, s, "Caps"); }},
-            {"RsScrollLock", {24, 22}, [](QPainter& p, QSize s) { lockGlyph(p, s, "Scroll"); }},
-            {"RsNumLock", {21, 22}, [](QPainter& p, QSize s) { lockGlyph(p, s, "Num"); }},
-            {"RsPgUp", {14, 22}, [](QPainter& p, QSize s) { pageGlyph(p, s, Direction::Up); }},
-            {"RsPgDn", {14, 22}, [](QPainter& p, QSize s) { pageGlyph(p, s, Direction::Down); }},
+            {"RsShiftLock",
+             {23, 22},
+             [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Caps", i); }},
+            {"RsScrollLock",
+             {24, 22},
+             [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Scroll", i); }},
+            {"RsNumLock",
+             {21, 22},
+             [](QPainter& p, QSize s, const Inks& i) { lockGlyph(p, s, "Num", i); }},
+            {"RsPgUp",
+             {14, 22},
+             [](QPainter& p, QSize s, const Inks& i) { pageGlyph(p, s, Direction::Up, i); }},
+            {"RsPgDn",
+             {14, 22},
+             [](QPainter& p, QSize s, const Inks& i) { pageGlyph(p, s, Direction::Down, i); }},
             {"RsRight", {16, 7}, straight(Direction::Right)},
             {"RsLeft", {16, 7}, straight(Direction::Left)},
             {"RsDown", {7, 16}, straight(Direction::Down)},
             {"RsUp", {7, 16}, straight(Direction::Up)},
-            {"RsMouseL", {31, 31}, [](QPainter& p, QSize s) { mouseGlyph(p, s, 0); }},
-            {"RsMouseM", {31, 31}, [](QPainter& p, QSize s) { mouseGlyph(p, s, 1); }},
-            {"RsMouseR", {31, 31}, [](QPainter& p, QSize s) { mouseGlyph(p, s, 2); }},
-            {"RsFN1", {21, 17}, [](QPainter& p, QSize s) { fnGlyph(p, s, "FN1", fn1Green); }},
-            {"RsFN2", {21, 17}, [](QPainter& p, QSize s) { fnGlyph(p, s, "FN2", fn2Red); }},
+            {"RsMouseL", {31, 31}, [](QPainter& p, QSize s, const Inks&) { mouseGlyph(p, s, 0); }},
+            {"RsMouseM", {31, 31}, [](QPainter& p, QSize s, const Inks&) { mouseGlyph(p, s, 1); }},
+            {"RsMouseR", {31, 31}, [](QPainter& p, QSize s, const Inks&) { mouseGlyph(p, s, 2); }},
+            {"RsFN1",
+             {21, 17},
+             [](QPainter& p, QSize s, const Inks&) { fnGlyph(p, s, "FN1", fn1Green); }},
+            {"RsFN2",
+             {21, 17},
+             [](QPainter& p, QSize s, const Inks&) { fnGlyph(p, s, "FN2", fn2Red); }},
         };
         struct Modifier {
             const char* key;
@@ -275,7 +306,8 @@ QSize glyphSize(const QString& name) {
     return glyph ? glyph->size : QSize();
 }
 
-QPixmap loadGlyph(const QString& name, qreal devicePixelRatio) {
+QPixmap loadGlyph(const QString& name, qreal devicePixelRatio, const QColor& ink,
+                  const QColor& surface) {
     const Glyph* glyph = findGlyph(name);
     if (!glyph)
         return {};
@@ -286,26 +318,36 @@ QPixmap loadGlyph(const QString& name, qreal devicePixelRatio) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    glyph->draw(painter, glyph->size);
+    const Inks inks{ink, contrasting(pressRed, surface, markContrast),
+                    contrasting(releaseGreen, surface, markContrast)};
+    glyph->draw(painter, glyph->size, inks);
     return pixmap;
 }
 
-QIcon glyphIcon(const QString& name) {
+QIcon glyphIcon(const QString& name, const QPalette& palette) {
     if (!findGlyph(name))
         return {};
-    // A grid shows thousands of glyphs, so each is drawn once. The pixmaps go
-    // with the application, before the static they sit in is destroyed.
+    const QColor ink = palette.color(QPalette::ButtonText);
+    const QColor surface = palette.color(QPalette::Button);
+    // A grid shows thousands of glyphs, so each is drawn once for each pair
+    // of colours. The pixmaps go with the application, before the static
+    // they sit in is destroyed.
     static QHash<QString, QIcon> cache;
     if (cache.isEmpty())
         qAddPostRoutine([] { cache.clear(); });
-    auto it = cache.find(name);
+    const QString key = QStringLiteral("%1 %2 %3").arg(name).arg(ink.rgba()).arg(surface.rgba());
+    auto it = cache.find(key);
     if (it == cache.end()) {
         QIcon icon;
-        icon.addPixmap(loadGlyph(name, 1.0));
-        icon.addPixmap(loadGlyph(name, 2.0));
-        it = cache.insert(name, icon);
+        icon.addPixmap(loadGlyph(name, 1.0, ink, surface));
+        icon.addPixmap(loadGlyph(name, 2.0, ink, surface));
+        it = cache.insert(key, icon);
     }
     return *it;
+}
+
+QIcon glyphIcon(const QString& name) {
+    return glyphIcon(name, QGuiApplication::palette());
 }
 
 } // namespace tavrix

@@ -1,4 +1,5 @@
 #include "keys/KeyButton.h"
+#include "platform/Contrast.h"
 
 #include <QImage>
 
@@ -42,9 +43,8 @@ TEST(KeyButton, ShowsSequencesUpToTheChipLimit) {
         int count;
         const char* caption;
     } cases[] = {
-        {Chip::Bevra, 1, "A"},          {Chip::Sylvo, 8, "Seq\r\n8"},
-        {Chip::Pentra, 31, "Seq\r\n31"}, {Chip::Quesk, 5, "E"},
-        {Chip::Mirsk, 3, "Mirsk\r\n3"},  {Chip::Mirsk, 4, "Mirsk\r\n4"},
+        {Chip::Bevra, 1, "A"}, {Chip::Sylvo, 8, "Seq\r\n8"},   {Chip::Pentra, 31, "Seq\r\n31"},
+        {Chip::Quesk, 5, "E"}, {Chip::Mirsk, 3, "Mirsk\r\n3"}, {Chip::Mirsk, 4, "Mirsk\r\n4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "chip " << int(c.chip) << ", " << c.count << " keys");
@@ -137,23 +137,29 @@ TEST(KeyButton, AMarkIsAnEdgeInTheOwnersColour) {
     button.showKeys({{0x04}});
     parent.show();
     const QColor orange(255, 140, 0);
+    QColor drawn;
     const auto share = [&](QRect area) {
         const QImage face = button.grab().toImage();
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                count += face.pixelColor(x, y) == orange;
+                count += drawn.isValid() && face.pixel(x, y) == drawn.rgba();
         return double(count) / (area.width() * area.height());
     };
     const QRect leftEdge(0, 8, 3, 24), middle(12, 12, 16, 16);
     EXPECT_EQ(share(leftEdge), 0.0);
     button.setMark(orange);
     EXPECT_EQ(button.mark(), orange);
+    // The owner's hue, darkened on a light face as far as it must to show.
+    drawn = button.edgeColour();
+    EXPECT_NEAR(drawn.hslHue(), orange.hslHue(), 2);
+    EXPECT_GE(contrastRatio(drawn, button.palette().color(QPalette::Button)), markContrast);
     EXPECT_GT(share(leftEdge), 0.5);
     EXPECT_EQ(share(middle), 0.0);
     EXPECT_EQ(button.faceCaption(), "A");
     button.setMark({});
     EXPECT_FALSE(button.mark().isValid());
+    EXPECT_FALSE(button.edgeColour().isValid());
     EXPECT_EQ(share(leftEdge), 0.0);
 }
 
