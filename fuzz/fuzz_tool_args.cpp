@@ -49,7 +49,7 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.dpi == b.dpi && a.paper == b.paper && a.json == b.json && a.allMacros == b.allMacros &&
            a.vendorId == b.vendorId && a.allChips == b.allChips && a.chips == b.chips &&
            a.reportMs == b.reportMs && a.watch == b.watch && a.count == b.count && a.log == b.log &&
-           a.diffArgs == b.diffArgs && a.git == b.git &&
+           a.diffArgs == b.diffArgs && a.git == b.git && a.key == b.key &&
            a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
@@ -74,6 +74,7 @@ constexpr CommandRules rulesOf[] = {
     {"new", false, true, true, true, true, false, false, true, false, false, false},
     {"dump", true, true, false, false, false, false, false, false, false, true, true},
     {"diff", false, true, false, false, false, false, false, false, false, true, false},
+    {"find", true, true, false, false, false, false, false, false, false, false, false},
     {"convert", true, true, true, false, false, true, false, true, false, false, false},
     {"devices", false, false, false, false, false, false, false, false, false, false, false},
     {"download", true, true, false, false, false, false, true, false, false, false, false},
@@ -195,6 +196,9 @@ std::vector<std::string> writeArguments(const ToolOptions& options, bool joined)
         args.emplace_back("--all-macros");
     if (rules.takesFile)
         args.insert(args.end(), {"--", options.file});
+    // find's KEY follows its FILE.
+    if (options.command == ToolCommand::Find)
+        args.push_back(options.key);
     // git's arguments follow --git, which ends the options as "--" does.
     if (options.command == ToolCommand::Diff) {
         args.emplace_back(options.git ? "--git" : "--");
@@ -218,6 +222,8 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
             given = given || args[i] == options.file;
         REQUIRE(given);
     }
+    // Only find names a KEY.
+    REQUIRE(options.key.empty() || options.command == ToolCommand::Find);
     // diff's two files, or git's one or seven arguments.
     const std::size_t diffArgs = options.diffArgs.size();
     REQUIRE(!options.git || options.command == ToolCommand::Diff);
