@@ -320,10 +320,13 @@ std::vector<DataLine> readDataLines(const std::vector<std::string>& lines) {
     SourceScan scan(scratch, true, ignored);
     std::vector<DataLine> found;
     scan.dataLines = &found;
-    std::vector<std::string> copy = lines;
-    for (std::size_t i = 0; i < copy.size(); ++i)
-        if (scan.scanLine(copy[i], static_cast<int>(i + 1)) != scanOk)
+    // A read leaves its line as it is; the scan takes it by reference all
+    // the same, so each line is lent as a copy of its own.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (scan.scanLine(line, static_cast<int>(i + 1)) != scanOk)
             break;
+    }
     return found;
 }
 

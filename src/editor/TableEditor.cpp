@@ -201,7 +201,9 @@ void TableEditor::showStep(std::optional<KeyPosition> focus) {
         showTable();
     // The keys are shown already: the document told the buttons. Choosing
     // a layout is a step too.
-    else if (followLayoutLine() || layoutOptions() != m_shownOptions)
+    // The options are read from the header only where a layout shows: a step
+    // on a table without one would search every line of it for nothing.
+    else if (followLayoutLine() || (tableLayout() && layoutOptions() != m_shownOptions))
         arrangeView();
     emit stepShown(typeChanged);
     if (focus)
