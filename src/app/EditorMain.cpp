@@ -8,6 +8,7 @@
 #include "hid/vendor/setting/VendorSetting.h"
 #include "keys/MacroDialog.h"
 #include "process/StandardDescriptors.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -75,10 +76,12 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication app(argc, argv);
+        tavrix::installTranslations();
         describeProgram(app, parser);
         return 0;
     }
     QApplication app(argc, argv);
+    tavrix::installTranslations();
     describeProgram(app, parser);
     QString error;
     const std::optional<tavrix::Rehearsal> rehearsal = tavrix::parseRehearsal(
