@@ -7,11 +7,9 @@
 
 namespace tavrix {
 
-namespace {
-
-// Where the catalogues may be, first first: installed with the program, then
-// in the build tree of a program that runs from there.
-QStringList cataloguePlaces() {
+// Installed with the program, then in the build tree of a program that runs
+// from there.
+QStringList catalogueFolders() {
     QStringList places{QCoreApplication::applicationDirPath() +
                        QStringLiteral("/../share/tavrix-editor/translations")};
 #ifdef TAVRIX_QM_BUILD_DIR
@@ -20,24 +18,39 @@ QStringList cataloguePlaces() {
     return places;
 }
 
-// The translator stays installed for the life of the application, which owns
-// it; one that finds no catalogue is dropped.
-void installCatalogue(const QLocale& locale, const QString& name, const QStringList& places) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
+namespace {
+
+std::unique_ptr<QTranslator> loaded(const QLocale& locale, const QString& name,
+                                    const QStringList& places) {
+    auto translator = std::make_unique<QTranslator>();
     for (const QString& place : places)
-        if (translator->load(locale, name, QStringLiteral("_"), place)) {
-            QCoreApplication::installTranslator(translator);
-            return;
-        }
-    delete translator;
+        if (translator->load(locale, name, QStringLiteral("_"), place))
+            return translator;
+    return nullptr;
 }
 
 } // namespace
 
-void installTranslations(const QLocale& locale) {
-    installCatalogue(locale, QStringLiteral("qtbase"),
-                     {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    installCatalogue(locale, QStringLiteral("tavrix"), cataloguePlaces());
+Translations::Translations(const QLocale& locale) {
+    // Installed last is asked first: the program's own texts before Qt's.
+    for (const bool own : {false, true}) {
+        std::unique_ptr<QTranslator> translator =
+            own ? loaded(locale, QStringLiteral("tavrix"), catalogueFolders())
+                : loaded(locale, QStringLiteral("qtbase"),
+                         {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+        if (!translator)
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        m_installed.push_back(std::move(translator));
+        m_own = own;
+    }
+}
+
+// A translator takes itself out of the application as it goes.
+Translations::~Translations() = default;
+
+void installTranslations() {
+    static Translations forTheUser{QLocale()};
 }
 
 } // namespace tavrix

@@ -1,15 +1,40 @@
 #pragma once
 
-// The program's texts in the user's language: the catalogues of the editor and
+// The program's texts in the user's language: the catalogue of the editor and
 // the tool, and Qt's own (the standard buttons, the file and print dialogs).
 
 #include <QLocale>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QTranslator;
 
 namespace tavrix {
 
-// Loads the catalogues for `locale` into the running application; English, or
-// a language without a catalogue, keeps the texts as they are written. Once per
-// process, before the first window or message.
-void installTranslations(const QLocale& locale = QLocale());
+// The catalogues for one language, in use while the object lives. English, or
+// a language without a catalogue, keeps the texts as they are written.
+class Translations {
+public:
+    explicit Translations(const QLocale& locale);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // Whether the program's own catalogue was found for the language.
+    bool haveOwnCatalogue() const { return m_own; }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_installed;
+    bool m_own = false;
+};
+
+// Where the program's own catalogues may be, first first.
+QStringList catalogueFolders();
+
+// The catalogues for the user's locale, for the rest of the process. Once,
+// before the first window or message.
+void installTranslations();
 
 } // namespace tavrix
