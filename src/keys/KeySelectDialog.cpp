@@ -207,22 +207,22 @@ QString keyObjectName(int index) {
 // The names that are words are offered for translation; the others are
 // the usage tables' abbreviations, alike in every language.
 const char* const specialKeyNames[specialKeyCount] = {
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Hash 2 (non US keyboard ~ left of Enter key)"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Backslash 2 (non US keyboard | near left shift key)"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Return (this is neither Enter nor Num-Enter)"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Power"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Execute"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Help"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Menu"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Select"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Stop"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Again"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Undo"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Cut"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Copy"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Paste"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Find"),
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Mute"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Hash 2 (non US keyboard ~ left of Enter key)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Backslash 2 (non US keyboard | near left shift key)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Return (this is neither Enter nor Num-Enter)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Power"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Execute"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Help"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Menu"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Select"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Stop"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Again"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Undo"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Cut"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Copy"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Paste"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Find"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Mute"),
     "VolUp",
     "VolDn",
     "LockCaps",
@@ -249,9 +249,9 @@ const char* const specialKeyNames[specialKeyCount] = {
     "AltErase",
     "SysReq",
     //: The name of a key some keyboards have
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Cancel"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Cancel"),
     //: The name of a key some keyboards have
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Clear"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Clear"),
     "Prior",
     "Sep",
     "Out",
@@ -259,7 +259,7 @@ const char* const specialKeyNames[specialKeyCount] = {
     "ClrAgain",
     "CrSel",
     "ExSel",
-    QT_TRANSLATE_NOOP("KeySelectDialog", "Num , (keypad comma for all languages)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num , (keypad comma for all languages)"),
     "Num =",
     "Num =2",
 };
@@ -271,18 +271,18 @@ struct SpokenName {
     const char* comment;
 };
 [[maybe_unused]] constexpr SpokenName spokenKeyNames[]{
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Backspace", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Tab", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Return", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Enter", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Space", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Up", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Down", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Left", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "Right", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "L-Mouse", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "M-Mouse", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("KeySelectDialog", "R-Mouse", "an on-screen key's spoken name")};
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Backspace", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Tab", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Return", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Enter", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Space", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Up", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Down", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Left", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Right", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "L-Mouse", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "M-Mouse", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "R-Mouse", "an on-screen key's spoken name")};
 
 std::array<std::uint16_t, verySpecialKeyCount> makeVerySpecialKeyCodes() {
     std::array<std::uint16_t, verySpecialKeyCount> codes{};

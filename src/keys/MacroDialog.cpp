@@ -31,7 +31,7 @@ struct MacroDialog::Layout {
 const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
     // The 31 slots fill four rows of eight; the first row starts at its
     // second place, which the mode choice sits beside.
-    static const Layout keys31{QT_TRANSLATE_NOOP("MacroDialog", "31 key macro entry"),
+    static const Layout keys31{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "31 key macro entry"),
                                31,
                                true,
                                true,
@@ -41,7 +41,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
                                222,
                                24,
                                414};
-    static const Layout keys8{QT_TRANSLATE_NOOP("MacroDialog", "8 key stable macro entry"),
+    static const Layout keys8{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "8 key stable macro entry"),
                               8,
                               false,
                               false,
@@ -51,7 +51,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
                               72,
                               16,
                               406};
-    static const Layout keys4{QT_TRANSLATE_NOOP("MacroDialog", "4 key mirsk macro entry"),
+    static const Layout keys4{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "4 key mirsk macro entry"),
                               4,
                               false,
                               true,
