@@ -58,8 +58,8 @@ void describeProgram(QCoreApplication& app, QCommandLineParser& parser) {
     QCoreApplication::setOrganizationName(QLatin1String(tavrix::settingsOrganization));
     QCoreApplication::setApplicationName(QLatin1String(tavrix::settingsApplication));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIX_VERSION));
-    parser.setApplicationDescription(translated(
-        QT_TRANSLATE_NOOP("EditorMain", "Edits the key tables of the Tavrix keyboard-encoder chips.")));
+    parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP(
+        "EditorMain", "Edits the key tables of the Tavrix keyboard-encoder chips.")));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
         valueOf(parser, virtualChipsOption()), valueOf(parser, reportMsOption()), error);
     if (!error.isEmpty()) {
         const QString usage =
-            translated(QT_TRANSLATE_NOOP("EditorMain", "tavrix-editor: %1\nTry 'tavrix-editor --help'.\n"))
+            translated(
+                QT_TRANSLATE_NOOP("EditorMain", "tavrix-editor: %1\nTry 'tavrix-editor --help'.\n"))
                 .arg(error);
         std::fputs(qPrintable(usage), stderr);
         return exitUsage;

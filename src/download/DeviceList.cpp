@@ -71,8 +71,8 @@ void DeviceList::rebuildMenu() {
     // With no usable vendor ID no device is a chip, and none is opened.
     // A rehearsal's chips say so, lest a user take them for the attached ones.
     //: A rehearsal's chip in the Download menu: "Tavrix 0 (virtual)"
-    const QString label = m_hidController->isRehearsal() ? tr("Tavrix %1 (virtual)")
-                                                         : QStringLiteral("Tavrix %1");
+    const QString label =
+        m_hidController->isRehearsal() ? tr("Tavrix %1 (virtual)") : QStringLiteral("Tavrix %1");
     while (vendor.ok() && m_held.acquireNext()) {
         const int position = static_cast<int>(m_held.count()) - 1;
         QAction* item =
@@ -102,8 +102,8 @@ void DeviceList::rebuildMenu() {
     else if (m_held.count() == 0)
         addItem(tr("No chip attached"), QStringLiteral("noChip"), false);
     if (unopenable || m_held.count() == 0) {
-        QAction* help = addItem(tr("Why is a chip not listed?..."),
-                                QStringLiteral("chipHelp"), true);
+        QAction* help =
+            addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"), true);
         connect(help, &QAction::triggered, this, &DeviceList::explainAccess);
     }
     m_menuDownload->menuAction()->setEnabled(true);
@@ -122,12 +122,11 @@ void DeviceList::explainAccess() {
     QString hint = QString::fromLatin1(udevHint);
     hint[0] = hint[0].toUpper();
     const QString which =
-        vendor.ok()
-            ? tr("A chip is listed when its USB vendor ID is %1 (from %2) and you may "
-                 "open its device node.")
-                  .arg(QString::fromStdString(vendorIdText(vendor.id)),
-                       QString::fromStdString(vendor.origin))
-            : tr("No chip is listed: %1.").arg(QString::fromStdString(vendor.error));
+        vendor.ok() ? tr("A chip is listed when its USB vendor ID is %1 (from %2) and you may "
+                         "open its device node.")
+                          .arg(QString::fromStdString(vendorIdText(vendor.id)),
+                               QString::fromStdString(vendor.origin))
+                    : tr("No chip is listed: %1.").arg(QString::fromStdString(vendor.error));
     const QString text =
         tr("%1\r\n\r\nChips of another vendor ID are found once it is set in "
            "Options, Chip Vendor ID..., in the environment variable %2, or as a "
@@ -176,8 +175,8 @@ void DeviceList::downloadTo(QAction* item) {
     });
     // Blanks either side widen the box of a two-word result, so that the
     // title bar's application name is not cut short.
-    const QString text =
-        QStringLiteral("      %1      ").arg(sent ? tr("Download complete") : tr("Download failed"));
+    const QString text = QStringLiteral("      %1      ")
+                             .arg(sent ? tr("Download complete") : tr("Download failed"));
     if (!sent) {
         platform::messageBoxes().information(window, platform::applicationTitle(), text,
                                              platform::Icon::None, detail);

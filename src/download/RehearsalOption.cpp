@@ -26,17 +26,17 @@ std::optional<Rehearsal> parseRehearsal(const std::optional<QString>& chips,
     if (!chips) {
         if (reportMs)
             //: Options of the editor's command line; keep them as they are
-            error = QCoreApplication::translate("RehearsalOption",
-                                                "--report-ms needs --virtual-chips");
+            error =
+                QCoreApplication::translate("RehearsalOption", "--report-ms needs --virtual-chips");
         return std::nullopt;
     }
     Rehearsal rehearsal;
     if (!parseBounded(*chips, maxVirtualChips, rehearsal.chips)) {
-        error = QCoreApplication::translate(
-                    "RehearsalOption",
-                    "--virtual-chips needs a number of chips from 0 to %1, not '%2'")
-                    .arg(maxVirtualChips)
-                    .arg(*chips);
+        error =
+            QCoreApplication::translate(
+                "RehearsalOption", "--virtual-chips needs a number of chips from 0 to %1, not '%2'")
+                .arg(maxVirtualChips)
+                .arg(*chips);
         return std::nullopt;
     }
     if (reportMs && !parseBounded(*reportMs, maxReportMs, rehearsal.reportMs)) {

@@ -18,7 +18,8 @@ QString fromStd(const std::string& text) {
 
 QString describeInForce(const VendorIdChoice& choice) {
     if (!choice.ok())
-        return QCoreApplication::translate("ChipVendorDialog", "There is none now: %1.").arg(fromStd(choice.error));
+        return QCoreApplication::translate("ChipVendorDialog", "There is none now: %1.")
+            .arg(fromStd(choice.error));
     return QCoreApplication::translate("ChipVendorDialog", "Now %1, from %2.")
         .arg(fromStd(vendorIdText(choice.id)), fromStd(choice.origin));
 }

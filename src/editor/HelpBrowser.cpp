@@ -94,12 +94,11 @@ void HelpBrowser::showMissing(const QString& page) {
     for (const QString& place : places)
         list += QStringLiteral("<li><code>%1</code></li>")
                     .arg(QFileInfo(place).absoluteFilePath().toHtmlEscaped());
-    m_browser->setHtml(
-        tr("<h1>The user guide is missing</h1>"
-           "<p>The user guide was not found in any of these places:</p><ul>%1</ul>"
-           "<p>Installing the editor again puts it back. Meanwhile the manual page, "
-           "<code>man tavrix-editor</code>, describes the editor.</p>")
-            .arg(list));
+    m_browser->setHtml(tr("<h1>The user guide is missing</h1>"
+                          "<p>The user guide was not found in any of these places:</p><ul>%1</ul>"
+                          "<p>Installing the editor again puts it back. Meanwhile the manual page, "
+                          "<code>man tavrix-editor</code>, describes the editor.</p>")
+                           .arg(list));
     setWindowTitle(tr("User Guide Missing"));
 }
 

@@ -63,7 +63,7 @@ QString unboundTip(const LayoutKey& key, TableType type) {
             .arg(key.row)
             .arg(key.column);
     return LayoutView::tr("Row %1, column %2 holds no key on this level, or another key of the "
-                         "layout shows it")
+                          "layout shows it")
         .arg(key.row)
         .arg(key.column);
 }

@@ -294,10 +294,9 @@ void MainWindow::showOutsideMatrix() {
     const QString whole =
         platform::fromCoreText(outsideMatrixWarning(outside, document().table().tableType.matrix));
     m_outsideMatrix->setVisible(!outside.empty());
-    m_outsideMatrix->setText(outside.size() == 1
-                                 ? tr("1 layout key outside the matrix")
-                                 : tr("%Ln layout keys outside the matrix", nullptr,
-                                      static_cast<int>(outside.size())));
+    m_outsideMatrix->setText(outside.size() == 1 ? tr("1 layout key outside the matrix")
+                                                 : tr("%Ln layout keys outside the matrix", nullptr,
+                                                      static_cast<int>(outside.size())));
     m_outsideMatrix->setToolTip(whole);
     m_outsideMatrix->setAccessibleDescription(whole);
 }
@@ -432,12 +431,11 @@ bool MainWindow::allowSessionEnd(bool mayAsk) {
 }
 
 void MainWindow::about() {
-    const QString text =
-        tr("Tavrix Table Editor %1\r\n\r\n"
-           "Edits the key tables of the Tavrix keyboard-encoder chips.\r\n"
-           "Built with Qt %2, running on Qt %3.\r\n\r\n%4")
-            .arg(QStringLiteral(TAVRIX_VERSION), QStringLiteral(QT_VERSION_STR),
-                 QString::fromLatin1(qVersion()), platform::applicationLicence());
+    const QString text = tr("Tavrix Table Editor %1\r\n\r\n"
+                            "Edits the key tables of the Tavrix keyboard-encoder chips.\r\n"
+                            "Built with Qt %2, running on Qt %3.\r\n\r\n%4")
+                             .arg(QStringLiteral(TAVRIX_VERSION), QStringLiteral(QT_VERSION_STR),
+                                  QString::fromLatin1(qVersion()), platform::applicationLicence());
     platform::messageBoxes().information(this, tr("About Tavrix Table Editor"), text,
                                          platform::Icon::Information);
 }

@@ -63,8 +63,7 @@ void OutsideChanges::check() {
     m_askingReload = true;
     const platform::Answer answer = platform::messageBoxes().yesNo(
         m_parent, platform::applicationTitle(),
-        tr("\"%1\" was changed by another program. Reload it?")
-            .arg(shortName(fileName())),
+        tr("\"%1\" was changed by another program. Reload it?").arg(shortName(fileName())),
         platform::Icon::Question, platform::Answer::Yes);
     m_askingReload = false;
     if (answer == platform::Answer::Yes)

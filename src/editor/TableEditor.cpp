@@ -253,11 +253,11 @@ void TableEditor::assignFnKey(std::uint16_t code) {
     if (!current)
         return;
     if (m_document.fnWouldOverwrite(current->position()) &&
-        platform::messageBoxes().yesNo(
-            this, tr("Warning"),
-            tr("Matrix position already assigned on other FN level\r\n"
-               "Overwrite?"),
-            platform::Icon::Warning, platform::Answer::No) != platform::Answer::Yes)
+        platform::messageBoxes().yesNo(this, tr("Warning"),
+                                       tr("Matrix position already assigned on other FN level\r\n"
+                                          "Overwrite?"),
+                                       platform::Icon::Warning,
+                                       platform::Answer::No) != platform::Answer::Yes)
         return;
     m_document.assignFn(current->position(), code);
     current->focusNext();
@@ -334,8 +334,7 @@ void TableEditor::enterKeys(KeyPosition at, const std::vector<std::uint16_t>& ke
                             std::optional<bool> stable) {
     if (m_document.enterKeys(at, keys, stable) == keyEdit::Entry::OutOfMacros)
         platform::messageBoxes().information(this, platform::applicationTitle(),
-                                             tr("Out of Macros!"),
-                                             platform::Icon::None);
+                                             tr("Out of Macros!"), platform::Icon::None);
     // The button shows what the table took, which may differ from what it
     // was sent (a sequence past a position's room, a macro out of reach).
     showKeys({at});

@@ -96,9 +96,9 @@ bool acceptLosses(QWidget* parent, const KeyTable& table, TableType target) {
     if (whole != losses)
         for (const std::string& loss : whole)
             detail += (detail.empty() ? "" : "\r\n") + loss;
-    return platform::messageBoxes().confirm(
-        parent, platform::applicationTitle(), text, platform::Icon::Warning,
-        TableTypeDialog::tr("Convert"), platform::fromCoreText(detail));
+    return platform::messageBoxes().confirm(parent, platform::applicationTitle(), text,
+                                            platform::Icon::Warning, TableTypeDialog::tr("Convert"),
+                                            platform::fromCoreText(detail));
 }
 
 } // namespace
@@ -185,9 +185,9 @@ void TableTypeDialog::followChip() {
             missing.append(qText(matrixText(static_cast<Matrix>(m))));
     }
     //: %1 is a chip, %2 one or more matrices: "Tavrix Pentra has no 8x8 table"
-    showReason(*m_matrixReason, missing.empty() ? QString()
-                                                : tr("%1 has no %2 table")
-                                                      .arg(chipText(chip), orList(missing)));
+    showReason(*m_matrixReason,
+               missing.empty() ? QString()
+                               : tr("%1 has no %2 table").arg(chipText(chip), orList(missing)));
     m_matrices->setCurrentIndex(made.matrix);
     m_combo->setChecked(made.combo);
     followMatrix();
@@ -200,11 +200,11 @@ void TableTypeDialog::followMatrix() {
     if (!combo)
         m_combo->setChecked(false);
     //: %1 is a chip or a matrix: "no Combo on 20x12 tables"
-    showReason(*m_comboReason, combo ? QString()
-                                     : tr("no Combo on %1 tables")
-                                           .arg(shown.chip == Chip::Mirsk
-                                                    ? chipText(Chip::Mirsk)
-                                                    : qText(matrixText(shown.matrix))));
+    showReason(*m_comboReason,
+               combo ? QString()
+                     : tr("no Combo on %1 tables")
+                           .arg(shown.chip == Chip::Mirsk ? chipText(Chip::Mirsk)
+                                                          : qText(matrixText(shown.matrix))));
     // Only where the table's own matrix is missing and the next one up is
     // taken, as a change of chip alone does it.
     const bool widened = shown.chip != m_current.chip &&
@@ -212,11 +212,11 @@ void TableTypeDialog::followMatrix() {
                          convertsTo(m_current, shown.chip) &&
                          shown.matrix == convertedType(m_current, shown.chip).matrix;
     //: %1 is a chip, %2 and %3 matrices: "Tavrix Quesk has no 8x8 matrix: the table becomes 16x8."
-    showReason(*m_matrixNote, widened ? tr("%1 has no %2 matrix:\nthe table becomes %3.")
-                                            .arg(chipText(shown.chip),
-                                                 qText(matrixText(m_current.matrix)),
-                                                 qText(matrixText(shown.matrix)))
-                                      : QString());
+    showReason(*m_matrixNote,
+               widened ? tr("%1 has no %2 matrix:\nthe table becomes %3.")
+                             .arg(chipText(shown.chip), qText(matrixText(m_current.matrix)),
+                                  qText(matrixText(shown.matrix)))
+                       : QString());
 }
 
 void TableTypeDialog::acceptChip() {

@@ -41,15 +41,14 @@ bool checkLevels(const KeyMapDrawing& drawing, const std::vector<int>& levels, Q
     }
     for (int level : levels)
         if ((level < 0 || level >= drawing.levelCount()) && level != KeyMapDrawing::everyLevel) {
-            error =
-                drawing.levelCount() == 1
-                    ? QCoreApplication::translate("KeyMapExport",
-                                                  "the table has no level %1; its only level is 0")
-                          .arg(level)
-                    : QCoreApplication::translate(
-                          "KeyMapExport", "the table has no level %1; its levels are 0 to %2")
-                          .arg(level)
-                          .arg(drawing.levelCount() - 1);
+            error = drawing.levelCount() == 1
+                        ? QCoreApplication::translate(
+                              "KeyMapExport", "the table has no level %1; its only level is 0")
+                              .arg(level)
+                        : QCoreApplication::translate(
+                              "KeyMapExport", "the table has no level %1; its levels are 0 to %2")
+                              .arg(level)
+                              .arg(drawing.levelCount() - 1);
             return false;
         }
     return true;

@@ -425,15 +425,15 @@ void KeyButton::refreshAccessibleText() {
     // no text to fall back on. The description is the tooltip, which Qt
     // takes by itself, and while recording says so first.
     setAccessibleName(placeAndKeysInWords());
-    setAccessibleDescription(m_recording
-                                 ? tr("Recording: the keys typed go here\n%1").arg(toolTip())
-                                 : QString());
+    setAccessibleDescription(
+        m_recording ? tr("Recording: the keys typed go here\n%1").arg(toolTip()) : QString());
 }
 
 void KeyButton::refreshToolTip() {
-    const QString compared = markedAsDifferent()
-                                 ? QLatin1Char('\n') + tr("In the compared table: %1").arg(m_comparedKeys)
-                                 : QString();
+    const QString compared =
+        markedAsDifferent()
+            ? QLatin1Char('\n') + tr("In the compared table: %1").arg(m_comparedKeys)
+            : QString();
     // Only the grid's keys have a position to tell.
     QString tip = keysInWords() + compared;
     if (m_position.row >= 1) {

@@ -208,7 +208,8 @@ QString keyObjectName(int index) {
 // the usage tables' abbreviations, alike in every language.
 const char* const specialKeyNames[specialKeyCount] = {
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Hash 2 (non US keyboard ~ left of Enter key)"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Backslash 2 (non US keyboard | near left shift key)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog",
+                      "Backslash 2 (non US keyboard | near left shift key)"),
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Return (this is neither Enter nor Num-Enter)"),
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Power"),
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Execute"),
@@ -352,8 +353,8 @@ void KeySelectDialog::buildKeys() {
         // name does, in the words the key buttons use.
         PositionKeys named;
         named.keys = {key.code};
-        button->setAccessibleName(
-            tr(KeyButton::keysInWords(named).toUtf8().constData(), "an on-screen key's spoken name"));
+        button->setAccessibleName(tr(KeyButton::keysInWords(named).toUtf8().constData(),
+                                     "an on-screen key's spoken name"));
         connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
         m_keys[i] = button;
     }

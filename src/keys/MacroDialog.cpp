@@ -165,7 +165,8 @@ std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {
     // The title names the key being edited, where it sits in a grid.
     if (button.position().row > 0)
         //: %1 is the dialog's title, %2 the key's place: "... - Normal, row 3, column 4"
-        setWindowTitle(tr("%1 - %2").arg(tr(layoutOf(slotCount()).caption), button.positionInWords()));
+        setWindowTitle(
+            tr("%1 - %2").arg(tr(layoutOf(slotCount()).caption), button.positionInWords()));
     const PositionKeys& shown = button.shownKeys();
     const bool hasMode = m_stableMode != nullptr;
     for (KeyButton* slot : m_slots) {

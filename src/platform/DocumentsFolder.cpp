@@ -30,7 +30,8 @@ void setDocumentsFolder(const QString& folder) {
 QString untitledPath(int number) {
     // QDir::filePath adds no second separator to a folder that ends in one.
     //: The file name of a new table before its first save; keep the .asm
-    const QString name = QCoreApplication::translate("DocumentsFolder", "Untitled%1.asm").arg(number);
+    const QString name =
+        QCoreApplication::translate("DocumentsFolder", "Untitled%1.asm").arg(number);
     return QDir::toNativeSeparators(QDir(documentsFolder()).filePath(name));
 }
 

@@ -10,13 +10,12 @@ namespace {
 
 // The key maps translate the core's English names in the same context, so
 // these entries are the only ones a translator sees.
-constexpr std::array<const char*, 3> levelTitles{
-    //: The keys' level with no FN key held
-    QT_TRANSLATE_NOOP("Level", "Normal"),
-    //: The keys' level while the FN1 key is held
-    QT_TRANSLATE_NOOP("Level", "FN1"),
-    //: The keys' level while the FN2 key is held
-    QT_TRANSLATE_NOOP("Level", "FN2")};
+constexpr std::array<const char*, 3> levelTitles{//: The keys' level with no FN key held
+                                                 QT_TRANSLATE_NOOP("Level", "Normal"),
+                                                 //: The keys' level while the FN1 key is held
+                                                 QT_TRANSLATE_NOOP("Level", "FN1"),
+                                                 //: The keys' level while the FN2 key is held
+                                                 QT_TRANSLATE_NOOP("Level", "FN2")};
 
 } // namespace
 

@@ -102,16 +102,15 @@ void MessageBoxReporter::showCollected() {
     QString detail;
     if (m_count > messagesInBoxText) {
         //: The messages left out of the box's list
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("MessageBoxReporter",
-                                                                      "and %Ln more", nullptr,
-                                                                      countShown(m_count - messagesInBoxText));
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate("MessageBoxReporter", "and %Ln more", nullptr,
+                                            countShown(m_count - messagesInBoxText));
         detail =
             m_kept.join(QLatin1Char('\n')).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (m_count > m_kept.size())
             detail += QLatin1Char('\n') +
                       QCoreApplication::translate("MessageBoxReporter", "and %Ln more not listed",
-                                                  nullptr,
-                                                  countShown(m_count - m_kept.size()));
+                                                  nullptr, countShown(m_count - m_kept.size()));
     }
     const Icon icon = m_icon;
     // The first message about a byte that a key of the open table holds.
