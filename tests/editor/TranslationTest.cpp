@@ -35,19 +35,26 @@ constexpr char16_t closeMark = u'\u203A';
 // context each was asked under.
 class MarkingTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* sourceText, const char* = nullptr,
-                      int = -1) const override {
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int = -1) const override {
         if (!sourceText || !*sourceText)
             return {};
-        asked.emplace(QString::fromUtf8(context), QString::fromUtf8(sourceText));
+        asked.emplace(QString::fromUtf8(context), textKey(QString::fromUtf8(sourceText),
+                                                          QString::fromUtf8(disambiguation)));
         return QChar(openMark) + QString::fromUtf8(sourceText) + QChar(closeMark);
     }
     bool isEmpty() const override { return false; }
 
+    // A text with its disambiguation: a caption translated as it comes
+    // (an on-screen key's) is the same text only with the same comment.
+    static QString textKey(const QString& source, const QString& disambiguation) {
+        return source + QChar(u'\x1f') + disambiguation;
+    }
+
     mutable std::set<std::pair<QString, QString>> asked;
 };
 
-// Source text -> the contexts the committed catalogue holds it in.
+// Text and disambiguation -> the contexts the committed catalogue holds them in.
 std::map<QString, std::set<QString>> catalogueContexts() {
     QFile file(QStringLiteral(TAVRIX_TEST_DATA "/../../resources/translations/tavrix_de.ts"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
@@ -56,22 +63,28 @@ std::map<QString, std::set<QString>> catalogueContexts() {
     QString context;
     QString* reading = nullptr;
     QString source;
+    QString disambiguation;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == u"name") {
             context = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == u"source") {
+        } else if (xml.isStartElement() && xml.name() == u"message") {
             source.clear();
+            disambiguation.clear();
+        } else if (xml.isStartElement() && xml.name() == u"source") {
             reading = &source;
+        } else if (xml.isStartElement() && xml.name() == u"comment") {
+            reading = &disambiguation;
         } else if (xml.isStartElement() && xml.name() == u"byte" && reading) {
             // lupdate writes a control character such as CR as <byte value="xd"/>.
-            const QString value = xml.attributes().value(u"value").toString();
+            const QString value = xml.attributes().value(QStringLiteral("value")).toString();
             reading->append(QChar(value.mid(1).toUShort(nullptr, 16)));
         } else if (xml.isCharacters() && reading) {
             reading->append(xml.text());
-        } else if (xml.isEndElement() && xml.name() == u"source") {
-            contexts[source].insert(context);
+        } else if (xml.isEndElement() && (xml.name() == u"source" || xml.name() == u"comment")) {
             reading = nullptr;
+        } else if (xml.isEndElement() && xml.name() == u"message") {
+            contexts[MarkingTranslator::textKey(source, disambiguation)].insert(context);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -129,14 +142,14 @@ protected:
     void expectCataloguedContexts() {
         const std::map<QString, std::set<QString>> catalogue = catalogueContexts();
         ASSERT_FALSE(catalogue.empty());
-        for (const auto& [context, source] : translator.asked) {
+        for (const auto& [context, text] : translator.asked) {
             const bool qtOwn = context.size() > 1 && context[0] == u'Q' && context[1].isUpper() &&
                                context != u"QObject";
-            const auto held = catalogue.find(source);
+            const auto held = catalogue.find(text);
             if (qtOwn || held == catalogue.end())
                 continue;
             EXPECT_TRUE(held->second.contains(context))
-                << '"' << source.toStdString() << "\" asked under " << context.toStdString();
+                << '"' << text.toStdString() << "\" asked under " << context.toStdString();
         }
     }
 
@@ -160,8 +173,9 @@ TEST_F(TranslationTest, TheMainWindowsMenusTabsAndKeysAreTranslated) {
                 !hasWords(item->text()))
                 continue;
             EXPECT_TRUE(marked(item->text())) << item->text().toStdString();
-            if (!item->statusTip().isEmpty())
+            if (!item->statusTip().isEmpty()) {
                 EXPECT_TRUE(marked(item->statusTip())) << item->statusTip().toStdString();
+            }
         }
     EXPECT_GE(menus.size(), 6U);
 
