@@ -1,5 +1,7 @@
 #include "translations/Translations.h"
 
+#include "document/CoreText.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -32,12 +34,27 @@ void installCatalogue(const QLocale& locale, const QString& name, const QStringL
     delete translator;
 }
 
+// The core's texts come and go as UTF-8, as every core text does.
+std::string translatedCoreText(const char* context, const char* sourceText,
+                               const char* disambiguation, int n) {
+    return QCoreApplication::translate(context, sourceText, disambiguation, n).toStdString();
+}
+
+std::string localeNumber(long long n) {
+    return QLocale().toString(n).toStdString();
+}
+
 } // namespace
+
+void installCoreTextHooks() {
+    setCoreTextHooks(translatedCoreText, localeNumber);
+}
 
 void installTranslations(const QLocale& locale) {
     installCatalogue(locale, QStringLiteral("qtbase"),
                      {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     installCatalogue(locale, QStringLiteral("tavrix"), cataloguePlaces());
+    installCoreTextHooks();
 }
 
 } // namespace tavrix
