@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+// A text kept in a table and translated where it is shown, with coreText and
+// the same context; lupdate takes it for QT_TRANSLATE_NOOP.
+#define CORE_TEXT_NOOP(context, sourceText) sourceText
+
 namespace tavrix {
 
 // The text for `sourceText` in `context`; `n` >= 0 picks a plural form, and
