@@ -3,6 +3,10 @@
 
 #include "ToolRunner.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -91,8 +95,10 @@ TEST_F(TableToolLanguage, DataForScriptsStaysAsItIs) {
     // that --help gives names them.
     const ToolRun json = runInGerman({"check", "t.asm", "--json"});
     EXPECT_EQ(json.status, 1);
-    EXPECT_NE(json.out.find("\"text\":\"wrong number\""), std::string::npos) << json.out;
-    EXPECT_EQ(json.out.find("falsche Zahl"), std::string::npos) << json.out;
+    const QJsonArray messages =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1) << json.out;
+    EXPECT_EQ(messages[0].toObject()["text"].toString().toStdString(), "wrong number");
 
     write("a.asm", crlf({"; Tavrix Bevra", "; 8x8 Matrix", "\tdb 0, 4"}));
     const ToolRun dump = runInGerman({"dump", "a.asm"});
