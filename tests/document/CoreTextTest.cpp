@@ -1,9 +1,11 @@
 #include "document/ConversionLosses.h"
 #include "document/CoreText.h"
+#include "document/SourceScanner.h"
 #include "document/TableKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace tavrix {
@@ -51,6 +53,29 @@ TEST(CoreText, InstalledHooksTranslateAndWriteNumbers) {
     EXPECT_EQ(coreText("Ctx", "wrong number"), "[Ctx] wrong number");
     EXPECT_EQ(coreText("Ctx", "%n keys", nullptr, 3), "[Ctx] %n keys #3");
     EXPECT_EQ(coreNumber(1234567), "<1.234.567>");
+}
+
+// A small German catalogue; a text it lacks comes back as it is, as from a
+// QTranslator.
+std::string germanTranslation(const char* context, const char* text, const char*, int) {
+    static const std::map<std::pair<std::string, std::string>, std::string> catalogue = {
+        {{"SourceScanner", "ERROR"}, "FEHLER"},
+        {{"SourceScanner", "%1: %2 at %3:%4 [%5]"}, "%1 in Zeile %3, Spalte %4: %2 [%5]"},
+        {{"TableSource", "wrong number"}, "falsche Zahl"},
+    };
+    const auto found = catalogue.find({context, text});
+    return found == catalogue.end() ? text : found->second;
+}
+
+TEST(CoreText, AReadersMessageIsShownInTheCataloguesOrder) {
+    EXPECT_EQ(sourceMessageText("ERROR", "wrong number", 9, "\tdb $", 6),
+              "ERROR: wrong number at 9:6 [\tdb $]");
+    const InstalledHooks hooks(germanTranslation, groupedNumber);
+    // The line and column are places, written as an editor shows them; the
+    // line's own text is never taken for a placeholder.
+    EXPECT_EQ(sourceMessageText("ERROR", coreText("TableSource", "wrong number"), 1234, "db %2", 6),
+              "FEHLER in Zeile 1234, Spalte 6: falsche Zahl [db %2]");
+    EXPECT_EQ(sourceMessageText("WARNING", "number too big", 0, {}, 0), "WARNING: number too big");
 }
 
 TEST(CoreText, ArgumentsGoWhereTheTextPutsThem) {
