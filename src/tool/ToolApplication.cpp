@@ -37,6 +37,10 @@ ToolApplication::ToolApplication(bool paints, bool translated) {
     // the user's language.
     std::setlocale(LC_ALL, "C");
     std::setlocale(LC_MESSAGES, "");
+    // Scripts run in the C locale and read counts as plain digits; Qt's C
+    // locale of the system would group their thousands ("%Ln" too).
+    if (QLocale().language() == QLocale::C)
+        QLocale::setDefault(QLocale::c());
     if (translated)
         installTranslations(QLocale());
 }

@@ -40,8 +40,13 @@ std::string translatedCoreText(const char* context, const char* sourceText,
     return QCoreApplication::translate(context, sourceText, disambiguation, n).toStdString();
 }
 
+// The C locale writes plain digits, as the texts in English always had them;
+// Qt's own C locale of the system would group the thousands.
 std::string localeNumber(long long n) {
-    return QLocale().toString(n).toStdString();
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(n).toStdString();
 }
 
 } // namespace
