@@ -605,7 +605,7 @@ A value that is no vendor ID is a usage error.
     </message>
     <message>
         <source>Try &apos;tavrix-table --help&apos;.</source>
-        <translation>Siehe 'tavrix-table --help'.</translation>
+        <translation>Siehe &apos;tavrix-table --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -828,7 +828,7 @@ A value that is no vendor ID is a usage error.
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>unbekannter Befehl '%1'</translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--level draws one level and --levels all every level on each key; give one</source>
@@ -1002,6 +1002,29 @@ status 2 nothing is written to stdout.
     <name>TypeConversion</name>
     <message>
         <source>Conversion from non-8x8 table to Mirsk not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VendorId</name>
+    <message>
+        <source>larger than %1 KiB, too large to be a settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the built-in default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1006,6 +1006,29 @@ status 2 nothing is written to stdout.
     </message>
 </context>
 <context>
+    <name>VendorId</name>
+    <message>
+        <source>larger than %1 KiB, too large to be a settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the built-in default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WriteWithConsent</name>
     <message>
         <source>No backup copy of &quot;%1&quot; can be made (%2). Save into the file without a backup?</source>
