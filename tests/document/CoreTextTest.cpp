@@ -1,5 +1,5 @@
-#include "document/ConversionLosses.h"
 #include "document/CoreText.h"
+#include "document/ConversionLosses.h"
 #include "document/SourceScanner.h"
 #include "document/TableKeys.h"
 

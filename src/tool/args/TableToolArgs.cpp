@@ -481,10 +481,10 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         if (option->option == Option::VendorId) {
             const std::optional<std::uint16_t> id = parseVendorId(*value);
             if (!id) {
-                error = fillArguments(
-                    coreText("TableToolArgs", "--vendor-id needs a USB vendor ID from 0 to 0xffff "
-                                              "such as 0x1234 or 4660, not '%1'"),
-                    {*value});
+                error = fillArguments(coreText("TableToolArgs",
+                                               "--vendor-id needs a USB vendor ID from 0 to 0xffff "
+                                               "such as 0x1234 or 4660, not '%1'"),
+                                      {*value});
                 return false;
             }
             raw.vendorId = *id;
