@@ -17,6 +17,17 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A control under its label, whose access key moves the focus to it.
+void addLabelled(QVBoxLayout& layout, const QString& label, QWidget* control, const QString& name,
+                 const QString& accessibleName) {
+    auto* text = new QLabel(label, control->parentWidget());
+    text->setBuddy(control);
+    control->setObjectName(name);
+    control->setAccessibleName(accessibleName);
+    layout.addWidget(text);
+    layout.addWidget(control);
+}
+
 } // namespace
 
 KeyLegendsDialog::KeyLegendsDialog(const std::vector<KnownLayout>& layouts, const QString& current,
@@ -32,22 +43,14 @@ KeyLegendsDialog::KeyLegendsDialog(const std::vector<KnownLayout>& layouts, cons
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    auto* filterLabel = new QLabel(tr("&Filter:"), this);
     m_filter = new QLineEdit(this);
-    m_filter->setObjectName(QStringLiteral("filter"));
-    m_filter->setAccessibleName(tr("Filter the layouts"));
     m_filter->setClearButtonEnabled(true);
-    filterLabel->setBuddy(m_filter);
-    layout->addWidget(filterLabel);
-    layout->addWidget(m_filter);
-
-    auto* listLabel = new QLabel(tr("&Layouts:"), this);
+    addLabelled(*layout, tr("&Filter:"), m_filter, QStringLiteral("filter"),
+                tr("Filter the layouts"));
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("layoutList"));
-    m_list->setAccessibleName(tr("Keyboard layouts"));
-    listLabel->setBuddy(m_list);
-    layout->addWidget(listLabel);
-    layout->addWidget(m_list, 1);
+    addLabelled(*layout, tr("&Layouts:"), m_list, QStringLiteral("layoutList"),
+                tr("Keyboard layouts"));
+    layout->setStretchFactor(m_list, 1);
 
     addItem(tr("US names"), QString());
     for (const KnownLayout& known : layouts) {

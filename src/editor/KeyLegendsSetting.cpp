@@ -31,7 +31,10 @@ void saveKeyLegends(const QString& layout) {
 QString keyLegendsInForce() {
     if (const std::optional<QString> saved = savedKeyLegends())
         return *saved;
-    return platform::desktopLayout().activeLayout();
+    // A US desktop keeps the US names the keys have always had; its layout's
+    // shifted legends are there for the choosing.
+    const QString desktop = platform::desktopLayout().activeLayout();
+    return desktop == QLatin1String("us") ? QString() : desktop;
 }
 
 bool applyKeyLegends(const QString& layout, QString& error) {

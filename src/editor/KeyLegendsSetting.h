@@ -18,7 +18,8 @@ std::optional<QString> savedKeyLegends();
 void saveKeyLegends(const QString& layout);
 
 // The layout whose legends name the keys: the choice, else the desktop's
-// layout (platform::desktopLayout); empty for US names.
+// layout (platform::desktopLayout), US names for a plain US desktop; empty
+// for US names.
 QString keyLegendsInForce();
 
 // Installs the legends of `layout`, empty for US names, and has every key

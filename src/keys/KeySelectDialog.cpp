@@ -327,8 +327,8 @@ void KeySelectDialog::buildKeys() {
             // The user's own keyboard prints this; the US name is a hover away.
             button->setText(QString::fromStdString(legend->base)
                                 .replace(QLatin1Char('&'), QLatin1String("&&")));
-            button->setToolTip(QStringLiteral("US name: ") +
-                               QString::fromStdString(usCaptionText(key.code)));
+            if (const std::string us = usCaptionText(key.code); us != legend->base)
+                button->setToolTip(QStringLiteral("US name: ") + QString::fromStdString(us));
         } else {
             button->setText(QString::fromLatin1(key.face));
         }

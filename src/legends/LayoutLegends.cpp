@@ -25,6 +25,16 @@ HostLegend legendOf(std::uint32_t unshifted, std::uint32_t shifted) {
     return legend;
 }
 
+// HID's Non-US # (0x32) is the ISO key left of Enter, which Linux reports as
+// the US backslash key; the vocabulary gives that key's scan code to the US
+// backslash (0x31) alone, so this usage has no scan code of its own.
+constexpr std::uint16_t nonUsHashUsage = 0x32;
+constexpr std::uint32_t backslashEvdev = 43;
+
+HostLegend legendOf(const XkbKeymap& keymap, std::uint32_t evdev) {
+    return legendOf(keymap.keysym(evdev, 0), keymap.keysym(evdev, 1));
+}
+
 } // namespace
 
 std::optional<HostLegends> layoutLegends(const LayoutName& name, std::string& error) {
@@ -42,10 +52,11 @@ std::optional<HostLegends> layoutLegends(const LayoutName& name, std::string& er
         const std::uint32_t evdev = evdevFromScanCode(entry.scanCode);
         if (evdev == 0)
             continue;
-        HostLegend legend = legendOf(keymap->keysym(evdev, 0), keymap->keysym(evdev, 1));
-        if (!legend.base.empty())
+        if (HostLegend legend = legendOf(*keymap, evdev); !legend.base.empty())
             legends.byUsage.emplace(entry.usage, std::move(legend));
     }
+    if (HostLegend legend = legendOf(*keymap, backslashEvdev); !legend.base.empty())
+        legends.byUsage.emplace(nonUsHashUsage, std::move(legend));
     return legends;
 }
 

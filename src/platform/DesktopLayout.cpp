@@ -1,6 +1,7 @@
 #include "platform/DesktopLayout.h"
 
 #include "platform/Seam.h"
+#include "platform/X11KeyboardRules.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@ public:
         const QString layouts = qEnvironmentVariable("XKB_DEFAULT_LAYOUT");
         if (!layouts.isEmpty())
             return firstLayout(layouts, qEnvironmentVariable("XKB_DEFAULT_VARIANT"));
+        if (QString x11 = x11KeyboardLayout(); !x11.isEmpty())
+            return x11;
         QFile file(QString::fromLatin1(keyboardFile));
         if (file.size() > maxKeyboardFileSize || !file.open(QIODevice::ReadOnly))
             return {};

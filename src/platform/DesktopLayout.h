@@ -17,8 +17,9 @@ public:
 };
 
 // The implementation in force. Without setDesktopLayout, the system's:
-// XKB_DEFAULT_LAYOUT and XKB_DEFAULT_VARIANT, else the console's
-// /etc/default/keyboard (XKBLAYOUT, XKBVARIANT), the first of a list.
+// XKB_DEFAULT_LAYOUT and XKB_DEFAULT_VARIANT, else the X11 server's
+// _XKB_RULES_NAMES, else the console's /etc/default/keyboard (XKBLAYOUT,
+// XKBVARIANT); the first of a list.
 DesktopLayout& desktopLayout();
 // Installs `layout` (not owned; nullptr brings back the system's) and
 // returns the one it replaces.

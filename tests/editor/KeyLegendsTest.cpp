@@ -92,6 +92,7 @@ TEST_F(KeyLegends, TheOnScreenKeyboardShowsTheLegends) {
     EXPECT_EQ(keyOf(0x1C)->text(), "Z");
     EXPECT_EQ(keyOf(0x1C)->toolTip(), "US name: Y");
     EXPECT_EQ(keyOf(0x33)->text(), QString::fromUtf8("\u00D6"));
+    EXPECT_EQ(keyOf(0x24)->toolTip(), ""); // 7 is 7 on both
     EXPECT_EQ(keyOf(0x3A)->text(), "F1");
 }
 
@@ -106,6 +107,8 @@ TEST(KeyLegendsAtStart, TheChoiceElseTheDesktopsLayout) {
         {std::nullopt, "de", "de"},
         {std::nullopt, "de(nodeadkeys)", "de(nodeadkeys)"},
         {std::nullopt, "", ""},
+        {std::nullopt, "us", ""},         // the US names a US desktop always had
+        {"us", "de", "us"},               // chosen: with its shifted legends
         {QString(), "de", ""},
         {"fr", "de", "fr"},
         {std::nullopt, "xx", ""},

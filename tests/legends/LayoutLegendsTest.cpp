@@ -35,6 +35,8 @@ TEST(LayoutLegends, NameTheKeysAsTheLayoutPrintsThem) {
         {"de", 0x2E, "\u00B4", "`"},     // dead acute, dead grave
         {"de", 0x2D, "\u00DF", "?"},     // ß has no capital of its own here
         {"de", 0x64, "<", ">"},
+        {"de", 0x32, "#", "'"},          // the ISO key left of Enter, as 0x31
+        {"de", 0x31, "#", "'"},
         {"de(nodeadkeys)", 0x35, "^", "\u00B0"},
         {"fr", 0x14, "A", ""},
         {"fr", 0x04, "Q", ""},
