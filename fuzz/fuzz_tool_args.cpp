@@ -47,11 +47,11 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
            a.noBackup == b.noBackup && a.layout == b.layout && a.level == b.level &&
            a.allLevels == b.allLevels && a.layoutOptions == b.layoutOptions && a.width == b.width &&
-           a.dpi == b.dpi && a.paper == b.paper && a.legends == b.legends && a.json == b.json && a.allMacros == b.allMacros &&
-           a.vendorId == b.vendorId && a.allChips == b.allChips && a.chips == b.chips &&
-           a.reportMs == b.reportMs && a.watch == b.watch && a.count == b.count && a.log == b.log &&
-           a.diffArgs == b.diffArgs && a.git == b.git && a.key == b.key &&
-           a.failChip.has_value() == b.failChip.has_value() &&
+           a.dpi == b.dpi && a.paper == b.paper && a.legends == b.legends && a.json == b.json &&
+           a.allMacros == b.allMacros && a.vendorId == b.vendorId && a.allChips == b.allChips &&
+           a.chips == b.chips && a.reportMs == b.reportMs && a.watch == b.watch &&
+           a.count == b.count && a.log == b.log && a.diffArgs == b.diffArgs && a.git == b.git &&
+           a.key == b.key && a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
 }
@@ -97,10 +97,9 @@ bool takesDryRun(ToolCommand command) {
 
 // The options that take a value, as the usage text names them.
 constexpr std::string_view valueOptions[] = {
-    "--chip",      "--matrix", "-o",       "--to",        "--device", "--chips",
-    "--report-ms", "--count",  "--log",    "--fail-chip", "--layout", "--level",
-    "--vendor-id", "--levels", "--option", "--width",     "--dpi",    "--paper",
-    "--legends"};
+    "--chip",   "--matrix", "-o",          "--to",     "--device", "--chips",     "--report-ms",
+    "--count",  "--log",    "--fail-chip", "--layout", "--level",  "--vendor-id", "--levels",
+    "--option", "--width",  "--dpi",       "--paper",  "--legends"};
 constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",  "--watch",
                                             "--force", "--no-backup", "--json", "--all-macros",
                                             "--git",   "-h",          "--help", "--version"};

@@ -379,8 +379,8 @@ void KeyButton::refreshFace() {
 QString KeyButton::keysInWords(const PositionKeys& keys) {
     QStringList words;
     for (const std::uint16_t code : keys.keys) {
-        QString caption =
-            QString::fromStdString(keyCaption(code)).replace(QLatin1String("\r\n"), QLatin1String(" "));
+        QString caption = QString::fromStdString(keyCaption(code))
+                              .replace(QLatin1String("\r\n"), QLatin1String(" "));
         if (caption.isEmpty())
             caption = QString::fromStdString(keyCodeText(code));
         words << caption;

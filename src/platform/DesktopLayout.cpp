@@ -34,8 +34,7 @@ Seam<DesktopLayout, SystemDesktopLayout> seam;
 
 // The value of shell assignment NAME=value, NAME="value" or NAME='value'.
 QString assignedValue(const QString& text, const QString& name) {
-    const QRegularExpression line(QStringLiteral("^\\s*%1=([\"']?)([^\"'\\n]*)\\1\\s*$")
-                                      .arg(name),
+    const QRegularExpression line(QStringLiteral("^\\s*%1=([\"']?)([^\"'\\n]*)\\1\\s*$").arg(name),
                                   QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(text);
     return match.hasMatch() ? match.captured(2).trimmed() : QString();

@@ -24,8 +24,8 @@ constexpr std::uint32_t maxRulesNames = 4096;
 QByteArray rulesNamesProperty(xcb_connection_t* connection) {
     static const char name[] = "_XKB_RULES_NAMES";
     const ReplyPointer<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name),
+                              nullptr),
         &std::free);
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return {};
@@ -47,8 +47,8 @@ QByteArray rulesNamesProperty(xcb_connection_t* connection) {
 } // namespace
 
 QString x11KeyboardLayout() {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return {};
     return layoutOfRulesNames(rulesNamesProperty(x11->connection()));

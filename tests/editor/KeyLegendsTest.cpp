@@ -107,8 +107,8 @@ TEST(KeyLegendsAtStart, TheChoiceElseTheDesktopsLayout) {
         {std::nullopt, "de", "de"},
         {std::nullopt, "de(nodeadkeys)", "de(nodeadkeys)"},
         {std::nullopt, "", ""},
-        {std::nullopt, "us", ""},         // the US names a US desktop always had
-        {"us", "de", "us"},               // chosen: with its shifted legends
+        {std::nullopt, "us", ""}, // the US names a US desktop always had
+        {"us", "de", "us"},       // chosen: with its shifted legends
         {QString(), "de", ""},
         {"fr", "de", "fr"},
         {std::nullopt, "xx", ""},

@@ -75,8 +75,8 @@ struct ToolOptions {
     std::optional<std::string> paper; // --paper: a PDF's paper, by name
     // --legends: the keyboard layout whose legends name the keys ("de(nodeadkeys)")
     std::optional<std::string> legends;
-    bool json = false;                // --json: check and dump write one JSON object
-    bool allMacros = false;           // --all-macros: dump lists unused macros too
+    bool json = false;      // --json: check and dump write one JSON object
+    bool allMacros = false; // --all-macros: dump lists unused macros too
     // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule
     std::optional<std::uint16_t> vendorId;
 };
