@@ -2,6 +2,7 @@
 // them, the table untouched.
 
 #include "EditorFixture.h"
+#include "editor/FoundKeys.h"
 #include "editor/KeyLegendsDialog.h"
 #include "editor/KeyLegendsSetting.h"
 #include "keys/KeySelectDialog.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolButton>
 
 namespace tavrix::test {
@@ -53,6 +55,8 @@ TEST_F(KeyLegends, GermanLegendsNameTheKeysAndLeaveTheTableAlone) {
     files.paths = {pathIn("us.asm")};
     trigger("actionSaveAs");
     const QString undo = item("actionUndo")->text();
+    auto* found = window->findChild<FoundKeys*>(QStringLiteral("foundKeys"));
+    found->find(0x1C);
 
     dialogs.handlers.push_back(chooseLegends(QStringLiteral("de")));
     trigger("actionKeyLegends");
@@ -65,6 +69,11 @@ TEST_F(KeyLegends, GermanLegendsNameTheKeysAndLeaveTheTableAlone) {
     EXPECT_EQ(shownTitle().find('*'), std::string::npos);
     EXPECT_EQ(item("actionUndo")->text(), undo);
     EXPECT_EQ(QSettings().value(QStringLiteral("keyLegends")).toString(), "de");
+    // What names keys beside the buttons follows them.
+    EXPECT_EQ(found->windowTitle(), "Found Keys: Z");
+    EXPECT_EQ(found->findChild<QListWidget*>()->item(0)->text(), "Normal row 0 col 0: Z");
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral(": Z")))
+        << window->statusBar()->currentMessage().toStdString();
 
     files.paths = {pathIn("de.asm")};
     trigger("actionSaveAs");
