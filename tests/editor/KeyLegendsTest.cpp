@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
-#include <QStatusBar>
+#include <QLabel>
 #include <QToolButton>
 
 namespace tavrix::test {
@@ -72,8 +72,8 @@ TEST_F(KeyLegends, GermanLegendsNameTheKeysAndLeaveTheTableAlone) {
     // What names keys beside the buttons follows them.
     EXPECT_EQ(found->windowTitle(), "Found Keys: Z");
     EXPECT_EQ(found->findChild<QListWidget*>()->item(0)->text(), "Normal row 0 col 0: Z");
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral(": Z")))
-        << window->statusBar()->currentMessage().toStdString();
+    const QString status = window->findChild<QLabel*>(QStringLiteral("keyStatus"))->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("row 0, column 0: Z"))) << status.toStdString();
 
     files.paths = {pathIn("de.asm")};
     trigger("actionSaveAs");
