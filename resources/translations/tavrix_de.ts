@@ -450,6 +450,25 @@ The layout shows them disabled; the table has no key there. The status bar keeps
     </message>
 </context>
 <context>
+    <name>LayoutLegends</name>
+    <message>
+        <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;, such as de or de(nodeadkeys)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a keyboard layout name: layouts and variants are letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the keyboard layouts cannot be read (xkbcommon has no context)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no keyboard layout &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Normal</source>

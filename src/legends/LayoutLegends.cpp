@@ -1,5 +1,6 @@
 #include "legends/LayoutLegends.h"
 
+#include "document/CoreText.h"
 #include "legends/KeysymText.h"
 #include "legends/XkbKeymap.h"
 #include "vocabulary/EvdevCodes.h"
@@ -63,8 +64,9 @@ std::optional<HostLegends> layoutLegends(const LayoutName& name, std::string& er
 std::optional<HostLegends> layoutLegends(std::string_view name, std::string& error) {
     const std::optional<LayoutName> parsed = parseLayoutName(name);
     if (!parsed) {
-        error = "not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, "
-                "'_', '+' and '-', such as de or de(nodeadkeys)";
+        error = coreText("LayoutLegends",
+                         "not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, "
+                         "digits, '_', '+' and '-', such as de or de(nodeadkeys)");
         return std::nullopt;
     }
     return layoutLegends(*parsed, error);

@@ -1,5 +1,7 @@
 #include "legends/XkbKeymap.h"
 
+#include "document/CoreText.h"
+
 #include <xkbcommon/xkbcommon.h>
 
 namespace tavrix {
@@ -25,8 +27,8 @@ void XkbKeymap::KeymapUnref::operator()(xkb_keymap* keymap) const {
 std::optional<XkbKeymap> XkbKeymap::compile(const LayoutName& name, std::string& error) {
     // Checked here too, for the last word on what reaches the rule names.
     if (!isLayoutWord(name.layout) || (!name.variant.empty() && !isLayoutWord(name.variant))) {
-        error = "not a keyboard layout name: layouts and variants are letters, digits, '_', "
-                "'+' and '-'";
+        error = coreText("LayoutLegends", "not a keyboard layout name: layouts and variants are "
+                                          "letters, digits, '_', '+' and '-'");
         return std::nullopt;
     }
     XkbKeymap keymap;
@@ -34,7 +36,8 @@ std::optional<XkbKeymap> XkbKeymap::compile(const LayoutName& name, std::string&
     // open: the legends are the named layout's, not the desktop's.
     keymap.m_context.reset(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
     if (!keymap.m_context) {
-        error = "the keyboard layouts cannot be read (xkbcommon has no context)";
+        error = coreText("LayoutLegends",
+                         "the keyboard layouts cannot be read (xkbcommon has no context)");
         return std::nullopt;
     }
     xkb_context_set_log_fn(keymap.m_context.get(), ignoreLog);
@@ -42,7 +45,8 @@ std::optional<XkbKeymap> XkbKeymap::compile(const LayoutName& name, std::string&
     keymap.m_keymap.reset(
         xkb_keymap_new_from_names(keymap.m_context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!keymap.m_keymap) {
-        error = "no keyboard layout \"" + layoutNameText(name) + "\"";
+        error = fillArguments(coreText("LayoutLegends", "no keyboard layout \"%1\""),
+                              {layoutNameText(name)});
         return std::nullopt;
     }
     return keymap;
