@@ -24,6 +24,21 @@
     </message>
 </context>
 <context>
+    <name>ChipLog</name>
+    <message>
+        <source>cannot open the log &quot;%1&quot;: %2</source>
+        <translation>das Protokoll &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot write to the log &quot;%1&quot;: %2</source>
+        <translation>in das Protokoll &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChipVendorDialog</name>
     <message>
         <source>There is none now: %1.</source>
@@ -35,11 +50,138 @@
     </message>
 </context>
 <context>
+    <name>ConversionLosses</name>
+    <message>
+        <source>%1 %2 tables</source>
+        <translation>Tabellen für %1 %2</translation>
+    </message>
+    <message>
+        <source>The %1 level is dropped with 1 position in use: %2 have no %1 level.</source>
+        <translation>Die Ebene %1 entfällt mit 1 belegten Position: %2 haben keine Ebene %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 level is dropped with %Ln positions in use: %2 have no %1 level.</source>
+        <translation>
+            <numerusform>Die Ebene %1 entfällt mit %Ln belegten Position: %2 haben keine Ebene %1.</numerusform>
+            <numerusform>Die Ebene %1 entfällt mit %Ln belegten Positionen: %2 haben keine Ebene %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions keep only their first key.</source>
+        <translation>
+            <numerusform>%Ln weitere Position behält nur ihre erste Taste.</numerusform>
+            <numerusform>%Ln weitere Positionen behalten nur ihre erste Taste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions that call a macro become empty.</source>
+        <translation>
+            <numerusform>%Ln weitere Position, die ein Makro aufruft, wird leer.</numerusform>
+            <numerusform>%Ln weitere Positionen, die ein Makro aufrufen, werden leer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions lose their keys.</source>
+        <translation>
+            <numerusform>%Ln weitere Position verliert ihre Tasten.</numerusform>
+            <numerusform>%Ln weitere Positionen verlieren ihre Tasten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions hold other keys.</source>
+        <translation>
+            <numerusform>%Ln weitere Position enthält andere Tasten.</numerusform>
+            <numerusform>%Ln weitere Positionen enthalten andere Tasten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 calls macro %2 and becomes empty.</source>
+        <translation>%1 ruft Makro %2 auf und wird leer.</translation>
+    </message>
+    <message>
+        <source>%1 loses its key.</source>
+        <translation>%1 verliert die Taste.</translation>
+    </message>
+    <message>
+        <source>%1 holds other keys after the conversion.</source>
+        <translation>%1 enthält nach der Umwandlung andere Tasten.</translation>
+    </message>
+    <message>
+        <source>The matrix changes from %1 to %2.</source>
+        <translation>Die Matrix ändert sich von %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>Combo is dropped: the converted table has no mouse buttons.</source>
+        <translation>Combo entfällt: Die umgewandelte Tabelle hat keine Maustasten.</translation>
+    </message>
+    <message>
+        <source>Combo is dropped: %1 have no mouse buttons.</source>
+        <translation>Combo entfällt: %1 haben keine Maustasten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more macros are dropped.</source>
+        <translation>
+            <numerusform>%Ln weiteres Makro entfällt.</numerusform>
+            <numerusform>%Ln weitere Makros entfallen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Macro %1 is dropped: %2 have no macros.</source>
+        <translation>Makro %1 entfällt: %2 haben keine Makros.</translation>
+    </message>
+    <message>
+        <source>Macro %1 is dropped: %2 hold macros 1 to %3 only.</source>
+        <translation>Makro %1 entfällt: %2 enthalten nur die Makros 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>Macro %1 does not carry over as it stands.</source>
+        <translation>Makro %1 kann nicht unverändert übernommen werden.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentsFolder</name>
     <message>
         <source>Untitled%1.asm</source>
         <extracomment>The file name of a new table before its first save; keep the .asm</extracomment>
         <translation>Unbenannt%1.asm</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Download complete</source>
+        <translation>Übertragung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Übertragung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
+        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; installieren Sie sie (siehe README) und stecken Sie den Chip dann erneut ein</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadAll</name>
+    <message>
+        <source>Tavrix %1 (%2): ok in %3 ms</source>
+        <translation>Tavrix %1 (%2): ok in %3 ms</translation>
+    </message>
+    <message>
+        <source>the table did not go out</source>
+        <translation>die Tabelle wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Tavrix %1 (%2): failed: %3</source>
+        <translation>Tavrix %1 (%2): fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>%1 of 1 chip ok</source>
+        <translation>%1 von 1 Chip ok</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -72,6 +214,135 @@ Try &apos;tavrix-editor --help&apos;.
         <translation>tavrix-editor: %1
 Siehe &apos;tavrix-editor --help&apos;.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>is not a key table source any more</source>
+        <translation>keine Tastentabellen-Quelldatei mehr</translation>
+    </message>
+    <message>
+        <source>it can only be written in place, and no backup copy of its old text can be made (%1)</source>
+        <translation>sie kann nur an Ort und Stelle geschrieben werden, und von ihrem alten Text kann keine Sicherungskopie angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>; the old text is kept in &quot;%1&quot;</source>
+        <translation>; der alte Text bleibt in „%1“ erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLayout</name>
+    <message>
+        <source>row %1, key %2: %3</source>
+        <translation>Reihe %1, Taste %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>„%1“ liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative</source>
+        <translation>„%1“ ist negativ</translation>
+    </message>
+    <message>
+        <source>a rotation (&quot;r&quot;, &quot;rx&quot;, &quot;ry&quot;) may only start a row</source>
+        <translation>eine Drehung („r“, „rx“, „ry“) darf nur am Anfang einer Reihe stehen</translation>
+    </message>
+    <message>
+        <source>&quot;d&quot; is not true or false</source>
+        <translation>„d“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not &quot;%3&quot; with two numbers from 0 to %4</source>
+        <translation>die Angabe %1 „%2“ hat nicht die Form „%3“ mit zwei Zahlen von 0 bis %4</translation>
+    </message>
+    <message>
+        <source>more than %1 keys, too many for a keyboard</source>
+        <translation>mehr als %1 Tasten, zu viele für eine Tastatur</translation>
+    </message>
+    <message>
+        <source>neither a legend string nor a property object</source>
+        <translation>weder eine Beschriftung (Zeichenkette) noch ein Eigenschaftsobjekt</translation>
+    </message>
+    <message>
+        <source>row %1: the keyboard&apos;s metadata may only come first</source>
+        <translation>Reihe %1: Die Metadaten der Tastatur dürfen nur am Anfang stehen</translation>
+    </message>
+    <message>
+        <source>row %1: not an array of keys</source>
+        <translation>Reihe %1: kein Array von Tasten</translation>
+    </message>
+    <message>
+        <source>&quot;labels&quot; entry %1: </source>
+        <translation>„labels“, Eintrag %1: </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>a name is not a string</source>
+        <translation>ein Name ist keine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>the list of names is empty</source>
+        <translation>die Liste der Namen ist leer</translation>
+    </message>
+    <message>
+        <source>neither a name nor a list of names</source>
+        <translation>weder ein Name noch eine Liste von Namen</translation>
+    </message>
+    <message>
+        <source>neither a layout (an array of rows) nor a definition with a &quot;layouts&quot; object</source>
+        <translation>weder ein Layout (ein Array von Reihen) noch eine Definition mit einem „layouts“-Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;layouts&quot; has no &quot;keymap&quot; array</source>
+        <translation>„layouts“ hat kein „keymap“-Array</translation>
+    </message>
+    <message>
+        <source>&quot;labels&quot; is not an array</source>
+        <translation>„labels“ ist kein Array</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, too large to be a keyboard layout</source>
+        <translation>größer als %1 MiB, zu groß für ein Tastaturlayout</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>neither a layout (an array of rows) nor a definition</source>
+        <translation>weder ein Layout (ein Array von Reihen) noch eine Definition</translation>
+    </message>
+    <message>
+        <source>is too large to be a keyboard layout</source>
+        <translation>zu groß für ein Tastaturlayout</translation>
+    </message>
+    <message>
+        <source>WARNING: 1 layout key lies outside the %1 matrix:%2</source>
+        <translation>WARNUNG: 1 Layouttaste liegt außerhalb der Matrix %1:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: %Ln layout keys lie outside the %1 matrix:%2</source>
+        <translation>
+            <numerusform>WARNUNG: %Ln Layouttaste liegt außerhalb der Matrix %1:%2</numerusform>
+            <numerusform>WARNUNG: %Ln Layouttasten liegen außerhalb der Matrix %1:%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -236,6 +507,28 @@ Das Layout zeigt sie deaktiviert an; die Tabelle hat dort keine Taste. Die Statu
     </message>
 </context>
 <context>
+    <name>PosixFile</name>
+    <message>
+        <source>is not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>programming 1 chip: %1 %</source>
+        <translation>1 Chip wird programmiert: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Chip Vendor ID</source>
@@ -328,6 +621,869 @@ Die Einstellung bleibt unverändert.</translation>
     <message>
         <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
         <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBackups</name>
+    <message>
+        <source>no folder for a backup</source>
+        <translation>kein Ordner für eine Sicherungskopie</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFile</name>
+    <message>
+        <source>is too large to be a key table source</source>
+        <translation>zu groß für eine Tastentabellen-Quelldatei</translation>
+    </message>
+    <message>
+        <source>is too large to be a key table source (%1 MiB)</source>
+        <translation>zu groß für eine Tastentabellen-Quelldatei (%1 MiB)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceRecognition</name>
+    <message>
+        <source>no data lines found</source>
+        <translation>keine Datenzeilen gefunden</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>Binärdaten</translation>
+    </message>
+    <message>
+        <source>not a key table source (%1)</source>
+        <translation>keine Tastentabellen-Quelldatei (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSave</name>
+    <message>
+        <source>the text would be larger than a key table source may be (%1 MiB)</source>
+        <translation>der Text wäre größer, als eine Tastentabellen-Quelldatei sein darf (%1 MiB)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceScanner</name>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3:%4 [%5]</source>
+        <translation>%1: %2 bei %3:%4 [%5]</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSurprises</name>
+    <message>
+        <source>line %1 holds 1 number where lines %2 and %3 hold %4</source>
+        <translation>In Zeile %1 steht 1 Zahl, in den Zeilen %2 und %3 je %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 holds %Ln numbers where lines %2 and %3 hold %4</source>
+        <translation>
+            <numerusform>In Zeile %1 steht %Ln Zahl, in den Zeilen %2 und %3 je %4</numerusform>
+            <numerusform>In Zeile %1 stehen %Ln Zahlen, in den Zeilen %2 und %3 je %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 bytes; the rest reads as empty and a save appends it</source>
+        <translation>die Datei enthält %1 von %2 Bytes; der Rest wird als leer gelesen und beim Speichern angehängt</translation>
+    </message>
+</context>
+<context>
+    <name>TableDocument</name>
+    <message>
+        <source>NUL byte in the text, kept as it is</source>
+        <translation>NUL-Byte im Text, unverändert belassen</translation>
+    </message>
+    <message>
+        <source>No table is loaded</source>
+        <translation>Keine Tabelle geladen</translation>
+    </message>
+</context>
+<context>
+    <name>TableSource</name>
+    <message>
+        <source>unknown Size</source>
+        <translation>unbekannte Größe</translation>
+    </message>
+    <message>
+        <source>wrong number</source>
+        <translation>falsche Zahl</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes in table</source>
+        <translation>mehr als %1 Bytes in der Tabelle</translation>
+    </message>
+    <message>
+        <source>number too big</source>
+        <translation>Zahl zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>TableTool</name>
+    <message>
+        <source>no chip was programmed</source>
+        <translation>kein Chip wurde programmiert</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>%1 names no table type; give one with --chip C --matrix M [--combo]</source>
+        <translation>%1 nennt keinen Tabellentyp; geben Sie einen mit --chip C --matrix M [--combo] an</translation>
+    </message>
+    <message>
+        <source>  hint: give --no-backup to write it all the same
+</source>
+        <translation>  Hinweis: Geben Sie --no-backup an, um sie trotzdem zu schreiben
+</translation>
+    </message>
+    <message>
+        <source>the table already is a %1 table; nothing converted, nothing written</source>
+        <translation>die Tabelle ist bereits eine %1-Tabelle; nichts umgewandelt, nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the table already is of that type (%1); nothing converted, nothing written</source>
+        <translation>die Tabelle hat bereits diesen Typ (%1); nichts umgewandelt, nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>nothing was written: converting %1 in place would lose what is named above; give -o OUT, or --force to overwrite it</source>
+        <translation>nichts wurde geschrieben: Beim Umwandeln von %1 an Ort und Stelle ginge verloren, was oben genannt ist; geben Sie -o OUT an oder --force, um die Datei zu überschreiben</translation>
+    </message>
+    <message>
+        <source>not listed: %1: it has no feature report</source>
+        <translation>nicht aufgeführt: %1: hat keinen Feature-Report</translation>
+    </message>
+    <message>
+        <source>not listed: %1: cannot be opened: %2</source>
+        <translation>nicht aufgeführt: %1: kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>no chip &apos;Tavrix %1&apos; (%2 attached)</source>
+        <translation>kein Chip &apos;Tavrix %1&apos; (%2 angeschlossen)</translation>
+    </message>
+    <message>
+        <source>no Tavrix chip attached (vendor %1 from %2)</source>
+        <translation>kein Tavrix-Chip angeschlossen (Hersteller %1 aus %2)</translation>
+    </message>
+    <message>
+        <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)
+  hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write &apos;vendor-id = ID&apos; in %4</source>
+        <translation>kein Tavrix-Chip angeschlossen (Hersteller %1 aus %2, Produkte 0x0100 bis 0x01ff)
+  Hinweis: Um nach einer anderen Hersteller-ID zu suchen, geben Sie --vendor-id ID an, setzen Sie %3, wählen Sie im Editor Optionen, Chip-Hersteller-ID... oder schreiben Sie &apos;vendor-id = ID&apos; in %4</translation>
+    </message>
+    <message>
+        <source>  hint: %1</source>
+        <translation>  Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>
+Device commands:
+  devices [--dry-run] [--vendor-id ID]
+                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
+                  vendor ID, product ID and device path), and every device with
+                  a chip&apos;s IDs that could not be opened, with the reason;
+                  --dry-run lists one virtual chip instead
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  read FILE as check does and send the table as a save would
+                  write it to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
+                  to a virtual chip and prints every report as hex bytes;
+                  --all sends it to every chip at once and prints a line for
+                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
+                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
+                  --watch programs each chip as it is plugged in (once while
+                  it stays; a line each, numbered as they arrive) until
+                  --count N chips are done or Ctrl+C, then says how many took
+                  it; --log appends a CSV row per chip to LOG.csv (time, node,
+                  serial, table file, SHA-256 of the image, result, reason);
+                  --chips N lets the dry run have N virtual chips (0 to 128,
+                  default 1; a watch plugs them in one after the other),
+                  --report-ms T lets each take T ms a report (0 to 1000) as a
+                  chip on the wire does, --fail-chip N:K lets virtual chip N
+                  refuse its report K (from 0)
+  udev-rule [--vendor-id ID]
+                  print the udev rule that lets a desktop user open the chips:
+                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
+  chip; with --all or --watch, 1 when any chip failed or its log row failed,
+  2 when there was no chip.
+
+Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
+written, the first of: --vendor-id ID; the environment variable
+TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
+&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
+the built-in %1.
+A value that is no vendor ID is a usage error.
+</source>
+        <translation>
+Gerätebefehle:
+  devices [--dry-run] [--vendor-id ID]
+                  die Chips auflisten, die das Menü Übertragen auflisten würde
+                  (&apos;Tavrix N&apos; mit Hersteller-ID, Produkt-ID und Gerätepfad),
+                  und jedes Gerät mit den IDs eines Chips, das nicht geöffnet
+                  werden konnte, mit dem Grund; --dry-run listet stattdessen
+                  einen virtuellen Chip auf
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  FILE lesen, wie check es tut, und die Tabelle, wie ein
+                  Speichern sie schreiben würde, an den Chip &apos;Tavrix N&apos; senden
+                  (Vorgabe 0); --dry-run sendet sie an einen virtuellen Chip und
+                  gibt jeden Report als Hex-Bytes aus; --all sendet sie an alle
+                  Chips zugleich und gibt für jeden eine Zeile aus, sobald er
+                  fertig ist (&apos;Tavrix N (PATH): ok in T ms&apos; oder
+                  &apos;Tavrix N (PATH): fehlgeschlagen: REASON&apos;), dann, wie viele
+                  sie angenommen haben; --watch programmiert jeden Chip, sobald
+                  er eingesteckt wird (einmal, solange er steckt; je eine Zeile,
+                  nummeriert in der Reihenfolge des Eintreffens), bis --count N
+                  Chips fertig sind oder Strg+C gedrückt wird, und sagt dann,
+                  wie viele sie angenommen haben; --log hängt je Chip eine
+                  CSV-Zeile an LOG.csv an (Zeit, Gerätedatei, Seriennummer,
+                  Tabellendatei, SHA-256 des Abbilds, Ergebnis, Grund);
+                  --chips N gibt dem Probelauf N virtuelle Chips (0 bis 128,
+                  Vorgabe 1; eine Überwachung steckt sie nacheinander ein),
+                  --report-ms T lässt jeden T ms je Report brauchen (0 bis
+                  1000), wie es ein echter Chip tut, --fail-chip N:K lässt den
+                  virtuellen Chip N seinen Report K (ab 0) verweigern
+  udev-rule [--vendor-id ID]
+                  die udev-Regel ausgeben, mit der ein Desktop-Benutzer die
+                  Chips öffnen kann:
+                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  Exit-Status: 0 gesendet, 1 ein Report ist fehlgeschlagen, 2 ein Aufruf- oder
+  Dateifehler oder kein solcher Chip; mit --all oder --watch 1, wenn ein Chip
+  oder seine Protokollzeile fehlgeschlagen ist, 2, wenn kein Chip da war.
+
+Chips sind die Geräte mit der geltenden USB-Hersteller-ID, geschrieben als
+0x1234 oder 4660, und zwar der ersten von: --vendor-id ID; der
+Umgebungsvariablen TAVRIX_VENDOR_ID; Optionen, Chip-Hersteller-ID... im
+Editor; einer Zeile &apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (oder in der
+Datei, die TAVRIX_CONFIG nennt); der eingebauten ID %1.
+Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
+        <translation>%1: Ein abgebrochener Speichervorgang hat den alten Text in &quot;%2&quot; hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with an empty table</source>
+        <translation>new: &quot;%1&quot; ist vorhanden; geben Sie --force an, um die Datei durch eine leere Tabelle zu ersetzen</translation>
+    </message>
+    <message>
+        <source>no key is named &apos;%1&apos;</source>
+        <translation>keine Taste heißt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no key is named &apos;%1&apos; (%2?)</source>
+        <translation>keine Taste heißt &apos;%1&apos; (%2?)</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavrix-table --help&apos;.</source>
+        <translation>Siehe &apos;tavrix-table --help&apos;.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>in die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 has no level %2 (levels 0 to %3)</source>
+        <translation>%1 hat keine Ebene %2 (Ebenen 0 bis %3)</translation>
+    </message>
+    <message>
+        <source>no paper is named &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
+        <translation>kein Papier heißt &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1: kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>tavrix-table: programming each Tavrix chip as it is plugged in; Ctrl+C ends</source>
+        <translation>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert; Strg+C beendet</translation>
+    </message>
+    <message>
+        <source>tavrix-table: programming each Tavrix chip as it is plugged in, 1 chip; Ctrl+C ends</source>
+        <translation>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, 1 Chip; Strg+C beendet</translation>
+    </message>
+    <message>
+        <source>cannot wait for chips: %1</source>
+        <translation>auf Chips kann nicht gewartet werden: %1</translation>
+    </message>
+    <message>
+        <source>tavrix-table: finishing the chips being programmed; Ctrl+C again ends at once</source>
+        <translation>tavrix-table: Die Chips in Programmierung werden fertiggestellt; erneutes Strg+C beendet sofort</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
+        <translation>SOURCE_DATE_EPOCH ist keine Anzahl Sekunden: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TableToolArgs</name>
+    <message>
+        <source>convert cannot make that table: %1</source>
+        <translation>convert kann diese Tabelle nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no options (&apos;%2&apos;)</source>
+        <translation>%1 nimmt keine Optionen an (&apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an option of %2</source>
+        <translation>&apos;%1&apos; ist keine Option von %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; erfordert einen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value, not the option &apos;%2&apos;</source>
+        <translation>Option &apos;%1&apos; erfordert einen Wert, nicht die Option &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>Option &apos;%1&apos; doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>-o needs a file name, not &apos;&apos;</source>
+        <translation>-o erfordert einen Dateinamen, nicht &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>--layout needs a file name, not &apos;&apos;</source>
+        <translation>--layout erfordert einen Dateinamen, nicht &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>--width needs a number of pixels from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--width erfordert eine Anzahl Pixel von 1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--dpi needs a number of pixels per inch from 10 to 2400, not &apos;%1&apos;</source>
+        <translation>--dpi erfordert eine Anzahl Pixel pro Zoll von 10 bis 2400, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--levels takes &apos;all&apos; (every level on each key), not &apos;%1&apos;</source>
+        <translation>--levels nimmt &apos;all&apos; (alle Ebenen auf jeder Taste), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--option needs GROUP,OPTION such as 0,1, not &apos;%1&apos;</source>
+        <translation>--option erfordert GROUP,OPTION wie 0,1, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level needs a level number 0, 1 or 2, not &apos;%1&apos;</source>
+        <translation>--level erfordert eine Ebenennummer 0, 1 oder 2, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--device needs a chip number such as 0, not &apos;%1&apos;</source>
+        <translation>--device erfordert eine Chipnummer wie 0, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--chips erfordert eine Anzahl Chips von 0 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--count needs a number of chips from 1 up, not &apos;%1&apos;</source>
+        <translation>--count erfordert eine Anzahl Chips ab 1, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--log needs a file name, not &apos;&apos;</source>
+        <translation>--log erfordert einen Dateinamen, nicht &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>--fail-chip needs a chip and a report number as N:K, not &apos;%1&apos;</source>
+        <translation>--fail-chip erfordert eine Chip- und eine Reportnummer als N:K, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not &apos;%1&apos;</source>
+        <translation>--vendor-id erfordert eine USB-Hersteller-ID von 0 bis 0xffff wie 0x1234 oder 4660, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown matrix &apos;%1&apos; (%2)</source>
+        <translation>unbekannte Matrix &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>--combo needs --chip C --matrix M</source>
+        <translation>--combo erfordert --chip C --matrix M</translation>
+    </message>
+    <message>
+        <source>--chip %1 is missing its --matrix M: a table&apos;s type is given as a chip and a matrix</source>
+        <translation>--chip %1 fehlt das zugehörige --matrix M: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
+    </message>
+    <message>
+        <source>--matrix %1 is missing its --chip C: a table&apos;s type is given as a chip and a matrix</source>
+        <translation>--matrix %1 fehlt das zugehörige --chip C: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
+    </message>
+    <message>
+        <source>unknown chip &apos;%1&apos; (%2)</source>
+        <translation>unbekannter Chip &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>diff --git needs git&apos;s 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
+        <translation>diff --git erfordert die 7 Argumente von git (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) oder 1 (PATH), nicht %1</translation>
+    </message>
+    <message>
+        <source>diff needs two FILEs, not %1</source>
+        <translation>diff erfordert zwei FILE, nicht %1</translation>
+    </message>
+    <message>
+        <source>diff needs a FILE, not &apos;&apos;</source>
+        <translation>diff erfordert FILE, nicht &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 ist keine Option von %2</translation>
+    </message>
+    <message>
+        <source>find needs a FILE and a KEY</source>
+        <translation>find erfordert FILE und KEY</translation>
+    </message>
+    <message>
+        <source>%1 needs a FILE</source>
+        <translation>%1 erfordert FILE</translation>
+    </message>
+    <message>
+        <source>%1 takes no FILE (&apos;%2&apos;)</source>
+        <translation>%1 erwartet kein FILE (&apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>more than one FILE (&apos;%1&apos;, &apos;%2&apos;)</source>
+        <translation>mehr als ein FILE (&apos;%1&apos;, &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 needs a FILE, not &apos;&apos;</source>
+        <translation>%1 erfordert FILE, nicht &apos;&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 erfordert %2</translation>
+    </message>
+    <message>
+        <source>render writes a .pdf, .svg or .png file, not &apos;%1&apos;</source>
+        <translation>render schreibt eine .pdf-, .svg- oder .png-Datei, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 and %2 exclude each other</source>
+        <translation>%1 und %2 schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--count needs --watch</source>
+        <translation>--count erfordert --watch</translation>
+    </message>
+    <message>
+        <source>%1 needs --dry-run</source>
+        <translation>%1 erfordert --dry-run</translation>
+    </message>
+    <message>
+        <source>--fail-chip names chip %1, and the dry run has %2</source>
+        <translation>--fail-chip nennt Chip %1, aber der Probelauf hat %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 table (it has %3)</source>
+        <translation>%1 kennt keine Tabelle mit Matrix %2 (nur %3)</translation>
+    </message>
+    <message>
+        <source>%1 tables cannot be Combo</source>
+        <translation>%1-Tabellen können nicht Combo sein</translation>
+    </message>
+    <message>
+        <source>20x12 tables cannot be Combo</source>
+        <translation>20x12-Tabellen können nicht Combo sein</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level draws one level and --levels all every level on each key; give one</source>
+        <translation>--level zeichnet eine Ebene und --levels all alle Ebenen auf jeder Taste; geben Sie nur eine davon an</translation>
+    </message>
+    <message>
+        <source>--width and --dpi both set the image&apos;s size; give one</source>
+        <translation>--width und --dpi legen beide die Bildgröße fest; geben Sie nur eine davon an</translation>
+    </message>
+    <message>
+        <source>Usage: tavrix-table COMMAND [OPTIONS]
+
+Commands:
+  check FILE [--json]
+                  read FILE as the editor opens it; print its type, its length
+                  in bytes and what is in use, and what the reader found
+                  (errors and warnings on stderr)
+  save FILE [-o OUT] [--no-backup]
+                  open FILE and save it again, as the editor&apos;s File, Save does
+  new             write an empty table (needs --chip, --matrix and -o)
+  dump FILE [--all-macros] [--json]
+                  print every key position in use and, for Pentra and Quesk
+                  tables, the macros in use; a key position&apos;s or a macro&apos;s
+                  keys are separated by &apos; | &apos;, a two-line caption is joined
+                  with &apos;-&apos; (Num-Enter), a code without a caption is 0xNN
+  diff A B [--json]
+                  compare two tables by their keys: a line for each key
+                  position whose keys differ (FN1 row 2 col 1: A -&gt; L-Ctrl, as
+                  dump names and writes them; &apos;only in FILE&apos; where one type
+                  lacks the position), then each macro that differs
+                  (macro 4: A | B -&gt; A), then the type and the &apos;; Layout:&apos;
+                  line; nothing for two tables alike. Exit status as diff&apos;s:
+                  0 alike, 1 different, 2 trouble
+  diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+                  the same as git&apos;s external diff program (diff.NAME.command or
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;): a line
+                  &apos;diff a/PATH b/PATH&apos; first; /dev/null as a side means no
+                  table there (added or deleted), so every key in use on the
+                  other side is listed; &apos;diff --git PATH&apos; alone says the path is
+                  unmerged; exit status 0 whether alike or different, as git
+                  wants, and 2 for trouble, which stops git
+  find FILE KEY   print the key positions that hold KEY (alone, in a sequence
+                  or in the macro they call), one a line as dump names them;
+                  KEY is a caption (A, VolUp), another common name (Print
+                  Screen, Delete, Super) or a code (0x68); exit status 0 when
+                  a position holds it, 1 when none does
+  convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
+                  convert FILE to another table type, as Options, Change Table
+                  Type does: to chip C, with matrix M and Combo where given,
+                  else with the table&apos;s matrix (16x8 where C has none like it)
+                  and its Combo where C keeps it; what the new type cannot
+                  hold is named on stderr, and a conversion that loses keys,
+                  levels or macros does not overwrite FILE without -o OUT or
+                  --force
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
+         [--level N | --levels all] [--option GROUP,OPTION]...
+         [--width W | --dpi D] [--paper P]
+                  draw the key map of FILE as File, Export Key Map does: the
+                  keys where the layout puts them, else the grid of matrix
+                  positions; the format follows OUT&apos;s extension
+
+Options:
+  --chip C        chip: bevra, sylvo, pentra, quesk, mirsk
+  --matrix M      matrix: 8x8, 16x8, 20x12
+  --combo         a Combo table (mouse buttons assignable)
+  --to C          the chip that convert makes of the table
+  --list-all      let convert name every key position that loses something,
+                  where it otherwise counts the rest of a long run
+  -o OUT          write OUT instead of FILE (save, convert); the file new writes
+  --force         let new replace an existing OUT, and convert overwrite FILE
+                  with a conversion that loses something
+  --no-backup     let save, convert and new write a file that can only be
+                  written in place (a second hard link, an owner that cannot
+                  be kept, a folder that takes no new files) even when no
+                  backup copy of its old text can be made
+  --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
+                  render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
+                  line names, relative to the table&apos;s folder, else the grid
+  --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
+                  PDF has a page for every level, an SVG or PNG the first
+  --levels all    render draws every level on each key, on one page: Normal
+                  in the middle, FN1 and FN2 in corners, each in its colour
+  --option G,O    render draws option O of the layout&apos;s group G (from 0) in
+                  place of option 0; once for each group
+  --width W       render makes a PNG or SVG W pixels wide
+  --dpi D         render makes a PNG or SVG at D pixels per inch, a key being
+                  3/4 inch (96 without --width or --dpi)
+  --paper P       render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
+                  without it the paper of the locale: Letter where that is the
+                  custom, else A4
+  --all-macros    let dump list every macro, &apos;(unused)&apos; for one no key calls
+  --json          let check, dump and diff write one JSON object (see below)
+  --git           take git&apos;s arguments for an external diff program (diff
+                  only; the last option, since git&apos;s arguments follow it)
+  -h, --help      print this help
+  --version       print the program&apos;s version
+
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
+header names no type needs them. With convert, --matrix and --combo without
+--chip give the type the table is converted to; with diff, the type of both
+files.
+
+Environment:
+  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
+                     for files that come out the same on every run
+
+Exit status: 0 success (warnings allowed), 1 the file was rejected or the
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
+diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
+cannot be read or that the reader rejects.
+</source>
+        <translation>Aufruf: tavrix-table BEFEHL [OPTIONEN]
+
+Befehle:
+  check FILE [--json]
+                  FILE lesen, wie der Editor sie öffnet; ihren Typ, ihre Länge
+                  in Bytes, das Belegte und die Befunde des Lesers ausgeben
+                  (Fehler und Warnungen auf stderr)
+  save FILE [-o OUT] [--no-backup]
+                  FILE öffnen und erneut speichern, wie es Datei, Speichern im
+                  Editor tut
+  new             eine leere Tabelle schreiben (erfordert --chip, --matrix und
+                  -o)
+  dump FILE [--all-macros] [--json]
+                  jede belegte Tastenposition und bei Pentra- und
+                  Quesk-Tabellen die belegten Makros ausgeben; die Tasten
+                  einer Tastenposition oder eines Makros werden durch &apos; | &apos;
+                  getrennt, eine zweizeilige Beschriftung wird mit &apos;-&apos;
+                  verbunden (Num-Enter), ein Code ohne Beschriftung ist 0xNN
+  diff A B [--json]
+                  zwei Tabellen anhand ihrer Tasten vergleichen: eine Zeile je
+                  Tastenposition, deren Tasten sich unterscheiden (FN1 row 2
+                  col 1: A -&gt; L-Ctrl, so benannt und geschrieben wie bei dump;
+                  &apos;only in FILE&apos;, wo einem Typ die Position fehlt), dann jedes
+                  Makro, das sich unterscheidet (macro 4: A | B -&gt; A), dann der
+                  Typ und die Zeile &apos;; Layout:&apos;; nichts bei gleichen Tabellen.
+                  Exit-Status wie bei diff: 0 gleich, 1 verschieden, 2 Problem
+  diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+                  wie das externe Diff-Programm von git (diff.NAME.command oder
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;): zuerst eine
+                  Zeile &apos;diff a/PATH b/PATH&apos;; /dev/null als eine Seite heißt,
+                  dort ist keine Tabelle (hinzugefügt oder gelöscht), also wird
+                  jede belegte Taste der anderen Seite aufgeführt;
+                  &apos;diff --git PATH&apos; allein besagt, dass der Pfad nicht
+                  zusammengeführt ist; Exit-Status 0 bei gleichen wie bei
+                  verschiedenen Tabellen, wie git es will, und 2 bei Problemen,
+                  was git anhält
+  find FILE KEY   die Tastenpositionen ausgeben, die KEY enthalten (allein, in
+                  einer Tastenfolge oder im aufgerufenen Makro), eine je Zeile,
+                  benannt wie bei dump; KEY ist eine Beschriftung (A, VolUp),
+                  ein anderer gängiger Name (Print Screen, Delete, Super) oder
+                  ein Code (0x68); Exit-Status 0, wenn eine Position sie
+                  enthält, 1, wenn keine
+  convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
+                  FILE in einen anderen Tabellentyp umwandeln, wie es Optionen,
+                  Tabellentyp ändern tut: für Chip C, mit Matrix M und Combo,
+                  wo angegeben, sonst mit der Matrix der Tabelle (16x8, wo C
+                  keine solche hat) und ihrem Combo, wo C es behält; was der
+                  neue Typ nicht aufnehmen kann, wird auf stderr genannt, und
+                  eine Umwandlung, bei der Tasten, Ebenen oder Makros verloren
+                  gehen, überschreibt FILE nicht ohne -o OUT oder --force
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
+         [--level N | --levels all] [--option GROUP,OPTION]...
+         [--width W | --dpi D] [--paper P]
+                  die Tastenbelegung von FILE zeichnen, wie es Datei,
+                  Tastenbelegung exportieren tut: die Tasten dort, wo das
+                  Layout sie hinsetzt, sonst das Raster der Matrixpositionen;
+                  das Format richtet sich nach der Endung von OUT
+
+Optionen:
+  --chip C        Chip: bevra, sylvo, pentra, quesk, mirsk
+  --matrix M      Matrix: 8x8, 16x8, 20x12
+  --combo         eine Combo-Tabelle (Maustasten zuweisbar)
+  --to C          der Chip, für den convert die Tabelle umwandelt
+  --list-all      convert jede Tastenposition nennen lassen, die etwas
+                  verliert, wo es sonst den Rest einer langen Folge zählt
+  -o OUT          OUT statt FILE schreiben (save, convert); die Datei, die new
+                  schreibt
+  --force         new eine vorhandene OUT ersetzen und convert FILE mit einer
+                  verlustbehafteten Umwandlung überschreiben lassen
+  --no-backup     save, convert und new eine Datei schreiben lassen, die nur an
+                  Ort und Stelle geschrieben werden kann (ein zweiter harter
+                  Link, ein Eigentümer, der nicht erhalten werden kann, ein
+                  Ordner, der keine neuen Dateien aufnimmt), auch wenn keine
+                  Sicherungskopie ihres alten Texts angelegt werden kann
+  --layout L      das Tastaturlayout (eine JSON-Datei des Keyboard Layout
+                  Editor), das render zeichnet; ohne diese Option das, welches
+                  die Zeile &apos;; Layout:&apos; der Tabelle nennt, relativ zum Ordner
+                  der Tabelle, sonst das Raster
+  --level N       die Ebene, die render zeichnet: 0 Normal, 1 FN1, 2 FN2; ohne
+                  diese Option hat ein PDF eine Seite je Ebene, ein SVG oder
+                  PNG die erste
+  --levels all    render zeichnet alle Ebenen auf jeder Taste auf einer Seite:
+                  Normal in der Mitte, FN1 und FN2 in den Ecken, jede in ihrer
+                  Farbe
+  --option G,O    render zeichnet Option O der Gruppe G des Layouts (ab 0)
+                  anstelle von Option 0; einmal je Gruppe
+  --width W       render erstellt ein PNG oder SVG, das W Pixel breit ist
+  --dpi D         render erstellt ein PNG oder SVG mit D Pixeln pro Zoll, eine
+                  Taste zu 3/4 Zoll (96 ohne --width oder --dpi)
+  --paper P       render erstellt ein PDF auf Papier P (A4, Letter, Legal, A3,
+                  A5...); ohne diese Option das Papier des Gebietsschemas:
+                  Letter, wo das üblich ist, sonst A4
+  --all-macros    dump jedes Makro auflisten lassen, &apos;(unused)&apos; für eines, das
+                  keine Taste aufruft
+  --json          check, dump und diff ein JSON-Objekt schreiben lassen (siehe
+                  unten)
+  --git           die Argumente von git für ein externes Diff-Programm
+                  übernehmen (nur diff; die letzte Option, da die Argumente von
+                  git darauf folgen)
+  -h, --help      diese Hilfe ausgeben
+  --version       die Version des Programms ausgeben
+
+--chip und --matrix geben zusammen den Typ einer Tabelle an; eine ohne die
+andere wird abgelehnt. Sie gehen dem Typ vor, den der Kopf der Datei nennt,
+und eine Datei, deren Kopf keinen Typ nennt, braucht sie. Bei convert geben
+--matrix und --combo ohne --chip den Typ an, in den die Tabelle umgewandelt
+wird; bei diff den Typ beider Dateien.
+
+Umgebung:
+  SOURCE_DATE_EPOCH  Sekunden seit 1970 (UTC), die als Datum in den Kopf
+                     geschrieben werden, damit Dateien bei jedem Lauf gleich
+                     herauskommen
+
+Exit-Status: 0 Erfolg (Warnungen erlaubt), 1 die Datei wurde abgelehnt oder
+die Umwandlung verweigert (find: keine Position enthält die Taste), 2 ein
+Aufruffehler oder eine Datei, die nicht gelesen oder geschrieben werden kann
+(find: auch eine abgelehnte Datei, ein KEY, der keine Taste benennt).
+diff: 0 die Tabellen sind gleich, 1 sie unterscheiden sich, 2 ein Aufruffehler
+oder eine Datei, die nicht gelesen werden kann oder die der Leser ablehnt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TableToolJson</name>
+    <message>
+        <source>
+JSON output (check --json, dump --json):
+  One object on a line of stdout; the reader&apos;s messages are in it, not on
+  stderr. Exit statuses are those without --json; on status 2 (usage, a file
+  that cannot be read, no table type) nothing is written to stdout.
+  {
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} or null,
+    &quot;length&quot;: 1920,              the table&apos;s length in bytes
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null for a chip without macros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; or &quot;warning&quot; (or &quot;info&quot; for a message
+                  about no line), &quot;text&quot;: &quot;unknown Size&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;the line as read&quot;}],
+                                 line and column count from 1 (null for a
+                                 message about no line)
+    dump only:
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row and column count from 0 as dump&apos;s text;
+                                 macro null where the position calls none;
+                                 caption null for a code with no caption
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; or &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
+                                 the macros in use, all with --all-macros
+  }
+  A file the reader rejects (status 1) gives file, type and messages only.
+  Strings are UTF-8; a byte of the file that is not UTF-8 is read as Latin-1.
+
+JSON output of diff --json A B: the readers&apos; messages stay on stderr; on
+status 2 nothing is written to stdout.
+  {
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          with --git &quot;a/PATH&quot; and &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  a side null where its type has no such
+                                 position (or there is no table)
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} or null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        each null for no table
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; or null, &quot;b&quot;: null}
+  }
+</source>
+        <translation>
+JSON-Ausgabe (check --json, dump --json):
+  Ein Objekt auf einer Zeile von stdout; die Meldungen des Lesers stehen
+  darin, nicht auf stderr. Die Exit-Status sind die ohne --json; bei Status 2
+  (Aufruf, eine Datei, die nicht gelesen werden kann, kein Tabellentyp) wird
+  nichts nach stdout geschrieben.
+  {
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} oder null,
+    &quot;length&quot;: 1920,              die Länge der Tabelle in Bytes
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null bei einem Chip ohne Makros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; oder &quot;warning&quot; (oder &quot;info&quot; bei einer
+                  Meldung ohne Zeile), &quot;text&quot;: &quot;unknown Size&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;die Zeile wie gelesen&quot;}],
+                                 line und column zählen ab 1 (null bei einer
+                                 Meldung ohne Zeile)
+    nur dump:
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row und column zählen ab 0 wie im Text von
+                                 dump; macro null, wo die Position keines
+                                 aufruft; caption null bei einem Code ohne
+                                 Beschriftung
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; oder &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
+                                 die belegten Makros, alle mit --all-macros
+  }
+  Eine Datei, die der Leser ablehnt (Status 1), liefert nur file, type und
+  messages.
+  Zeichenketten sind UTF-8; ein Byte der Datei, das kein UTF-8 ist, wird als
+  Latin-1 gelesen.
+
+JSON-Ausgabe von diff --json A B: Die Meldungen der Leser bleiben auf stderr;
+bei Status 2 wird nichts nach stdout geschrieben.
+  {
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          mit --git &quot;a/PATH&quot; und &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  eine Seite null, wo ihr Typ keine solche
+                                 Position hat (oder keine Tabelle da ist)
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} oder null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        je null bei keiner Tabelle
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; oder null, &quot;b&quot;: null}
+  }
+</translation>
+    </message>
+</context>
+<context>
+    <name>TypeConversion</name>
+    <message>
+        <source>Conversion from non-8x8 table to Mirsk not possible</source>
+        <translation>Umwandlung einer Nicht-8x8-Tabelle in Mirsk nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>VendorId</name>
+    <message>
+        <source>larger than %1 KiB, too large to be a settings file</source>
+        <translation>größer als %1 KiB, zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
+        <translation>%1: &apos;%2&apos; ist keine USB-Hersteller-ID (eine Zahl von 0 bis 0xffff, etwa 0x1234 oder 4660)</translation>
+    </message>
+    <message>
+        <source>the built-in default</source>
+        <translation>der eingebauten Voreinstellung</translation>
     </message>
 </context>
 <context>
