@@ -610,7 +610,9 @@ Die Einstellung bleibt unverändert.</translation>
         <source>The keys cannot take the legends of this layout: %1.<byte value="xd"/>
 <byte value="xd"/>
 They keep the names they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten können die Beschriftungen dieses Layouts nicht übernehmen: %1.<byte value="xd"/>
+<byte value="xd"/>
+Sie behalten ihre bisherigen Namen.</translation>
     </message>
 </context>
 <context>
@@ -1258,13 +1260,13 @@ Befehle:
                   Editor tut
   new             eine leere Tabelle schreiben (erfordert --chip, --matrix und
                   -o)
-  dump FILE [--all-macros] [--json]
+  dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   jede belegte Tastenposition und bei Pentra- und
                   Quesk-Tabellen die belegten Makros ausgeben; die Tasten
                   einer Tastenposition oder eines Makros werden durch &apos; | &apos;
                   getrennt, eine zweizeilige Beschriftung wird mit &apos;-&apos;
                   verbunden (Num-Enter), ein Code ohne Beschriftung ist 0xNN
-  diff A B [--json]
+  diff A B [--json] [--legends LAYOUT]
                   zwei Tabellen anhand ihrer Tasten vergleichen: eine Zeile je
                   Tastenposition, deren Tasten sich unterscheiden (FN1 row 2
                   col 1: A -&gt; L-Ctrl, so benannt und geschrieben wie bei dump;
@@ -1282,7 +1284,8 @@ Befehle:
                   zusammengeführt ist; Exit-Status 0 bei gleichen wie bei
                   verschiedenen Tabellen, wie git es will, und 2 bei Problemen,
                   was git anhält
-  find FILE KEY   die Tastenpositionen ausgeben, die KEY enthalten (allein, in
+  find FILE KEY [--legends LAYOUT]
+                  die Tastenpositionen ausgeben, die KEY enthalten (allein, in
                   einer Tastenfolge oder im aufgerufenen Makro), eine je Zeile,
                   benannt wie bei dump; KEY ist eine Beschriftung (A, VolUp),
                   ein anderer gängiger Name (Print Screen, Delete, Super) oder
@@ -1298,7 +1301,7 @@ Befehle:
                   gehen, überschreibt FILE nicht ohne -o OUT oder --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
          [--level N | --levels all] [--option GROUP,OPTION]...
-         [--width W | --dpi D] [--paper P]
+         [--width W | --dpi D] [--paper P] [--legends LAYOUT]
                   die Tastenbelegung von FILE zeichnen, wie es Datei,
                   Tastenbelegung exportieren tut: die Tasten dort, wo das
                   Layout sie hinsetzt, sonst das Raster der Matrixpositionen;
@@ -1338,6 +1341,13 @@ Optionen:
   --paper P       render erstellt ein PDF auf Papier P (A4, Letter, Legal, A3,
                   A5...); ohne diese Option das Papier des Gebietsschemas:
                   Letter, wo das üblich ist, sonst A4
+  --legends LAYOUT
+                  die Tasten so benennen, wie das Tastaturlayout LAYOUT sie
+                  beschriftet (dump, diff, find, render): ein XKB-Layout wie
+                  de, fr oder gb, eine Variante als de(nodeadkeys); eine Taste,
+                  die dort ein Zeichen erzeugt, erhält es (&quot;Z&quot; für die US-Taste
+                  Y bei de), jede andere Taste behält ihren US-Namen wie ohne
+                  diese Option
   --all-macros    dump jedes Makro auflisten lassen, &apos;(unused)&apos; für eines, das
                   keine Taste aufruft
   --json          check, dump und diff ein JSON-Objekt schreiben lassen (siehe
@@ -1443,7 +1453,8 @@ JSON-Ausgabe (check --json, dump --json):
                                  row und column zählen ab 0 wie im Text von
                                  dump; macro null, wo die Position keines
                                  aufruft; caption null bei einem Code ohne
-                                 Beschriftung
+                                 Beschriftung; mit --legends ein &quot;legend&quot;,
+                                 wo das Layout die Taste beschriftet (&quot;Z&quot;)
     &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; oder &quot;stable&quot;,
                 &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
                                  die belegten Makros, alle mit --all-macros
@@ -1682,31 +1693,31 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <name>tavrix::KeyLegendsDialog</name>
     <message>
         <source>Key Legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbeschriftungen</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard prints them: the keys that print a character in the layout chosen show it, the others keep their US names. The table stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Tasten so, wie Ihre Tastatur sie beschriftet: Die Tasten, die im gewählten Layout ein Zeichen erzeugen, zeigen es an, die anderen behalten ihre US-Namen. Die Tabelle bleibt unverändert.</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter:</translation>
     </message>
     <message>
         <source>Filter the layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts filtern</translation>
     </message>
     <message>
         <source>&amp;Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layouts:</translation>
     </message>
     <message>
         <source>Keyboard layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayouts</translation>
     </message>
     <message>
         <source>US names</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Namen</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2339,11 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>Key &amp;Legends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten&amp;beschriftungen...</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard layout prints them, or by their US names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten so benennen, wie Ihr Tastaturlayout sie beschriftet, oder mit ihren US-Namen</translation>
     </message>
 </context>
 <context>
