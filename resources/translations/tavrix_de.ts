@@ -742,7 +742,7 @@ Sie behalten ihre bisherigen Namen.</translation>
     <name>TableTool</name>
     <message>
         <source>no chip was programmed</source>
-        <translation>kein Chip wurde programmiert</translation>
+        <translation>es wurde kein Chip programmiert</translation>
     </message>
     <message>
         <source>warning: %1</source>
@@ -768,7 +768,7 @@ Sie behalten ihre bisherigen Namen.</translation>
     </message>
     <message>
         <source>nothing was written: converting %1 in place would lose what is named above; give -o OUT, or --force to overwrite it</source>
-        <translation>nichts wurde geschrieben: Beim Umwandeln von %1 an Ort und Stelle ginge verloren, was oben genannt ist; geben Sie -o OUT an oder --force, um die Datei zu überschreiben</translation>
+        <translation>es wurde nichts geschrieben: Beim Umwandeln von %1 an Ort und Stelle ginge verloren, was oben genannt ist; geben Sie -o OUT an oder --force, um die Datei zu überschreiben</translation>
     </message>
     <message>
         <source>not listed: %1: it has no feature report</source>
@@ -895,11 +895,11 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
     </message>
     <message>
         <source>no key is named &apos;%1&apos;</source>
-        <translation>keine Taste heißt &apos;%1&apos;</translation>
+        <translation>keine Taste namens &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no key is named &apos;%1&apos; (%2?)</source>
-        <translation>keine Taste heißt &apos;%1&apos; (%2?)</translation>
+        <translation>keine Taste namens &apos;%1&apos; (%2?)</translation>
     </message>
     <message>
         <source>Try &apos;tavrix-table --help&apos;.</source>
@@ -915,7 +915,7 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
     </message>
     <message>
         <source>no paper is named &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
-        <translation>kein Papier heißt &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
+        <translation>kein Papierformat namens &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
     </message>
     <message>
         <source>%1: cannot be opened: %2</source>
@@ -1038,11 +1038,11 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
     </message>
     <message>
         <source>--chip %1 is missing its --matrix M: a table&apos;s type is given as a chip and a matrix</source>
-        <translation>--chip %1 fehlt das zugehörige --matrix M: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
+        <translation>zu --chip %1 fehlt das zugehörige --matrix M: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
     </message>
     <message>
         <source>--matrix %1 is missing its --chip C: a table&apos;s type is given as a chip and a matrix</source>
-        <translation>--matrix %1 fehlt das zugehörige --chip C: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
+        <translation>zu --matrix %1 fehlt das zugehörige --chip C: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
     </message>
     <message>
         <source>unknown chip &apos;%1&apos; (%2)</source>
@@ -1818,7 +1818,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>Enter</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation>Eingabe</translation>
+        <translation>Eingabetaste</translation>
     </message>
     <message>
         <source>Space</source>
