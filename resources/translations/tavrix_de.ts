@@ -1932,7 +1932,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <name>tavrix::LayoutView</name>
     <message>
         <source>This key names no matrix position</source>
-        <translation>Diese Taste nennt keine Matrixposition</translation>
+        <translation>Diese Taste gibt keine Matrixposition an</translation>
     </message>
     <message>
         <source>Row %1, column %2 lies outside the table&apos;s matrix</source>
@@ -1982,7 +1982,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>Typing: the keys are recorded as they are typed. A modifier (Shift, Ctrl, Alt, Win) goes down when pressed and stays down until its release, which is recorded as a key of its own (L-Shift Up ...).</source>
-        <translation>Tippen: Die Tasten werden so aufgezeichnet, wie sie getippt werden. Eine Sondertaste (Shift, Ctrl, Alt, Win) wird beim Drücken gedrückt und bleibt es bis zum Loslassen, das als eigene Taste aufgezeichnet wird (L-Shift Up ...).</translation>
+        <translation>Tippen: Die Tasten werden so aufgezeichnet, wie sie getippt werden. Eine Sondertaste (Shift, Ctrl, Alt, Win) bleibt ab dem Drücken gedrückt, bis sie losgelassen wird; das Loslassen wird als eigene Taste aufgezeichnet (L-Shift Up ...).</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
