@@ -5,7 +5,7 @@
     <name>AllChipsDownload</name>
     <message>
         <source>Downloading to 1 chip...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung auf 1 Chip...</translation>
     </message>
 </context>
 <context>
@@ -13,129 +13,129 @@
     <message>
         <source>Downloading to %1...</source>
         <extracomment>%1 is the chip&apos;s name in the Download menu: &quot;Tavrix 1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung auf %1...</translation>
     </message>
 </context>
 <context>
     <name>ChipList</name>
     <message>
         <source>select controller type</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllertyp wählen</translation>
     </message>
 </context>
 <context>
     <name>ChipLog</name>
     <message>
         <source>cannot open the log &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Protokoll &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine reguläre Datei</translation>
     </message>
     <message>
         <source>cannot write to the log &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in das Protokoll &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>ChipVendorDialog</name>
     <message>
         <source>There is none now: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit gibt es keine: %1.</translation>
     </message>
     <message>
         <source>Now %1, from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit %1, aus %2.</translation>
     </message>
 </context>
 <context>
     <name>ConversionLosses</name>
     <message>
         <source>%1 %2 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen für %1 %2</translation>
     </message>
     <message>
         <source>The %1 level is dropped with 1 position in use: %2 have no %1 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ebene %1 entfällt mit 1 belegten Position: %2 haben keine Ebene %1.</translation>
     </message>
     <message numerus="yes">
         <source>The %1 level is dropped with %Ln positions in use: %2 have no %1 level.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Ebene %1 entfällt mit %Ln belegten Position: %2 haben keine Ebene %1.</numerusform>
+            <numerusform>Die Ebene %1 entfällt mit %Ln belegten Positionen: %2 haben keine Ebene %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions keep only their first key.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln weitere Position behält nur ihre erste Taste.</numerusform>
+            <numerusform>%Ln weitere Positionen behalten nur ihre erste Taste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions that call a macro become empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln weitere Position, die ein Makro aufruft, wird leer.</numerusform>
+            <numerusform>%Ln weitere Positionen, die ein Makro aufrufen, werden leer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions lose their keys.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln weitere Position verliert ihre Tasten.</numerusform>
+            <numerusform>%Ln weitere Positionen verlieren ihre Tasten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions hold other keys.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln weitere Position enthält andere Tasten.</numerusform>
+            <numerusform>%Ln weitere Positionen enthalten andere Tasten.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 calls macro %2 and becomes empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruft Makro %2 auf und wird leer.</translation>
     </message>
     <message>
         <source>%1 loses its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verliert die Taste.</translation>
     </message>
     <message>
         <source>%1 holds other keys after the conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nach der Umwandlung andere Tasten.</translation>
     </message>
     <message>
         <source>The matrix changes from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Matrix ändert sich von %1 zu %2.</translation>
     </message>
     <message>
         <source>Combo is dropped: the converted table has no mouse buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combo entfällt: Die umgewandelte Tabelle hat keine Maustasten.</translation>
     </message>
     <message>
         <source>Combo is dropped: %1 have no mouse buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combo entfällt: %1 haben keine Maustasten.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln more macros are dropped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln weiteres Makro entfällt.</numerusform>
+            <numerusform>%Ln weitere Makros entfallen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Macro %1 is dropped: %2 have no macros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro %1 entfällt: %2 haben keine Makros.</translation>
     </message>
     <message>
         <source>Macro %1 is dropped: %2 hold macros 1 to %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro %1 entfällt: %2 enthalten nur die Makros 1 bis %3.</translation>
     </message>
     <message>
         <source>Macro %1 does not carry over as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro %1 kann nicht unverändert übernommen werden.</translation>
     </message>
 </context>
 <context>
@@ -143,203 +143,205 @@
     <message>
         <source>Untitled%1.asm</source>
         <extracomment>The file name of a new table before its first save; keep the .asm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt%1.asm</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; installieren Sie sie (siehe README) und stecken Sie den Chip dann erneut ein</translation>
     </message>
 </context>
 <context>
     <name>DownloadAll</name>
     <message>
         <source>Tavrix %1 (%2): ok in %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix %1 (%2): ok in %3 ms</translation>
     </message>
     <message>
         <source>the table did not go out</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle wurde nicht gesendet</translation>
     </message>
     <message>
         <source>Tavrix %1 (%2): failed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix %1 (%2): fehlgeschlagen: %3</translation>
     </message>
     <message>
         <source>%1 of 1 chip ok</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 1 Chip ok</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Rehearse: the Download menu lists N virtual chips (0 to %1) in place of the attached ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probelauf: Das Menü Übertragen listet N virtuelle Chips (0 bis %1) anstelle der angeschlossenen auf.</translation>
     </message>
     <message>
         <source>With --virtual-chips: each virtual chip takes T milliseconds a report (0 to %1, default 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --virtual-chips: Jeder virtuelle Chip braucht T Millisekunden je Report (0 bis %1, Vorgabe 0).</translation>
     </message>
     <message>
         <source>Edits the key tables of the Tavrix keyboard-encoder chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet die Tastentabellen der Tavrix-Tastatur-Encoder-Chips.</translation>
     </message>
     <message>
         <source>A key table source file (*.asm) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu öffnende Quelldatei einer Tastentabelle (*.asm).</translation>
     </message>
     <message>
         <source>[file]</source>
         <extracomment>The command line&apos;s optional file argument as the help&apos;s usage line shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[Datei]</translation>
     </message>
     <message>
         <source>tavrix-editor: %1
 Try &apos;tavrix-editor --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-editor: %1
+Siehe &apos;tavrix-editor --help&apos;.
+</translation>
     </message>
 </context>
 <context>
     <name>FileWrite</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>is not a key table source any more</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Tastentabellen-Quelldatei mehr</translation>
     </message>
     <message>
         <source>it can only be written in place, and no backup copy of its old text can be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nur an Ort und Stelle geschrieben werden, und von ihrem alten Text kann keine Sicherungskopie angelegt werden (%1)</translation>
     </message>
     <message>
         <source>; the old text is kept in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>; der alte Text bleibt in „%1“ erhalten</translation>
     </message>
 </context>
 <context>
     <name>KeyLayout</name>
     <message>
         <source>row %1, key %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Taste %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist negativ</translation>
     </message>
     <message>
         <source>a rotation (&quot;r&quot;, &quot;rx&quot;, &quot;ry&quot;) may only start a row</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Drehung („r“, „rx“, „ry“) darf nur am Anfang einer Reihe stehen</translation>
     </message>
     <message>
         <source>&quot;d&quot; is not true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>„d“ ist weder true noch false</translation>
     </message>
     <message>
         <source>the %1 &quot;%2&quot; is not &quot;%3&quot; with two numbers from 0 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>die Angabe %1 „%2“ hat nicht die Form „%3“ mit zwei Zahlen von 0 bis %4</translation>
     </message>
     <message>
         <source>more than %1 keys, too many for a keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Tasten, zu viele für eine Tastatur</translation>
     </message>
     <message>
         <source>neither a legend string nor a property object</source>
-        <translation type="unfinished"></translation>
+        <translation>weder eine Beschriftung (Zeichenkette) noch ein Eigenschaftsobjekt</translation>
     </message>
     <message>
         <source>row %1: the keyboard&apos;s metadata may only come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1: Die Metadaten der Tastatur dürfen nur am Anfang stehen</translation>
     </message>
     <message>
         <source>row %1: not an array of keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1: kein Array von Tasten</translation>
     </message>
     <message>
         <source>&quot;labels&quot; entry %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>„labels“, Eintrag %1: </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>a name is not a string</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name ist keine Zeichenkette</translation>
     </message>
     <message>
         <source>the list of names is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste der Namen ist leer</translation>
     </message>
     <message>
         <source>neither a name nor a list of names</source>
-        <translation type="unfinished"></translation>
+        <translation>weder ein Name noch eine Liste von Namen</translation>
     </message>
     <message>
         <source>neither a layout (an array of rows) nor a definition with a &quot;layouts&quot; object</source>
-        <translation type="unfinished"></translation>
+        <translation>weder ein Layout (ein Array von Reihen) noch eine Definition mit einem „layouts“-Objekt</translation>
     </message>
     <message>
         <source>&quot;layouts&quot; has no &quot;keymap&quot; array</source>
-        <translation type="unfinished"></translation>
+        <translation>„layouts“ hat kein „keymap“-Array</translation>
     </message>
     <message>
         <source>&quot;labels&quot; is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>„labels“ ist kein Array</translation>
     </message>
     <message>
         <source>larger than %1 MiB, too large to be a keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als %1 MiB, zu groß für ein Tastaturlayout</translation>
     </message>
     <message>
         <source>not JSON: %1 at byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON: %1 bei Byte %2</translation>
     </message>
     <message>
         <source>neither a layout (an array of rows) nor a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>weder ein Layout (ein Array von Reihen) noch eine Definition</translation>
     </message>
     <message>
         <source>is too large to be a keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß für ein Tastaturlayout</translation>
     </message>
     <message>
         <source>WARNING: 1 layout key lies outside the %1 matrix:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: 1 Layouttaste liegt außerhalb der Matrix %1:%2</translation>
     </message>
     <message numerus="yes">
         <source>WARNING: %Ln layout keys lie outside the %1 matrix:%2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>WARNUNG: %Ln Layouttaste liegt außerhalb der Matrix %1:%2</numerusform>
+            <numerusform>WARNUNG: %Ln Layouttasten liegen außerhalb der Matrix %1:%2</numerusform>
         </translation>
     </message>
 </context>
@@ -347,47 +349,47 @@ Try &apos;tavrix-editor --help&apos;.
     <name>KeyMapDrawing</name>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ebenen</translation>
     </message>
     <message>
         <source>%1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %1</translation>
     </message>
     <message>
         <source>%1 - layout: %2</source>
         <extracomment>%1 is the level&apos;s heading, %2 the keyboard layout&apos;s name: &quot;Normal level - layout: 60%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Layout: %2</translation>
     </message>
     <message>
         <source>Macro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro %1</translation>
     </message>
     <message>
         <source>Macro %1 (typing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro %1 (Tippen)</translation>
     </message>
     <message>
         <source>M%1</source>
         <extracomment>The short form of &quot;Macro %1&quot; that fits on a key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M%1</translation>
     </message>
     <message>
         <source>(empty)</source>
         <extracomment>A macro that holds no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message>
         <source>M%1: %2</source>
         <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;M4: A, B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M%1: %2</translation>
     </message>
     <message>
         <source>M%1 (typing): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 (Tippen): %2</translation>
     </message>
     <message>
         <source>the layout spans %1 by %2 key units; a key map is drawn for layouts up to %3 units on a side</source>
-        <translation type="unfinished"></translation>
+        <translation>das Layout umfasst %1 mal %2 Tasteneinheiten; eine Tastenbelegung wird nur für Layouts bis %3 Einheiten je Seite gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -395,58 +397,62 @@ Try &apos;tavrix-editor --help&apos;.
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>no level to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Ebene zum Zeichnen</translation>
     </message>
     <message>
         <source>the table has no level %1; its only level is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle hat keine Ebene %1; ihre einzige Ebene ist 0</translation>
     </message>
     <message>
         <source>the table has no level %1; its levels are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle hat keine Ebene %1; ihre Ebenen sind 0 bis %2</translation>
     </message>
     <message>
         <source>the drawing would be %1 px wide; a PNG is made up to %2 px on a side</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichnung wäre %1 px breit; ein PNG wird bis %2 px je Seite erstellt</translation>
     </message>
     <message>
         <source>the drawing would be %1 px high; a PNG is made up to %2 px on a side</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichnung wäre %1 px hoch; ein PNG wird bis %2 px je Seite erstellt</translation>
     </message>
     <message>
         <source>there is not enough memory for a %1 by %2 px image</source>
-        <translation type="unfinished"></translation>
+        <translation>für ein Bild von %1 mal %2 px ist nicht genug Speicher vorhanden</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichnung konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>LayoutChoice</name>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option %1</translation>
     </message>
     <message>
         <source>The keyboard layout cannot be shown. %1.<byte value="xd"/>
 <byte value="xd"/>
 The table shows in its matrix grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastaturlayout kann nicht angezeigt werden. %1.<byte value="xd"/>
+<byte value="xd"/>
+Die Tabelle wird im Matrixraster angezeigt.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 The layout shows them disabled; the table has no key there. The status bar keeps saying how many there are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Das Layout zeigt sie deaktiviert an; die Tabelle hat dort keine Taste. Die Statusleiste zeigt weiterhin an, wie viele es sind.</translation>
     </message>
 </context>
 <context>
@@ -473,42 +479,42 @@ The layout shows them disabled; the table has no key there. The status bar keeps
     <message>
         <source>Normal</source>
         <extracomment>The keys&apos; level with no FN key held</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>FN1</source>
         <extracomment>The keys&apos; level while the FN1 key is held</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FN1</translation>
     </message>
     <message>
         <source>FN2</source>
         <extracomment>The keys&apos; level while the FN2 key is held</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FN2</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
     <message>
         <source>&amp;Go to Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;Zeile %1 springen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
         <extracomment>The messages left out of the box&apos;s list</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %Ln weitere</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more not listed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %Ln weitere, nicht aufgeführt</numerusform>
+            <numerusform>und %Ln weitere, nicht aufgeführt</numerusform>
         </translation>
     </message>
 </context>
@@ -516,110 +522,116 @@ The layout shows them disabled; the table has no key there. The status bar keeps
     <name>MessageBoxes</name>
     <message>
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
     <name>PosixFile</name>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>programming 1 chip: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Chip wird programmiert: %1 %</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Chip Vendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip-Hersteller-ID</translation>
     </message>
     <message>
         <source>The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.
 %1
 Leave it empty to use the system&apos;s (%2) or the built-in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USB-Hersteller-ID, die Ihre Tavrix-Chips melden, als 0x1234 oder 4660.
+%1
+Lassen Sie das Feld leer, um die systemweite ID (%2) oder die eingebaute zu verwenden.</translation>
     </message>
     <message>
         <source>The setting is kept, but while the environment variable %1 is set (to &apos;%2&apos;), it decides the chip vendor ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung wird gespeichert, doch solange die Umgebungsvariable %1 gesetzt ist (auf „%2“), bestimmt sie die Chip-Hersteller-ID.</translation>
     </message>
     <message>
         <source>Export Key Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegung exportieren</translation>
     </message>
     <message>
         <source>Image &amp;width in pixels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild&amp;breite in Pixel:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written: a key map is a .pdf, .svg or .png file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht geschrieben: Eine Tastenbelegung ist eine .pdf-, .svg- oder .png-Datei.</translation>
     </message>
     <message>
         <source>The key map cannot be printed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenbelegung kann nicht gedruckt werden: %1.</translation>
     </message>
     <message>
         <source>Print Key Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegung drucken</translation>
     </message>
     <message>
         <source>The key map could not be printed on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenbelegung konnte nicht auf „%1“ gedruckt werden.</translation>
     </message>
     <message>
         <source>An interrupted save left a copy of &quot;%1&quot; as it was before, from %2. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein abgebrochener Speichervorgang hat eine Kopie des vorherigen Stands von „%1“ hinterlassen (Stand: %2). Möchten Sie sie wiederherstellen?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Delete Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie löschen</translation>
     </message>
     <message>
         <source>Open As Is</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert öffnen</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 <byte value="xd"/>
 The setting stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+<byte value="xd"/>
+Die Einstellung bleibt unverändert.</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>SVG Images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bilder (*.svg)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <source>The keys cannot take the legends of this layout: %1.<byte value="xd"/>
 <byte value="xd"/>
 They keep the names they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten können die Beschriftungen dieses Layouts nicht übernehmen: %1.<byte value="xd"/>
+<byte value="xd"/>
+Sie behalten ihre bisherigen Namen.</translation>
     </message>
 </context>
 <context>
@@ -627,74 +639,74 @@ They keep the names they have.</source>
     <message>
         <source>--report-ms needs --virtual-chips</source>
         <extracomment>Options of the editor&apos;s command line; keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--report-ms erfordert --virtual-chips</translation>
     </message>
     <message>
         <source>--virtual-chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--virtual-chips erfordert eine Anzahl Chips von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>SaveBackups</name>
     <message>
         <source>no folder for a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner für eine Sicherungskopie</translation>
     </message>
 </context>
 <context>
     <name>SourceFile</name>
     <message>
         <source>is too large to be a key table source</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß für eine Tastentabellen-Quelldatei</translation>
     </message>
     <message>
         <source>is too large to be a key table source (%1 MiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß für eine Tastentabellen-Quelldatei (%1 MiB)</translation>
     </message>
 </context>
 <context>
     <name>SourceRecognition</name>
     <message>
         <source>no data lines found</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datenzeilen gefunden</translation>
     </message>
     <message>
         <source>binary data</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärdaten</translation>
     </message>
     <message>
         <source>not a key table source (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Tastentabellen-Quelldatei (%1)</translation>
     </message>
 </context>
 <context>
     <name>SourceSave</name>
     <message>
         <source>the text would be larger than a key table source may be (%1 MiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text wäre größer, als eine Tastentabellen-Quelldatei sein darf (%1 MiB)</translation>
     </message>
 </context>
 <context>
     <name>SourceScanner</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2 at %3:%4 [%5]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bei %3:%4 [%5]</translation>
     </message>
 </context>
 <context>
@@ -712,25 +724,25 @@ They keep the names they have.</source>
     </message>
     <message>
         <source>the file holds %1 of %2 bytes; the rest reads as empty and a save appends it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält %1 von %2 Bytes; der Rest wird als leer gelesen und beim Speichern angehängt</translation>
     </message>
 </context>
 <context>
     <name>TableDocument</name>
     <message>
         <source>NUL byte in the text, kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL-Byte im Text, unverändert belassen</translation>
     </message>
     <message>
         <source>No table is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tabelle geladen</translation>
     </message>
 </context>
 <context>
     <name>TableSource</name>
     <message>
         <source>unknown Size</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Größe</translation>
     </message>
     <message>
         <source>wrong number</source>
@@ -738,68 +750,70 @@ They keep the names they have.</source>
     </message>
     <message>
         <source>more than %1 bytes in table</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Bytes in der Tabelle</translation>
     </message>
     <message>
         <source>number too big</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl zu groß</translation>
     </message>
 </context>
 <context>
     <name>TableTool</name>
     <message>
         <source>no chip was programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde kein Chip programmiert</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
         <source>%1 names no table type; give one with --chip C --matrix M [--combo]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt keinen Tabellentyp; geben Sie einen mit --chip C --matrix M [--combo] an</translation>
     </message>
     <message>
         <source>  hint: give --no-backup to write it all the same
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Hinweis: Geben Sie --no-backup an, um sie trotzdem zu schreiben
+</translation>
     </message>
     <message>
         <source>the table already is a %1 table; nothing converted, nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle ist bereits eine %1-Tabelle; nichts umgewandelt, nichts geschrieben</translation>
     </message>
     <message>
         <source>the table already is of that type (%1); nothing converted, nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle hat bereits diesen Typ (%1); nichts umgewandelt, nichts geschrieben</translation>
     </message>
     <message>
         <source>nothing was written: converting %1 in place would lose what is named above; give -o OUT, or --force to overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts geschrieben: Beim Umwandeln von %1 an Ort und Stelle ginge verloren, was oben genannt ist; geben Sie -o OUT an oder --force, um die Datei zu überschreiben</translation>
     </message>
     <message>
         <source>not listed: %1: it has no feature report</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht aufgeführt: %1: hat keinen Feature-Report</translation>
     </message>
     <message>
         <source>not listed: %1: cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht aufgeführt: %1: kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>no chip &apos;Tavrix %1&apos; (%2 attached)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Chip &apos;Tavrix %1&apos; (%2 angeschlossen)</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Tavrix-Chip angeschlossen (Hersteller %1 aus %2)</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)
   hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write &apos;vendor-id = ID&apos; in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Tavrix-Chip angeschlossen (Hersteller %1 aus %2, Produkte 0x0100 bis 0x01ff)
+  Hinweis: Um nach einer anderen Hersteller-ID zu suchen, geben Sie --vendor-id ID an, setzen Sie %3, wählen Sie im Editor Optionen, Chip-Hersteller-ID... oder schreiben Sie &apos;vendor-id = ID&apos; in %4</translation>
     </message>
     <message>
         <source>  hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Hinweis: %1</translation>
     </message>
     <message>
         <source>
@@ -843,23 +857,68 @@ TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
 the built-in %1.
 A value that is no vendor ID is a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gerätebefehle:
+  devices [--dry-run] [--vendor-id ID]
+                  die Chips auflisten, die das Menü Übertragen auflisten würde
+                  (&apos;Tavrix N&apos; mit Hersteller-ID, Produkt-ID und Gerätepfad),
+                  und jedes Gerät mit den IDs eines Chips, das nicht geöffnet
+                  werden konnte, mit dem Grund; --dry-run listet stattdessen
+                  einen virtuellen Chip auf
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  FILE lesen, wie check es tut, und die Tabelle, wie ein
+                  Speichern sie schreiben würde, an den Chip &apos;Tavrix N&apos; senden
+                  (Vorgabe 0); --dry-run sendet sie an einen virtuellen Chip und
+                  gibt jeden Report als Hex-Bytes aus; --all sendet sie an alle
+                  Chips zugleich und gibt für jeden eine Zeile aus, sobald er
+                  fertig ist (&apos;Tavrix N (PATH): ok in T ms&apos; oder
+                  &apos;Tavrix N (PATH): fehlgeschlagen: REASON&apos;), dann, wie viele
+                  sie angenommen haben; --watch programmiert jeden Chip, sobald
+                  er eingesteckt wird (einmal, solange er steckt; je eine Zeile,
+                  nummeriert in der Reihenfolge des Eintreffens), bis --count N
+                  Chips fertig sind oder Strg+C gedrückt wird, und sagt dann,
+                  wie viele sie angenommen haben; --log hängt je Chip eine
+                  CSV-Zeile an LOG.csv an (Zeit, Gerätedatei, Seriennummer,
+                  Tabellendatei, SHA-256 des Abbilds, Ergebnis, Grund);
+                  --chips N gibt dem Probelauf N virtuelle Chips (0 bis 128,
+                  Vorgabe 1; eine Überwachung steckt sie nacheinander ein),
+                  --report-ms T lässt jeden T ms je Report brauchen (0 bis
+                  1000), wie es ein echter Chip tut, --fail-chip N:K lässt den
+                  virtuellen Chip N seinen Report K (ab 0) verweigern
+  udev-rule [--vendor-id ID]
+                  die udev-Regel ausgeben, mit der ein Desktop-Benutzer die
+                  Chips öffnen kann:
+                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  Exit-Status: 0 gesendet, 1 ein Report ist fehlgeschlagen, 2 ein Aufruf- oder
+  Dateifehler oder kein solcher Chip; mit --all oder --watch 1, wenn ein Chip
+  oder seine Protokollzeile fehlgeschlagen ist, 2, wenn kein Chip da war.
+
+Chips sind die Geräte mit der geltenden USB-Hersteller-ID, geschrieben als
+0x1234 oder 4660, und zwar der ersten von: --vendor-id ID; der
+Umgebungsvariablen TAVRIX_VENDOR_ID; Optionen, Chip-Hersteller-ID... im
+Editor; einer Zeile &apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (oder in der
+Datei, die TAVRIX_CONFIG nennt); der eingebauten ID %1.
+Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
+</translation>
     </message>
     <message>
         <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ein abgebrochener Speichervorgang hat den alten Text in &quot;%2&quot; hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen</translation>
     </message>
     <message>
         <source>new: &quot;%1&quot; exists; give --force to replace it with an empty table</source>
-        <translation type="unfinished"></translation>
+        <translation>new: &quot;%1&quot; ist vorhanden; geben Sie --force an, um die Datei durch eine leere Tabelle zu ersetzen</translation>
     </message>
     <message>
         <source>no key is named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Taste namens &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no key is named &apos;%1&apos; (%2?)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Taste namens &apos;%1&apos; (%2?)</translation>
     </message>
     <message>
         <source>Try &apos;tavrix-table --help&apos;.</source>
@@ -867,222 +926,222 @@ A value that is no vendor ID is a usage error.
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>in die Standardausgabe kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>%1 has no level %2 (levels 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Ebene %2 (Ebenen 0 bis %3)</translation>
     </message>
     <message>
         <source>no paper is named &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Papierformat namens &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
     </message>
     <message>
         <source>%1: cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>tavrix-table: programming each Tavrix chip as it is plugged in; Ctrl+C ends</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert; Strg+C beendet</translation>
     </message>
     <message>
         <source>tavrix-table: programming each Tavrix chip as it is plugged in, 1 chip; Ctrl+C ends</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, 1 Chip; Strg+C beendet</translation>
     </message>
     <message>
         <source>cannot wait for chips: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Chips kann nicht gewartet werden: %1</translation>
     </message>
     <message>
         <source>tavrix-table: finishing the chips being programmed; Ctrl+C again ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-table: Die Chips in Programmierung werden fertiggestellt; erneutes Strg+C beendet sofort</translation>
     </message>
     <message>
         <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURCE_DATE_EPOCH ist keine Anzahl Sekunden: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>TableToolArgs</name>
     <message>
         <source>convert cannot make that table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>convert kann diese Tabelle nicht erstellen: %1</translation>
     </message>
     <message>
         <source>%1 takes no options (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keine Optionen an (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an option of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine Option von %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; erfordert einen Wert</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value, not the option &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; erfordert einen Wert, nicht die Option &apos;%2&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; doppelt angegeben</translation>
     </message>
     <message>
         <source>-o needs a file name, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-o erfordert einen Dateinamen, nicht &apos;&apos;</translation>
     </message>
     <message>
         <source>--layout needs a file name, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout erfordert einen Dateinamen, nicht &apos;&apos;</translation>
     </message>
     <message>
         <source>--width needs a number of pixels from 1 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--width erfordert eine Anzahl Pixel von 1 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--dpi needs a number of pixels per inch from 10 to 2400, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi erfordert eine Anzahl Pixel pro Zoll von 10 bis 2400, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--levels takes &apos;all&apos; (every level on each key), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels nimmt &apos;all&apos; (alle Ebenen auf jeder Taste), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--option needs GROUP,OPTION such as 0,1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--option erfordert GROUP,OPTION wie 0,1, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--level needs a level number 0, 1 or 2, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--level erfordert eine Ebenennummer 0, 1 oder 2, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--device needs a chip number such as 0, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--device erfordert eine Chipnummer wie 0, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--chips erfordert eine Anzahl Chips von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--count needs a number of chips from 1 up, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--count erfordert eine Anzahl Chips ab 1, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--log needs a file name, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--log erfordert einen Dateinamen, nicht &apos;&apos;</translation>
     </message>
     <message>
         <source>--fail-chip needs a chip and a report number as N:K, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--fail-chip erfordert eine Chip- und eine Reportnummer als N:K, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--vendor-id erfordert eine USB-Hersteller-ID von 0 bis 0xffff wie 0x1234 oder 4660, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown matrix &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Matrix &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>--combo needs --chip C --matrix M</source>
-        <translation type="unfinished"></translation>
+        <translation>--combo erfordert --chip C --matrix M</translation>
     </message>
     <message>
         <source>--chip %1 is missing its --matrix M: a table&apos;s type is given as a chip and a matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>zu --chip %1 fehlt das zugehörige --matrix M: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
     </message>
     <message>
         <source>--matrix %1 is missing its --chip C: a table&apos;s type is given as a chip and a matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>zu --matrix %1 fehlt das zugehörige --chip C: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
     </message>
     <message>
         <source>unknown chip &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Chip &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>diff --git needs git&apos;s 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diff --git erfordert die 7 Argumente von git (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) oder 1 (PATH), nicht %1</translation>
     </message>
     <message>
         <source>diff needs two FILEs, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diff erfordert zwei FILE, nicht %1</translation>
     </message>
     <message>
         <source>diff needs a FILE, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>diff erfordert FILE, nicht &apos;&apos;</translation>
     </message>
     <message>
         <source>%1 is not an option of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Option von %2</translation>
     </message>
     <message>
         <source>find needs a FILE and a KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>find erfordert FILE und KEY</translation>
     </message>
     <message>
         <source>%1 needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfordert FILE</translation>
     </message>
     <message>
         <source>%1 takes no FILE (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet kein FILE (&apos;%2&apos;)</translation>
     </message>
     <message>
         <source>more than one FILE (&apos;%1&apos;, &apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als ein FILE (&apos;%1&apos;, &apos;%2&apos;)</translation>
     </message>
     <message>
         <source>%1 needs a FILE, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfordert FILE, nicht &apos;&apos;</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfordert %2</translation>
     </message>
     <message>
         <source>render writes a .pdf, .svg or .png file, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>render schreibt eine .pdf-, .svg- oder .png-Datei, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 schließen einander aus</translation>
     </message>
     <message>
         <source>--count needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--count erfordert --watch</translation>
     </message>
     <message>
         <source>%1 needs --dry-run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfordert --dry-run</translation>
     </message>
     <message>
         <source>--fail-chip names chip %1, and the dry run has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--fail-chip nennt Chip %1, aber der Probelauf hat %2</translation>
     </message>
     <message>
         <source>%1 has no %2 table (it has %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kennt keine Tabelle mit Matrix %2 (nur %3)</translation>
     </message>
     <message>
         <source>%1 tables cannot be Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Tabellen können nicht Combo sein</translation>
     </message>
     <message>
         <source>20x12 tables cannot be Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>20x12-Tabellen können nicht Combo sein</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
@@ -1090,11 +1149,11 @@ A value that is no vendor ID is a usage error.
     </message>
     <message>
         <source>--level draws one level and --levels all every level on each key; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--level zeichnet eine Ebene und --levels all alle Ebenen auf jeder Taste; geben Sie nur eine davon an</translation>
     </message>
     <message>
         <source>--width and --dpi both set the image&apos;s size; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--width und --dpi legen beide die Bildgröße fest; geben Sie nur eine davon an</translation>
     </message>
     <message>
         <source>Usage: tavrix-table COMMAND [OPTIONS]
@@ -1208,7 +1267,134 @@ names no key).
 diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
 cannot be read or that the reader rejects.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tavrix-table BEFEHL [OPTIONEN]
+
+Befehle:
+  check FILE [--json]
+                  FILE lesen, wie der Editor sie öffnet; ihren Typ, ihre Länge
+                  in Bytes, das Belegte und die Befunde des Lesers ausgeben
+                  (Fehler und Warnungen auf stderr)
+  save FILE [-o OUT] [--no-backup]
+                  FILE öffnen und erneut speichern, wie es Datei, Speichern im
+                  Editor tut
+  new             eine leere Tabelle schreiben (erfordert --chip, --matrix und
+                  -o)
+  dump FILE [--all-macros] [--json] [--legends LAYOUT]
+                  jede belegte Tastenposition und bei Pentra- und
+                  Quesk-Tabellen die belegten Makros ausgeben; die Tasten
+                  einer Tastenposition oder eines Makros werden durch &apos; | &apos;
+                  getrennt, eine zweizeilige Beschriftung wird mit &apos;-&apos;
+                  verbunden (Num-Enter), ein Code ohne Beschriftung ist 0xNN
+  diff A B [--json] [--legends LAYOUT]
+                  zwei Tabellen anhand ihrer Tasten vergleichen: eine Zeile je
+                  Tastenposition, deren Tasten sich unterscheiden (FN1 row 2
+                  col 1: A -&gt; L-Ctrl, so benannt und geschrieben wie bei dump;
+                  &apos;only in FILE&apos;, wo einem Typ die Position fehlt), dann jedes
+                  Makro, das sich unterscheidet (macro 4: A | B -&gt; A), dann der
+                  Typ und die Zeile &apos;; Layout:&apos;; nichts bei gleichen Tabellen.
+                  Exit-Status wie bei diff: 0 gleich, 1 verschieden, 2 Problem
+  diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+                  wie das externe Diff-Programm von git (diff.NAME.command oder
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;): zuerst eine
+                  Zeile &apos;diff a/PATH b/PATH&apos;; /dev/null als eine Seite heißt,
+                  dort ist keine Tabelle (hinzugefügt oder gelöscht), also wird
+                  jede belegte Taste der anderen Seite aufgeführt;
+                  &apos;diff --git PATH&apos; allein besagt, dass der Pfad nicht
+                  zusammengeführt ist; Exit-Status 0 bei gleichen wie bei
+                  verschiedenen Tabellen, wie git es will, und 2 bei Problemen,
+                  was git anhält
+  find FILE KEY [--legends LAYOUT]
+                  die Tastenpositionen ausgeben, die KEY enthalten (allein, in
+                  einer Tastenfolge oder im aufgerufenen Makro), eine je Zeile,
+                  benannt wie bei dump; KEY ist eine Beschriftung (A, VolUp),
+                  ein anderer gängiger Name (Print Screen, Delete, Super) oder
+                  ein Code (0x68); Exit-Status 0, wenn eine Position sie
+                  enthält, 1, wenn keine
+  convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
+                  FILE in einen anderen Tabellentyp umwandeln, wie es Optionen,
+                  Tabellentyp ändern tut: für Chip C, mit Matrix M und Combo,
+                  wo angegeben, sonst mit der Matrix der Tabelle (16x8, wo C
+                  keine solche hat) und ihrem Combo, wo C es behält; was der
+                  neue Typ nicht aufnehmen kann, wird auf stderr genannt, und
+                  eine Umwandlung, bei der Tasten, Ebenen oder Makros verloren
+                  gehen, überschreibt FILE nicht ohne -o OUT oder --force
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
+         [--level N | --levels all] [--option GROUP,OPTION]...
+         [--width W | --dpi D] [--paper P] [--legends LAYOUT]
+                  die Tastenbelegung von FILE zeichnen, wie es Datei,
+                  Tastenbelegung exportieren tut: die Tasten dort, wo das
+                  Layout sie hinsetzt, sonst das Raster der Matrixpositionen;
+                  das Format richtet sich nach der Endung von OUT
+
+Optionen:
+  --chip C        Chip: bevra, sylvo, pentra, quesk, mirsk
+  --matrix M      Matrix: 8x8, 16x8, 20x12
+  --combo         eine Combo-Tabelle (Maustasten zuweisbar)
+  --to C          der Chip, für den convert die Tabelle umwandelt
+  --list-all      convert jede Tastenposition nennen lassen, die etwas
+                  verliert, wo es sonst den Rest einer langen Folge zählt
+  -o OUT          OUT statt FILE schreiben (save, convert); die Datei, die new
+                  schreibt
+  --force         new eine vorhandene OUT ersetzen und convert FILE mit einer
+                  verlustbehafteten Umwandlung überschreiben lassen
+  --no-backup     save, convert und new eine Datei schreiben lassen, die nur an
+                  Ort und Stelle geschrieben werden kann (ein zweiter harter
+                  Link, ein Eigentümer, der nicht erhalten werden kann, ein
+                  Ordner, der keine neuen Dateien aufnimmt), auch wenn keine
+                  Sicherungskopie ihres alten Texts angelegt werden kann
+  --layout L      das Tastaturlayout (eine JSON-Datei des Keyboard Layout
+                  Editor), das render zeichnet; ohne diese Option das, welches
+                  die Zeile &apos;; Layout:&apos; der Tabelle nennt, relativ zum Ordner
+                  der Tabelle, sonst das Raster
+  --level N       die Ebene, die render zeichnet: 0 Normal, 1 FN1, 2 FN2; ohne
+                  diese Option hat ein PDF eine Seite je Ebene, ein SVG oder
+                  PNG die erste
+  --levels all    render zeichnet alle Ebenen auf jeder Taste auf einer Seite:
+                  Normal in der Mitte, FN1 und FN2 in den Ecken, jede in ihrer
+                  Farbe
+  --option G,O    render zeichnet Option O der Gruppe G des Layouts (ab 0)
+                  anstelle von Option 0; einmal je Gruppe
+  --width W       render erstellt ein PNG oder SVG, das W Pixel breit ist
+  --dpi D         render erstellt ein PNG oder SVG mit D Pixeln pro Zoll, eine
+                  Taste zu 3/4 Zoll (96 ohne --width oder --dpi)
+  --paper P       render erstellt ein PDF auf Papier P (A4, Letter, Legal, A3,
+                  A5...); ohne diese Option das Papier des Gebietsschemas:
+                  Letter, wo das üblich ist, sonst A4
+  --legends LAYOUT
+                  die Tasten so benennen, wie das Tastaturlayout LAYOUT sie
+                  beschriftet (dump, diff, find, render): ein XKB-Layout wie
+                  de, fr oder gb, eine Variante als de(nodeadkeys); eine Taste,
+                  die dort ein Zeichen erzeugt, erhält es (&quot;Z&quot; für die US-Taste
+                  Y bei de), jede andere Taste behält ihren US-Namen wie ohne
+                  diese Option
+  --all-macros    dump jedes Makro auflisten lassen, &apos;(unused)&apos; für eines, das
+                  keine Taste aufruft
+  --json          check, dump und diff ein JSON-Objekt schreiben lassen (siehe
+                  unten)
+  --git           die Argumente von git für ein externes Diff-Programm
+                  übernehmen (nur diff; die letzte Option, da die Argumente von
+                  git darauf folgen)
+  -h, --help      diese Hilfe ausgeben
+  --version       die Version des Programms ausgeben
+
+--chip und --matrix geben zusammen den Typ einer Tabelle an; eine ohne die
+andere wird abgelehnt. Sie gehen dem Typ vor, den der Kopf der Datei nennt,
+und eine Datei, deren Kopf keinen Typ nennt, braucht sie. Bei convert geben
+--matrix und --combo ohne --chip den Typ an, in den die Tabelle umgewandelt
+wird; bei diff den Typ beider Dateien.
+
+Umgebung:
+  SOURCE_DATE_EPOCH  Sekunden seit 1970 (UTC), die als Datum in den Kopf
+                     geschrieben werden, damit Dateien bei jedem Lauf gleich
+                     herauskommen
+
+Exit-Status: 0 Erfolg (Warnungen erlaubt), 1 die Datei wurde abgelehnt oder
+die Umwandlung verweigert (find: keine Position enthält die Taste), 2 ein
+Aufruffehler oder eine Datei, die nicht gelesen oder geschrieben werden kann
+(find: auch eine abgelehnte Datei, ein KEY, der keine Taste benennt).
+diff: 0 die Tabellen sind gleich, 1 sie unterscheiden sich, 2 ein Aufruffehler
+oder eine Datei, die nicht gelesen werden kann oder die der Leser ablehnt.
+</translation>
     </message>
 </context>
 <context>
@@ -1262,108 +1448,158 @@ status 2 nothing is written to stdout.
     &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; or null, &quot;b&quot;: null}
   }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+JSON-Ausgabe (check --json, dump --json):
+  Ein Objekt auf einer Zeile von stdout; die Meldungen des Lesers stehen
+  darin, nicht auf stderr. Die Exit-Status sind die ohne --json; bei Status 2
+  (Aufruf, eine Datei, die nicht gelesen werden kann, kein Tabellentyp) wird
+  nichts nach stdout geschrieben.
+  {
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} oder null,
+    &quot;length&quot;: 1920,              die Länge der Tabelle in Bytes
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null bei einem Chip ohne Makros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; oder &quot;warning&quot; (oder &quot;info&quot; bei einer
+                  Meldung ohne Zeile), &quot;text&quot;: &quot;unknown Size&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;die Zeile wie gelesen&quot;}],
+                                 line und column zählen ab 1 (null bei einer
+                                 Meldung ohne Zeile)
+    nur dump:
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row und column zählen ab 0 wie im Text von
+                                 dump; macro null, wo die Position keines
+                                 aufruft; caption null bei einem Code ohne
+                                 Beschriftung; mit --legends ein &quot;legend&quot;,
+                                 wo das Layout die Taste beschriftet (&quot;Z&quot;)
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; oder &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
+                                 die belegten Makros, alle mit --all-macros
+  }
+  Eine Datei, die der Leser ablehnt (Status 1), liefert nur file, type und
+  messages.
+  Zeichenketten sind UTF-8; ein Byte der Datei, das kein UTF-8 ist, wird als
+  Latin-1 gelesen.
+
+JSON-Ausgabe von diff --json A B: Die Meldungen der Leser bleiben auf stderr;
+bei Status 2 wird nichts nach stdout geschrieben.
+  {
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          mit --git &quot;a/PATH&quot; und &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  eine Seite null, wo ihr Typ keine solche
+                                 Position hat (oder keine Tabelle da ist)
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} oder null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        je null bei keiner Tabelle
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; oder null, &quot;b&quot;: null}
+  }
+</translation>
     </message>
 </context>
 <context>
     <name>TypeConversion</name>
     <message>
         <source>Conversion from non-8x8 table to Mirsk not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung einer Nicht-8x8-Tabelle in Mirsk nicht möglich</translation>
     </message>
 </context>
 <context>
     <name>VendorId</name>
     <message>
         <source>larger than %1 KiB, too large to be a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als %1 KiB, zu groß für eine Einstellungsdatei</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; ist keine USB-Hersteller-ID (eine Zahl von 0 bis 0xffff, etwa 0x1234 oder 4660)</translation>
     </message>
     <message>
         <source>the built-in default</source>
-        <translation type="unfinished"></translation>
+        <translation>der eingebauten Voreinstellung</translation>
     </message>
 </context>
 <context>
     <name>WriteWithConsent</name>
     <message>
         <source>No backup copy of &quot;%1&quot; can be made (%2). Save into the file without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Von „%1“ kann keine Sicherungskopie angelegt werden (%2). Trotzdem ohne Sicherungskopie in die Datei speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>tavrix::ComparisonDock</name>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede</translation>
     </message>
     <message>
         <source>Differences from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede zu %1</translation>
     </message>
     <message>
         <source>The keys, macros, type and layout are alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten, Makros, Typ und Layout stimmen überein.</translation>
     </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
     <message>
         <source>&amp;Test Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten &amp;testen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tavrix %1 (virtual)</source>
         <extracomment>A rehearsal&apos;s chip in the Download menu: &quot;Tavrix 0 (virtual)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix %1 (virtuell)</translation>
     </message>
     <message>
         <source>All chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Chips</translation>
     </message>
     <message>
         <source>%1: cannot be opened (%2)</source>
         <extracomment>%1 is the chip&apos;s device node, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht geöffnet werden (%2)</translation>
     </message>
     <message>
         <source>No valid chip vendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige Chip-Hersteller-ID</translation>
     </message>
     <message>
         <source>No chip attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Chip angeschlossen</translation>
     </message>
     <message>
         <source>Why is a chip not listed?...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum fehlt ein Chip in der Liste?...</translation>
     </message>
     <message>
         <source>A chip is listed when its USB vendor ID is %1 (from %2) and you may open its device node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Chip wird aufgeführt, wenn seine USB-Hersteller-ID %1 ist (aus %2) und Sie seine Gerätedatei öffnen dürfen.</translation>
     </message>
     <message>
         <source>No chip is listed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Chip wird aufgeführt: %1.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -1371,45 +1607,49 @@ status 2 nothing is written to stdout.
 Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..., in the environment variable %2, or as a &apos;vendor-id = ID&apos; line in %3.<byte value="xd"/>
 <byte value="xd"/>
 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Optionen, Chip-Hersteller-ID..., in der Umgebungsvariablen %2 oder als Zeile „vendor-id = ID“ in %3 festgelegt ist.<byte value="xd"/>
+<byte value="xd"/>
+%4.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>tavrix::FoundKeys</name>
     <message>
         <source>Found Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Tasten</translation>
     </message>
     <message>
         <source>Positions found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Positionen</translation>
     </message>
     <message>
         <source>Found Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Tasten: %1</translation>
     </message>
 </context>
 <context>
     <name>tavrix::HelpBrowser</name>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>&lt;h1&gt;The user guide is missing&lt;/h1&gt;&lt;p&gt;The user guide was not found in any of these places:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;p&gt;Installing the editor again puts it back. Meanwhile the manual page, &lt;code&gt;man tavrix-editor&lt;/code&gt;, describes the editor.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;Das Benutzerhandbuch fehlt&lt;/h1&gt;&lt;p&gt;Das Benutzerhandbuch wurde an keinem dieser Orte gefunden:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;p&gt;Eine erneute Installation des Editors stellt es wieder her. Bis dahin beschreibt die Handbuchseite &lt;code&gt;man tavrix-editor&lt;/code&gt; den Editor.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>User Guide Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch fehlt</translation>
     </message>
 </context>
 <context>
@@ -1417,292 +1657,293 @@ Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..
     <message>
         <source>empty</source>
         <extracomment>What a key position holds when it holds no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>macro %1: %2</source>
         <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;macro 2: Ctrl, C&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Makro %1: %2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
         <extracomment>%1 is the level (Normal, FN1, FN2): &quot;Normal, row 3, column 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2, Spalte %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is where the key is, %2 what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Recording: the keys typed go here
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung: Die getippten Tasten werden hier eingetragen
+%1</translation>
     </message>
     <message>
         <source>In the compared table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In der verglichenen Tabelle: %1</translation>
     </message>
     <message>
         <source>On the keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Tastatur: %1</translation>
     </message>
     <message>
         <source>A click on the focused key opens its key sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf die fokussierte Taste öffnet ihre Tastenfolge</translation>
     </message>
     <message>
         <source>A click on the focused key records the mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf die fokussierte Taste zeichnet die Maustaste auf</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeyGridWidget</name>
     <message>
         <source>Choose File, New to make a table, or File, Open to open a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Datei, Neu, um eine Tabelle anzulegen, oder Datei, Öffnen, um eine Tabellendatei zu öffnen.</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeyLegendsDialog</name>
     <message>
         <source>Key Legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbeschriftungen</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard prints them: the keys that print a character in the layout chosen show it, the others keep their US names. The table stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Tasten so, wie Ihre Tastatur sie beschriftet: Die Tasten, die im gewählten Layout ein Zeichen erzeugen, zeigen es an, die anderen behalten ihre US-Namen. Die Tabelle bleibt unverändert.</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter:</translation>
     </message>
     <message>
         <source>Filter the layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts filtern</translation>
     </message>
     <message>
         <source>&amp;Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layouts:</translation>
     </message>
     <message>
         <source>Keyboard layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayouts</translation>
     </message>
     <message>
         <source>US names</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Namen</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeySelectDialog</name>
     <message>
         <source>Hash 2 (non US keyboard ~ left of Enter key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute 2 (Nicht-US-Tastatur, ~ links neben der Enter-Taste)</translation>
     </message>
     <message>
         <source>Backslash 2 (non US keyboard | near left shift key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backslash 2 (Nicht-US-Tastatur, | neben der linken Umschalttaste)</translation>
     </message>
     <message>
         <source>Return (this is neither Enter nor Num-Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Return (weder Enter noch Num-Enter)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The name of a key some keyboards have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>The name of a key some keyboards have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Num , (keypad comma for all languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Num , (Komma des Ziffernblocks für alle Sprachen)</translation>
     </message>
     <message>
         <source>Backspace</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Return</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Enter</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste</translation>
     </message>
     <message>
         <source>Space</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach oben</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach unten</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach links</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach rechts</translation>
     </message>
     <message>
         <source>L-Mouse</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Linke Maustaste</translation>
     </message>
     <message>
         <source>M-Mouse</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Maustaste</translation>
     </message>
     <message>
         <source>R-Mouse</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Maustaste</translation>
     </message>
     <message>
         <source>Choose a Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste wählen</translation>
     </message>
     <message>
         <source>Non-standard keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Standard-Tasten</translation>
     </message>
     <message>
         <source>Very special keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr spezielle Tasten</translation>
     </message>
     <message>
         <source>Type a name to search, click a key, pick one from a list, or press it on your keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen zum Suchen ein, klicken Sie auf eine Taste, wählen Sie eine aus einer Liste oder drücken Sie sie auf Ihrer Tastatur.</translation>
     </message>
     <message>
         <source>US keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Tastaturlayout</translation>
     </message>
     <message>
         <source>Non-standard keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Standard-Tasten:</translation>
     </message>
     <message>
         <source>Very special keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr spezielle Tasten:</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Search keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten suchen</translation>
     </message>
     <message>
         <source>Name or code: vol, f13, prt, kp, 0x68</source>
         <extracomment>The examples are what the search finds keys by; keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Code: vol, f13, prt, kp, 0x68</translation>
     </message>
     <message>
         <source>Find Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste suchen</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeyTester</name>
     <message>
         <source>This key sends no code a table can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste sendet keinen Code, den eine Tabelle enthalten kann</translation>
     </message>
     <message>
         <source>%1: no key of this table sends it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wird von keiner Taste dieser Tabelle gesendet</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln positions tested</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %Ln Position getestet</numerusform>
+            <numerusform>%1 von %Ln Positionen getestet</numerusform>
         </translation>
     </message>
 </context>
@@ -1710,534 +1951,534 @@ Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..
     <name>tavrix::LayoutView</name>
     <message>
         <source>This key names no matrix position</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste gibt keine Matrixposition an</translation>
     </message>
     <message>
         <source>Row %1, column %2 lies outside the table&apos;s matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2 liegt außerhalb der Matrix der Tabelle</translation>
     </message>
     <message>
         <source>Row %1, column %2 holds no key on this level, or another key of the layout shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2 enthält auf dieser Ebene keine Taste, oder eine andere Taste des Layouts zeigt sie an</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayout</translation>
     </message>
     <message>
         <source>Keyboard layout, %1 level</source>
         <extracomment>%1 is the level&apos;s name: Normal, FN1 or FN2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayout, Ebene %1</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MacroDialog</name>
     <message>
         <source>31 key macro entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroeingabe mit 31 Tasten</translation>
     </message>
     <message>
         <source>8 key stable macro entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabile Makroeingabe mit 8 Tasten</translation>
     </message>
     <message>
         <source>4 key mirsk macro entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirsk-Makroeingabe mit 4 Tasten</translation>
     </message>
     <message>
         <source>&amp;Stable</source>
         <extracomment>The macro&apos;s mode: only the keys pressed are recorded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stabil</translation>
     </message>
     <message>
         <source>Stable: only the keys pressed are recorded. A modifier (Shift, Ctrl, Alt, Win) is a key of the macro like any other, and releasing it adds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabil: Nur die gedrückten Tasten werden aufgezeichnet. Eine Sondertaste (Shift, Ctrl, Alt, Win) ist eine Taste des Makros wie jede andere, und ihr Loslassen fügt nichts hinzu.</translation>
     </message>
     <message>
         <source>&amp;Typing</source>
         <extracomment>The macro&apos;s mode: the keys are recorded as they are typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tippen</translation>
     </message>
     <message>
         <source>Typing: the keys are recorded as they are typed. A modifier (Shift, Ctrl, Alt, Win) goes down when pressed and stays down until its release, which is recorded as a key of its own (L-Shift Up ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen: Die Tasten werden so aufgezeichnet, wie sie getippt werden. Eine Sondertaste (Shift, Ctrl, Alt, Win) bleibt ab dem Drücken gedrückt, bis sie losgelassen wird; das Loslassen wird als eigene Taste aufgezeichnet (L-Shift Up ...).</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <extracomment>Edit the macro&apos;s slot that has the focus</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>C&amp;lear All</source>
         <extracomment>Empty every slot of the macro</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alles lee&amp;ren</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MacroSelectDialog</name>
     <message>
         <source>Choose a Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro wählen</translation>
     </message>
     <message>
         <source>Macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Makros</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MainMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu...</translation>
     </message>
     <message>
         <source>Make a new, empty table for a chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue, leere Tabelle für einen Chip anlegen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open a table source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Quelldatei mit einer Tabelle öffnen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Open one of the tables opened or saved last</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine der zuletzt geöffneten oder gespeicherten Tabellen öffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Write the table back into its file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle in ihre Datei zurückschreiben</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Write the table into another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle in eine andere Datei schreiben</translation>
     </message>
     <message>
         <source>Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau...</translation>
     </message>
     <message>
         <source>Show the text a save would write</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text anzeigen, den das Speichern schreiben würde</translation>
     </message>
     <message>
         <source>&amp;Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen &amp;mit...</translation>
     </message>
     <message>
         <source>Mark the keys that differ from another table file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten markieren, die sich von einer anderen Tabellendatei unterscheiden</translation>
     </message>
     <message>
         <source>Compare &amp;With Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;gespeicherter Fassung vergleichen</translation>
     </message>
     <message>
         <source>Mark the keys that differ from the table&apos;s file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten markieren, die sich von der gespeicherten Datei der Tabelle unterscheiden</translation>
     </message>
     <message>
         <source>C&amp;lose Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich s&amp;chließen</translation>
     </message>
     <message>
         <source>Take the marks of the comparison away</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierungen des Vergleichs entfernen</translation>
     </message>
     <message>
         <source>&amp;Export Key Map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegung &amp;exportieren...</translation>
     </message>
     <message>
         <source>Write the key map as PDF, SVG or PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenbelegung als PDF, SVG oder PNG speichern</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print the key map, a page per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenbelegung drucken, eine Seite je Ebene</translation>
     </message>
     <message>
         <source>All Levels on Each &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ebenen auf jeder &amp;Taste</translation>
     </message>
     <message>
         <source>Export and print the key map as one page, every level on each key</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenbelegung als eine Seite exportieren und drucken, mit allen Ebenen auf jeder Taste</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quit the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Editor beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Take back the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Änderung zurücknehmen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Make the change taken back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zurückgenommene Änderung erneut ausführen</translation>
     </message>
     <message>
         <source>&amp;Find Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste &amp;suchen...</translation>
     </message>
     <message>
         <source>Mark and list every position that holds a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Positionen markieren und auflisten, die eine bestimmte Taste enthalten</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Fundstelle</translation>
     </message>
     <message>
         <source>Go to the next position found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur nächsten gefundenen Position gehen</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Fundstelle</translation>
     </message>
     <message>
         <source>Go to the position found before</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur vorherigen gefundenen Position gehen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Matrix Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Matrixraster</translation>
     </message>
     <message>
         <source>Show the table as the grid of matrix positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle als Raster der Matrixpositionen anzeigen</translation>
     </message>
     <message>
         <source>&amp;Keyboard Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur&amp;layout</translation>
     </message>
     <message>
         <source>Show the table on the keyboard layout its header names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle auf dem Tastaturlayout anzeigen, das in ihrem Kopf angegeben ist</translation>
     </message>
     <message>
         <source>&amp;Grid and Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raster und Layout</translation>
     </message>
     <message>
         <source>Show the keyboard layout above the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastaturlayout über dem Raster anzeigen</translation>
     </message>
     <message>
         <source>&amp;Choose Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout &amp;wählen...</translation>
     </message>
     <message>
         <source>Choose the keyboard layout file the table is shown on</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastaturlayout-Datei wählen, auf der die Tabelle angezeigt wird</translation>
     </message>
     <message>
         <source>Layout &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout-&amp;Optionen</translation>
     </message>
     <message>
         <source>Choose among the layout&apos;s alternative keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen den alternativen Tasten des Layouts wählen</translation>
     </message>
     <message>
         <source>&amp;Test Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten &amp;testen</translation>
     </message>
     <message>
         <source>Press the keys of the built keyboard and see which work (Esc twice ends)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten der gebauten Tastatur drücken und sehen, welche funktionieren (zweimal Esc beendet)</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasten</translation>
     </message>
     <message>
         <source>Set FN&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>FN&amp;1 setzen</translation>
     </message>
     <message>
         <source>Make the current key FN1 on every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Taste auf allen Ebenen als FN1 festlegen</translation>
     </message>
     <message>
         <source>Set FN&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>FN&amp;2 setzen</translation>
     </message>
     <message>
         <source>Make the current key FN2 on every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Taste auf allen Ebenen als FN2 festlegen</translation>
     </message>
     <message>
         <source>&amp;Selection Dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;wahldialog...</translation>
     </message>
     <message>
         <source>Pick a key for the current key from all the chip knows</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die aktuelle Taste eine Taste aus allen wählen, die der Chip kennt</translation>
     </message>
     <message>
         <source>Set &amp;Macro...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Makro zuweisen...</translation>
     </message>
     <message>
         <source>Make the current key call a macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Taste ein Makro aufrufen lassen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Empty the current key</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Taste leeren</translation>
     </message>
     <message>
         <source>Clear &amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ebene leeren</translation>
     </message>
     <message>
         <source>Empty every key of the level in sight</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tasten der angezeigten Ebene leeren</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles leeren</translation>
     </message>
     <message>
         <source>Empty the whole table</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Tabelle leeren</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Change Table &amp;Type...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen&amp;typ ändern...</translation>
     </message>
     <message>
         <source>Convert the table to another chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle für einen anderen Chip umwandeln</translation>
     </message>
     <message>
         <source>Chip &amp;Vendor ID...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip-&amp;Hersteller-ID...</translation>
     </message>
     <message>
         <source>Set the USB vendor ID your chips report</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USB-Hersteller-ID festlegen, die Ihre Chips melden</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Üb&amp;ertragen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer&amp;handbuch</translation>
     </message>
     <message>
         <source>Read how to work with the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen, wie Sie mit dem Editor arbeiten</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>List the editor&apos;s keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenkürzel des Editors auflisten</translation>
     </message>
     <message>
         <source>&amp;About Tavrix Table Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tavrix Table Editor</translation>
     </message>
     <message>
         <source>Show the editor&apos;s version and licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Version und Lizenz des Editors anzeigen</translation>
     </message>
     <message>
         <source>Key &amp;Legends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten&amp;beschriftungen...</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard layout prints them, or by their US names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten so benennen, wie Ihr Tastaturlayout sie beschriftet, oder mit ihren US-Namen</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MainWindow</name>
     <message>
         <source>● Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>● Aufzeichnung</translation>
     </message>
     <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten der Tastatur; zweimal Esc beendet den Test</translation>
     </message>
     <message>
         <source>Key test ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastentest beendet</translation>
     </message>
     <message>
         <source>%1: no position holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: an keiner Position enthalten</translation>
     </message>
     <message>
         <source>%1: 1 position</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Position</translation>
     </message>
     <message>
         <source>1 layout key outside the matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Layouttaste außerhalb der Matrix</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung beendet</translation>
     </message>
     <message>
         <source>Click a key to record keys into it</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Taste, um Tasten in ihr aufzuzeichnen</translation>
     </message>
     <message>
         <source>Click outside the keys to stop recording. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie neben die Tasten, um die Aufzeichnung zu beenden. %1</translation>
     </message>
     <message>
         <source>%1. Click the key or press Enter to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Klicken Sie auf die Taste oder drücken Sie Enter, um aufzuzeichnen.</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>About Tavrix Table Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tavrix Table Editor</translation>
     </message>
     <message>
         <source>Change Table Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellentyp ändern</translation>
     </message>
     <message>
         <source>New Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Tabelle</translation>
     </message>
     <message>
         <source>Open Key Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastentabelle öffnen</translation>
     </message>
     <message>
         <source>Assign a Table Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellentyp zuweisen</translation>
     </message>
     <message>
         <source>No tables yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Tabellen</translation>
     </message>
     <message>
         <source>Compare With Key Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Tastentabelle vergleichen</translation>
     </message>
     <message>
         <source>saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gespeichert)</translation>
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen an %1 (Stand: %2) wiederherstellen?</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Key Table Files (*.asm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastentabellen-Dateien (*.asm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln positions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %Ln Position</numerusform>
+            <numerusform>%1: %Ln Positionen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln layout keys outside the matrix</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Layouttaste außerhalb der Matrix</numerusform>
+            <numerusform>%Ln Layouttasten außerhalb der Matrix</numerusform>
         </translation>
     </message>
     <message>
@@ -2247,154 +2488,160 @@ Edits the key tables of the Tavrix keyboard-encoder chips.<byte value="xd"/>
 Built with Qt %2, running on Qt %3.<byte value="xd"/>
 <byte value="xd"/>
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix Table Editor %1<byte value="xd"/>
+<byte value="xd"/>
+Bearbeitet die Tastentabellen der Tavrix-Tastatur-Encoder-Chips.<byte value="xd"/>
+Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
+<byte value="xd"/>
+%4</translation>
     </message>
     <message>
         <source>Choose Keyboard Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayout wählen</translation>
     </message>
     <message>
         <source>Keyboard Layouts (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayouts (*.json)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer there; it is taken off the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr vorhanden und wird aus der Liste entfernt.</translation>
     </message>
     <message>
         <source>Preview — %1</source>
         <extracomment>%1 describes the table: its type and file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau — %1</translation>
     </message>
 </context>
 <context>
     <name>tavrix::NewTableDialog</name>
     <message>
         <source>&amp;8 x 8 Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8 x 8-Matrix</translation>
     </message>
     <message>
         <source>&amp;16 x 8 Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;16 x 8-Matrix</translation>
     </message>
     <message>
         <source>&amp;20 x 12 Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;20 x 12-Matrix</translation>
     </message>
     <message>
         <source>&amp;Combo</source>
         <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Combo</translation>
     </message>
     <message>
         <source>mouse buttons assignable</source>
-        <translation type="unfinished"></translation>
+        <translation>Maustasten zuweisbar</translation>
     </message>
     <message>
         <source>&amp;Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multimedia</translation>
     </message>
     <message>
         <source>Multimedia keys assignable</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimediatasten zuweisbar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>
     <message>
         <source>OK or Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>OK oder Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>tavrix::OutsideChanges</name>
     <message>
         <source>&quot;%1&quot; was changed by another program since you opened it. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde seit dem Öffnen von einem anderen Programm geändert. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was deleted or moved away since you opened it. It is saved again where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde seit dem Öffnen gelöscht oder verschoben. Die Datei wird erneut am alten Ort gespeichert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde von einem anderen Programm geändert. Möchten Sie die Datei neu laden?</translation>
     </message>
 </context>
 <context>
     <name>tavrix::TableEditor</name>
     <message>
         <source>no such key</source>
-        <translation type="unfinished"></translation>
+        <translation>Position nicht vorhanden</translation>
     </message>
     <message>
         <source>Set FN1</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1 setzen</translation>
     </message>
     <message>
         <source>Set FN2</source>
-        <translation type="unfinished"></translation>
+        <translation>FN2 setzen</translation>
     </message>
     <message>
         <source>Key Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenauswahl</translation>
     </message>
     <message>
         <source>Set Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro zuweisen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clear Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene leeren</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles leeren</translation>
     </message>
     <message>
         <source>Key Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasteneingabe</translation>
     </message>
     <message>
         <source>Choose Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout wählen</translation>
     </message>
     <message>
         <source>Choose Layout Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout-Option wählen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Matrix position already assigned on other FN level<byte value="xd"/>
 Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrixposition ist auf einer anderen FN-Ebene bereits belegt<byte value="xd"/>
+Überschreiben?</translation>
     </message>
     <message>
         <source>Out of Macros!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Makros mehr frei!</translation>
     </message>
     <message>
         <source>The name of &quot;%1&quot; holds a line break, which the table&apos;s header cannot keep. Rename the file and choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name von „%1“ enthält einen Zeilenumbruch, den der Kopf der Tabelle nicht aufnehmen kann. Benennen Sie die Datei um und wählen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -2402,63 +2649,65 @@ Overwrite?</source>
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tabelle kann nicht unverändert für %1 umgewandelt werden:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln</translation>
     </message>
     <message>
         <source>Co&amp;mbo</source>
         <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mbo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>C&amp;hip:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hip:</translation>
     </message>
     <message>
         <source>Ma&amp;trix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;trix:</translation>
     </message>
     <message>
         <source>%1 takes only %2 tables</source>
         <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Mirsk takes only 8x8 tables&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterstützt nur die Matrix %2</translation>
     </message>
     <message>
         <source>%1 has no %2 table</source>
         <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Pentra has no 8x8 table&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kennt keine Tabelle mit Matrix %2</translation>
     </message>
     <message>
         <source>no Combo on %1 tables</source>
         <extracomment>%1 is a chip or a matrix: &quot;no Combo on 20x12 tables&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Combo bei %1-Tabellen</translation>
     </message>
     <message>
         <source>%1 has no %2 matrix:
 the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Matrix %2:
+Die Tabelle wird zu %3.</translation>
     </message>
 </context>
 </TS>
