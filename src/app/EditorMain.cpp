@@ -23,18 +23,29 @@ namespace {
 // A usage error, as the command-line tool exits with one.
 constexpr int exitUsage = 2;
 
-const QCommandLineOption virtualChipsOption(
-    QStringLiteral("virtual-chips"),
-    QStringLiteral("Rehearse: the Download menu lists N virtual chips (0 to %1) in place of the "
-                   "attached ones.")
-        .arg(tavrix::maxVirtualChips),
-    QStringLiteral("N"));
-const QCommandLineOption reportMsOption(
-    QStringLiteral("report-ms"),
-    QStringLiteral("With --virtual-chips: each virtual chip takes T milliseconds a report (0 to "
-                   "%1, default 0).")
-        .arg(tavrix::maxReportMs),
-    QStringLiteral("T"));
+QString translated(const char* text) {
+    return QCoreApplication::translate("EditorMain", text);
+}
+
+// Made once the translations are installed: the help describes them in the
+// user's language.
+QCommandLineOption virtualChipsOption() {
+    return {QStringLiteral("virtual-chips"),
+            translated(QT_TRANSLATE_NOOP("EditorMain",
+                                         "Rehearse: the Download menu lists N virtual chips (0 "
+                                         "to %1) in place of the attached ones."))
+                .arg(tavrix::maxVirtualChips),
+            QStringLiteral("N")};
+}
+
+QCommandLineOption reportMsOption() {
+    return {QStringLiteral("report-ms"),
+            translated(QT_TRANSLATE_NOOP("EditorMain",
+                                         "With --virtual-chips: each virtual chip takes T "
+                                         "milliseconds a report (0 to %1, default 0)."))
+                .arg(tavrix::maxReportMs),
+            QStringLiteral("T")};
+}
 
 std::optional<QString> valueOf(const QCommandLineParser& parser, const QCommandLineOption& option) {
     if (!parser.isSet(option))
@@ -47,15 +58,17 @@ void describeProgram(QCoreApplication& app, QCommandLineParser& parser) {
     QCoreApplication::setOrganizationName(QLatin1String(tavrix::settingsOrganization));
     QCoreApplication::setApplicationName(QLatin1String(tavrix::settingsApplication));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIX_VERSION));
-    parser.setApplicationDescription(
-        QStringLiteral("Edits the key tables of the Tavrix keyboard-encoder chips."));
+    parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP(
+        "EditorMain", "Edits the key tables of the Tavrix keyboard-encoder chips.")));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A key table source file (*.asm) to open."),
-                                 QStringLiteral("[file]"));
-    parser.addOption(virtualChipsOption);
-    parser.addOption(reportMsOption);
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        translated(QT_TRANSLATE_NOOP("EditorMain", "A key table source file (*.asm) to open.")),
+        //: The command line's optional file argument as the help's usage line shows it
+        translated(QT_TRANSLATE_NOOP("EditorMain", "[file]")));
+    parser.addOption(virtualChipsOption());
+    parser.addOption(reportMsOption());
     // Prints the help or the version and ends the program where asked to.
     parser.process(app);
 }
@@ -85,9 +98,13 @@ int main(int argc, char** argv) {
     describeProgram(app, parser);
     QString error;
     const std::optional<tavrix::Rehearsal> rehearsal = tavrix::parseRehearsal(
-        valueOf(parser, virtualChipsOption), valueOf(parser, reportMsOption), error);
+        valueOf(parser, virtualChipsOption()), valueOf(parser, reportMsOption()), error);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "tavrix-editor: %s\nTry 'tavrix-editor --help'.\n", qPrintable(error));
+        const QString usage =
+            translated(
+                QT_TRANSLATE_NOOP("EditorMain", "tavrix-editor: %1\nTry 'tavrix-editor --help'.\n"))
+                .arg(error);
+        std::fputs(qPrintable(usage), stderr);
         return exitUsage;
     }
     std::unique_ptr<tavrix::HidController> chips;

@@ -3,13 +3,19 @@
 #include "download/ProgressRun.h"
 #include "download/core/Download.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tavrix {
 
 QString allChipsProgressLabel(std::size_t chips) {
-    return chips == 1 ? QStringLiteral("Downloading to 1 chip...")
-                      : QStringLiteral("Downloading to %1 chips...").arg(chips);
+    // Said apart for one chip, as the English has it; every other count
+    // takes the language's plural forms.
+    return chips == 1
+               ? QCoreApplication::translate("AllChipsDownload", "Downloading to 1 chip...")
+               : QCoreApplication::translate("AllChipsDownload", "Downloading to %Ln chips...",
+                                             nullptr, static_cast<int>(chips));
 }
 
 AllChipsResult downloadToAllChips(QWidget* parent, const std::vector<HidDevicePtr>& chips,

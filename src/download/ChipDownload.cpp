@@ -3,10 +3,13 @@
 #include "download/ProgressRun.h"
 #include "download/core/Download.h"
 
+#include <QCoreApplication>
+
 namespace tavrix {
 
 QString chipProgressLabel(const QString& chipName) {
-    return QStringLiteral("Downloading to %1...").arg(chipName);
+    //: %1 is the chip's name in the Download menu: "Tavrix 1"
+    return QCoreApplication::translate("ChipDownload", "Downloading to %1...").arg(chipName);
 }
 
 bool downloadToChip(QWidget* parent, HidDevice& chip, const QString& chipName,

@@ -70,8 +70,9 @@ void DeviceList::rebuildMenu() {
     const bool haveTable = m_table().length > 0;
     // With no usable vendor ID no device is a chip, and none is opened.
     // A rehearsal's chips say so, lest a user take them for the attached ones.
-    const QString label = m_hidController->isRehearsal() ? QStringLiteral("Tavrix %1 (virtual)")
-                                                         : QStringLiteral("Tavrix %1");
+    //: A rehearsal's chip in the Download menu: "Tavrix 0 (virtual)"
+    const QString label =
+        m_hidController->isRehearsal() ? tr("Tavrix %1 (virtual)") : QStringLiteral("Tavrix %1");
     while (vendor.ok() && m_held.acquireNext()) {
         const int position = static_cast<int>(m_held.count()) - 1;
         QAction* item =
@@ -80,7 +81,7 @@ void DeviceList::rebuildMenu() {
         connect(item, &QAction::triggered, this, [this, item] { downloadTo(item); });
     }
     if (m_held.count() >= 2) {
-        QAction* all = addItem(QStringLiteral("All chips"), QStringLiteral("AllChips"), haveTable);
+        QAction* all = addItem(tr("All chips"), QStringLiteral("AllChips"), haveTable);
         connect(all, &QAction::triggered, this, &DeviceList::downloadToAll);
     }
     // The menu always opens, and says why a chip the user expects is not there.
@@ -90,18 +91,19 @@ void DeviceList::rebuildMenu() {
     for (const UnlistedChip& chip : unlisted) {
         if (chip.reason.empty())
             continue;
-        addItem(QStringLiteral("%1: cannot be opened (%2)")
+        //: %1 is the chip's device node, %2 the system's reason
+        addItem(tr("%1: cannot be opened (%2)")
                     .arg(QString::fromStdString(chip.path), QString::fromStdString(chip.reason)),
                 QStringLiteral("unopenableChip"), false);
         unopenable = true;
     }
     if (!vendor.ok())
-        addItem(QStringLiteral("No valid chip vendor ID"), QStringLiteral("badVendorId"), false);
+        addItem(tr("No valid chip vendor ID"), QStringLiteral("badVendorId"), false);
     else if (m_held.count() == 0)
-        addItem(QStringLiteral("No chip attached"), QStringLiteral("noChip"), false);
+        addItem(tr("No chip attached"), QStringLiteral("noChip"), false);
     if (unopenable || m_held.count() == 0) {
-        QAction* help = addItem(QStringLiteral("Why is a chip not listed?..."),
-                                QStringLiteral("chipHelp"), true);
+        QAction* help =
+            addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"), true);
         connect(help, &QAction::triggered, this, &DeviceList::explainAccess);
     }
     m_menuDownload->menuAction()->setEnabled(true);
@@ -120,16 +122,15 @@ void DeviceList::explainAccess() {
     QString hint = QString::fromLatin1(udevHint);
     hint[0] = hint[0].toUpper();
     const QString which =
-        vendor.ok()
-            ? QStringLiteral("A chip is listed when its USB vendor ID is %1 (from %2) and you may "
-                             "open its device node.")
-                  .arg(QString::fromStdString(vendorIdText(vendor.id)),
-                       QString::fromStdString(vendor.origin))
-            : QStringLiteral("No chip is listed: %1.").arg(QString::fromStdString(vendor.error));
+        vendor.ok() ? tr("A chip is listed when its USB vendor ID is %1 (from %2) and you may "
+                         "open its device node.")
+                          .arg(QString::fromStdString(vendorIdText(vendor.id)),
+                               QString::fromStdString(vendor.origin))
+                    : tr("No chip is listed: %1.").arg(QString::fromStdString(vendor.error));
     const QString text =
-        QStringLiteral("%1\r\n\r\nChips of another vendor ID are found once it is set in "
-                       "Options, Chip Vendor ID..., in the environment variable %2, or as a "
-                       "'vendor-id = ID' line in %3.\r\n\r\n%4.")
+        tr("%1\r\n\r\nChips of another vendor ID are found once it is set in "
+           "Options, Chip Vendor ID..., in the environment variable %2, or as a "
+           "'vendor-id = ID' line in %3.\r\n\r\n%4.")
             .arg(which, QLatin1String(vendorIdVariable), QLatin1String(defaultSystemConfig), hint);
     platform::messageBoxes().information(mainWindow(), platform::applicationTitle(), text,
                                          platform::Icon::Information);
@@ -174,9 +175,8 @@ void DeviceList::downloadTo(QAction* item) {
     });
     // Blanks either side widen the box of a two-word result, so that the
     // title bar's application name is not cut short.
-    const QString text =
-        QStringLiteral("      %1      ")
-            .arg(QString::fromLatin1(sent ? downloadCompleteText : downloadFailedText));
+    const QString text = QStringLiteral("      %1      ")
+                             .arg(sent ? tr("Download complete") : tr("Download failed"));
     if (!sent) {
         platform::messageBoxes().information(window, platform::applicationTitle(), text,
                                              platform::Icon::None, detail);

@@ -1,5 +1,7 @@
 #include "download/RehearsalOption.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <chrono>
 #include <string>
@@ -23,18 +25,24 @@ std::optional<Rehearsal> parseRehearsal(const std::optional<QString>& chips,
     error.clear();
     if (!chips) {
         if (reportMs)
-            error = QStringLiteral("--report-ms needs --virtual-chips");
+            //: Options of the editor's command line; keep them as they are
+            error =
+                QCoreApplication::translate("RehearsalOption", "--report-ms needs --virtual-chips");
         return std::nullopt;
     }
     Rehearsal rehearsal;
     if (!parseBounded(*chips, maxVirtualChips, rehearsal.chips)) {
-        error = QStringLiteral("--virtual-chips needs a number of chips from 0 to %1, not '%2'")
-                    .arg(maxVirtualChips)
-                    .arg(*chips);
+        error =
+            QCoreApplication::translate(
+                "RehearsalOption", "--virtual-chips needs a number of chips from 0 to %1, not '%2'")
+                .arg(maxVirtualChips)
+                .arg(*chips);
         return std::nullopt;
     }
     if (reportMs && !parseBounded(*reportMs, maxReportMs, rehearsal.reportMs)) {
-        error = QStringLiteral("--report-ms needs a number of milliseconds from 0 to %1, not '%2'")
+        error = QCoreApplication::translate(
+                    "RehearsalOption",
+                    "--report-ms needs a number of milliseconds from 0 to %1, not '%2'")
                     .arg(maxReportMs)
                     .arg(*reportMs);
         return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "document/HeaderBlock.h"
 
+#include <QCoreApplication>
+
 namespace tavrix {
 
 QComboBox* makeChipList(QWidget* parent) {
@@ -9,7 +11,7 @@ QComboBox* makeChipList(QWidget* parent) {
     list->setObjectName(QStringLiteral("TavrixSelection"));
     list->setEditable(false);
     list->setMinimumWidth(201);
-    list->setToolTip(QStringLiteral("select controller type"));
+    list->setToolTip(QCoreApplication::translate("ChipList", "select controller type"));
     for (std::string_view name : chipNames)
         list->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     list->setCurrentIndex(0);

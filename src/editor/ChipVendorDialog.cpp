@@ -4,6 +4,7 @@
 #include "platform/DialogRunner.h"
 #include "platform/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QSettings>
 
@@ -17,8 +18,9 @@ QString fromStd(const std::string& text) {
 
 QString describeInForce(const VendorIdChoice& choice) {
     if (!choice.ok())
-        return QStringLiteral("There is none now: %1.").arg(fromStd(choice.error));
-    return QStringLiteral("Now %1, from %2.")
+        return QCoreApplication::translate("ChipVendorDialog", "There is none now: %1.")
+            .arg(fromStd(choice.error));
+    return QCoreApplication::translate("ChipVendorDialog", "Now %1, from %2.")
         .arg(fromStd(vendorIdText(choice.id)), fromStd(choice.origin));
 }
 
@@ -54,8 +56,8 @@ bool askChipVendor(QWidget* parent, const VendorIdChoice& inForce) {
         if (!id) {
             platform::messageBoxes().information(
                 parent, platform::applicationTitle(),
-                fromStd(vendorIdRefusal("Chip vendor ID", answer.toStdString())) +
-                    QObject::tr(".\r\n\r\nThe setting stays as it was."),
+                QObject::tr("%1.\r\n\r\nThe setting stays as it was.")
+                    .arg(fromStd(vendorIdRefusal("Chip vendor ID", answer.toStdString()))),
                 platform::Icon::Warning);
             return false;
         }

@@ -6,8 +6,8 @@
 
 namespace tavrix {
 
-QPushButton* makeDialogButton(QDialog& dialog, const char* name) {
-    auto* button = new QPushButton(QString::fromLatin1(name), &dialog);
+QPushButton* makeDialogButton(QDialog& dialog, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, &dialog);
     button->setObjectName(QString::fromLatin1(name));
     button->setMinimumSize(75, 25);
     return button;

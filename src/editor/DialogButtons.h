@@ -6,14 +6,15 @@
 class QDialog;
 class QObject;
 class QPushButton;
+class QString;
 
 #include <QList>
 
 namespace tavrix {
 
-// A push button captioned and named `name`, at least 75 x 25 as drawn, more
-// where its text needs it.
-QPushButton* makeDialogButton(QDialog& dialog, const char* name);
+// A push button named `name` and captioned `caption` (translated by the
+// caller), at least 75 x 25 as drawn, more where its text needs it.
+QPushButton* makeDialogButton(QDialog& dialog, const char* name, const QString& caption);
 
 // Lays out a small dialog from its content, top to bottom: `rows` (each a
 // widget or a layout), then the OK and Cancel buttons side by side. The

@@ -39,7 +39,7 @@ QString userGuidePath() {
 HelpBrowser::HelpBrowser(const QString& page, const QString& anchor, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("HelpBrowser"));
-    setWindowTitle(QStringLiteral("User Guide"));
+    setWindowTitle(tr("User Guide"));
     // A window to read beside the editor: it may be moved, resized and
     // maximised, and the editor goes on working while it is open.
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -94,13 +94,12 @@ void HelpBrowser::showMissing(const QString& page) {
     for (const QString& place : places)
         list += QStringLiteral("<li><code>%1</code></li>")
                     .arg(QFileInfo(place).absoluteFilePath().toHtmlEscaped());
-    m_browser->setHtml(
-        QStringLiteral("<h1>The user guide is missing</h1>"
-                       "<p>The user guide was not found in any of these places:</p><ul>%1</ul>"
-                       "<p>Installing the editor again puts it back. Meanwhile the manual page, "
-                       "<code>man tavrix-editor</code>, describes the editor.</p>")
-            .arg(list));
-    setWindowTitle(QStringLiteral("User Guide Missing"));
+    m_browser->setHtml(tr("<h1>The user guide is missing</h1>"
+                          "<p>The user guide was not found in any of these places:</p><ul>%1</ul>"
+                          "<p>Installing the editor again puts it back. Meanwhile the manual page, "
+                          "<code>man tavrix-editor</code>, describes the editor.</p>")
+                           .arg(list));
+    setWindowTitle(tr("User Guide Missing"));
 }
 
 void showUserGuide(QWidget* parent, const QString& anchor) {

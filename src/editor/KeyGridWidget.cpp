@@ -1,6 +1,7 @@
 #include "editor/KeyGridWidget.h"
 
 #include "keys/KeyButton.h"
+#include "platform/LevelTitle.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,8 +37,8 @@ bool buttonShown(TableType type, KeyPosition at) {
 KeyGridWidget::KeyGridWidget(QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("EditorPages"));
     // The page before any table says how to start.
-    auto* start = new QLabel(QStringLiteral("Choose File, New to make a table, or File, Open to "
-                                            "open a table file."));
+    auto* start = new QLabel(tr("Choose File, New to make a table, or File, Open to "
+                                "open a table file."));
     start->setObjectName(QStringLiteral("startHint"));
     start->setAlignment(Qt::AlignCenter);
     start->setWordWrap(true);
@@ -64,13 +65,13 @@ void KeyGridWidget::buildPage(Chip chip) {
         return;
     p.levels = new QTabWidget;
     p.levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(chipPageNames[chip])));
-    p.levels->setAccessibleName(QStringLiteral("Levels"));
+    p.levels->setAccessibleName(tr("Levels"));
     for (int level = 0; level < maxLevels; ++level) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(chipPageNames[chip]) +
                              QString::fromLatin1(levelNames[level]));
         sheet->installEventFilter(this);
-        p.levels->addTab(sheet, QString::fromLatin1(levelNames[level]));
+        p.levels->addTab(sheet, platform::levelTitle(level));
         p.sheets[level] = sheet;
     }
     connect(p.levels, &QTabWidget::currentChanged, this, [this, chip](int level) {

@@ -57,8 +57,8 @@ void runKeyMapExport(QWidget* parent, const KeyMapDrawing& drawing, const QStrin
                      int levelInSight, bool everyLevel) {
     const QString path = platform::fileDialogs().getSaveFileName(
         parent, {QObject::tr("Export Key Map"),
-                 {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("SVG Images (*.svg)"),
-                  QStringLiteral("PNG Images (*.png)")},
+                 {QObject::tr("PDF Files (*.pdf)"), QObject::tr("SVG Images (*.svg)"),
+                  QObject::tr("PNG Images (*.png)")},
                  QStringLiteral("pdf"),
                  keyMapPlace(tablePath)});
     if (path.isEmpty())

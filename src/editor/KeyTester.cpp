@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLocale>
 
 namespace tavrix {
 namespace {
@@ -57,7 +58,7 @@ void KeyTester::stop() {
 }
 
 QString KeyTester::progressText() const {
-    return tr("%1 of %2 positions tested").arg(m_tested).arg(m_testable);
+    return tr("%1 of %Ln positions tested", nullptr, m_testable).arg(QLocale().toString(m_tested));
 }
 
 bool KeyTester::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -18,7 +19,7 @@ std::vector<QStringList> layoutOptionNames(const KeyLayout& layout) {
         QStringList& names = groups[g];
         names.append(g < layout.groupLabels.size() && !layout.groupLabels[g].isEmpty()
                          ? layout.groupLabels[g].front()
-                         : QStringLiteral("Group %1").arg(g + 1));
+                         : QCoreApplication::translate("LayoutChoice", "Group %1").arg(g + 1));
         for (const LayoutKey& key : layout.keys)
             while (key.group == static_cast<int>(g) && names.size() <= key.option + 1)
                 names.append(QString());
@@ -30,7 +31,7 @@ std::vector<QStringList> layoutOptionNames(const KeyLayout& layout) {
             }
         for (qsizetype o = 1; o < names.size(); ++o)
             if (names[o].isEmpty())
-                names[o] = QStringLiteral("Option %1").arg(o);
+                names[o] = QCoreApplication::translate("LayoutChoice", "Option %1").arg(o);
     }
     return groups;
 }
@@ -101,8 +102,9 @@ std::optional<KeyLayout> LayoutChoice::read(const QString& path, Matrix matrix, 
     if (!layout) {
         platform::messageBoxes().information(
             parent, name,
-            QStringLiteral("The keyboard layout cannot be shown. %1.\r\n\r\n"
-                           "The table shows in its matrix grid.")
+            QCoreApplication::translate("LayoutChoice",
+                                        "The keyboard layout cannot be shown. %1.\r\n\r\n"
+                                        "The table shows in its matrix grid.")
                 .arg(platform::fromCoreText(problem)),
             platform::Icon::Warning);
         return std::nullopt;
@@ -123,10 +125,11 @@ std::optional<KeyLayout> LayoutChoice::read(const QString& path, Matrix matrix, 
         settings.setValue(warnedKey, warned);
         platform::messageBoxes().information(
             parent, name,
-            platform::fromCoreText(warning) +
-                QStringLiteral(
-                    "\r\n\r\nThe layout shows them disabled; the table has no key there. "
-                    "The status bar keeps saying how many there are."),
+            QCoreApplication::translate(
+                "LayoutChoice",
+                "%1\r\n\r\nThe layout shows them disabled; the table has no key there. "
+                "The status bar keeps saying how many there are.")
+                .arg(platform::fromCoreText(warning)),
             platform::Icon::Warning);
     }
     return layout;

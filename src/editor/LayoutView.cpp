@@ -3,6 +3,7 @@
 #include "document/TableDocument.h"
 #include "editor/KeyGridWidget.h"
 #include "keys/KeyButton.h"
+#include "platform/LevelTitle.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
@@ -56,12 +57,12 @@ protected:
 // What a key that takes no key of the table says about itself.
 QString unboundTip(const LayoutKey& key, TableType type) {
     if (key.row < 0 || key.column < 0)
-        return QStringLiteral("This key names no matrix position");
+        return LayoutView::tr("This key names no matrix position");
     if (key.row >= matrixRows(type.matrix) || key.column >= matrixColumns(type.matrix))
-        return QStringLiteral("Row %1, column %2 lies outside the table's matrix")
+        return LayoutView::tr("Row %1, column %2 lies outside the table's matrix")
             .arg(key.row)
             .arg(key.column);
-    return QStringLiteral("Row %1, column %2 holds no key on this level, or another key of the "
+    return LayoutView::tr("Row %1, column %2 holds no key on this level, or another key of the "
                           "layout shows it")
         .arg(key.row)
         .arg(key.column);
@@ -82,13 +83,13 @@ void addSecondPart(QGraphicsScene& scene, const LayoutKey& key, const QPalette& 
 
 LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("LayoutView"));
-    setAccessibleName(QStringLiteral("Keyboard layout"));
+    setAccessibleName(tr("Keyboard layout"));
     for (int level = 0; level < maxLevels; ++level) {
         auto* scene = new QGraphicsScene(this);
         auto* view = new QGraphicsView(scene);
         view->setObjectName(QStringLiteral("Layout") + QString::fromLatin1(levelNames[level]));
-        const QString name =
-            QStringLiteral("Keyboard layout, %1 level").arg(QLatin1String(levelNames[level]));
+        //: %1 is the level's name: Normal, FN1 or FN2
+        const QString name = tr("Keyboard layout, %1 level").arg(platform::levelTitle(level));
         view->setAccessibleName(name);
         // The view's viewport takes the focus as well.
         view->viewport()->setAccessibleName(name);
@@ -108,7 +109,7 @@ LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
                     }
                     emit currentKeyChanged();
                 });
-        addTab(view, QString::fromLatin1(levelNames[level]));
+        addTab(view, platform::levelTitle(level));
         m_views.push_back(view);
         m_scenes.push_back(scene);
     }

@@ -1,6 +1,7 @@
 #include "editor/MainMenus.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QUndoStack>
 
@@ -42,7 +43,11 @@ QMenu* addSubmenu(QMenu* menu, const char* name, const QString& caption, const Q
 // Menu items in title case with an access key each, as desktop programs
 // have them; an ellipsis where the item asks for more before it acts.
 void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
-    const auto tr = [](const char* text) { return QObject::tr(text); };
+    // MainMenus is no QObject: the catalogue holds these texts under the
+    // context lupdate gives the struct's own tr() calls.
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("tavrix::MainMenus", text);
+    };
     bar->setObjectName(QStringLiteral("menuBar"));
 
     menuFile = addMenu(bar, "menuFile", tr("&File"), true);

@@ -54,7 +54,7 @@ namespace {
 platform::FileDialogRequest tableFileRequest(const QString& title, const QString& place) {
     // "*" rather than "*.*": here a file name need not have a dot.
     return {title,
-            {QStringLiteral("Key Table Files (*.asm)"), QStringLiteral("All Files (*)")},
+            {MainWindow::tr("Key Table Files (*.asm)"), MainWindow::tr("All Files (*)")},
             QStringLiteral("asm"),
             place};
 }
@@ -277,7 +277,7 @@ void MainWindow::findKey() {
     const auto count = static_cast<int>(m_foundKeys->positions().size());
     statusBar()->showMessage(count == 0   ? tr("%1: no position holds it").arg(key)
                              : count == 1 ? tr("%1: 1 position").arg(key)
-                                          : tr("%1: %2 positions").arg(key).arg(count));
+                                          : tr("%1: %Ln positions", nullptr, count).arg(key));
     activateWindow(); // the focus goes to the first key found, in this window
 }
 
@@ -294,9 +294,9 @@ void MainWindow::showOutsideMatrix() {
     const QString whole =
         platform::fromCoreText(outsideMatrixWarning(outside, document().table().tableType.matrix));
     m_outsideMatrix->setVisible(!outside.empty());
-    m_outsideMatrix->setText(outside.size() == 1
-                                 ? tr("1 layout key outside the matrix")
-                                 : tr("%1 layout keys outside the matrix").arg(outside.size()));
+    m_outsideMatrix->setText(outside.size() == 1 ? tr("1 layout key outside the matrix")
+                                                 : tr("%Ln layout keys outside the matrix", nullptr,
+                                                      static_cast<int>(outside.size())));
     m_outsideMatrix->setToolTip(whole);
     m_outsideMatrix->setAccessibleDescription(whole);
 }
@@ -431,12 +431,11 @@ bool MainWindow::allowSessionEnd(bool mayAsk) {
 }
 
 void MainWindow::about() {
-    const QString text =
-        QStringLiteral("Tavrix Table Editor %1\r\n\r\n"
-                       "Edits the key tables of the Tavrix keyboard-encoder chips.\r\n"
-                       "Built with Qt %2, running on Qt %3.\r\n\r\n%4")
-            .arg(QStringLiteral(TAVRIX_VERSION), QStringLiteral(QT_VERSION_STR),
-                 QString::fromLatin1(qVersion()), platform::applicationLicence());
+    const QString text = tr("Tavrix Table Editor %1\r\n\r\n"
+                            "Edits the key tables of the Tavrix keyboard-encoder chips.\r\n"
+                            "Built with Qt %2, running on Qt %3.\r\n\r\n%4")
+                             .arg(QStringLiteral(TAVRIX_VERSION), QStringLiteral(QT_VERSION_STR),
+                                  QString::fromLatin1(qVersion()), platform::applicationLicence());
     platform::messageBoxes().information(this, tr("About Tavrix Table Editor"), text,
                                          platform::Icon::Information);
 }
@@ -449,8 +448,8 @@ void MainWindow::chooseLayout() {
     const QString start =
         shown.isEmpty() ? QFileInfo(fileName()).absolutePath() : QFileInfo(shown).absolutePath();
     const QString chosen = platform::fileDialogs().getOpenFileName(
-        this, {QStringLiteral("Choose Keyboard Layout"),
-               {QStringLiteral("Keyboard Layouts (*.json)"), QStringLiteral("All Files (*)")},
+        this, {tr("Choose Keyboard Layout"),
+               {tr("Keyboard Layouts (*.json)"), tr("All Files (*)")},
                QStringLiteral("json"),
                start});
     if (!chosen.isEmpty() && m_editor->useLayoutFile(chosen))
@@ -625,7 +624,7 @@ void MainWindow::openRecent(const QString& path) {
         m_files->recentFiles().remove(path);
         platform::messageBoxes().information(
             this, platform::applicationTitle(),
-            QStringLiteral("\"%1\" is no longer there; it is taken off the list.")
+            tr("\"%1\" is no longer there; it is taken off the list.")
                 .arg(QDir::toNativeSeparators(path)),
             platform::Icon::Warning);
         return;
@@ -650,7 +649,8 @@ void MainWindow::preview() {
     if (!document().loaded())
         return;
     PreviewDialog preview(this);
-    preview.setWindowTitle(tr("Preview") + QStringLiteral(" \u2014 ") + describe());
+    //: %1 describes the table: its type and file
+    preview.setWindowTitle(tr("Preview — %1").arg(describe()));
     preview.setLines(document().previewLines());
     updateCaption();
     platform::dialogs().exec(preview);

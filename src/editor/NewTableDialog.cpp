@@ -37,19 +37,19 @@ NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
     setFixedDialogFlags(*this);
 
     m_chipList = makeChipList(this);
-    matrix8x8 = makeRadio(this, "Matrix8x8", QStringLiteral("&8 x 8 Matrix"));
-    matrix16x8 = makeRadio(this, "Matrix16x8", QStringLiteral("&16 x 8 Matrix"));
-    matrix20x12 = makeRadio(this, "Matrix20x12", QStringLiteral("&20 x 12 Matrix"));
+    matrix8x8 = makeRadio(this, "Matrix8x8", tr("&8 x 8 Matrix"));
+    matrix16x8 = makeRadio(this, "Matrix16x8", tr("&16 x 8 Matrix"));
+    matrix20x12 = makeRadio(this, "Matrix20x12", tr("&20 x 12 Matrix"));
     matrix8x8->setChecked(true);
-    m_comboCheck = makeCheck(this, "ComboChk", QStringLiteral("&Combo"),
-                           QStringLiteral("mouse buttons assignable"));
+    //: The table type's option that lets keys send mouse buttons
+    m_comboCheck = makeCheck(this, "ComboChk", tr("&Combo"), tr("mouse buttons assignable"));
     // Shown for the layout users know; no chip of the family has such keys yet.
-    m_multimediaCheck = makeCheck(this, "MultimediaChk", QStringLiteral("&Multimedia"),
-                                QStringLiteral("Multimedia keys assignable"));
+    m_multimediaCheck =
+        makeCheck(this, "MultimediaChk", tr("&Multimedia"), tr("Multimedia keys assignable"));
     m_multimediaCheck->setEnabled(false);
-    m_okButton = makeDialogButton(*this, "OK");
+    m_okButton = makeDialogButton(*this, "OK", tr("OK"));
     m_okButton->setDefault(true);
-    m_cancelButton = makeDialogButton(*this, "Cancel");
+    m_cancelButton = makeDialogButton(*this, "Cancel", tr("Cancel"));
 
     // The choices stand indented under the chip list.
     auto* choices = new QVBoxLayout;

@@ -38,15 +38,15 @@ bool OutsideChanges::mayWriteOverFile() {
     case DiskChange::Changed:
         return platform::messageBoxes().confirm(
             m_parent, platform::applicationTitle(),
-            QStringLiteral("\"%1\" was changed by another program since you opened it. "
-                           "Overwrite it?")
+            tr("\"%1\" was changed by another program since you opened it. "
+               "Overwrite it?")
                 .arg(shortName(fileName())),
-            platform::Icon::Warning, QObject::tr("Overwrite"));
+            platform::Icon::Warning, tr("Overwrite"));
     case DiskChange::Gone:
         platform::messageBoxes().information(
             m_parent, platform::applicationTitle(),
-            QStringLiteral("\"%1\" was deleted or moved away since you opened it. "
-                           "It is saved again where it was.")
+            tr("\"%1\" was deleted or moved away since you opened it. "
+               "It is saved again where it was.")
                 .arg(fileName()),
             platform::Icon::Warning);
         return true;
@@ -63,8 +63,7 @@ void OutsideChanges::check() {
     m_askingReload = true;
     const platform::Answer answer = platform::messageBoxes().yesNo(
         m_parent, platform::applicationTitle(),
-        QStringLiteral("\"%1\" was changed by another program. Reload it?")
-            .arg(shortName(fileName())),
+        tr("\"%1\" was changed by another program. Reload it?").arg(shortName(fileName())),
         platform::Icon::Question, platform::Answer::Yes);
     m_askingReload = false;
     if (answer == platform::Answer::Yes)

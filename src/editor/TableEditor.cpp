@@ -253,11 +253,11 @@ void TableEditor::assignFnKey(std::uint16_t code) {
     if (!current)
         return;
     if (m_document.fnWouldOverwrite(current->position()) &&
-        platform::messageBoxes().yesNo(
-            this, QStringLiteral("Warning"),
-            QStringLiteral("Matrix position already assigned on other FN level\r\n"
-                           "Overwrite?"),
-            platform::Icon::Warning, platform::Answer::No) != platform::Answer::Yes)
+        platform::messageBoxes().yesNo(this, tr("Warning"),
+                                       tr("Matrix position already assigned on other FN level\r\n"
+                                          "Overwrite?"),
+                                       platform::Icon::Warning,
+                                       platform::Answer::No) != platform::Answer::Yes)
         return;
     m_document.assignFn(current->position(), code);
     current->focusNext();
@@ -334,8 +334,7 @@ void TableEditor::enterKeys(KeyPosition at, const std::vector<std::uint16_t>& ke
                             std::optional<bool> stable) {
     if (m_document.enterKeys(at, keys, stable) == keyEdit::Entry::OutOfMacros)
         platform::messageBoxes().information(this, platform::applicationTitle(),
-                                             QStringLiteral("Out of Macros!"),
-                                             platform::Icon::None);
+                                             tr("Out of Macros!"), platform::Icon::None);
     // The button shows what the table took, which may differ from what it
     // was sent (a sequence past a position's room, a macro out of reach).
     showKeys({at});
@@ -377,8 +376,8 @@ bool TableEditor::useLayoutFile(const QString& file) {
     if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
         platform::messageBoxes().information(
             this, platform::applicationTitle(),
-            QStringLiteral("The name of \"%1\" holds a line break, which the table's header "
-                           "cannot keep. Rename the file and choose it again.")
+            tr("The name of \"%1\" holds a line break, which the table's header "
+               "cannot keep. Rename the file and choose it again.")
                 .arg(QDir::toNativeSeparators(file)),
             platform::Icon::Warning);
         return false;

@@ -29,18 +29,22 @@ std::string matrixText(Matrix matrix) {
     return std::to_string(matrixRows(matrix)) + "x" + std::to_string(matrixColumns(matrix));
 }
 
-std::string joined(const std::vector<std::string>& parts, const char* last) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == parts.size() ? last : ", ";
-        text += parts[i];
-    }
-    return text;
-}
-
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QString chipText(Chip chip) {
+    return qText(std::string(chipNames[chip]));
+}
+
+// "8x8", "8x8 or 16x8", "8x8, 16x8 or 20x12".
+QString orList(QStringList parts) {
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    //: The last two items of a list of alternatives, such as "8x8, 16x8 or 20x12"
+    return TableTypeDialog::tr("%1 or %2")
+        .arg(parts.join(TableTypeDialog::tr(", ", "between items of a list")), last);
 }
 
 // The plain QComboBox model lets an item be greyed out and passed over.
@@ -58,9 +62,9 @@ QLabel* makeReason(QWidget* parent, const char* name) {
     return label;
 }
 
-void showReason(QLabel& label, const std::string& reason) {
-    label.setText(qText(reason));
-    label.setVisible(!reason.empty());
+void showReason(QLabel& label, const QString& reason) {
+    label.setText(reason);
+    label.setVisible(!reason.isEmpty());
 }
 
 // One row of the choice: its label (the control's accessible name and
@@ -83,18 +87,18 @@ bool acceptLosses(QWidget* parent, const KeyTable& table, TableType target) {
     const std::vector<std::string> losses = conversionLosses(table, target);
     if (losses.empty())
         return true;
-    std::string text = "This table does not carry over to " + std::string(chipNames[target.chip]) +
-                       " unchanged:\r\n";
+    QString text = TableTypeDialog::tr("This table does not carry over to %1 unchanged:\r\n")
+                       .arg(chipText(target.chip));
     for (const std::string& loss : losses)
-        text += "\r\n" + loss;
+        text += QStringLiteral("\r\n") + platform::fromCoreText(loss);
     std::string detail;
     const std::vector<std::string> whole = conversionLosses(table, target, LossList::Whole);
     if (whole != losses)
         for (const std::string& loss : whole)
             detail += (detail.empty() ? "" : "\r\n") + loss;
-    return platform::messageBoxes().confirm(
-        parent, platform::applicationTitle(), platform::fromCoreText(text), platform::Icon::Warning,
-        QStringLiteral("Convert"), platform::fromCoreText(detail));
+    return platform::messageBoxes().confirm(parent, platform::applicationTitle(), text,
+                                            platform::Icon::Warning, TableTypeDialog::tr("Convert"),
+                                            platform::fromCoreText(detail));
 }
 
 } // namespace
@@ -111,15 +115,16 @@ TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
         m_matrices->addItem(qText(matrixText(static_cast<Matrix>(m))));
     m_matrixReason = makeReason(this, "MatrixReason");
     m_matrixNote = makeReason(this, "MatrixNote");
-    m_combo = new QCheckBox(QStringLiteral("Co&mbo"), this);
+    //: The table type's option that lets keys send mouse buttons
+    m_combo = new QCheckBox(tr("Co&mbo"), this);
     m_combo->setObjectName(QStringLiteral("Combo"));
     m_comboReason = makeReason(this, "ComboReason");
-    m_okButton = makeDialogButton(*this, "OK");
+    m_okButton = makeDialogButton(*this, "OK", tr("OK"));
     m_okButton->setDefault(true);
-    m_cancelButton = makeDialogButton(*this, "Cancel");
+    m_cancelButton = makeDialogButton(*this, "Cancel", tr("Cancel"));
     auto* choice = new QGridLayout;
-    addChoiceRow(*choice, QStringLiteral("C&hip:"), m_chips, m_chipReason);
-    addChoiceRow(*choice, QStringLiteral("Ma&trix:"), m_matrices, m_matrixReason);
+    addChoiceRow(*choice, tr("C&hip:"), m_chips, m_chipReason);
+    addChoiceRow(*choice, tr("Ma&trix:"), m_matrices, m_matrixReason);
     choice->addWidget(m_matrixNote, choice->rowCount(), 1, 1, 2);
     addChoiceRow(*choice, QString(), m_combo, m_comboReason);
     choice->setColumnStretch(3, 1);
@@ -141,21 +146,21 @@ Matrix TableTypeDialog::shownMatrix() const {
 
 void TableTypeDialog::setCurrentType(TableType current) {
     m_current = current;
-    std::vector<std::string> refused;
+    QStringList refused;
     for (int c = 0; c < chipCount; ++c) {
         const Chip chip = static_cast<Chip>(c);
         const bool converts = chip == current.chip || convertsTo(current, chip);
         enableItem(*m_chips, c, converts);
         if (converts)
             continue;
-        std::vector<std::string> matrices;
+        QStringList matrices;
         for (int m = 0; m < matrixCount; ++m)
             if (typeExists({chip, static_cast<Matrix>(m), false}))
-                matrices.push_back(matrixText(static_cast<Matrix>(m)));
-        refused.push_back(std::string(chipNames[chip]) + " takes only " + joined(matrices, " or ") +
-                          " tables");
+                matrices.append(qText(matrixText(static_cast<Matrix>(m))));
+        //: %1 is a chip, %2 one or more matrices: "Tavrix Mirsk takes only 8x8 tables"
+        refused.append(tr("%1 takes only %2 tables").arg(chipText(chip), orList(matrices)));
     }
-    showReason(*m_chipReason, joined(refused, "; "));
+    showReason(*m_chipReason, refused.join(QStringLiteral("; ")));
     m_chips->setCurrentIndex(current.chip);
     m_matrices->setCurrentIndex(current.matrix);
     m_combo->setChecked(current.combo);
@@ -172,16 +177,17 @@ void TableTypeDialog::selectChip(Chip chip) {
 void TableTypeDialog::followChip() {
     const Chip chip = shownChip();
     const TableType made = chip == m_current.chip ? m_current : convertedType(m_current, chip);
-    std::vector<std::string> missing;
+    QStringList missing;
     for (int m = 0; m < matrixCount; ++m) {
         const bool exists = typeExists({chip, static_cast<Matrix>(m), false});
         enableItem(*m_matrices, m, exists);
         if (!exists)
-            missing.push_back(matrixText(static_cast<Matrix>(m)));
+            missing.append(qText(matrixText(static_cast<Matrix>(m))));
     }
-    showReason(*m_matrixReason, missing.empty() ? std::string()
-                                                : std::string(chipNames[chip]) + " has no " +
-                                                      joined(missing, " or ") + " table");
+    //: %1 is a chip, %2 one or more matrices: "Tavrix Pentra has no 8x8 table"
+    showReason(*m_matrixReason,
+               missing.empty() ? QString()
+                               : tr("%1 has no %2 table").arg(chipText(chip), orList(missing)));
     m_matrices->setCurrentIndex(made.matrix);
     m_combo->setChecked(made.combo);
     followMatrix();
@@ -193,23 +199,24 @@ void TableTypeDialog::followMatrix() {
     m_combo->setEnabled(combo);
     if (!combo)
         m_combo->setChecked(false);
+    //: %1 is a chip or a matrix: "no Combo on 20x12 tables"
     showReason(*m_comboReason,
-               combo ? std::string()
-                     : "no Combo on " +
-                           std::string(shown.chip == Chip::Mirsk ? chipNames[Chip::Mirsk]
-                                                                 : matrixText(shown.matrix)) +
-                           " tables");
+               combo ? QString()
+                     : tr("no Combo on %1 tables")
+                           .arg(shown.chip == Chip::Mirsk ? chipText(Chip::Mirsk)
+                                                          : qText(matrixText(shown.matrix))));
     // Only where the table's own matrix is missing and the next one up is
     // taken, as a change of chip alone does it.
     const bool widened = shown.chip != m_current.chip &&
                          !typeExists({shown.chip, m_current.matrix, false}) &&
                          convertsTo(m_current, shown.chip) &&
                          shown.matrix == convertedType(m_current, shown.chip).matrix;
-    showReason(*m_matrixNote, widened ? std::string(chipNames[shown.chip]) + " has no " +
-                                            matrixText(m_current.matrix) +
-                                            " matrix:\nthe table becomes " +
-                                            matrixText(shown.matrix) + "."
-                                      : std::string());
+    //: %1 is a chip, %2 and %3 matrices: "Tavrix Quesk has no 8x8 matrix: the table becomes 16x8."
+    showReason(*m_matrixNote,
+               widened ? tr("%1 has no %2 matrix:\nthe table becomes %3.")
+                             .arg(chipText(shown.chip), qText(matrixText(m_current.matrix)),
+                                  qText(matrixText(shown.matrix)))
+                       : QString());
 }
 
 void TableTypeDialog::acceptChip() {

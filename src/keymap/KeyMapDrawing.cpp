@@ -6,6 +6,7 @@
 #include "vocabulary/KeyVocabulary.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -130,11 +131,17 @@ int KeyMapDrawing::levelCount() const {
 }
 
 QString KeyMapDrawing::levelHeading(int level) const {
-    QString heading = level == everyLevel
-                          ? QStringLiteral("All levels")
-                          : fromUtf8(std::string(levelName(level))) + QStringLiteral(" level");
+    // The level's name is translated in the context the editor's tabs use.
+    const QString heading =
+        level == everyLevel
+            ? QCoreApplication::translate("KeyMapDrawing", "All levels")
+            //: %1 is the level: Normal, FN1 or FN2
+            : QCoreApplication::translate("KeyMapDrawing", "%1 level")
+                  .arg(QCoreApplication::translate("Level", levelName(level).data()));
     if (m_layout && !m_layout->name.isEmpty())
-        heading += QStringLiteral(" - layout: ") + m_layout->name;
+        //: %1 is the level's heading, %2 the keyboard layout's name: "Normal level - layout: 60%"
+        return QCoreApplication::translate("KeyMapDrawing", "%1 - layout: %2")
+            .arg(heading, m_layout->name);
     return heading;
 }
 
@@ -142,9 +149,10 @@ QStringList KeyMapDrawing::caption(KeyPosition at) const {
     const PositionKeys held = keysAt(m_table, at);
     QStringList lines;
     if (held.macro > 0)
-        lines << QStringLiteral("Macro %1%2")
-                     .arg(held.macro)
-                     .arg(held.stable ? QString() : QStringLiteral(" (typing)"));
+        lines << (held.stable ? QCoreApplication::translate("KeyMapDrawing", "Macro %1")
+                              //: A macro recorded in the typing mode
+                              : QCoreApplication::translate("KeyMapDrawing", "Macro %1 (typing)"))
+                     .arg(held.macro);
     const bool single = held.keys.size() == 1 && held.macro == 0;
     for (const std::uint16_t code : held.keys) {
         KeyEntry entry;
@@ -167,7 +175,8 @@ QStringList KeyMapDrawing::caption(KeyPosition at) const {
 QStringList KeyMapDrawing::keyCaption(KeyPosition at) const {
     // A macro's keys are listed under the drawing: on the key its number.
     if (const PositionKeys held = keysAt(m_table, at); held.macro > 0)
-        return {QStringLiteral("M%1").arg(held.macro)};
+        //: The short form of "Macro %1" that fits on a key
+        return {QCoreApplication::translate("KeyMapDrawing", "M%1").arg(held.macro)};
     return caption(at);
 }
 
@@ -181,11 +190,16 @@ QStringList KeyMapDrawing::macroList(int level) const {
             return;
         QStringList keys = caption(at);
         keys.removeFirst(); // "Macro 4 (typing)"
+        const QString listed =
+            //: A macro that holds no key
+            keys.isEmpty() ? QCoreApplication::translate("KeyMapDrawing", "(empty)")
+                           : keys.join(QStringLiteral(", "));
         lines[held.macro] =
-            QStringLiteral("M%1%2: %3")
-                .arg(held.macro)
-                .arg(held.stable ? QString() : QStringLiteral(" (typing)"))
-                .arg(keys.isEmpty() ? QStringLiteral("(empty)") : keys.join(QStringLiteral(", ")));
+            //: %1 is the macro's number, %2 its keys: "M4: A, B"
+            (held.stable ? QCoreApplication::translate("KeyMapDrawing", "M%1: %2")
+                         //: %1 is the macro's number, %2 its keys: "M4 (typing): A, B"
+                         : QCoreApplication::translate("KeyMapDrawing", "M%1 (typing): %2"))
+                .arg(QString::number(held.macro), listed);
     });
     QStringList list;
     for (const auto& [number, line] : lines)
@@ -264,8 +278,9 @@ QString KeyMapDrawing::tooLarge() const {
     if (bounds.width() <= maxExtent && bounds.height() <= maxExtent)
         return {};
     const QLocale locale;
-    return QStringLiteral("the layout spans %1 by %2 key units; a key map is drawn for layouts "
-                          "up to %3 units on a side")
+    return QCoreApplication::translate("KeyMapDrawing",
+                                       "the layout spans %1 by %2 key units; a key map is drawn "
+                                       "for layouts up to %3 units on a side")
         .arg(locale.toString(bounds.width(), 'f', 1), locale.toString(bounds.height(), 'f', 1),
              locale.toString(maxExtent, 'f', 0));
 }

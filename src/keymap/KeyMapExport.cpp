@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLocale>
@@ -28,22 +29,26 @@ constexpr int pdfResolution = 600; // dots per inch of the PDF's coordinates
 constexpr double pageMarginMm = 10;
 
 QString cannotWrite(const QString& path, const QString& why) {
-    return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+    //: %1 is the file, %2 the reason
+    return QCoreApplication::translate("KeyMapExport", "Cannot write \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 bool checkLevels(const KeyMapDrawing& drawing, const std::vector<int>& levels, QString& error) {
     if (levels.empty()) {
-        error = QStringLiteral("no level to draw");
+        error = QCoreApplication::translate("KeyMapExport", "no level to draw");
         return false;
     }
     for (int level : levels)
         if ((level < 0 || level >= drawing.levelCount()) && level != KeyMapDrawing::everyLevel) {
-            error =
-                drawing.levelCount() == 1
-                    ? QStringLiteral("the table has no level %1; its only level is 0").arg(level)
-                    : QStringLiteral("the table has no level %1; its levels are 0 to %2")
-                          .arg(level)
-                          .arg(drawing.levelCount() - 1);
+            error = drawing.levelCount() == 1
+                        ? QCoreApplication::translate(
+                              "KeyMapExport", "the table has no level %1; its only level is 0")
+                              .arg(level)
+                        : QCoreApplication::translate(
+                              "KeyMapExport", "the table has no level %1; its levels are 0 to %2")
+                              .arg(level)
+                              .arg(drawing.levelCount() - 1);
             return false;
         }
     return true;
@@ -84,18 +89,21 @@ bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, double pix
               QString& why) {
     const QSize size = drawing.pixelSize(pixelsPerKey, level);
     if (const int longest = std::max(size.width(), size.height()); longest > maxImageSide) {
-        why = QStringLiteral("the drawing would be %1 px %2; a PNG is made up to %3 px on a side")
-                  .arg(QLocale().toString(longest),
-                       size.width() >= size.height() ? QStringLiteral("wide")
-                                                     : QStringLiteral("high"),
-                       QLocale().toString(maxImageSide));
+        why = (size.width() >= size.height()
+                   ? QCoreApplication::translate(
+                         "KeyMapExport",
+                         "the drawing would be %1 px wide; a PNG is made up to %2 px on a side")
+                   : QCoreApplication::translate(
+                         "KeyMapExport",
+                         "the drawing would be %1 px high; a PNG is made up to %2 px on a side"))
+                  .arg(QLocale().toString(longest), QLocale().toString(maxImageSide));
         return false;
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        why = QStringLiteral("there is not enough memory for a %1 by %2 px image")
-                  .arg(size.width())
-                  .arg(size.height());
+        why = QCoreApplication::translate("KeyMapExport",
+                                          "there is not enough memory for a %1 by %2 px image")
+                  .arg(QLocale().toString(size.width()), QLocale().toString(size.height()));
         return false;
     }
     image.fill(Qt::white);
@@ -177,7 +185,7 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
-    QString notDrawn = QStringLiteral("the drawing could not be made");
+    QString notDrawn = QCoreApplication::translate("KeyMapExport", "the drawing could not be made");
     switch (format) {
     case KeyMapFormat::Pdf:
         drawn = writePdf(drawing, buffer, levels, size.paper.value_or(localePaper()));

@@ -56,7 +56,7 @@ OkCancelButtons::OkCancelButtons(QDialog& dialog, const char* okName)
     okButton()->setDefault(true);
     setFocusPolicy(Qt::TabFocus);
     // A tab stop of its own, standing for OK, so a reader needs a name for it.
-    setAccessibleName(QStringLiteral("OK or Cancel"));
+    setAccessibleName(tr("OK or Cancel"));
     standForOk();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Contrast.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
+#include "platform/LevelTitle.h"
 #include "vocabulary/KeyCaption.h"
 
 #include <QFocusEvent>
@@ -381,9 +382,11 @@ QString KeyButton::keysInWords(const PositionKeys& keys) {
             caption = QString::fromStdString(keyCodeText(code));
         words << caption;
     }
-    QString text = words.isEmpty() ? QStringLiteral("empty") : words.join(QLatin1String(", "));
+    //: What a key position holds when it holds no key
+    QString text = words.isEmpty() ? tr("empty") : words.join(QLatin1String(", "));
     if (keys.macro > 0)
-        text = QStringLiteral("macro %1: %2").arg(keys.macro).arg(text);
+        //: %1 is the macro's number, %2 its keys: "macro 2: Ctrl, C"
+        text = tr("macro %1: %2").arg(keys.macro).arg(text);
     return text;
 }
 
@@ -403,17 +406,18 @@ void KeyButton::setComparedKeys(const QString& otherKeys) {
 }
 
 QString KeyButton::positionInWords() const {
-    static const char* const levels[] = {"Normal", "FN1", "FN2"};
     const int level = m_position.level >= 0 && m_position.level < 3 ? m_position.level : 0;
-    return QStringLiteral("%1, row %2, column %3")
-        .arg(QLatin1String(levels[level]))
+    //: %1 is the level (Normal, FN1, FN2): "Normal, row 3, column 4"
+    return tr("%1, row %2, column %3")
+        .arg(platform::levelTitle(level))
         .arg(m_position.row - 1)
         .arg(m_position.column - 1);
 }
 
 QString KeyButton::placeAndKeysInWords() const {
     return m_position.row < 1 ? keysInWords()
-                              : positionInWords() + QStringLiteral(": ") + keysInWords();
+                              //: %1 is where the key is, %2 what it holds
+                              : tr("%1: %2").arg(positionInWords(), keysInWords());
 }
 
 void KeyButton::refreshAccessibleText() {
@@ -421,25 +425,25 @@ void KeyButton::refreshAccessibleText() {
     // no text to fall back on. The description is the tooltip, which Qt
     // takes by itself, and while recording says so first.
     setAccessibleName(placeAndKeysInWords());
-    setAccessibleDescription(m_recording
-                                 ? QStringLiteral("Recording: the keys typed go here\n") + toolTip()
-                                 : QString());
+    setAccessibleDescription(
+        m_recording ? tr("Recording: the keys typed go here\n%1").arg(toolTip()) : QString());
 }
 
 void KeyButton::refreshToolTip() {
-    const QString compared = markedAsDifferent()
-                                 ? QStringLiteral("\nIn the compared table: ") + m_comparedKeys
-                                 : QString();
+    const QString compared =
+        markedAsDifferent()
+            ? QLatin1Char('\n') + tr("In the compared table: %1").arg(m_comparedKeys)
+            : QString();
     // Only the grid's keys have a position to tell.
     QString tip = keysInWords() + compared;
     if (m_position.row >= 1) {
         tip = positionInWords() + QLatin1Char('\n') + tip;
         if (!m_legend.isEmpty())
-            tip += QStringLiteral("\nOn the keyboard: ") + m_legend;
+            tip += QLatin1Char('\n') + tr("On the keyboard: %1").arg(m_legend);
         if (m_chip != Chip::Bevra)
-            tip += QStringLiteral("\nA click on the focused key opens its key sequence");
+            tip += QLatin1Char('\n') + tr("A click on the focused key opens its key sequence");
         else if (m_combo)
-            tip += QStringLiteral("\nA click on the focused key records the mouse button");
+            tip += QLatin1Char('\n') + tr("A click on the focused key records the mouse button");
     }
     setToolTip(tip);
     refreshAccessibleText();

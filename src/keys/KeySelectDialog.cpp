@@ -204,23 +204,26 @@ QString keyObjectName(int index) {
     }
 }
 
+// The names that are words are offered for translation; the others are
+// the usage tables' abbreviations, alike in every language.
 const char* const specialKeyNames[specialKeyCount] = {
-    "Hash 2 (non US keyboard ~ left of Enter key)",
-    "Backslash 2 (non US keyboard | near left shift key)",
-    "Return (this is neither Enter nor Num-Enter)",
-    "Power",
-    "Execute",
-    "Help",
-    "Menu",
-    "Select",
-    "Stop",
-    "Again",
-    "Undo",
-    "Cut",
-    "Copy",
-    "Paste",
-    "Find",
-    "Mute",
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Hash 2 (non US keyboard ~ left of Enter key)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog",
+                      "Backslash 2 (non US keyboard | near left shift key)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Return (this is neither Enter nor Num-Enter)"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Power"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Execute"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Help"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Menu"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Select"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Stop"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Again"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Undo"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Cut"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Copy"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Paste"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Find"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Mute"),
     "VolUp",
     "VolDn",
     "LockCaps",
@@ -246,8 +249,10 @@ const char* const specialKeyNames[specialKeyCount] = {
     "Lang9",
     "AltErase",
     "SysReq",
-    "Cancel",
-    "Clear",
+    //: The name of a key some keyboards have
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Cancel"),
+    //: The name of a key some keyboards have
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Clear"),
     "Prior",
     "Sep",
     "Out",
@@ -255,10 +260,30 @@ const char* const specialKeyNames[specialKeyCount] = {
     "ClrAgain",
     "CrSel",
     "ExSel",
-    "Num , (keypad comma for all languages)",
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num , (keypad comma for all languages)"),
     "Num =",
     "Num =2",
 };
+
+// The on-screen keys that show a glyph or nothing are read aloud by their
+// caption; these are the captions that are words.
+struct SpokenName {
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] constexpr SpokenName spokenKeyNames[]{
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Backspace", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Tab", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Return", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Enter", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Space", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Up", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Down", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Left", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Right", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "L-Mouse", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "M-Mouse", "an on-screen key's spoken name"),
+    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "R-Mouse", "an on-screen key's spoken name")};
 
 std::array<std::uint16_t, verySpecialKeyCount> makeVerySpecialKeyCodes() {
     std::array<std::uint16_t, verySpecialKeyCount> codes{};
@@ -286,7 +311,7 @@ const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes =
 
 KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("KeySelectDialog"));
-    setWindowTitle(QStringLiteral("Choose a Key"));
+    setWindowTitle(tr("Choose a Key"));
     setFont(smallDialogFont());
     setFixedDialogFrame(*this, clientWidth, clientHeight);
     // Most styles draw a checked tool button as a faint sunken face; the
@@ -328,7 +353,8 @@ void KeySelectDialog::buildKeys() {
         // name does, in the words the key buttons use.
         PositionKeys named;
         named.keys = {key.code};
-        button->setAccessibleName(KeyButton::keysInWords(named));
+        button->setAccessibleName(tr(KeyButton::keysInWords(named).toUtf8().constData(),
+                                     "an on-screen key's spoken name"));
         connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
         m_keys[i] = button;
     }
@@ -355,17 +381,17 @@ void KeySelectDialog::buildLists() {
     m_specialKeys = new QComboBox(this);
     m_specialKeys->setObjectName(QStringLiteral("SpecialKeys"));
     // Nothing is chosen at first, so the list's text is no name for it.
-    m_specialKeys->setAccessibleName(QStringLiteral("Non-standard keys"));
+    m_specialKeys->setAccessibleName(tr("Non-standard keys"));
     m_specialKeys->setGeometry(120, belowInstruction + 232, 273, 21);
     for (const char* name : specialKeyNames)
-        m_specialKeys->addItem(QString::fromLatin1(name));
+        m_specialKeys->addItem(tr(name));
     makeShortDropDown(*m_specialKeys);
     m_specialKeys->setCurrentIndex(-1);
     connect(m_specialKeys, &QComboBox::activated, this, [this] { chooseSpecialKey(); });
 
     m_verySpecialKeys = new QComboBox(this);
     m_verySpecialKeys->setObjectName(QStringLiteral("VerySpecialKeys"));
-    m_verySpecialKeys->setAccessibleName(QStringLiteral("Very special keys"));
+    m_verySpecialKeys->setAccessibleName(tr("Very special keys"));
     m_verySpecialKeys->setGeometry(120, belowInstruction + 280, 273, 21);
     for (std::uint16_t code : verySpecialKeyCodes) {
         // The modifiers' release codes have names; the rest are codes that
@@ -382,8 +408,8 @@ void KeySelectDialog::buildLists() {
 }
 
 void KeySelectDialog::buildOtherControls() {
-    auto label = [this](const char* name, const char* text, QRect place, const QFont& font) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
+    auto label = [this](const char* name, const QString& text, QRect place, const QFont& font) {
+        auto* l = new QLabel(text, this);
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
         // The places hold for an 8-point font; a wider desktop font
@@ -397,13 +423,14 @@ void KeySelectDialog::buildOtherControls() {
     bold.setPointSize(10);
     const int below = belowInstruction;
     label("instructionLabel",
-          "Type a name to search, click a key, pick one from a list, or press it on your "
-          "keyboard.",
+          tr("Type a name to search, click a key, pick one from a list, or press it on your "
+             "keyboard."),
           QRect(16, 8, 540, 13), font());
-    label("layoutLabel", "US keyboard layout", QRect(568, below + 8, 138, 16), bold);
-    label("specialKeysLabel", "Non-standard keys:", QRect(120, below + 216, 92, 13), font());
-    label("verySpecialKeysLabel", "Very special keys:", QRect(120, below + 264, 85, 13), font());
-    label("mouseLabel", "Mouse:", QRect(600, below + 216, 35, 13), font());
+    label("layoutLabel", tr("US keyboard layout"), QRect(568, below + 8, 138, 16), bold);
+    label("specialKeysLabel", tr("Non-standard keys:"), QRect(120, below + 216, 92, 13), font());
+    label("verySpecialKeysLabel", tr("Very special keys:"), QRect(120, below + 264, 85, 13),
+          font());
+    label("mouseLabel", tr("Mouse:"), QRect(600, below + 216, 35, 13), font());
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("keyboardFrame"));
@@ -418,13 +445,14 @@ void KeySelectDialog::buildOtherControls() {
 }
 
 void KeySelectDialog::buildSearch() {
-    auto* label = new QLabel(QStringLiteral("&Search:"), this);
+    auto* label = new QLabel(tr("&Search:"), this);
     label->setObjectName(QStringLiteral("searchLabel"));
     label->setGeometry(16, searchTop + 4, std::max(50, label->sizeHint().width()), 13);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("search"));
-    m_search->setAccessibleName(QStringLiteral("Search keys"));
-    m_search->setPlaceholderText(QStringLiteral("Name or code: vol, f13, prt, kp, 0x68"));
+    m_search->setAccessibleName(tr("Search keys"));
+    //: The examples are what the search finds keys by; keep them as they are
+    m_search->setPlaceholderText(tr("Name or code: vol, f13, prt, kp, 0x68"));
     m_search->setClearButtonEnabled(true);
     m_search->setGeometry(label->geometry().right() + 6, searchTop, 300, 21);
     label->setBuddy(m_search);
@@ -683,14 +711,14 @@ bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyE
                       const QWidget* key) {
     entry = KeyEntry{};
     const std::uint16_t code =
-        runKeyDialog(owner, QStringLiteral("Choose a Key"), combo, chip, matrix, key);
+        runKeyDialog(owner, KeySelectDialog::tr("Choose a Key"), combo, chip, matrix, key);
     if (code != 0)
         findKeyByUsage(code, entry); // unknown codes keep only their usage
     return code != 0;
 }
 
 bool executeFindKeyDialog(QWidget* owner, TableType type, std::uint16_t& code) {
-    const std::uint16_t chosen = runKeyDialog(owner, QStringLiteral("Find Key"), type.combo,
+    const std::uint16_t chosen = runKeyDialog(owner, KeySelectDialog::tr("Find Key"), type.combo,
                                               type.chip, type.matrix, nullptr);
     if (chosen != 0)
         code = chosen;

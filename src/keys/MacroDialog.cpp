@@ -31,7 +31,7 @@ struct MacroDialog::Layout {
 const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
     // The 31 slots fill four rows of eight; the first row starts at its
     // second place, which the mode choice sits beside.
-    static const Layout keys31{"31 key macro entry",
+    static const Layout keys31{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "31 key macro entry"),
                                31,
                                true,
                                true,
@@ -41,7 +41,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
                                222,
                                24,
                                414};
-    static const Layout keys8{"8 key stable macro entry",
+    static const Layout keys8{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "8 key stable macro entry"),
                               8,
                               false,
                               false,
@@ -51,7 +51,7 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
                               72,
                               16,
                               406};
-    static const Layout keys4{"4 key mirsk macro entry",
+    static const Layout keys4{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "4 key mirsk macro entry"),
                               4,
                               false,
                               true,
@@ -75,7 +75,7 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
     const Layout& layout = layoutOf(slotCount);
     setObjectName(
         QStringLiteral("macroDialog%1").arg(layout.slotCount == 31 ? 32 : layout.slotCount));
-    setWindowTitle(QString::fromLatin1(layout.caption));
+    setWindowTitle(tr(layout.caption));
     setFont(smallDialogFont());
     setFixedDialogFrame(*this, layout.client.width(), layout.client.height());
     buildSlots(layout);
@@ -108,42 +108,46 @@ void MacroDialog::buildButtons(const Layout& layout) {
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     if (layout.hasMode) {
-        m_stableMode = new QRadioButton(QStringLiteral("&Stable"), this);
+        //: The macro's mode: only the keys pressed are recorded
+        m_stableMode = new QRadioButton(tr("&Stable"), this);
         m_stableMode->setObjectName(QStringLiteral("Stable"));
         m_stableMode->setGeometry(8, 16, 57, 17);
         m_stableMode->setChecked(true);
         m_stableMode->setToolTip(
-            QStringLiteral("Stable: only the keys pressed are recorded. A modifier (Shift, Ctrl,"
-                           " Alt, Win) is a key of the macro like any other, and releasing it"
-                           " adds nothing."));
+            tr("Stable: only the keys pressed are recorded. A modifier (Shift, Ctrl,"
+               " Alt, Win) is a key of the macro like any other, and releasing it"
+               " adds nothing."));
         connect(m_stableMode, &QRadioButton::clicked, this, [this] { chooseStableMode(); });
-        m_typingMode = new QRadioButton(QStringLiteral("&Typing"), this);
+        //: The macro's mode: the keys are recorded as they are typed
+        m_typingMode = new QRadioButton(tr("&Typing"), this);
         m_typingMode->setObjectName(QStringLiteral("Typing"));
         m_typingMode->setGeometry(8, 40, 57, 17);
         m_typingMode->setToolTip(
-            QStringLiteral("Typing: the keys are recorded as they are typed. A modifier (Shift,"
-                           " Ctrl, Alt, Win) goes down when pressed and stays down until its"
-                           " release, which is recorded as a key of its own (L-Shift Up ...)."));
+            tr("Typing: the keys are recorded as they are typed. A modifier (Shift,"
+               " Ctrl, Alt, Win) goes down when pressed and stays down until its"
+               " release, which is recorded as a key of its own (L-Shift Up ...)."));
         connect(m_typingMode, &QRadioButton::clicked, this, [this] { chooseTypingMode(); });
     }
 
     // Speed buttons: they never take the focus, so they act on the slot that
     // has it.
     int left = layout.speedLeft;
-    auto speedButton = [this, top, &left](const char* name, const char* text,
+    auto speedButton = [this, top, &left](const char* name, const QString& text,
                                           void (MacroDialog::*handler)()) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setText(QString::fromLatin1(text));
+        button->setText(text);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(left, top, 55, 25);
         left += 60;
         connect(button, &QToolButton::clicked, this, handler);
     };
-    speedButton("Edit", "&Edit", &MacroDialog::editSlot);
-    speedButton("Insert", "&Insert", &MacroDialog::insertSlot);
-    speedButton("Delete", "&Delete", &MacroDialog::deleteSlot);
-    speedButton("ClearAll", "C&lear All", &MacroDialog::clearSlots);
+    //: Edit the macro's slot that has the focus
+    speedButton("Edit", tr("&Edit"), &MacroDialog::editSlot);
+    speedButton("Insert", tr("&Insert"), &MacroDialog::insertSlot);
+    speedButton("Delete", tr("&Delete"), &MacroDialog::deleteSlot);
+    //: Empty every slot of the macro
+    speedButton("ClearAll", tr("C&lear All"), &MacroDialog::clearSlots);
 
     // OK and Cancel end where the slots do; where the style's buttons are
     // too wide for that, the dialog grows to the right.
@@ -160,8 +164,9 @@ std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {
     m_matrix = button.matrix();
     // The title names the key being edited, where it sits in a grid.
     if (button.position().row > 0)
-        setWindowTitle(QString::fromLatin1(layoutOf(slotCount()).caption) + QStringLiteral(" - ") +
-                       button.positionInWords());
+        //: %1 is the dialog's title, %2 the key's place: "... - Normal, row 3, column 4"
+        setWindowTitle(
+            tr("%1 - %2").arg(tr(layoutOf(slotCount()).caption), button.positionInWords()));
     const PositionKeys& shown = button.shownKeys();
     const bool hasMode = m_stableMode != nullptr;
     for (KeyButton* slot : m_slots) {

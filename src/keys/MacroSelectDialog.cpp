@@ -23,7 +23,7 @@ constexpr int buttonMargin = 8;
 
 MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("MacroSelectDialog"));
-    setWindowTitle(QStringLiteral("Choose a Macro"));
+    setWindowTitle(tr("Choose a Macro"));
     setFont(smallDialogFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -32,7 +32,7 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
 
     m_macroList = new QListWidget(this);
     m_macroList->setObjectName(QStringLiteral("macroList"));
-    m_macroList->setAccessibleName(QStringLiteral("Macros"));
+    m_macroList->setAccessibleName(tr("Macros"));
     m_macroList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_macroList->setUniformItemSizes(true);
     connect(m_macroList, &QListWidget::itemDoubleClicked, this, [this] { acceptDoubleClicked(); });

@@ -1,5 +1,6 @@
 #include "platform/DocumentsFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -28,7 +29,9 @@ void setDocumentsFolder(const QString& folder) {
 
 QString untitledPath(int number) {
     // QDir::filePath adds no second separator to a folder that ends in one.
-    const QString name = QStringLiteral("Untitled%1.asm").arg(number);
+    //: The file name of a new table before its first save; keep the .asm
+    const QString name =
+        QCoreApplication::translate("DocumentsFolder", "Untitled%1.asm").arg(number);
     return QDir::toNativeSeparators(QDir(documentsFolder()).filePath(name));
 }
 

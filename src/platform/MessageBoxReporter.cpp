@@ -2,16 +2,23 @@
 
 #include "document/SourceScanner.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringDecoder>
 
 namespace tavrix::platform {
 
 namespace {
+
+// A count as the translations take it; no file holds more messages than an
+// int counts, but the count is kept wider.
+int countShown(long long count) {
+    return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
+}
 
 Icon iconOf(std::string_view kind) {
     if (kind == "ERROR")
@@ -94,16 +101,16 @@ void MessageBoxReporter::showCollected() {
     QString text = m_kept.mid(0, messagesInBoxText).join(QStringLiteral("\r\n"));
     QString detail;
     if (m_count > messagesInBoxText) {
-        const QLocale locale;
+        //: The messages left out of the box's list
         text += QStringLiteral("\r\n") +
-                QCoreApplication::translate("MessageBoxReporter", "and %1 more")
-                    .arg(locale.toString(m_count - messagesInBoxText));
+                QCoreApplication::translate("MessageBoxReporter", "and %Ln more", nullptr,
+                                            countShown(m_count - messagesInBoxText));
         detail =
             m_kept.join(QLatin1Char('\n')).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (m_count > m_kept.size())
             detail += QLatin1Char('\n') +
-                      QCoreApplication::translate("MessageBoxReporter", "and %1 more not listed")
-                          .arg(locale.toString(m_count - m_kept.size()));
+                      QCoreApplication::translate("MessageBoxReporter", "and %Ln more not listed",
+                                                  nullptr, countShown(m_count - m_kept.size()));
     }
     const Icon icon = m_icon;
     // The first message about a byte that a key of the open table holds.

@@ -5,6 +5,7 @@
 // platform::messageBoxes() is the implementation in force: the real boxes unless a
 // test has installed another.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -59,7 +60,7 @@ MessageBoxes* setMessageBoxes(MessageBoxes* boxes);
 
 // What the About box says of the program's licence; its makers decide it.
 inline QString applicationLicence() {
-    return QStringLiteral("All rights reserved.");
+    return QCoreApplication::translate("MessageBoxes", "All rights reserved.");
 }
 
 // The title every message of the program carries.
