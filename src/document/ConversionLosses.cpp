@@ -1,5 +1,6 @@
 #include "document/ConversionLosses.h"
 
+#include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "document/KeyPosition.h"
 #include "document/TableKeys.h"
@@ -17,8 +18,10 @@ namespace {
 // the line it would stand for takes its place.
 class Run {
 public:
-    Run(std::string rest, LossList list)
-        : m_rest(std::move(rest)), m_whole(list == LossList::Whole) {}
+    // The line that counts the rest, for a count; a function, so that each
+    // kind's sentence stands whole in the catalogue with its plural forms.
+    using RestText = std::string (*)(int count);
+    Run(RestText rest, LossList list) : m_rest(rest), m_whole(list == LossList::Whole) {}
     void add(std::string line) { m_lines.push_back(std::move(line)); }
     void appendTo(std::vector<std::string>& out) const {
         constexpr std::size_t listed = 10;
@@ -27,11 +30,11 @@ public:
             return;
         }
         out.insert(out.end(), m_lines.begin(), m_lines.begin() + listed);
-        out.push_back(std::to_string(m_lines.size() - listed) + " more " + m_rest);
+        out.push_back(m_rest(static_cast<int>(m_lines.size() - listed)));
     }
 
 private:
-    std::string m_rest;
+    RestText m_rest;
     bool m_whole;
     std::vector<std::string> m_lines;
 };
@@ -42,11 +45,28 @@ std::string matrixName(Matrix matrix) {
 
 // "Tavrix Sylvo 16x8 tables".
 std::string tablesOf(TableType type) {
-    return std::string(chipNames[type.chip]) + " " + matrixName(type.matrix) + " tables";
+    return fillArguments(coreText("ConversionLosses", "%1 %2 tables"),
+                         {chipNames[type.chip], matrixName(type.matrix)});
 }
 
-std::string counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+// A count of keys as the locale writes it, the positions' names and the macro
+// numbers as dump writes them.
+std::string keyCountLine(const char* text, const std::string& name, std::size_t keyCount) {
+    return fillArguments(coreText("ConversionLosses", text, nullptr, static_cast<int>(keyCount)),
+                         {name});
+}
+
+std::string levelDroppedLine(int level, int inUse, TableType to) {
+    const std::string_view name = levelName(level);
+    const std::string text =
+        inUse == 1
+            ? coreText("ConversionLosses",
+                       "The %1 level is dropped with 1 position in use: %2 have no %1 level.")
+            : coreText("ConversionLosses",
+                       "The %1 level is dropped with %Ln positions in use: %2 have no %1 "
+                       "level.",
+                       nullptr, inUse);
+    return fillArguments(text, {name, tablesOf(to)});
 }
 
 bool keepsOnlyTheFirstKey(const PositionKeys& before, const PositionKeys& after) {
@@ -72,10 +92,28 @@ std::vector<std::string> lossesOf(const KeyTable& table, const KeyTable& convert
 
     std::array<int, maxLevels> inUseOnLostLevel{};
     std::array<bool, maxMacros> called{};
-    Run shortened("positions keep only their first key.", list);
-    Run callsEmptied("positions that call a macro become empty.", list);
-    Run emptied("positions lose their keys.", list);
-    Run changed("positions hold other keys.", list);
+    Run shortened(
+        [](int n) {
+            return coreText("ConversionLosses", "%Ln more positions keep only their first key.",
+                            nullptr, n);
+        },
+        list);
+    Run callsEmptied(
+        [](int n) {
+            return coreText("ConversionLosses",
+                            "%Ln more positions that call a macro become empty.", nullptr, n);
+        },
+        list);
+    Run emptied(
+        [](int n) {
+            return coreText("ConversionLosses", "%Ln more positions lose their keys.", nullptr, n);
+        },
+        list);
+    Run changed(
+        [](int n) {
+            return coreText("ConversionLosses", "%Ln more positions hold other keys.", nullptr, n);
+        },
+        list);
     forEachPosition(from, [&](KeyPosition at) {
         const PositionKeys old = keysAt(table, at);
         if (old.empty())
@@ -94,48 +132,59 @@ std::vector<std::string> lossesOf(const KeyTable& table, const KeyTable& convert
         const std::string name = positionName(at);
         const std::size_t keyCount = old.keys.size();
         if (now.empty() && old.macro > 0) {
-            callsEmptied.add(name + " calls macro " + std::to_string(old.macro) +
-                             " and becomes empty.");
+            callsEmptied.add(
+                fillArguments(coreText("ConversionLosses", "%1 calls macro %2 and becomes empty."),
+                              {name, std::to_string(old.macro)}));
         } else if (now.empty() && keyCount == 1) {
-            emptied.add(name + " loses its key.");
+            emptied.add(fillArguments(coreText("ConversionLosses", "%1 loses its key."), {name}));
         } else if (now.empty()) {
-            emptied.add(name + " loses its " + std::to_string(keyCount) + " keys.");
+            emptied.add(keyCountLine("%1 loses its %Ln keys.", name, keyCount));
         } else if (keepsOnlyTheFirstKey(old, now)) {
-            shortened.add(name + " keeps only the first of its " + std::to_string(keyCount) +
-                          " keys.");
+            shortened.add(keyCountLine("%1 keeps only the first of its %Ln keys.", name, keyCount));
         } else {
-            changed.add(name + " holds other keys after the conversion.");
+            changed.add(fillArguments(
+                coreText("ConversionLosses", "%1 holds other keys after the conversion."), {name}));
         }
     });
 
     std::vector<std::string> losses;
     if (to.matrix != from.matrix)
-        losses.push_back("The matrix changes from " + matrixName(from.matrix) + " to " +
-                         matrixName(to.matrix) + ".");
+        losses.push_back(
+            fillArguments(coreText("ConversionLosses", "The matrix changes from %1 to %2."),
+                          {matrixName(from.matrix), matrixName(to.matrix)}));
     if (from.combo && comboAllowed(from) && !to.combo && comboAllowed(to))
-        losses.push_back("Combo is dropped: the converted table has no mouse buttons.");
+        losses.push_back(coreText("ConversionLosses",
+                                  "Combo is dropped: the converted table has no mouse buttons."));
     else if (from.combo && comboAllowed(from) && !to.combo)
-        losses.push_back("Combo is dropped: " + tablesOf(to) + " have no mouse buttons.");
+        losses.push_back(fillArguments(
+            coreText("ConversionLosses", "Combo is dropped: %1 have no mouse buttons."),
+            {tablesOf(to)}));
     for (int level = 0; level < maxLevels; ++level)
         if (inUseOnLostLevel[level] > 0)
-            losses.push_back("The " + std::string(levelName(level)) + " level is dropped with " +
-                             counted(inUseOnLostLevel[level], "position", "positions") +
-                             " in use: " + tablesOf(to) + " have no " +
-                             std::string(levelName(level)) + " level.");
-    Run macros("macros are dropped.", list);
+            losses.push_back(levelDroppedLine(level, inUseOnLostLevel[level], to));
+    Run macros(
+        [](int n) {
+            return coreText("ConversionLosses", "%Ln more macros are dropped.", nullptr, n);
+        },
+        list);
     const int macrosKept = macroCount(to.chip);
     for (int n = 1; n <= macroCount(from.chip); ++n) {
         if ((!called[n - 1] && !macroHoldsKeys(table.bytes, n)) ||
             macroCarried(table, converted, n))
             continue;
-        const std::string macro = "Macro " + std::to_string(n);
+        const std::string macro = std::to_string(n);
         if (n > macrosKept && macrosKept == 0)
-            macros.add(macro + " is dropped: " + tablesOf(to) + " have no macros.");
+            macros.add(fillArguments(
+                coreText("ConversionLosses", "Macro %1 is dropped: %2 have no macros."),
+                {macro, tablesOf(to)}));
         else if (n > macrosKept)
-            macros.add(macro + " is dropped: " + tablesOf(to) + " hold macros 1 to " +
-                       std::to_string(macrosKept) + " only.");
+            macros.add(fillArguments(
+                coreText("ConversionLosses", "Macro %1 is dropped: %2 hold macros 1 to %3 only."),
+                {macro, tablesOf(to), std::to_string(macrosKept)}));
         else
-            macros.add(macro + " does not carry over as it stands.");
+            macros.add(fillArguments(
+                coreText("ConversionLosses", "Macro %1 does not carry over as it stands."),
+                {macro}));
     }
     for (const Run* run : {&macros, &shortened, &callsEmptied, &emptied, &changed})
         run->appendTo(losses);

@@ -3,6 +3,7 @@
 
 #include "document/FileWrite.h"
 
+#include "document/CoreText.h"
 #include "document/PosixFile.h"
 #include "document/SaveBackups.h"
 
@@ -171,7 +172,7 @@ WriteStatus writeInPlace(const std::string& path, const std::string& target,
         return WriteStatus::Failed;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = fileError("write", path, "not a regular file");
+        error = fileError("write", path, coreText("FileWrite", "not a regular file"));
         return WriteStatus::Failed;
     }
     std::string old;
@@ -181,16 +182,18 @@ WriteStatus writeInPlace(const std::string& path, const std::string& target,
         return WriteStatus::Failed;
     }
     if (old.size() > static_cast<std::size_t>(maxSourceSize)) {
-        error = fileError("write", path, "is not a key table source any more");
+        error =
+            fileError("write", path, coreText("FileWrite", "is not a key table source any more"));
         return WriteStatus::Failed;
     }
     std::string why;
     const std::string backup = backups::make(target, old, why);
     if (backup.empty() && !options.withoutBackup) {
-        error = fileError("write", path,
-                          "it can only be written in place, and no backup copy of its old "
-                          "text can be made (" +
-                              why + ")");
+        error = fileError(
+            "write", path,
+            fillArguments(coreText("FileWrite", "it can only be written in place, and no backup "
+                                                "copy of its old text can be made (%1)"),
+                          {why}));
         return WriteStatus::NoBackup;
     }
     if (const int failure = overwrite(file.get(), bytes)) {
@@ -199,7 +202,8 @@ WriteStatus writeInPlace(const std::string& path, const std::string& target,
             if (!backup.empty())
                 backups::drop(backup);
         } else if (!backup.empty())
-            error += "; the old text is kept in \"" + backup + "\"";
+            error +=
+                fillArguments(coreText("FileWrite", "; the old text is kept in \"%1\""), {backup});
         return WriteStatus::Failed;
     }
     if (!backup.empty())
@@ -214,7 +218,7 @@ WriteStatus writeInPlace(const std::string& path, const std::string& target,
 std::string outputRefusal(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return "not a regular file";
+        return coreText("FileWrite", "not a regular file");
     return {};
 }
 
@@ -235,7 +239,7 @@ WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std:
     struct stat info {};
     const bool exists = ::stat(target.c_str(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) {
-        error = fileError("write", path, "not a regular file");
+        error = fileError("write", path, coreText("FileWrite", "not a regular file"));
         return WriteStatus::Failed;
     }
     // A second name of the file would keep the old text after a rename.

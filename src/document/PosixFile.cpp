@@ -1,5 +1,7 @@
 #include "document/PosixFile.h"
 
+#include "document/CoreText.h"
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -35,7 +37,7 @@ bool readRegularFile(const std::string& path, long long limit, TooLarge tooLarge
         if (statResult != 0)
             refusal = std::strerror(errno);
         else if (!S_ISREG(info.st_mode))
-            refusal = "is not a regular file";
+            refusal = coreText("PosixFile", "is not a regular file");
         else if (info.st_size > limit)
             refusal = tooLarge(info.st_size);
         if (!refusal.empty())
@@ -80,10 +82,15 @@ int writeAll(int fd, std::string_view bytes) {
 }
 
 std::string fileError(std::string_view verb, const std::string& path, std::string_view reason) {
-    std::string text = "Cannot ";
-    text.append(verb).append(" \"").append(path).append("\": ");
-    text.append(reason);
-    return text;
+    // Whole sentences for the catalogue: a verb alone would not translate.
+    std::string pattern;
+    if (verb == "read")
+        pattern = coreText("PosixFile", "Cannot read \"%1\": %2");
+    else if (verb == "write")
+        pattern = coreText("PosixFile", "Cannot write \"%1\": %2");
+    else
+        pattern = "Cannot " + std::string(verb) + " \"%1\": %2";
+    return fillArguments(pattern, {path, reason});
 }
 
 std::string fileError(std::string_view verb, const std::string& path, int errorNumber) {

@@ -1,5 +1,6 @@
 #include "document/SaveBackups.h"
 
+#include "document/CoreText.h"
 #include "document/FileWrite.h"
 #include "document/PosixFile.h"
 
@@ -77,7 +78,7 @@ std::vector<Place> placesFor(const std::string& target) {
 namespace backups {
 
 std::string make(const std::string& target, std::string_view bytes, std::string& error) {
-    error = "no folder for a backup";
+    error = coreText("SaveBackups", "no folder for a backup");
     for (const Place& place : placesFor(target)) {
         std::string name;
         FileDescriptor file(posix::createUniqueFile(place.folder, place.stem, name));

@@ -1,5 +1,6 @@
 #include "document/SourceFile.h"
 
+#include "document/CoreText.h"
 #include "document/PosixFile.h"
 
 #include <algorithm>
@@ -26,10 +27,10 @@ bool loadSourceBytes(const std::string& path, std::string& bytes, std::string& e
 } // namespace
 
 std::string tooLargeForASource(std::optional<long long> size) {
-    std::string text = "is too large to be a key table source";
-    if (size)
-        text += " (" + std::to_string((*size + (1 << 19)) >> 20) + " MiB)";
-    return text;
+    if (!size)
+        return coreText("SourceFile", "is too large to be a key table source");
+    return fillArguments(coreText("SourceFile", "is too large to be a key table source (%1 MiB)"),
+                         {coreNumber((*size + (1 << 19)) >> 20)});
 }
 
 std::vector<std::string> splitSourceText(std::string_view bytes, LineEnds* ends) {

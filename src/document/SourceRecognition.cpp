@@ -1,5 +1,6 @@
 #include "document/SourceRecognition.h"
 
+#include "document/CoreText.h"
 #include "document/SourceScanner.h"
 
 #include <algorithm>
@@ -52,14 +53,14 @@ std::string notTableSourceReason(const std::vector<std::string>& lines) {
         offset += line.size() + 1;
     }
     if (!data && other)
-        return "no data lines found";
+        return coreText("SourceRecognition", "no data lines found");
     if (binary)
-        return "binary data";
+        return coreText("SourceRecognition", "binary data");
     return {};
 }
 
 std::string notTableSourceText(const std::string& reason) {
-    return "not a key table source (" + reason + ")";
+    return fillArguments(coreText("SourceRecognition", "not a key table source (%1)"), {reason});
 }
 
 } // namespace tavrix

@@ -1,5 +1,6 @@
 // Saving a source file: its lines joined, bounded, and written safely.
 
+#include "document/CoreText.h"
 #include "document/FileWrite.h"
 #include "document/PosixFile.h"
 #include "document/SourceFile.h"
@@ -14,9 +15,11 @@ WriteStatus saveSourceLines(const std::string& path, const std::vector<std::stri
     const std::string bytes = joinSourceLines(lines, ends);
     // A table saved here must open again here.
     if (bytes.size() > static_cast<std::size_t>(maxSourceSize)) {
-        error = posix::fileError("write", path,
-                                 "the text would be larger than a key table source may be (" +
-                                     std::to_string(maxSourceSize >> 20) + " MiB)");
+        error = posix::fileError(
+            "write", path,
+            fillArguments(coreText("SourceSave", "the text would be larger than a key table "
+                                                 "source may be (%1 MiB)"),
+                          {coreNumber(maxSourceSize >> 20)}));
         return WriteStatus::Failed;
     }
     return writeFileBytes(path, bytes, error, written, options);

@@ -1,5 +1,7 @@
 #include "document/SourceScanner.h"
 
+#include "document/CoreText.h"
+
 namespace tavrix {
 namespace {
 
@@ -115,14 +117,18 @@ int readBinaryNumber(std::string_view line, int& pos, std::uint32_t& value) {
 
 std::string sourceMessageText(std::string_view kind, std::string_view message, int lineNumber,
                               std::string_view lineText, int column) {
-    std::string text;
-    text.reserve(kind.size() + message.size() + lineText.size() + 32);
-    text.append(kind).append(": ").append(message);
+    // The kind stays as the reader names it in data (the tool's JSON); the
+    // user reads it in the catalogue's words.
+    std::string shownKind(kind);
+    if (kind == "ERROR")
+        shownKind = coreText("SourceScanner", "ERROR");
+    else if (kind == "WARNING")
+        shownKind = coreText("SourceScanner", "WARNING");
     if (lineNumber <= 0)
-        return text;
-    text.append(" at ").append(std::to_string(lineNumber)).append(":");
-    text.append(std::to_string(column)).append(" [").append(lineText).append("]");
-    return text;
+        return fillArguments(coreText("SourceScanner", "%1: %2"), {shownKind, message});
+    return fillArguments(
+        coreText("SourceScanner", "%1: %2 at %3:%4 [%5]"),
+        {shownKind, message, std::to_string(lineNumber), std::to_string(column), lineText});
 }
 
 void reportSourceMessage(Reporter& reporter, std::string_view kind, std::string_view message,

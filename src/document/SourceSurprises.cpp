@@ -1,12 +1,21 @@
 #include "document/SourceSurprises.h"
 
+#include "document/CoreText.h"
 #include "document/TableSource.h"
 
 namespace tavrix {
 namespace {
 
-std::string numbersText(int count) {
-    return std::to_string(count) + (count == 1 ? " number" : " numbers");
+// "line 12 holds 7 numbers where lines 11 and 13 hold 8": the lines by their
+// numbers as an editor shows them, the counts as the locale writes them.
+std::string unevenLineText(const DataLine& line, const DataLine& before, const DataLine& after) {
+    const std::string pattern =
+        line.numbers == 1
+            ? coreText("SourceSurprises", "line %1 holds 1 number where lines %2 and %3 hold %4")
+            : coreText("SourceSurprises", "line %1 holds %Ln numbers where lines %2 and %3 hold %4",
+                       nullptr, line.numbers);
+    return fillArguments(pattern, {std::to_string(line.line), std::to_string(before.line),
+                                   std::to_string(after.line), coreNumber(before.numbers)});
 }
 
 // A line whose count differs from the lines right above and below it, when
@@ -27,11 +36,8 @@ void findUnevenLines(const std::vector<DataLine>& dataLines, const std::vector<s
         // Only what lies within the table moves its keys.
         if (line.offset >= tableLength)
             break;
-        found.push_back(
-            {"line " + std::to_string(line.line) + " holds " + numbersText(line.numbers) +
-                 " where lines " + std::to_string(before.line) + " and " +
-                 std::to_string(after.line) + " hold " + std::to_string(before.numbers),
-             line.line, line.column, lines[static_cast<std::size_t>(line.line) - 1], line.offset});
+        found.push_back({unevenLineText(line, before, after), line.line, line.column,
+                         lines[static_cast<std::size_t>(line.line) - 1], line.offset});
     }
 }
 
@@ -46,9 +52,10 @@ std::vector<SourceSurprise> findSourceSurprises(const std::vector<std::string>& 
     for (const DataLine& line : dataLines)
         held += static_cast<long long>(line.numbers) * line.size;
     if (held < tableLength)
-        found.push_back({"the file holds " + std::to_string(held) + " of " +
-                             std::to_string(tableLength) +
-                             " bytes; the rest reads as empty and a save appends it",
+        found.push_back({fillArguments(coreText("SourceSurprises",
+                                                "the file holds %1 of %2 bytes; the rest reads "
+                                                "as empty and a save appends it"),
+                                       {coreNumber(held), coreNumber(tableLength)}),
                          0,
                          0,
                          {},

@@ -1,5 +1,6 @@
 #include "document/TableDocument.h"
 
+#include "document/CoreText.h"
 #include "document/SourceScanner.h"
 
 #include "document/HeaderBlock.h"
@@ -142,8 +143,9 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     // A NUL byte is kept and written back, but text around it may read
     // otherwise than it looks in an editor that hides it.
     if (nul)
-        reportSourceMessage(m_reporter, "WARNING", "NUL byte in the text, kept as it is", nul->line,
-                            nul->lineText, nul->column);
+        reportSourceMessage(m_reporter, "WARNING",
+                            coreText("TableDocument", "NUL byte in the text, kept as it is"),
+                            nul->line, nul->lineText, nul->column);
     // A fresh, zero image: bytes that a short file does not cover must not
     // show the keys of the table open before.
     KeyTable table;
@@ -177,7 +179,7 @@ WriteStatus TableDocument::save(std::string& error, const WriteOptions& options)
 WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
                                   const WriteOptions& options) {
     if (!loaded()) {
-        error = "No table is loaded";
+        error = coreText("TableDocument", "No table is loaded");
         return WriteStatus::Failed;
     }
     // A save writes the keys as the positions hold them.

@@ -1,5 +1,6 @@
 #include "document/TableSource.h"
 
+#include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "document/SourceScanner.h"
 
@@ -179,7 +180,8 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
         return scanOk;
     const int size = readDataSize(line, pos);
     if (size == 0) {
-        reportSourceMessage(reporter, "ERROR", "unknown Size", lineNumber, line, pos);
+        reportSourceMessage(reporter, "ERROR", coreText("TableSource", "unknown Size"), lineNumber,
+                            line, pos);
         return scanUnknownSize;
     }
     replaced = false;
@@ -194,7 +196,8 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
         std::uint32_t value;
         if (readNumber(line, pos, notation, value) != 0) {
             const int column = finishLine(line, pos);
-            reportSourceMessage(reporter, "ERROR", "wrong number", lineNumber, line, column);
+            reportSourceMessage(reporter, "ERROR", coreText("TableSource", "wrong number"),
+                                lineNumber, line, column);
             return scanWrongNumber;
         }
         if (notation == Notation::Dollar)
@@ -212,8 +215,8 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
         if (dataLines)
             ++dataLines->back().numbers;
         if (offset > table.length && !overflow) {
-            const std::string message =
-                "more than " + std::to_string(table.length) + " bytes in table";
+            const std::string message = fillArguments(
+                coreText("TableSource", "more than %1 bytes in table"), {coreNumber(table.length)});
             reportSourceMessage(reporter, "WARNING", message, lineNumber, line, pos);
             overflow = true;
         }
@@ -229,7 +232,8 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
 void SourceScan::storeNumber(std::uint32_t value, int size, std::string_view line, int lineNumber,
                              int pos) {
     if (value > sizeLimits[size])
-        reportSourceMessage(reporter, "WARNING", "number too big", lineNumber, line, pos, offset);
+        reportSourceMessage(reporter, "WARNING", coreText("TableSource", "number too big"),
+                            lineNumber, line, pos, offset);
     for (int k = 0; k < size; ++k)
         if (offset + k < table.length)
             table.bytes[static_cast<std::size_t>(offset + k)] =

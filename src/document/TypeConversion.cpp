@@ -1,5 +1,7 @@
 #include "document/TypeConversion.h"
 
+#include "document/CoreText.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -198,7 +200,8 @@ bool convertTableType(KeyTable& table, Chip target, Reporter& reporter) {
         return false;
     const std::optional<Conversion> converted = Convert(table, target);
     if (!converted) {
-        reporter.showMessage("Conversion from non-8x8 table to Mirsk not possible");
+        reporter.showMessage(
+            coreText("TypeConversion", "Conversion from non-8x8 table to Mirsk not possible"));
         return false;
     }
     const bool combo = old.combo && old.chip != Chip::Mirsk && target != Chip::Mirsk;

@@ -1,7 +1,9 @@
 #include "layout/KeyLayout.h"
 
+#include "document/CoreText.h"
 #include "document/PosixFile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +45,10 @@ struct Place {
     int key = 0;
 
     [[noreturn]] void fail(const QString& message) const {
-        tavrix::fail(QStringLiteral("row %1, key %2: %3").arg(row).arg(key).arg(message));
+        tavrix::fail(QCoreApplication::translate("KeyLayout", "row %1, key %2: %3")
+                         .arg(row)
+                         .arg(key)
+                         .arg(message));
     }
 };
 
@@ -53,10 +58,12 @@ std::optional<double> number(const QJsonObject& properties, const char* name, co
     if (value.isUndefined())
         return std::nullopt;
     if (!value.isDouble())
-        place.fail(QStringLiteral("\"%1\" is not a number").arg(QLatin1String(name)));
+        place.fail(QCoreApplication::translate("KeyLayout", "\"%1\" is not a number")
+                       .arg(QLatin1String(name)));
     const double n = value.toDouble();
     if (!std::isfinite(n) || std::fabs(n) > maxLayoutMagnitude)
-        place.fail(QStringLiteral("\"%1\" is out of range").arg(QLatin1String(name)));
+        place.fail(QCoreApplication::translate("KeyLayout", "\"%1\" is out of range")
+                       .arg(QLatin1String(name)));
     return n;
 }
 
@@ -64,7 +71,8 @@ std::optional<double> number(const QJsonObject& properties, const char* name, co
 std::optional<double> size(const QJsonObject& properties, const char* name, const Place& place) {
     const std::optional<double> n = number(properties, name, place);
     if (n && *n < 0)
-        place.fail(QStringLiteral("\"%1\" is negative").arg(QLatin1String(name)));
+        place.fail(QCoreApplication::translate("KeyLayout", "\"%1\" is negative")
+                       .arg(QLatin1String(name)));
     if (n && *n == 0)
         return std::nullopt;
     return n;
@@ -76,7 +84,8 @@ void applyProperties(const QJsonObject& properties, bool rowStart, Cursor& curso
                          properties.contains(QLatin1String("rx")) ||
                          properties.contains(QLatin1String("ry"));
     if (rotates && !rowStart)
-        place.fail(QStringLiteral("a rotation (\"r\", \"rx\", \"ry\") may only start a row"));
+        place.fail(QCoreApplication::translate(
+            "KeyLayout", "a rotation (\"r\", \"rx\", \"ry\") may only start a row"));
 
     if (const auto r = number(properties, "r", place))
         cursor.rotation = *r;
@@ -113,7 +122,7 @@ void applyProperties(const QJsonObject& properties, bool rowStart, Cursor& curso
     const QJsonValue decal = properties.value(QLatin1String("d"));
     if (!decal.isUndefined()) {
         if (!decal.isBool())
-            place.fail(QStringLiteral("\"d\" is not true or false"));
+            place.fail(QCoreApplication::translate("KeyLayout", "\"d\" is not true or false"));
         cursor.decal = decal.toBool();
     }
 }
@@ -163,7 +172,8 @@ void readLegendPair(const QString& legend, const char* what, const char* shape, 
         return;
     const auto pair = readPair(legend, max);
     if (!pair)
-        place.fail(QStringLiteral("the %1 \"%2\" is not \"%3\" with two numbers from 0 to %4")
+        place.fail(QCoreApplication::translate(
+                       "KeyLayout", "the %1 \"%2\" is not \"%3\" with two numbers from 0 to %4")
                        .arg(QLatin1String(what), legend, QLatin1String(shape))
                        .arg(max));
     first = pair->first;
@@ -208,7 +218,8 @@ void readRow(const QJsonArray& row, int rowNumber, Cursor& cursor, KeyLayout& la
             LayoutKey key = placeKey(cursor);
             readLegends(item.toString(), key, place);
             if (!cursor.decal && layout.keys.size() >= maxLayoutKeys)
-                place.fail(QStringLiteral("more than %1 keys, too many for a keyboard")
+                place.fail(QCoreApplication::translate("KeyLayout",
+                                                       "more than %1 keys, too many for a keyboard")
                                .arg(maxLayoutKeys));
             if (!cursor.decal)
                 layout.keys.push_back(key);
@@ -222,7 +233,8 @@ void readRow(const QJsonArray& row, int rowNumber, Cursor& cursor, KeyLayout& la
         } else if (item.isObject()) {
             applyProperties(item.toObject(), i == 0, cursor, place);
         } else {
-            place.fail(QStringLiteral("neither a legend string nor a property object"));
+            place.fail(QCoreApplication::translate(
+                "KeyLayout", "neither a legend string nor a property object"));
         }
     }
     cursor.y += 1;
@@ -238,13 +250,15 @@ void readKeymap(const QJsonArray& keymap, KeyLayout& layout) {
             readRow(entry.toArray(), ++rowNumber, cursor, layout);
         } else if (entry.isObject()) {
             if (i != 0)
-                fail(QStringLiteral("row %1: the keyboard's metadata may only come first")
+                fail(QCoreApplication::translate(
+                         "KeyLayout", "row %1: the keyboard's metadata may only come first")
                          .arg(rowNumber + 1));
             const QJsonValue name = entry.toObject().value(QLatin1String("name"));
             if (name.isString())
                 layout.name = name.toString();
         } else {
-            fail(QStringLiteral("row %1: not an array of keys").arg(rowNumber + 1));
+            fail(QCoreApplication::translate("KeyLayout", "row %1: not an array of keys")
+                     .arg(rowNumber + 1));
         }
     }
 }
@@ -253,21 +267,26 @@ std::vector<QStringList> readLabels(const QJsonArray& labels) {
     std::vector<QStringList> groups;
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QJsonValue entry = labels[i];
-        const QString where = QStringLiteral("\"labels\" entry %1: ").arg(i + 1);
+        const QString where =
+            QCoreApplication::translate("KeyLayout", "\"labels\" entry %1: ").arg(i + 1);
         if (entry.isString()) {
-            groups.push_back({entry.toString(), QStringLiteral("Off"), QStringLiteral("On")});
+            groups.push_back({entry.toString(), QCoreApplication::translate("KeyLayout", "Off"),
+                              QCoreApplication::translate("KeyLayout", "On")});
         } else if (entry.isArray()) {
             QStringList names;
             for (const QJsonValue name : entry.toArray()) {
                 if (!name.isString())
-                    fail(where + QStringLiteral("a name is not a string"));
+                    fail(where +
+                         QCoreApplication::translate("KeyLayout", "a name is not a string"));
                 names.append(name.toString());
             }
             if (names.isEmpty())
-                fail(where + QStringLiteral("the list of names is empty"));
+                fail(where +
+                     QCoreApplication::translate("KeyLayout", "the list of names is empty"));
             groups.push_back(names);
         } else {
-            fail(where + QStringLiteral("neither a name nor a list of names"));
+            fail(where +
+                 QCoreApplication::translate("KeyLayout", "neither a name nor a list of names"));
         }
     }
     return groups;
@@ -276,16 +295,17 @@ std::vector<QStringList> readLabels(const QJsonArray& labels) {
 void readDefinition(const QJsonObject& definition, KeyLayout& layout) {
     const QJsonValue layouts = definition.value(QLatin1String("layouts"));
     if (!layouts.isObject())
-        fail(QStringLiteral("neither a layout (an array of rows) nor a definition with a "
-                            "\"layouts\" object"));
+        fail(QCoreApplication::translate("KeyLayout",
+                                         "neither a layout (an array of rows) nor a definition "
+                                         "with a \"layouts\" object"));
     const QJsonValue keymap = layouts.toObject().value(QLatin1String("keymap"));
     if (!keymap.isArray())
-        fail(QStringLiteral("\"layouts\" has no \"keymap\" array"));
+        fail(QCoreApplication::translate("KeyLayout", "\"layouts\" has no \"keymap\" array"));
     readKeymap(keymap.toArray(), layout);
     const QJsonValue labels = layouts.toObject().value(QLatin1String("labels"));
     if (!labels.isUndefined()) {
         if (!labels.isArray())
-            fail(QStringLiteral("\"labels\" is not an array"));
+            fail(QCoreApplication::translate("KeyLayout", "\"labels\" is not an array"));
         layout.groupLabels = readLabels(labels.toArray());
     }
     // The definition names the keyboard over what its keymap says.
@@ -381,14 +401,15 @@ QRectF KeyLayout::bounds(const std::vector<int>& chosen) const {
 
 std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error) {
     if (json.size() > maxLayoutFileSize) {
-        error = QStringLiteral("larger than %1 MiB, too large to be a keyboard layout")
+        error = QCoreApplication::translate("KeyLayout",
+                                            "larger than %1 MiB, too large to be a keyboard layout")
                     .arg(maxLayoutFileSize / (1024 * 1024));
         return std::nullopt;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("not JSON: %1 at byte %2")
+        error = QCoreApplication::translate("KeyLayout", "not JSON: %1 at byte %2")
                     .arg(parseError.errorString())
                     .arg(parseError.offset);
         return std::nullopt;
@@ -400,7 +421,8 @@ std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error) {
         else if (document.isObject())
             readDefinition(document.object(), layout);
         else
-            fail(QStringLiteral("neither a layout (an array of rows) nor a definition"));
+            fail(QCoreApplication::translate(
+                "KeyLayout", "neither a layout (an array of rows) nor a definition"));
     } catch (const LayoutError& e) {
         error = e.message;
         return std::nullopt;
@@ -411,7 +433,7 @@ std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error) {
 std::optional<KeyLayout> readKeyLayoutFile(const std::string& path, std::string& error) {
     std::string bytes;
     const auto tooLarge = [](std::optional<long long>) {
-        return std::string("is too large to be a keyboard layout");
+        return coreText("KeyLayout", "is too large to be a keyboard layout");
     };
     if (!posix::readRegularFile(path, maxLayoutFileSize, tooLarge, bytes, error))
         return std::nullopt;
@@ -436,14 +458,18 @@ std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix 
 std::string outsideMatrixWarning(const std::vector<const LayoutKey*>& outside, Matrix matrix) {
     if (outside.empty())
         return {};
-    const std::size_t n = outside.size();
-    std::string text = "WARNING: " + std::to_string(n) +
-                       (n == 1 ? " layout key lies" : " layout keys lie") + " outside the " +
-                       std::to_string(matrixRows(matrix)) + "x" +
-                       std::to_string(matrixColumns(matrix)) + " matrix:";
+    // The positions as a layout file's legends write them, "row,col".
+    std::string positions;
     for (const LayoutKey* key : outside)
-        text += " " + std::to_string(key->row) + "," + std::to_string(key->column);
-    return text;
+        positions += " " + std::to_string(key->row) + "," + std::to_string(key->column);
+    const std::string matrixName =
+        std::to_string(matrixRows(matrix)) + "x" + std::to_string(matrixColumns(matrix));
+    const int n = static_cast<int>(outside.size());
+    const std::string pattern =
+        n == 1 ? coreText("KeyLayout", "WARNING: 1 layout key lies outside the %1 matrix:%2")
+               : coreText("KeyLayout", "WARNING: %Ln layout keys lie outside the %1 matrix:%2",
+                          nullptr, n);
+    return fillArguments(pattern, {matrixName, positions});
 }
 
 } // namespace tavrix

@@ -1,5 +1,6 @@
 #include "tool/TableToolChips.h"
 
+#include "document/CoreText.h"
 #include "tool/TableToolCommon.h"
 
 #include <chrono>
@@ -46,7 +47,8 @@ void ChipResults::logRow(const ChipOutcome& outcome) {
 void ChipResults::printSummary() {
     progress.clear();
     // A watch ended before any chip came.
-    out << (total == 0 ? "no chip was programmed" : summaryLine(ok, total)) << std::endl;
+    out << (total == 0 ? coreText("TableTool", "no chip was programmed") : summaryLine(ok, total))
+        << std::endl;
 }
 
 int ChipResults::exitStatus() const {

@@ -1,5 +1,6 @@
 #include "tool/TableToolCommon.h"
 
+#include "document/CoreText.h"
 #include "document/FileWrite.h"
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
@@ -16,7 +17,7 @@ void printToolError(const std::string& text) {
 }
 
 void printToolWarning(const std::string& text) {
-    printToolError("warning: " + text);
+    printToolError(fillArguments(coreText("TableTool", "warning: %1"), {text}));
 }
 
 int openTable(const ToolOptions& options, TableDocument& document) {
@@ -39,8 +40,10 @@ int openTable(const ToolOptions& options, TableDocument& document) {
     case TableDocument::OpenResult::Cancelled:
         break;
     }
-    printToolError(options.file + " names no table type; give one with --chip C --matrix M "
-                                  "[--combo]");
+    printToolError(fillArguments(
+        coreText("TableTool",
+                 "%1 names no table type; give one with --chip C --matrix M [--combo]"),
+        {options.file}));
     return exitUsage;
 }
 
@@ -64,7 +67,8 @@ int saveTable(TableDocument& document, const std::optional<std::string>& path,
     if (status != WriteStatus::Written) {
         printToolError(error);
         if (status == WriteStatus::NoBackup)
-            std::cerr << "  hint: give --no-backup to write it all the same\n";
+            std::cerr << coreText("TableTool",
+                                  "  hint: give --no-backup to write it all the same\n");
         return exitUsage;
     }
     std::cout << tableDescription(document.table().tableType, document.fileName()) << '\n';

@@ -2,6 +2,7 @@
 // cannot hold is named on stderr, as the editor names it before it converts.
 
 #include "document/ConversionLosses.h"
+#include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "document/TypeConversion.h"
 #include "tool/TableToolCommands.h"
@@ -75,18 +76,23 @@ int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& cloc
     const TableType current = document.table().tableType;
     const Target target = targetOf(options, current);
     if (!target.type && target.chip == current.chip) {
-        printToolError("the table already is a " + std::string(chipNames[target.chip]) +
-                       " table; nothing converted, nothing written");
+        printToolError(fillArguments(
+            coreText("TableTool",
+                     "the table already is a %1 table; nothing converted, nothing written"),
+            {chipNames[target.chip]}));
         return exitOk;
     }
     if (target.type && *target.type == current) {
-        printToolError("the table already is of that type (" + tableTypeName(current) +
-                       "); nothing converted, nothing written");
+        printToolError(fillArguments(
+            coreText("TableTool",
+                     "the table already is of that type (%1); nothing converted, nothing written"),
+            {tableTypeName(current)}));
         return exitOk;
     }
     if (target.type) {
         if (std::string why = whyTypeIsRefused(*target.type); !why.empty()) {
-            printToolError("convert cannot make that table: " + why);
+            printToolError(fillArguments(
+                coreText("TableToolArgs", "convert cannot make that table: %1"), {why}));
             return exitUsage;
         }
     }
@@ -98,9 +104,10 @@ int runConvert(const ToolOptions& options, Reporter& reporter, const Clock& cloc
     // asked, and the old table would be gone with the file.
     if (!options.force && writesInPlace(options) &&
         losesSomething(document.table(), target, losses)) {
-        printToolError("nothing was written: converting " + options.file +
-                       " in place would lose what is named above; give -o OUT, or --force to "
-                       "overwrite it");
+        printToolError(fillArguments(
+            coreText("TableTool", "nothing was written: converting %1 in place would lose what is "
+                                  "named above; give -o OUT, or --force to overwrite it"),
+            {options.file}));
         return exitUsage;
     }
     const bool converted =

@@ -3,6 +3,7 @@
 
 #include "tool/TableToolDownload.h"
 
+#include "document/CoreText.h"
 #include "download/core/Download.h"
 #include "download/core/DownloadAll.h"
 #include "download/core/HeldDevices.h"
@@ -63,9 +64,13 @@ std::unique_ptr<HidController> chipBus(const ToolOptions& options, const VendorI
 bool printUnlisted(const HidController& hidCtl, std::uint16_t vendorId, std::ostream& out) {
     bool unopenable = false;
     for (const UnlistedChip& chip : unlistedChips(hidCtl, vendorId)) {
-        out << "not listed: " << identify(chip.vendorId, chip.productId, chip.path) << ": "
-            << (chip.reason.empty() ? "it has no feature report"
-                                    : "cannot be opened: " + chip.reason)
+        const std::string device = identify(chip.vendorId, chip.productId, chip.path);
+        out << (chip.reason.empty()
+                    ? fillArguments(
+                          coreText("TableTool", "not listed: %1: it has no feature report"),
+                          {device})
+                    : fillArguments(coreText("TableTool", "not listed: %1: cannot be opened: %2"),
+                                    {device, chip.reason}))
             << '\n';
         unopenable = unopenable || !chip.reason.empty();
     }
@@ -88,10 +93,11 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
     acquireChips(hidCtl, held);
     const HidDevicePtr chip = held.at(options.device);
     if (!chip) {
-        printToolError("no chip 'Tavrix " + std::to_string(options.device) + "' (" +
-                       std::to_string(held.count()) + " attached)");
+        printToolError(fillArguments(
+            coreText("TableTool", "no chip 'Tavrix %1' (%2 attached)"),
+            {std::to_string(options.device), coreNumber(static_cast<long long>(held.count()))}));
         if (printUnlisted(hidCtl, vendor.id, std::cerr))
-            std::cerr << "  hint: " << udevHint << '\n';
+            std::cerr << udevHintLine() << '\n';
         return exitUsage;
     }
     const ChipOutcome outcome = programChip(options.device, *chip, table.bytes, table.length);
@@ -102,7 +108,7 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
         for (const auto& report : static_cast<const VirtualChip&>(*chip).reports())
             std::cout << hexLine(report) << '\n';
     }
-    std::cout << (sent ? downloadCompleteText : downloadFailedText) << '\n';
+    std::cout << coreText("Download", sent ? downloadCompleteText : downloadFailedText) << '\n';
     if (!sent && !chip->lastError().empty())
         printToolError(chip->path() + ": " + chip->lastError());
     return sent && !results.logFailed() ? exitOk : exitReportFailed;
@@ -117,10 +123,11 @@ std::string absoluteName(const std::string& file) {
 }
 
 void printNoChip(const HidController& hidCtl, const VendorIdChoice& vendor) {
-    std::cerr << "no Tavrix chip attached (vendor " << hex4(vendor.id) << " from " << vendor.origin
-              << ")\n";
+    std::cerr << fillArguments(coreText("TableTool", "no Tavrix chip attached (vendor %1 from %2)"),
+                               {hex4(vendor.id), vendor.origin})
+              << '\n';
     if (printUnlisted(hidCtl, vendor.id, std::cerr))
-        std::cerr << "  hint: " << udevHint << '\n';
+        std::cerr << udevHintLine() << '\n';
 }
 
 // Every listed chip at once; a line for each as it finishes, then the count.
@@ -159,15 +166,17 @@ int runDevices(const ToolOptions& options, const VendorIdChoice& vendor) {
         std::cout << "Tavrix " << k << ": " << identify(*held.at(k)) << '\n';
     // The chips may well be there under another maker's ID.
     if (held.count() == 0)
-        std::cout << "no Tavrix chip attached (vendor " << hex4(vendor.id) << " from "
-                  << vendor.origin << ", products 0x0100 to 0x01ff)\n"
-                  << "  hint: to look for another vendor ID, give --vendor-id ID, set "
-                  << vendorIdVariable
-                  << ", choose Options, Chip Vendor ID... in the editor, or write "
-                     "'vendor-id = ID' in "
-                  << systemConfigPath() << '\n';
+        std::cout
+            << fillArguments(
+                   coreText(
+                       "TableTool",
+                       "no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)\n  "
+                       "hint: to look for another vendor ID, give --vendor-id ID, set %3, choose "
+                       "Options, Chip Vendor ID... in the editor, or write 'vendor-id = ID' in %4"),
+                   {hex4(vendor.id), vendor.origin, vendorIdVariable, systemConfigPath()})
+            << '\n';
     if (printUnlisted(*hidCtl, vendor.id, std::cout))
-        std::cout << "  hint: " << udevHint << '\n';
+        std::cout << udevHintLine() << '\n';
     return exitOk;
 }
 
@@ -212,8 +221,12 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
     return sendToChip(options, vendor, *hidCtl, table, results);
 }
 
+std::string udevHintLine() {
+    return fillArguments(coreText("TableTool", "  hint: %1"), {coreText("Download", udevHint)});
+}
+
 std::string deviceCommandsUsage() {
-    return R"(
+    return fillArguments(coreText("TableTool", R"(
 Device commands:
   devices [--dry-run] [--vendor-id ID]
                   list the chips the Download menu would list ('Tavrix N' with
@@ -251,10 +264,10 @@ Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
 written, the first of: --vendor-id ID; the environment variable
 TAVRIX_VENDOR_ID; the editor's Options, Chip Vendor ID...; a line
 'vendor-id = ID' in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
-the built-in )" +
-           vendorIdText(builtInVendorId()) + R"(.
+the built-in %1.
 A value that is no vendor ID is a usage error.
-)";
+)"),
+                         {vendorIdText(builtInVendorId())});
 }
 
 } // namespace tavrix

@@ -22,4 +22,8 @@ int runUdevRule(const ToolOptions& options, const VendorIdChoice& vendor);
 
 std::string deviceCommandsUsage();
 
+// "  hint: " and what to do about a chip that cannot be opened, for behind the
+// lines that name such chips.
+std::string udevHintLine();
+
 } // namespace tavrix

@@ -1,5 +1,6 @@
 // check, save and new: the File commands of the editor without the window.
 
+#include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "document/SaveBackups.h"
 #include "document/SourceFile.h"
@@ -37,8 +38,10 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
     // First, so that it shows when the torn file itself fails to read: that
     // is when the old text is wanted most.
     for (const LeftBackup& backup : findLeftBackups(options.file))
-        printToolWarning(options.file + ": an interrupted save left the old text in \"" +
-                         backup.path + "\"; move it over the file to restore it");
+        printToolWarning(
+            fillArguments(coreText("TableTool", "%1: an interrupted save left the old text in "
+                                                "\"%2\"; move it over the file to restore it"),
+                          {options.file, backup.path}));
     MessageLog log;
     TableDocument document(options.json ? static_cast<Reporter&>(log) : reporter, clock);
     if (const int status = openTable(options, document); status != exitOk) {
@@ -91,8 +94,10 @@ int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
         return exitUsage;
     std::error_code ignored;
     if (!options.force && std::filesystem::exists(*options.output, ignored)) {
-        printToolError("new: \"" + *options.output +
-                       "\" exists; give --force to replace it with an empty table");
+        printToolError(fillArguments(
+            coreText("TableTool",
+                     "new: \"%1\" exists; give --force to replace it with an empty table"),
+            {*options.output}));
         return exitUsage;
     }
     TableDocument document(reporter, clock);

@@ -1,5 +1,6 @@
 // find: the key positions that hold one key, named as dump names them.
 
+#include "document/CoreText.h"
 #include "document/KeyPosition.h"
 #include "document/TableKeys.h"
 #include "tool/TableToolCommands.h"
@@ -14,7 +15,7 @@ namespace {
 
 // "no key is named 'vol' (VolUp, VolDn?)": the keys the name is part of, a few.
 std::string unknownKeyText(const std::string& name) {
-    std::string text = "no key is named '" + name + "'";
+    const std::string text = fillArguments(coreText("TableTool", "no key is named '%1'"), {name});
     const std::vector<std::uint16_t> near = keysMatching(name);
     constexpr std::size_t shown = 8;
     if (near.empty() || near.size() > shown)
@@ -22,7 +23,7 @@ std::string unknownKeyText(const std::string& name) {
     std::string names;
     for (const std::uint16_t code : near)
         names.append(names.empty() ? "" : ", ").append(keyCaptionText(code));
-    return text + " (" + names + "?)";
+    return fillArguments(coreText("TableTool", "no key is named '%1' (%2?)"), {name, names});
 }
 
 } // namespace

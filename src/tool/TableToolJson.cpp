@@ -1,5 +1,6 @@
 #include "tool/TableToolJson.h"
 
+#include "document/CoreText.h"
 #include "document/KeyPosition.h"
 #include "tool/TableToolCommon.h"
 #include "tool/args/TableToolArgs.h"
@@ -169,7 +170,7 @@ std::string rejectedTableJson(const std::string& file, std::optional<TableType> 
 }
 
 std::string jsonOutputUsage() {
-    return R"(
+    return coreText("TableToolJson", R"(
 JSON output (check --json, dump --json):
   One object on a line of stdout; the reader's messages are in it, not on
   stderr. Exit statuses are those without --json; on status 2 (usage, a file
@@ -214,7 +215,7 @@ status 2 nothing is written to stdout.
              "b": {...}},        each null for no table
     "layout": {"a": "pad.json" or null, "b": null}
   }
-)";
+)");
 }
 
 } // namespace tavrix

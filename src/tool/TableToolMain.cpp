@@ -1,11 +1,13 @@
 // tavrix-table: the editor's file commands for batch work.
 
 #include "Version.h"
+#include "document/CoreText.h"
 #include "process/StandardDescriptors.h"
 #include "tool/TableToolCommands.h"
 #include "tool/TableToolCommon.h"
 #include "tool/TableToolDownload.h"
 #include "tool/TableToolJson.h"
+#include "tool/ToolApplication.h"
 #include "tool/ToolVendorId.h"
 #include "tool/args/TableToolArgs.h"
 
@@ -80,9 +82,22 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + 1, argv + argc);
         ToolOptions options;
         std::string error;
-        if (!parseToolArguments(args, options, error)) {
+        const bool parsed = parseToolArguments(args, options, error);
+        const bool runs = parsed && !options.help && !options.version;
+        // check --json and dump --json carry the core's messages in their
+        // JSON, which scripts read: those stay in English.
+        const bool messagesInJson =
+            runs && options.json &&
+            (options.command == ToolCommand::Check || options.command == ToolCommand::Dump);
+        const ToolApplication application(runs && options.command == ToolCommand::Render,
+                                          !messagesInJson);
+        if (!parsed) {
+            // Again, now that the catalogues are in: the refusal in the
+            // user's words.
+            error.clear();
+            parseToolArguments(args, options, error);
             printToolError(error);
-            std::cerr << "Try 'tavrix-table --help'.\n";
+            std::cerr << coreText("TableTool", "Try 'tavrix-table --help'.") << '\n';
             return exitUsage;
         }
         int status = exitOk;
@@ -94,7 +109,7 @@ int main(int argc, char** argv) {
             status = run(options);
         // A dump into a full disk is no success.
         if (!(std::cout << std::flush)) {
-            printToolError("cannot write to standard output");
+            printToolError(coreText("TableTool", "cannot write to standard output"));
             return exitUsage;
         }
         return status;

@@ -1,6 +1,7 @@
 // render: a table's key map as a PDF, SVG or PNG file, drawn as the editor's
 // File, Export Key Map draws it.
 
+#include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "keymap/KeyMapDrawing.h"
 #include "keymap/KeyMapExport.h"
@@ -9,50 +10,15 @@
 #include "tool/TableToolCommands.h"
 #include "tool/TableToolCommon.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace tavrix {
 namespace {
-
-// Qt's notes on a headless session (no runtime folder, no session bus) are
-// no business of a user who asked for a file; whether it was written is
-// told by the writing itself. What Qt holds critical is passed on.
-void reportQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        printToolError(message.toStdString());
-}
-
-// Painting text needs a QGuiApplication; the tool starts one for render alone,
-// on the offscreen platform unless the user chose one, so that it runs
-// without a display.
-class RenderApplication {
-public:
-    RenderApplication() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(reportQtMessage);
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    }
-    ~RenderApplication() {
-        m_app.reset();
-        qInstallMessageHandler(nullptr);
-    }
-    RenderApplication(const RenderApplication&) = delete;
-    RenderApplication& operator=(const RenderApplication&) = delete;
-
-private:
-    int m_argc = 1;
-    char m_name[13] = "tavrix-table";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
-};
 
 // The layout to draw: --layout as given, else the one the table's own
 // "; Layout:" line names, relative to the table's folder; none for the grid.
@@ -88,9 +54,10 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
         return status;
     const TableType type = document.table().tableType;
     if (options.level && !hasLevel(type, *options.level)) {
-        printToolError(tableDescription(type, document.fileName()) + " has no level " +
-                       std::to_string(*options.level) + " (levels 0 to " +
-                       std::to_string(levelCount(type) - 1) + ")");
+        printToolError(
+            fillArguments(coreText("TableTool", "%1 has no level %2 (levels 0 to %3)"),
+                          {tableDescription(type, document.fileName()),
+                           std::to_string(*options.level), std::to_string(levelCount(type) - 1)}));
         return exitUsage;
     }
     std::optional<KeyLayout> layout;
@@ -106,7 +73,6 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
             std::cerr << warning << '\n' << std::flush;
     }
 
-    const RenderApplication application;
     const KeyMapDrawing drawing(
         document.table(), document.fileName(), layout ? &*layout : nullptr,
         chosenOptions(options.layout ? std::vector<int>{} : document.layoutOptions(),
@@ -122,8 +88,10 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
     if (options.paper) {
         size.paper = paperNamed(QString::fromStdString(*options.paper));
         if (!size.paper) {
-            printToolError("no paper is named '" + *options.paper +
-                           "' (A4, Letter, Legal, A3, A5, B5, Tabloid...)");
+            printToolError(fillArguments(
+                coreText("TableTool",
+                         "no paper is named '%1' (A4, Letter, Legal, A3, A5, B5, Tabloid...)"),
+                {*options.paper}));
             return exitUsage;
         }
     }

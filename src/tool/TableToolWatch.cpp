@@ -2,10 +2,12 @@
 // hot-plug notice, the chips that are done and Ctrl+C, and programs each chip
 // as it arrives.
 
+#include "document/CoreText.h"
 #include "download/core/ChipWatch.h"
 #include "download/core/HeldDevices.h"
 #include "tool/TableToolChips.h"
 #include "tool/TableToolCommon.h"
+#include "tool/TableToolDownload.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -102,8 +104,9 @@ public:
             if (told.count(chip.path))
                 continue;
             progress.clear();
-            printToolError(chip.path + ": cannot be opened: " + chip.reason);
-            std::cerr << "  hint: " << udevHint << '\n';
+            printToolError(fillArguments(coreText("TableTool", "%1: cannot be opened: %2"),
+                                         {chip.path, chip.reason}));
+            std::cerr << udevHintLine() << '\n';
         }
         told = std::move(now);
     }
@@ -124,10 +127,18 @@ int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidControl
     std::size_t started = 0;
     bool stopping = false;
 
-    std::cerr << "tavrix-table: programming each Tavrix chip as it is plugged in";
-    if (options.count)
-        std::cerr << ", " << *options.count << (*options.count == 1 ? " chip" : " chips");
-    std::cerr << "; Ctrl+C ends" << std::endl;
+    if (!options.count)
+        std::cerr << coreText("TableTool", "tavrix-table: programming each Tavrix chip as it is "
+                                           "plugged in; Ctrl+C ends");
+    else if (*options.count == 1)
+        std::cerr << coreText("TableTool", "tavrix-table: programming each Tavrix chip as it is "
+                                           "plugged in, 1 chip; Ctrl+C ends");
+    else
+        std::cerr << coreText("TableTool",
+                              "tavrix-table: programming each Tavrix chip as it is plugged in, "
+                              "%Ln chips; Ctrl+C ends",
+                              nullptr, static_cast<int>(*options.count));
+    std::cerr << std::endl;
 
     // Chips attached before the watch began are programmed first.
     bus.refresh();
@@ -151,7 +162,8 @@ int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidControl
             timeout = rescanMs;
         const int ready = poll(fds, std::size(fds), timeout);
         if (ready < 0 && errno != EINTR) {
-            printToolError(std::string("cannot wait for chips: ") + std::strerror(errno));
+            printToolError(fillArguments(coreText("TableTool", "cannot wait for chips: %1"),
+                                         {std::strerror(errno)}));
             stopping = true;
         }
         if (readable(fds[0])) {
@@ -159,8 +171,8 @@ int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidControl
             stopping = true;
             if (watch.inProgress() > 0) {
                 progress.clear();
-                std::cerr << "tavrix-table: finishing the chips being programmed; Ctrl+C again "
-                             "ends at once"
+                std::cerr << coreText("TableTool", "tavrix-table: finishing the chips being "
+                                                   "programmed; Ctrl+C again ends at once")
                           << std::endl;
             }
         }

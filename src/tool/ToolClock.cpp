@@ -1,5 +1,7 @@
 #include "tool/ToolClock.h"
 
+#include "document/CoreText.h"
+
 #include <charconv>
 #include <cstring>
 #include <ctime>
@@ -16,8 +18,9 @@ bool ToolClock::init(const char* sourceDateEpoch, std::string& error) {
     std::tm utc{};
     const std::time_t when = static_cast<std::time_t>(seconds);
     if (failure != std::errc{} || stop != end || seconds < 0 || !gmtime_r(&when, &utc)) {
-        error =
-            "SOURCE_DATE_EPOCH is not a number of seconds: '" + std::string(sourceDateEpoch) + "'";
+        error = fillArguments(
+            coreText("TableTool", "SOURCE_DATE_EPOCH is not a number of seconds: '%1'"),
+            {sourceDateEpoch});
         return false;
     }
     fixed = DateTime{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,

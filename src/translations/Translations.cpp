@@ -1,5 +1,7 @@
 #include "translations/Translations.h"
 
+#include "document/CoreText.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -29,6 +31,21 @@ std::unique_ptr<QTranslator> loaded(const QLocale& locale, const QString& name,
     return nullptr;
 }
 
+// The core's texts come and go as UTF-8, as every core text does.
+std::string translatedCoreText(const char* context, const char* sourceText,
+                               const char* disambiguation, int n) {
+    return QCoreApplication::translate(context, sourceText, disambiguation, n).toStdString();
+}
+
+// The C locale writes plain digits, as the texts in English always had them;
+// Qt's own C locale of the system would group the thousands.
+std::string localeNumber(long long n) {
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(n).toStdString();
+}
+
 } // namespace
 
 Translations::Translations(const QLocale& locale) {
@@ -49,8 +66,13 @@ Translations::Translations(const QLocale& locale) {
 // A translator takes itself out of the application as it goes.
 Translations::~Translations() = default;
 
+void installCoreTextHooks() {
+    setCoreTextHooks(translatedCoreText, localeNumber);
+}
+
 void installTranslations() {
     static Translations forTheUser{QLocale()};
+    installCoreTextHooks();
 }
 
 } // namespace tavrix

@@ -33,8 +33,13 @@ private:
 // Where the program's own catalogues may be, first first.
 QStringList catalogueFolders();
 
-// The catalogues for the user's locale, for the rest of the process. Once,
-// before the first window or message.
+// The catalogues for the user's locale, for the rest of the process, and the
+// core's messages looked up in them with their counts written as QLocale()
+// writes them. Once, before the first window or message.
 void installTranslations();
+
+// Only the hooks, for the core's texts and numbers: what installTranslations
+// does besides loading the catalogues.
+void installCoreTextHooks();
 
 } // namespace tavrix

@@ -1,5 +1,7 @@
 #include "download/core/Download.h"
 
+#include "document/CoreText.h"
+
 namespace tavrix {
 
 ReportForm reportFormFor(int tableLength) {
@@ -47,7 +49,7 @@ bool downloadTable(HidDevice& device, const TableImage& image, int length, Repor
         BusyScope busy(cursor);
         sent = sendTable(device, image, length);
     }
-    reporter.showMessage(sent ? downloadCompleteText : downloadFailedText);
+    reporter.showMessage(coreText("Download", sent ? downloadCompleteText : downloadFailedText));
     return sent;
 }
 

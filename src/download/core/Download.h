@@ -4,6 +4,7 @@
 // feature report, from address 0 up, stopping at the first report that does
 // not go out. Nothing is read back.
 
+#include "document/CoreText.h"
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
 #include "download/BusyCursor.h"
@@ -17,8 +18,10 @@
 namespace tavrix {
 
 // The result of a download, bare: each front end sets it out as it shows it.
-inline constexpr const char* downloadCompleteText = "Download complete";
-inline constexpr const char* downloadFailedText = "Download failed";
+// Marked for the catalogue in context "Download", where each front end looks
+// them up.
+inline constexpr const char* downloadCompleteText = CORE_TEXT_NOOP("Download", "Download complete");
+inline constexpr const char* downloadFailedText = CORE_TEXT_NOOP("Download", "Download failed");
 
 // Tables up to this length go out with one-byte addresses.
 inline constexpr int shortFormMaxLength = 256;

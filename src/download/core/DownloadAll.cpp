@@ -1,5 +1,6 @@
 #include "download/core/DownloadAll.h"
 
+#include "document/CoreText.h"
 #include "download/core/Download.h"
 
 #include <mutex>
@@ -10,7 +11,8 @@ namespace tavrix {
 namespace {
 
 // A failure the system gave no words for: sendTable refused the length, or
-// the device stopped without saying why.
+// the device stopped without saying why. In English in the reason, which the
+// production log keeps.
 constexpr const char* notSentText = "the table did not go out";
 
 } // namespace
@@ -31,17 +33,27 @@ ChipOutcome programChip(std::size_t number, HidDevice& chip, const TableImage& i
 }
 
 std::string outcomeLine(const ChipOutcome& outcome) {
-    std::string line = "Tavrix " + std::to_string(outcome.number) + " (" + outcome.path + "): ";
+    // The chip is named as the Download menu names it; the reason stays as the
+    // production log keeps it, but for the one of our own words.
+    const std::string chip = std::to_string(outcome.number);
     if (outcome.sent)
-        return line + "ok in " + std::to_string(outcome.took.count()) + " ms";
-    return line + "failed: " + outcome.reason;
+        return fillArguments(coreText("DownloadAll", "Tavrix %1 (%2): ok in %3 ms"),
+                             {chip, outcome.path, coreNumber(outcome.took.count())});
+    const std::string reason = outcome.reason == notSentText
+                                   ? coreText("DownloadAll", "the table did not go out")
+                                   : outcome.reason;
+    return fillArguments(coreText("DownloadAll", "Tavrix %1 (%2): failed: %3"),
+                         {chip, outcome.path, reason});
 }
 
 std::string summaryLine(std::size_t sent, std::size_t total) {
-    std::string line = std::to_string(sent) + " of " + std::to_string(total) +
-                       (total == 1 ? " chip ok" : " chips ok");
+    const std::string ok = total == 1 ? coreText("DownloadAll", "%1 of 1 chip ok")
+                                      : coreText("DownloadAll", "%1 of %Ln chips ok", nullptr,
+                                                 static_cast<int>(total));
+    std::string line = fillArguments(ok, {coreNumber(static_cast<long long>(sent))});
     if (sent < total)
-        line += ", " + std::to_string(total - sent) + " failed";
+        line += fillArguments(coreText("DownloadAll", ", %1 failed"),
+                              {coreNumber(static_cast<long long>(total - sent))});
     return line;
 }
 

@@ -3,6 +3,7 @@
 // Which attached devices are Tavrix chips, and the chips the program holds:
 // position k in the list is the chip the user knows as 'Tavrix k'.
 
+#include "document/CoreText.h"
 #include "hid/HidController.h"
 
 #include <cstddef>
@@ -35,10 +36,10 @@ std::vector<UnlistedChip> unlistedChips(const HidController& controller,
                                         std::uint16_t chipVendorId);
 
 // What a user does about a chip that cannot be opened, in the words both
-// programs use.
+// programs use; in the catalogue in context "Download".
 inline constexpr const char* udevHint =
-    "a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it "
-    "(see README), then plug the chip in again";
+    CORE_TEXT_NOOP("Download", "a desktop user needs the udev rule 70-tavrix.rules to open the "
+                               "chip; install it (see README), then plug the chip in again");
 
 class HeldDevices {
 public:

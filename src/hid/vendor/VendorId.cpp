@@ -1,5 +1,7 @@
 #include "hid/vendor/VendorId.h"
 
+#include "document/CoreText.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +44,12 @@ VendorIdChoice fromValue(const VendorIdValue& value) {
 // whole it would only fill memory and hold up the program.
 constexpr std::size_t maxSystemFileSize = 64 * 1024;
 
+std::string tooLargeText() {
+    return fillArguments(
+        coreText("VendorId", "larger than %1 KiB, too large to be a settings file"),
+        {coreNumber(static_cast<long long>(maxSystemFileSize / 1024))});
+}
+
 // The file's text, read as it stands when it is opened: a FIFO or a device
 // put there would block the read or never end it. A missing file is empty,
 // and answers true.
@@ -50,22 +58,22 @@ bool readSystemFileText(const std::string& path, std::string& text, std::string&
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return true;
-        error = "cannot read " + path + ": " + std::strerror(errno);
+        error =
+            fillArguments(coreText("VendorId", "cannot read %1: %2"), {path, std::strerror(errno)});
         return false;
     }
     struct stat status {};
     const auto fail = [&](const std::string& why) {
-        error = "cannot read " + path + ": " + why;
+        error = fillArguments(coreText("VendorId", "cannot read %1: %2"), {path, why});
         ::close(fd);
         return false;
     };
     if (::fstat(fd, &status) != 0)
         return fail(std::strerror(errno));
     if (!S_ISREG(status.st_mode))
-        return fail("not a regular file");
+        return fail(coreText("VendorId", "not a regular file"));
     if (static_cast<unsigned long long>(status.st_size) > maxSystemFileSize)
-        return fail("larger than " + std::to_string(maxSystemFileSize / 1024) +
-                    " KiB, too large to be a settings file");
+        return fail(tooLargeText());
     // One byte beyond the limit tells a file that grew meanwhile.
     char buffer[4096];
     while (text.size() <= maxSystemFileSize) {
@@ -79,8 +87,7 @@ bool readSystemFileText(const std::string& path, std::string& text, std::string&
         text.append(buffer, static_cast<std::size_t>(n));
     }
     if (text.size() > maxSystemFileSize)
-        return fail("larger than " + std::to_string(maxSystemFileSize / 1024) +
-                    " KiB, too large to be a settings file");
+        return fail(tooLargeText());
     ::close(fd);
     return true;
 }
@@ -148,8 +155,11 @@ std::string vendorIdText(std::uint16_t id) {
 }
 
 std::string vendorIdRefusal(const std::string& origin, std::string_view text) {
-    return origin + ": '" + std::string(text) +
-           "' is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)";
+    return fillArguments(
+        coreText(
+            "VendorId",
+            "%1: '%2' is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)"),
+        {origin, text});
 }
 
 VendorIdChoice resolveVendorId(const VendorIdSources& sources) {
@@ -165,7 +175,7 @@ VendorIdChoice resolveVendorId(const VendorIdSources& sources) {
         if (value)
             return fromValue(*value);
     }
-    return {builtInVendorId(), "the built-in default", {}};
+    return {builtInVendorId(), coreText("VendorId", "the built-in default"), {}};
 }
 
 std::optional<VendorIdValue> environmentVendorId() {

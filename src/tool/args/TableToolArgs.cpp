@@ -1,5 +1,6 @@
 #include "tool/args/TableToolArgs.h"
 
+#include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "hid/vendor/VendorId.h"
 #include "keymap/KeyMapFormat.h"
@@ -346,7 +347,8 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         const bool optionLike = !optionsEnded && arg.starts_with('-');
         // To a command without options even "-" is one, not a FILE.
         if (optionLike && info.options == 0) {
-            error = command + " takes no options ('" + arg + "')";
+            error = fillArguments(coreText("TableToolArgs", "%1 takes no options ('%2')"),
+                                  {command, arg});
             return false;
         }
         if (!optionLike || arg == "-") {
@@ -364,98 +366,125 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         // "--combo=yes" is no way to write --combo.
         if (!option || (value && !option->takesValue) ||
             (!taken && !(refusedByName & bitOf(option->option)))) {
-            error = "unknown option '" + name + "'";
+            error = fillArguments(coreText("TableToolArgs", "unknown option '%1'"), {name});
             return false;
         }
         if (!taken && info.refusal == Refusal::AsTyped) {
-            error = "'" + arg + "' is not an option of " + command;
+            error = fillArguments(coreText("TableToolArgs", "'%1' is not an option of %2"),
+                                  {arg, command});
             return false;
         }
         if (option->takesValue && !value) {
             if (i + 1 >= args.size()) {
-                error = "option '" + name + "' needs a value";
+                error =
+                    fillArguments(coreText("TableToolArgs", "option '%1' needs a value"), {name});
                 return false;
             }
             value = args[++i];
         }
         if (option->takesValue && isOptionWord(*value)) {
-            error = "option '" + name + "' needs a value, not the option '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs", "option '%1' needs a value, not the option '%2'"),
+                {name, *value});
             return false;
         }
         // An option holds one value: a second would quietly replace the first.
         // --option chooses one group's option each time it is given.
         if (option->takesValue && raw.has(option->option) &&
             option->option != Option::LayoutOption) {
-            error = "option '" + name + "' given twice";
+            error = fillArguments(coreText("TableToolArgs", "option '%1' given twice"), {name});
             return false;
         }
         // An empty name is no file: new would take it for no table at all.
         if (taken && option->option == Option::Output && value->empty()) {
-            error = "-o needs a file name, not ''";
+            error = coreText("TableToolArgs", "-o needs a file name, not ''");
             return false;
         }
         if (taken && option->option == Option::Layout && value->empty()) {
-            error = "--layout needs a file name, not ''";
+            error = coreText("TableToolArgs", "--layout needs a file name, not ''");
             return false;
         }
         if (taken && option->option == Option::Width &&
             !parseBoundedNumber(*value, 1, maxImageSide, raw.width)) {
-            error = "--width needs a number of pixels from 1 to " + std::to_string(maxImageSide) +
-                    ", not '" + *value + "'";
+            error =
+                fillArguments(coreText("TableToolArgs",
+                                       "--width needs a number of pixels from 1 to %1, not '%2'"),
+                              {std::to_string(maxImageSide), *value});
             return false;
         }
         if (taken && option->option == Option::Dpi &&
             !parseBoundedNumber(*value, 10, 2400, raw.dpi)) {
-            error = "--dpi needs a number of pixels per inch from 10 to 2400, not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs",
+                         "--dpi needs a number of pixels per inch from 10 to 2400, not '%1'"),
+                {*value});
             return false;
         }
         if (taken && option->option == Option::Levels && *value != "all") {
-            error = "--levels takes 'all' (every level on each key), not '" + *value + "'";
+            error =
+                fillArguments(coreText("TableToolArgs",
+                                       "--levels takes 'all' (every level on each key), not '%1'"),
+                              {*value});
             return false;
         }
         if (taken && option->option == Option::LayoutOption &&
             !parseLayoutOption(*value, raw.layoutOptions)) {
-            error = "--option needs GROUP,OPTION such as 0,1, not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs", "--option needs GROUP,OPTION such as 0,1, not '%1'"),
+                {*value});
             return false;
         }
         if (taken && option->option == Option::Level && !parseLevelNumber(*value, raw.level)) {
-            error = "--level needs a level number 0, 1 or 2, not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs", "--level needs a level number 0, 1 or 2, not '%1'"),
+                {*value});
             return false;
         }
         if (option->option == Option::Device && !parseDeviceNumber(*value, raw.device)) {
-            error = "--device needs a chip number such as 0, not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs", "--device needs a chip number such as 0, not '%1'"),
+                {*value});
             return false;
         }
         if (option->option == Option::Chips &&
             (!parseDeviceNumber(*value, raw.chips) || raw.chips > maxVirtualChips)) {
-            error = "--chips needs a number of chips from 0 to " + std::to_string(maxVirtualChips) +
-                    ", not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs", "--chips needs a number of chips from 0 to %1, not '%2'"),
+                {std::to_string(maxVirtualChips), *value});
             return false;
         }
         if (option->option == Option::Count &&
             (!parseDeviceNumber(*value, raw.count) || raw.count == 0)) {
-            error = "--count needs a number of chips from 1 up, not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs", "--count needs a number of chips from 1 up, not '%1'"),
+                {*value});
             return false;
         }
         if (option->option == Option::Log && value->empty()) {
-            error = "--log needs a file name, not ''";
+            error = coreText("TableToolArgs", "--log needs a file name, not ''");
             return false;
         }
         if (option->option == Option::FailChip && !parseChipFailure(*value, raw.failChip)) {
-            error = "--fail-chip needs a chip and a report number as N:K, not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs",
+                         "--fail-chip needs a chip and a report number as N:K, not '%1'"),
+                {*value});
             return false;
         }
         if (option->option == Option::ReportMs && !parseReportMs(*value, raw.reportMs)) {
-            error = "--report-ms needs a number of milliseconds from 0 to " +
-                    std::to_string(maxReportMs) + ", not '" + *value + "'";
+            error = fillArguments(
+                coreText("TableToolArgs",
+                         "--report-ms needs a number of milliseconds from 0 to %1, not '%2'"),
+                {std::to_string(maxReportMs), *value});
             return false;
         }
         if (option->option == Option::VendorId) {
             const std::optional<std::uint16_t> id = parseVendorId(*value);
             if (!id) {
-                error = "--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or "
-                        "4660, not '" +
-                        *value + "'";
+                error = fillArguments(coreText("TableToolArgs",
+                                               "--vendor-id needs a USB vendor ID from 0 to 0xffff "
+                                               "such as 0x1234 or 4660, not '%1'"),
+                                      {*value});
                 return false;
             }
             raw.vendorId = *id;
@@ -477,7 +506,8 @@ bool resolveTargetType(const RawOptions& raw, ToolOptions& options, std::string&
     if (raw.has(Option::Matrix)) {
         const std::optional<Matrix> matrix = matrixByOptionName(raw.matrix);
         if (!matrix) {
-            error = "unknown matrix '" + raw.matrix + "' (" + joinNames(matrixOptionNames) + ")";
+            error = fillArguments(coreText("TableToolArgs", "unknown matrix '%1' (%2)"),
+                                  {raw.matrix, joinNames(matrixOptionNames)});
             return false;
         }
         options.targetMatrix = *matrix;
@@ -495,27 +525,33 @@ bool resolveType(const CommandInfo& info, const RawOptions& raw, ToolOptions& op
     const bool combo = raw.has(Option::Combo);
     if (!raw.has(Option::Chip) && !raw.has(Option::Matrix)) {
         if (combo)
-            error = "--combo needs --chip C --matrix M";
+            error = coreText("TableToolArgs", "--combo needs --chip C --matrix M");
         return !combo;
     }
     if (!raw.has(Option::Matrix)) {
-        error = "--chip " + raw.chip +
-                " is missing its --matrix M: a table's type is given as a chip and a matrix";
+        error =
+            fillArguments(coreText("TableToolArgs", "--chip %1 is missing its --matrix M: a "
+                                                    "table's type is given as a chip and a matrix"),
+                          {raw.chip});
         return false;
     }
     if (!raw.has(Option::Chip)) {
-        error = "--matrix " + raw.matrix +
-                " is missing its --chip C: a table's type is given as a chip and a matrix";
+        error =
+            fillArguments(coreText("TableToolArgs", "--matrix %1 is missing its --chip C: a "
+                                                    "table's type is given as a chip and a matrix"),
+                          {raw.matrix});
         return false;
     }
     const std::optional<Chip> chip = chipByOptionName(raw.chip);
     if (!chip) {
-        error = "unknown chip '" + raw.chip + "' (" + joinNames(chipOptionNames) + ")";
+        error = fillArguments(coreText("TableToolArgs", "unknown chip '%1' (%2)"),
+                              {raw.chip, joinNames(chipOptionNames)});
         return false;
     }
     const std::optional<Matrix> matrix = matrixByOptionName(raw.matrix);
     if (!matrix) {
-        error = "unknown matrix '" + raw.matrix + "' (" + joinNames(matrixOptionNames) + ")";
+        error = fillArguments(coreText("TableToolArgs", "unknown matrix '%1' (%2)"),
+                              {raw.matrix, joinNames(matrixOptionNames)});
         return false;
     }
     const TableType type{*chip, *matrix, combo};
@@ -534,14 +570,17 @@ std::string diffFilesRefusal(const RawOptions& raw) {
     if (raw.has(Option::Git))
         return count == 1 || count == 7
                    ? std::string()
-                   : "diff --git needs git's 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE "
-                     "NEW-HEX NEW-MODE) or 1 (PATH), not " +
-                         std::to_string(count);
+                   : fillArguments(
+                         coreText("TableToolArgs",
+                                  "diff --git needs git's 7 arguments (PATH OLD-FILE OLD-HEX "
+                                  "OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1"),
+                         {std::to_string(count)});
     if (count != 2)
-        return "diff needs two FILEs, not " + std::to_string(count);
+        return fillArguments(coreText("TableToolArgs", "diff needs two FILEs, not %1"),
+                             {std::to_string(count)});
     for (const std::string& file : raw.files)
         if (file.empty())
-            return "diff needs a FILE, not ''";
+            return coreText("TableToolArgs", "diff needs a FILE, not ''");
     return {};
 }
 
@@ -549,7 +588,8 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
     const std::string name(info.name);
     for (const OptionInfo& option : optionTable)
         if (raw.has(option.option) && !info.takes(option.option)) {
-            error = std::string(option.name) + " is not an option of " + name;
+            error = fillArguments(coreText("TableToolArgs", "%1 is not an option of %2"),
+                                  {option.name, name});
             return false;
         }
     // Not `error` itself: what the caller had in it is no refusal.
@@ -560,28 +600,32 @@ bool checkAgainstCommand(const CommandInfo& info, const RawOptions& raw, std::st
     if (info.command == ToolCommand::Diff)
         refusal = diffFilesRefusal(raw);
     else if (info.command == ToolCommand::Find && raw.files.size() < 2)
-        refusal = "find needs a FILE and a KEY";
+        refusal = coreText("TableToolArgs", "find needs a FILE and a KEY");
     else if (info.takesFile && raw.files.empty())
-        refusal = name + " needs a FILE";
+        refusal = fillArguments(coreText("TableToolArgs", "%1 needs a FILE"), {name});
     else if (!info.takesFile && !raw.files.empty())
-        refusal = name + " takes no FILE ('" + raw.files.front() + "')";
+        refusal = fillArguments(coreText("TableToolArgs", "%1 takes no FILE ('%2')"),
+                                {name, raw.files.front()});
     else if (files > 1)
-        refusal = "more than one FILE ('" + raw.files[0] + "', '" + raw.files[1] + "')";
+        refusal = fillArguments(coreText("TableToolArgs", "more than one FILE ('%1', '%2')"),
+                                {raw.files[0], raw.files[1]});
     else if (info.takesFile && raw.files.front().empty())
-        refusal = name + " needs a FILE, not ''";
+        refusal = fillArguments(coreText("TableToolArgs", "%1 needs a FILE, not ''"), {name});
     if (!refusal.empty()) {
         error = refusal;
         return false;
     }
     for (const OptionInfo& option : optionTable)
         if (info.needs(option.option) && !raw.has(option.option)) {
-            error = name + " needs " + std::string(option.needed);
+            error = fillArguments(coreText("TableToolArgs", "%1 needs %2"), {name, option.needed});
             return false;
         }
     // The name tells render what to write; a name that tells nothing would
     // have it guess.
     if (info.command == ToolCommand::Render && !keyMapFormatOf(raw.output)) {
-        error = "render writes a .pdf, .svg or .png file, not '" + raw.output + "'";
+        error = fillArguments(
+            coreText("TableToolArgs", "render writes a .pdf, .svg or .png file, not '%1'"),
+            {raw.output});
         return false;
     }
     return true;
@@ -595,23 +639,26 @@ bool checkDownloadModes(const RawOptions& raw, std::string& error) {
                                                    {Option::Watch, Option::Device}};
     for (const auto& [one, other] : exclusive)
         if (raw.has(one) && raw.has(other)) {
-            error = std::string(nameOf(one)) + " and " + std::string(nameOf(other)) +
-                    " exclude each other";
+            error = fillArguments(coreText("TableToolArgs", "%1 and %2 exclude each other"),
+                                  {nameOf(one), nameOf(other)});
             return false;
         }
     if (raw.has(Option::Count) && !raw.has(Option::Watch)) {
-        error = "--count needs --watch";
+        error = coreText("TableToolArgs", "--count needs --watch");
         return false;
     }
     for (const Option rehearsal : {Option::Chips, Option::ReportMs, Option::FailChip})
         if (raw.has(rehearsal) && !raw.has(Option::DryRun)) {
-            error = std::string(nameOf(rehearsal)) + " needs --dry-run";
+            error =
+                fillArguments(coreText("TableToolArgs", "%1 needs --dry-run"), {nameOf(rehearsal)});
             return false;
         }
     if (raw.has(Option::FailChip) &&
         raw.failChip.chip >= (raw.has(Option::Chips) ? raw.chips : 1)) {
-        error = "--fail-chip names chip " + std::to_string(raw.failChip.chip) +
-                ", and the dry run has " + std::to_string(raw.has(Option::Chips) ? raw.chips : 1);
+        error = fillArguments(
+            coreText("TableToolArgs", "--fail-chip names chip %1, and the dry run has %2"),
+            {std::to_string(raw.failChip.chip),
+             std::to_string(raw.has(Option::Chips) ? raw.chips : 1)});
         return false;
     }
     return true;
@@ -644,12 +691,13 @@ std::string whyTypeIsRefused(TableType type) {
         for (int m = 0; m < matrixCount; ++m)
             if (typeExists({type.chip, static_cast<Matrix>(m), false}))
                 matrices.append(matrices.empty() ? "" : ", ").append(matrixOptionNames[m]);
-        return chip + " has no " + std::string(matrixOptionNames[type.matrix]) + " table (it has " +
-               matrices + ")";
+        return fillArguments(coreText("TableToolArgs", "%1 has no %2 table (it has %3)"),
+                             {chip, matrixOptionNames[type.matrix], matrices});
     }
     if (type.combo && !comboAllowed(type))
-        return type.chip == Chip::Mirsk ? chip + " tables cannot be Combo"
-                                        : "20x12 tables cannot be Combo";
+        return type.chip == Chip::Mirsk
+                   ? fillArguments(coreText("TableToolArgs", "%1 tables cannot be Combo"), {chip})
+                   : coreText("TableToolArgs", "20x12 tables cannot be Combo");
     return {};
 }
 
@@ -675,7 +723,7 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
             ++i;
     }
     if (args.empty()) {
-        error = "no command given";
+        error = coreText("TableToolArgs", "no command given");
         return false;
     }
     const CommandInfo* info = nullptr;
@@ -683,7 +731,7 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         if (candidate.name == args[0])
             info = &candidate;
     if (!info) {
-        error = "unknown command '" + args[0] + "'";
+        error = fillArguments(coreText("TableToolArgs", "unknown command '%1'"), {args[0]});
         return false;
     }
     RawOptions raw;
@@ -703,18 +751,20 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     if (raw.has(Option::Target)) {
         options.target = chipByOptionName(raw.target);
         if (!options.target) {
-            error = "unknown chip '" + raw.target + "' (" + joinNames(chipOptionNames) + ")";
+            error = fillArguments(coreText("TableToolArgs", "unknown chip '%1' (%2)"),
+                                  {raw.target, joinNames(chipOptionNames)});
             return false;
         }
         if (options.targetMatrix) {
             const TableType type{*options.target, *options.targetMatrix, options.targetCombo};
             if (std::string why = whyTypeIsRefused(type); !why.empty()) {
-                error = "convert cannot make that table: " + why;
+                error = fillArguments(
+                    coreText("TableToolArgs", "convert cannot make that table: %1"), {why});
                 return false;
             }
         } else if (options.targetCombo && !comboAllowed({*options.target, Matrix::M8x8})) {
-            error = "convert cannot make that table: " +
-                    whyTypeIsRefused({*options.target, Matrix::M8x8, true});
+            error = fillArguments(coreText("TableToolArgs", "convert cannot make that table: %1"),
+                                  {whyTypeIsRefused({*options.target, Matrix::M8x8, true})});
             return false;
         }
     }
@@ -748,12 +798,14 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         const char* refusal;
     } exclusive[] = {
         {Option::Level, Option::Levels,
-         "--level draws one level and --levels all every level on each key; give one"},
-        {Option::Width, Option::Dpi, "--width and --dpi both set the image's size; give one"},
+         CORE_TEXT_NOOP("TableToolArgs", "--level draws one level and --levels all every "
+                                         "level on each key; give one")},
+        {Option::Width, Option::Dpi,
+         CORE_TEXT_NOOP("TableToolArgs", "--width and --dpi both set the image's size; give one")},
     };
     for (const auto& pair : exclusive)
         if (raw.has(pair.first) && raw.has(pair.second)) {
-            error = pair.refusal;
+            error = coreText("TableToolArgs", pair.refusal);
             return false;
         }
     if (raw.has(Option::Width))
@@ -771,7 +823,7 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
 }
 
 std::string toolUsage() {
-    return R"(Usage: tavrix-table COMMAND [OPTIONS]
+    return coreText("TableToolArgs", R"(Usage: tavrix-table COMMAND [OPTIONS]
 
 Commands:
   check FILE [--json]
@@ -874,7 +926,7 @@ file that cannot be read or written (find: also a rejected file, a KEY that
 names no key).
 diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
 cannot be read or that the reader rejects.
-)";
+)");
 }
 
 } // namespace tavrix

@@ -1,5 +1,7 @@
 #include "tool/log/ChipLog.h"
 
+#include "document/CoreText.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -27,14 +29,15 @@ std::unique_ptr<ChipLog> ChipLog::open(const std::string& path, std::string& err
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
-        error = "cannot open the log \"" + path + "\": " + systemError(errno);
+        error = fillArguments(coreText("ChipLog", "cannot open the log \"%1\": %2"),
+                              {path, systemError(errno)});
         return nullptr;
     }
     struct stat status {};
     // Checked again on what was opened: the name may have been taken by
     // something else since the caller looked.
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = path + ": not a regular file";
+        error = fillArguments(coreText("ChipLog", "%1: not a regular file"), {path});
         ::close(fd);
         return nullptr;
     }
@@ -59,7 +62,8 @@ bool ChipLog::append(const ChipLogRow& row, std::string& error) {
 bool ChipLog::writeLine(const std::string& line, std::string& error) {
     struct stat before {};
     if (fstat(fd, &before) != 0) {
-        error = "cannot write to the log \"" + m_path + "\": " + systemError(errno);
+        error = fillArguments(coreText("ChipLog", "cannot write to the log \"%1\": %2"),
+                              {m_path, systemError(errno)});
         return false;
     }
     std::size_t written = 0;
@@ -82,7 +86,8 @@ bool ChipLog::writeLine(const std::string& line, std::string& error) {
     if (written > 0 && written < line.size()) {
         [[maybe_unused]] const int cut = ftruncate(fd, before.st_size);
     }
-    error = "cannot write to the log \"" + m_path + "\": " + systemError(failure);
+    error = fillArguments(coreText("ChipLog", "cannot write to the log \"%1\": %2"),
+                          {m_path, systemError(failure)});
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "tool/log/ProgressLine.h"
 
+#include "document/CoreText.h"
+
 #include <unistd.h>
 
 namespace tavrix {
@@ -30,8 +32,10 @@ void ProgressLine::clear() {
 
 std::string progressText(std::size_t chips, std::size_t sent, std::size_t total) {
     const std::size_t percent = total == 0 ? 100 : sent * 100 / total;
-    return "programming " + std::to_string(chips) + (chips == 1 ? " chip: " : " chips: ") +
-           std::to_string(percent) + " %";
+    const std::string pattern = chips == 1 ? coreText("ProgressLine", "programming 1 chip: %1 %")
+                                           : coreText("ProgressLine", "programming %Ln chips: %1 %",
+                                                      nullptr, static_cast<int>(chips));
+    return fillArguments(pattern, {coreNumber(static_cast<long long>(percent))});
 }
 
 } // namespace tavrix
