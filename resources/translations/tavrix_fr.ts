@@ -24,6 +24,21 @@
     </message>
 </context>
 <context>
+    <name>ChipLog</name>
+    <message>
+        <source>cannot open the log &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;ouvrir le journal «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot write to the log &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire dans le journal «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChipVendorDialog</name>
     <message>
         <source>There is none now: %1.</source>
@@ -35,11 +50,138 @@
     </message>
 </context>
 <context>
+    <name>ConversionLosses</name>
+    <message>
+        <source>%1 %2 tables</source>
+        <translation>les tables %1 %2</translation>
+    </message>
+    <message>
+        <source>The %1 level is dropped with 1 position in use: %2 have no %1 level.</source>
+        <translation>Le niveau %1 est supprimé avec 1 position utilisée&#xa0;: %2 n&apos;ont pas de niveau %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 level is dropped with %Ln positions in use: %2 have no %1 level.</source>
+        <translation>
+            <numerusform>Le niveau %1 est supprimé avec %Ln position utilisée&#xa0;: %2 n&apos;ont pas de niveau %1.</numerusform>
+            <numerusform>Le niveau %1 est supprimé avec %Ln positions utilisées&#xa0;: %2 n&apos;ont pas de niveau %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions keep only their first key.</source>
+        <translation>
+            <numerusform>%Ln autre position ne garde que sa première touche.</numerusform>
+            <numerusform>%Ln autres positions ne gardent que leur première touche.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions that call a macro become empty.</source>
+        <translation>
+            <numerusform>%Ln autre position qui appelle une macro devient vide.</numerusform>
+            <numerusform>%Ln autres positions qui appellent une macro deviennent vides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions lose their keys.</source>
+        <translation>
+            <numerusform>%Ln autre position perd ses touches.</numerusform>
+            <numerusform>%Ln autres positions perdent leurs touches.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more positions hold other keys.</source>
+        <translation>
+            <numerusform>%Ln autre position contient d&apos;autres touches.</numerusform>
+            <numerusform>%Ln autres positions contiennent d&apos;autres touches.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 calls macro %2 and becomes empty.</source>
+        <translation>%1 appelle la macro %2 et devient vide.</translation>
+    </message>
+    <message>
+        <source>%1 loses its key.</source>
+        <translation>%1 perd sa touche.</translation>
+    </message>
+    <message>
+        <source>%1 holds other keys after the conversion.</source>
+        <translation>%1 contient d&apos;autres touches après la conversion.</translation>
+    </message>
+    <message>
+        <source>The matrix changes from %1 to %2.</source>
+        <translation>La matrice passe de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Combo is dropped: the converted table has no mouse buttons.</source>
+        <translation>Combo est supprimé&#xa0;: la table convertie n&apos;a pas de boutons de souris.</translation>
+    </message>
+    <message>
+        <source>Combo is dropped: %1 have no mouse buttons.</source>
+        <translation>Combo est supprimé&#xa0;: %1 n&apos;ont pas de boutons de souris.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more macros are dropped.</source>
+        <translation>
+            <numerusform>%Ln autre macro est supprimée.</numerusform>
+            <numerusform>%Ln autres macros sont supprimées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Macro %1 is dropped: %2 have no macros.</source>
+        <translation>La macro %1 est supprimée&#xa0;: %2 n&apos;ont pas de macros.</translation>
+    </message>
+    <message>
+        <source>Macro %1 is dropped: %2 hold macros 1 to %3 only.</source>
+        <translation>La macro %1 est supprimée&#xa0;: %2 ne contiennent que les macros 1 à %3.</translation>
+    </message>
+    <message>
+        <source>Macro %1 does not carry over as it stands.</source>
+        <translation>La macro %1 ne peut pas être reprise telle quelle.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentsFolder</name>
     <message>
         <source>Untitled%1.asm</source>
         <extracomment>The file name of a new table before its first save; keep the .asm</extracomment>
         <translation>SansTitre%1.asm</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Download complete</source>
+        <translation>Transfert terminé</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du transfert</translation>
+    </message>
+    <message>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
+        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce&#xa0;; installez-la (voir le README), puis rebranchez la puce</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadAll</name>
+    <message>
+        <source>Tavrix %1 (%2): ok in %3 ms</source>
+        <translation>Tavrix %1 (%2)&#xa0;: réussi en %3 ms</translation>
+    </message>
+    <message>
+        <source>the table did not go out</source>
+        <translation>la table n&apos;a pas été envoyée</translation>
+    </message>
+    <message>
+        <source>Tavrix %1 (%2): failed: %3</source>
+        <translation>Tavrix %1 (%2)&#xa0;: échec&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 of 1 chip ok</source>
+        <translation>Réussite&#xa0;: %1 puce sur 1</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, échec&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -72,6 +214,135 @@ Try &apos;tavrix-editor --help&apos;.
         <translation>tavrix-editor&#xa0;: %1
 Saisissez «&#xa0;tavrix-editor --help&#xa0;» pour plus d&apos;informations.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is not a key table source any more</source>
+        <translation>ce n&apos;est plus une source de table de touches</translation>
+    </message>
+    <message>
+        <source>it can only be written in place, and no backup copy of its old text can be made (%1)</source>
+        <translation>il ne peut être écrit que sur place, et aucune copie de sauvegarde de son ancien texte ne peut être faite (%1)</translation>
+    </message>
+    <message>
+        <source>; the old text is kept in &quot;%1&quot;</source>
+        <translation>&#xa0;; l&apos;ancien texte est conservé dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLayout</name>
+    <message>
+        <source>row %1, key %2: %3</source>
+        <translation>rangée %1, touche %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>«&#xa0;%1&#xa0;» est hors limites</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative</source>
+        <translation>«&#xa0;%1&#xa0;» est négatif</translation>
+    </message>
+    <message>
+        <source>a rotation (&quot;r&quot;, &quot;rx&quot;, &quot;ry&quot;) may only start a row</source>
+        <translation>une rotation («&#xa0;r&#xa0;», «&#xa0;rx&#xa0;», «&#xa0;ry&#xa0;») ne peut figurer qu&apos;en début de rangée</translation>
+    </message>
+    <message>
+        <source>&quot;d&quot; is not true or false</source>
+        <translation>«&#xa0;d&#xa0;» ne vaut ni true ni false</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not &quot;%3&quot; with two numbers from 0 to %4</source>
+        <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: la forme attendue est «&#xa0;%3&#xa0;», avec deux nombres de 0 à %4</translation>
+    </message>
+    <message>
+        <source>more than %1 keys, too many for a keyboard</source>
+        <translation>plus de %1 touches, trop pour un clavier</translation>
+    </message>
+    <message>
+        <source>neither a legend string nor a property object</source>
+        <translation>ni une chaîne de légende ni un objet de propriétés</translation>
+    </message>
+    <message>
+        <source>row %1: the keyboard&apos;s metadata may only come first</source>
+        <translation>rangée %1&#xa0;: les métadonnées du clavier ne peuvent venir qu&apos;en premier</translation>
+    </message>
+    <message>
+        <source>row %1: not an array of keys</source>
+        <translation>rangée %1&#xa0;: ce n&apos;est pas un tableau de touches</translation>
+    </message>
+    <message>
+        <source>&quot;labels&quot; entry %1: </source>
+        <translation>entrée %1 de «&#xa0;labels&#xa0;»&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>a name is not a string</source>
+        <translation>un nom n&apos;est pas une chaîne</translation>
+    </message>
+    <message>
+        <source>the list of names is empty</source>
+        <translation>la liste de noms est vide</translation>
+    </message>
+    <message>
+        <source>neither a name nor a list of names</source>
+        <translation>ni un nom ni une liste de noms</translation>
+    </message>
+    <message>
+        <source>neither a layout (an array of rows) nor a definition with a &quot;layouts&quot; object</source>
+        <translation>ni une disposition (un tableau de rangées) ni une définition avec un objet «&#xa0;layouts&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;layouts&quot; has no &quot;keymap&quot; array</source>
+        <translation>«&#xa0;layouts&#xa0;» n&apos;a pas de tableau «&#xa0;keymap&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;labels&quot; is not an array</source>
+        <translation>«&#xa0;labels&#xa0;» n&apos;est pas un tableau</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, too large to be a keyboard layout</source>
+        <translation>plus de %1 Mio, trop volumineux pour être une disposition de clavier</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>pas du JSON&#xa0;: %1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>neither a layout (an array of rows) nor a definition</source>
+        <translation>ni une disposition (un tableau de rangées) ni une définition</translation>
+    </message>
+    <message>
+        <source>is too large to be a keyboard layout</source>
+        <translation>trop volumineux pour être une disposition de clavier</translation>
+    </message>
+    <message>
+        <source>WARNING: 1 layout key lies outside the %1 matrix:%2</source>
+        <translation>AVERTISSEMENT&#xa0;: 1 touche de la disposition se trouve hors de la matrice %1&#xa0;:%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>WARNING: %Ln layout keys lie outside the %1 matrix:%2</source>
+        <translation>
+            <numerusform>AVERTISSEMENT&#xa0;: %Ln touche de la disposition se trouve hors de la matrice %1&#xa0;:%2</numerusform>
+            <numerusform>AVERTISSEMENT&#xa0;: %Ln touches de la disposition se trouvent hors de la matrice %1&#xa0;:%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -236,6 +507,28 @@ La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche 
     </message>
 </context>
 <context>
+    <name>PosixFile</name>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>programming 1 chip: %1 %</source>
+        <translation>programmation de 1 puce&#xa0;: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Chip Vendor ID</source>
@@ -328,6 +621,878 @@ Le réglage reste inchangé.</translation>
     <message>
         <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
         <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBackups</name>
+    <message>
+        <source>no folder for a backup</source>
+        <translation>aucun dossier pour une copie de sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFile</name>
+    <message>
+        <source>is too large to be a key table source</source>
+        <translation>trop volumineux pour être une source de table de touches</translation>
+    </message>
+    <message>
+        <source>is too large to be a key table source (%1 MiB)</source>
+        <translation>trop volumineux pour être une source de table de touches (%1 Mio)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceRecognition</name>
+    <message>
+        <source>no data lines found</source>
+        <translation>aucune ligne de données trouvée</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>données binaires</translation>
+    </message>
+    <message>
+        <source>not a key table source (%1)</source>
+        <translation>ce n&apos;est pas une source de table de touches (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSave</name>
+    <message>
+        <source>the text would be larger than a key table source may be (%1 MiB)</source>
+        <translation>le texte dépasserait la taille maximale d&apos;une source de table de touches (%1 Mio)</translation>
+    </message>
+</context>
+<context>
+    <name>SourceScanner</name>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3:%4 [%5]</source>
+        <translation>%1&#xa0;: %2 en %3:%4 [%5]</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSurprises</name>
+    <message>
+        <source>line %1 holds 1 number where lines %2 and %3 hold %4</source>
+        <translation>la ligne %1 contient 1 nombre alors que les lignes %2 et %3 en contiennent %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 holds %Ln numbers where lines %2 and %3 hold %4</source>
+        <translation>
+            <numerusform>la ligne %1 contient %Ln nombre alors que les lignes %2 et %3 en contiennent %4</numerusform>
+            <numerusform>la ligne %1 contient %Ln nombres alors que les lignes %2 et %3 en contiennent %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds %1 of %2 bytes; the rest reads as empty and a save appends it</source>
+        <translation>le fichier contient %1 octets sur %2&#xa0;; le reste est lu comme vide et un enregistrement l&apos;ajoute</translation>
+    </message>
+</context>
+<context>
+    <name>TableDocument</name>
+    <message>
+        <source>NUL byte in the text, kept as it is</source>
+        <translation>octet NUL dans le texte, conservé tel quel</translation>
+    </message>
+    <message>
+        <source>No table is loaded</source>
+        <translation>Aucune table n&apos;est chargée</translation>
+    </message>
+</context>
+<context>
+    <name>TableSource</name>
+    <message>
+        <source>unknown Size</source>
+        <translation>taille de données inconnue</translation>
+    </message>
+    <message>
+        <source>wrong number</source>
+        <translation>nombre incorrect</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes in table</source>
+        <translation>plus de %1 octets dans la table</translation>
+    </message>
+    <message>
+        <source>number too big</source>
+        <translation>nombre trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>TableTool</name>
+    <message>
+        <source>no chip was programmed</source>
+        <translation>aucune puce n&apos;a été programmée</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 names no table type; give one with --chip C --matrix M [--combo]</source>
+        <translation>%1 ne nomme aucun type de table&#xa0;; donnez-en un avec --chip C --matrix M [--combo]</translation>
+    </message>
+    <message>
+        <source>  hint: give --no-backup to write it all the same
+</source>
+        <translation>  conseil&#xa0;: donnez --no-backup pour l&apos;écrire malgré tout
+</translation>
+    </message>
+    <message>
+        <source>the table already is a %1 table; nothing converted, nothing written</source>
+        <translation>la table est déjà une table %1&#xa0;; rien n&apos;a été converti ni écrit</translation>
+    </message>
+    <message>
+        <source>the table already is of that type (%1); nothing converted, nothing written</source>
+        <translation>la table est déjà de ce type (%1)&#xa0;; rien n&apos;a été converti ni écrit</translation>
+    </message>
+    <message>
+        <source>nothing was written: converting %1 in place would lose what is named above; give -o OUT, or --force to overwrite it</source>
+        <translation>rien n&apos;a été écrit&#xa0;: convertir %1 sur place perdrait ce qui est nommé ci-dessus&#xa0;; donnez -o OUT, ou --force pour l&apos;écraser</translation>
+    </message>
+    <message>
+        <source>not listed: %1: it has no feature report</source>
+        <translation>non listé&#xa0;: %1&#xa0;: il n&apos;a pas de rapport de fonctionnalité (feature report)</translation>
+    </message>
+    <message>
+        <source>not listed: %1: cannot be opened: %2</source>
+        <translation>non listé&#xa0;: %1&#xa0;: ouverture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no chip &apos;Tavrix %1&apos; (%2 attached)</source>
+        <translation>pas de puce «&#xa0;Tavrix %1&#xa0;» (puces branchées&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>no Tavrix chip attached (vendor %1 from %2)</source>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)
+  hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write &apos;vendor-id = ID&apos; in %4</source>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2, produits 0x0100 à 0x01ff)
+  conseil&#xa0;: pour chercher un autre identifiant fabricant, donnez --vendor-id ID, définissez %3, choisissez Options, Identifiant fabricant des puces... dans l&apos;éditeur, ou écrivez «&#xa0;vendor-id = ID&#xa0;» dans %4</translation>
+    </message>
+    <message>
+        <source>  hint: %1</source>
+        <translation>  conseil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>
+Device commands:
+  devices [--dry-run] [--vendor-id ID]
+                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
+                  vendor ID, product ID and device path), and every device with
+                  a chip&apos;s IDs that could not be opened, with the reason;
+                  --dry-run lists one virtual chip instead
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  read FILE as check does and send the table as a save would
+                  write it to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
+                  to a virtual chip and prints every report as hex bytes;
+                  --all sends it to every chip at once and prints a line for
+                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
+                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
+                  --watch programs each chip as it is plugged in (once while
+                  it stays; a line each, numbered as they arrive) until
+                  --count N chips are done or Ctrl+C, then says how many took
+                  it; --log appends a CSV row per chip to LOG.csv (time, node,
+                  serial, table file, SHA-256 of the image, result, reason);
+                  --chips N lets the dry run have N virtual chips (0 to 128,
+                  default 1; a watch plugs them in one after the other),
+                  --report-ms T lets each take T ms a report (0 to 1000) as a
+                  chip on the wire does, --fail-chip N:K lets virtual chip N
+                  refuse its report K (from 0)
+  udev-rule [--vendor-id ID]
+                  print the udev rule that lets a desktop user open the chips:
+                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
+  chip; with --all or --watch, 1 when any chip failed or its log row failed,
+  2 when there was no chip.
+
+Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
+written, the first of: --vendor-id ID; the environment variable
+TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
+&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
+the built-in %1.
+A value that is no vendor ID is a usage error.
+</source>
+        <translation>
+Commandes de périphérique&#xa0;:
+  devices [--dry-run] [--vendor-id ID]
+                  liste les puces que listerait le menu Transfert (&apos;Tavrix N&apos;
+                  avec l&apos;identifiant fabricant, l&apos;identifiant produit et le
+                  chemin du périphérique), ainsi que chaque périphérique aux
+                  identifiants d&apos;une puce qui n&apos;a pas pu être ouvert, avec la
+                  raison&#xa0;; --dry-run liste une puce virtuelle à la place
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  lit FILE comme le fait check et envoie la table, telle
+                  qu&apos;un enregistrement l&apos;écrirait, à la puce &apos;Tavrix N&apos; (0 par
+                  défaut)&#xa0;; --dry-run l&apos;envoie à une puce virtuelle et affiche
+                  chaque rapport en octets hexadécimaux&#xa0;; --all l&apos;envoie à
+                  toutes les puces à la fois et affiche une ligne pour
+                  chacune dès qu&apos;elle a fini
+                  (&apos;Tavrix N (PATH)&#xa0;: réussi en T ms&apos; ou
+                  &apos;Tavrix N (PATH)&#xa0;: échec&#xa0;: REASON&apos;), puis combien l&apos;ont
+                  reçue&#xa0;; --watch programme chaque puce dès qu&apos;elle est
+                  branchée (une fois tant qu&apos;elle reste branchée&#xa0;; une ligne
+                  pour chacune, numérotée dans l&apos;ordre d&apos;arrivée) jusqu&apos;à ce
+                  que --count N puces soient faites ou Ctrl+C, puis indique
+                  combien l&apos;ont reçue&#xa0;; --log ajoute une ligne CSV par puce à
+                  LOG.csv (heure, nœud, numéro de série, fichier de table,
+                  SHA-256 de l&apos;image, résultat, raison)&#xa0;; --chips N donne N
+                  puces virtuelles à l&apos;essai à blanc (0 à 128, 1 par défaut&#xa0;;
+                  une surveillance les branche l&apos;une après l&apos;autre),
+                  --report-ms T fait mettre à chacune T ms pour chaque
+                  rapport (0 à 1000) comme le fait une vraie puce,
+                  --fail-chip N:K fait refuser à la puce virtuelle N son
+                  rapport K (à partir de 0)
+  udev-rule [--vendor-id ID]
+                  affiche la règle udev qui permet à un utilisateur de bureau
+                  d&apos;ouvrir les puces&#xa0;:
+                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  Code de sortie&#xa0;: 0 table envoyée, 1 un rapport a échoué, 2 une erreur
+  d&apos;utilisation ou de fichier, ou une puce inexistante&#xa0;; avec --all ou
+  --watch, 1 quand une puce ou sa ligne de journal a échoué, 2 quand il n&apos;y
+  avait aucune puce.
+
+Les puces sont les périphériques qui ont l&apos;identifiant fabricant USB en
+vigueur, écrit 0x1234 ou 4660, le premier parmi&#xa0;: --vendor-id ID&#xa0;; la
+variable d&apos;environnement TAVRIX_VENDOR_ID&#xa0;; Options, Identifiant fabricant
+des puces... dans l&apos;éditeur&#xa0;; une ligne &apos;vendor-id = ID&apos; dans
+/etc/tavrix/tavrix.conf (ou le fichier que nomme TAVRIX_CONFIG)&#xa0;; la valeur
+intégrée %1.
+Une valeur qui n&apos;est pas un identifiant fabricant est une erreur
+d&apos;utilisation.
+</translation>
+    </message>
+    <message>
+        <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
+        <translation>%1&#xa0;: un enregistrement interrompu a laissé l&apos;ancien texte dans «&#xa0;%2&#xa0;»&#xa0;; déplacez-le sur le fichier pour le restaurer</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with an empty table</source>
+        <translation>new&#xa0;: «&#xa0;%1&#xa0;» existe&#xa0;; donnez --force pour le remplacer par une table vide</translation>
+    </message>
+    <message>
+        <source>no key is named &apos;%1&apos;</source>
+        <translation>aucune touche ne s&apos;appelle «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no key is named &apos;%1&apos; (%2?)</source>
+        <translation>aucune touche ne s&apos;appelle «&#xa0;%1&#xa0;» (%2&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavrix-table --help&apos;.</source>
+        <translation>Saisissez «&#xa0;tavrix-table --help&#xa0;» pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>%1 has no level %2 (levels 0 to %3)</source>
+        <translation>%1 n&apos;a pas de niveau %2 (niveaux 0 à %3)</translation>
+    </message>
+    <message>
+        <source>no paper is named &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
+        <translation>aucun papier ne s&apos;appelle «&#xa0;%1&#xa0;» (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>tavrix-table: programming each Tavrix chip as it is plugged in; Ctrl+C ends</source>
+        <translation>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement&#xa0;; Ctrl+C pour terminer</translation>
+    </message>
+    <message>
+        <source>tavrix-table: programming each Tavrix chip as it is plugged in, 1 chip; Ctrl+C ends</source>
+        <translation>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, 1 puce&#xa0;; Ctrl+C pour terminer</translation>
+    </message>
+    <message>
+        <source>cannot wait for chips: %1</source>
+        <translation>impossible d&apos;attendre les puces&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>tavrix-table: finishing the chips being programmed; Ctrl+C again ends at once</source>
+        <translation>tavrix-table&#xa0;: fin de la programmation des puces en cours&#xa0;; un nouveau Ctrl+C termine immédiatement</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
+        <translation>SOURCE_DATE_EPOCH n&apos;est pas un nombre de secondes&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TableToolArgs</name>
+    <message>
+        <source>convert cannot make that table: %1</source>
+        <translation>convert ne peut pas produire cette table&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no options (&apos;%2&apos;)</source>
+        <translation>%1 n&apos;accepte aucune option («&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an option of %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une option de %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» attend une valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value, not the option &apos;%2&apos;</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» attend une valeur, et non l&apos;option «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>option «&#xa0;%1&#xa0;» donnée deux fois</translation>
+    </message>
+    <message>
+        <source>-o needs a file name, not &apos;&apos;</source>
+        <translation>-o attend un nom de fichier, et non une chaîne vide</translation>
+    </message>
+    <message>
+        <source>--layout needs a file name, not &apos;&apos;</source>
+        <translation>--layout attend un nom de fichier, et non une chaîne vide</translation>
+    </message>
+    <message>
+        <source>--width needs a number of pixels from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--width attend un nombre de pixels de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--dpi needs a number of pixels per inch from 10 to 2400, not &apos;%1&apos;</source>
+        <translation>--dpi attend un nombre de pixels par pouce de 10 à 2400, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--levels takes &apos;all&apos; (every level on each key), not &apos;%1&apos;</source>
+        <translation>--levels accepte «&#xa0;all&#xa0;» (tous les niveaux sur chaque touche), et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--option needs GROUP,OPTION such as 0,1, not &apos;%1&apos;</source>
+        <translation>--option attend GROUP,OPTION, par exemple 0,1, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--level needs a level number 0, 1 or 2, not &apos;%1&apos;</source>
+        <translation>--level attend un numéro de niveau 0, 1 ou 2, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--device needs a chip number such as 0, not &apos;%1&apos;</source>
+        <translation>--device attend un numéro de puce, par exemple 0, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--chips attend un nombre de puces de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--count needs a number of chips from 1 up, not &apos;%1&apos;</source>
+        <translation>--count attend un nombre de puces d&apos;au moins 1, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--log needs a file name, not &apos;&apos;</source>
+        <translation>--log attend un nom de fichier, et non une chaîne vide</translation>
+    </message>
+    <message>
+        <source>--fail-chip needs a chip and a report number as N:K, not &apos;%1&apos;</source>
+        <translation>--fail-chip attend une puce et un numéro de rapport sous la forme N:K, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not &apos;%1&apos;</source>
+        <translation>--vendor-id attend un identifiant fabricant USB de 0 à 0xffff, par exemple 0x1234 ou 4660, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown matrix &apos;%1&apos; (%2)</source>
+        <translation>matrice inconnue «&#xa0;%1&#xa0;» (%2)</translation>
+    </message>
+    <message>
+        <source>--combo needs --chip C --matrix M</source>
+        <translation>--combo nécessite --chip C --matrix M</translation>
+    </message>
+    <message>
+        <source>--chip %1 is missing its --matrix M: a table&apos;s type is given as a chip and a matrix</source>
+        <translation>il manque --matrix M à --chip %1&#xa0;: le type d&apos;une table se donne par une puce et une matrice</translation>
+    </message>
+    <message>
+        <source>--matrix %1 is missing its --chip C: a table&apos;s type is given as a chip and a matrix</source>
+        <translation>il manque --chip C à --matrix %1&#xa0;: le type d&apos;une table se donne par une puce et une matrice</translation>
+    </message>
+    <message>
+        <source>unknown chip &apos;%1&apos; (%2)</source>
+        <translation>puce inconnue «&#xa0;%1&#xa0;» (%2)</translation>
+    </message>
+    <message>
+        <source>diff --git needs git&apos;s 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
+        <translation>diff --git attend les 7 arguments de git (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) ou 1 (PATH), et non %1</translation>
+    </message>
+    <message>
+        <source>diff needs two FILEs, not %1</source>
+        <translation>diff attend deux FILE, et non %1</translation>
+    </message>
+    <message>
+        <source>diff needs a FILE, not &apos;&apos;</source>
+        <translation>diff attend un FILE, et non une chaîne vide</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2</source>
+        <translation>%1 n&apos;est pas une option de %2</translation>
+    </message>
+    <message>
+        <source>find needs a FILE and a KEY</source>
+        <translation>find attend un FILE et une KEY</translation>
+    </message>
+    <message>
+        <source>%1 needs a FILE</source>
+        <translation>%1 attend un FILE</translation>
+    </message>
+    <message>
+        <source>%1 takes no FILE (&apos;%2&apos;)</source>
+        <translation>%1 n&apos;accepte pas de FILE («&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>more than one FILE (&apos;%1&apos;, &apos;%2&apos;)</source>
+        <translation>plus d&apos;un FILE («&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1 needs a FILE, not &apos;&apos;</source>
+        <translation>%1 attend un FILE, et non une chaîne vide</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 nécessite %2</translation>
+    </message>
+    <message>
+        <source>render writes a .pdf, .svg or .png file, not &apos;%1&apos;</source>
+        <translation>render écrit un fichier .pdf, .svg ou .png, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 and %2 exclude each other</source>
+        <translation>%1 et %2 s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--count needs --watch</source>
+        <translation>--count nécessite --watch</translation>
+    </message>
+    <message>
+        <source>%1 needs --dry-run</source>
+        <translation>%1 nécessite --dry-run</translation>
+    </message>
+    <message>
+        <source>--fail-chip names chip %1, and the dry run has %2</source>
+        <translation>--fail-chip désigne la puce %1, et l&apos;essai à blanc en a %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 table (it has %3)</source>
+        <translation>%1 n&apos;a pas de table %2 (seulement %3)</translation>
+    </message>
+    <message>
+        <source>%1 tables cannot be Combo</source>
+        <translation>les tables %1 ne peuvent pas être Combo</translation>
+    </message>
+    <message>
+        <source>20x12 tables cannot be Combo</source>
+        <translation>les tables 20x12 ne peuvent pas être Combo</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--level draws one level and --levels all every level on each key; give one</source>
+        <translation>--level dessine un niveau et --levels all tous les niveaux sur chaque touche&#xa0;; donnez l&apos;une des deux</translation>
+    </message>
+    <message>
+        <source>--width and --dpi both set the image&apos;s size; give one</source>
+        <translation>--width et --dpi fixent tous deux la taille de l&apos;image&#xa0;; donnez l&apos;une des deux</translation>
+    </message>
+    <message>
+        <source>Usage: tavrix-table COMMAND [OPTIONS]
+
+Commands:
+  check FILE [--json]
+                  read FILE as the editor opens it; print its type, its length
+                  in bytes and what is in use, and what the reader found
+                  (errors and warnings on stderr)
+  save FILE [-o OUT] [--no-backup]
+                  open FILE and save it again, as the editor&apos;s File, Save does
+  new             write an empty table (needs --chip, --matrix and -o)
+  dump FILE [--all-macros] [--json]
+                  print every key position in use and, for Pentra and Quesk
+                  tables, the macros in use; a key position&apos;s or a macro&apos;s
+                  keys are separated by &apos; | &apos;, a two-line caption is joined
+                  with &apos;-&apos; (Num-Enter), a code without a caption is 0xNN
+  diff A B [--json]
+                  compare two tables by their keys: a line for each key
+                  position whose keys differ (FN1 row 2 col 1: A -&gt; L-Ctrl, as
+                  dump names and writes them; &apos;only in FILE&apos; where one type
+                  lacks the position), then each macro that differs
+                  (macro 4: A | B -&gt; A), then the type and the &apos;; Layout:&apos;
+                  line; nothing for two tables alike. Exit status as diff&apos;s:
+                  0 alike, 1 different, 2 trouble
+  diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+                  the same as git&apos;s external diff program (diff.NAME.command or
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;): a line
+                  &apos;diff a/PATH b/PATH&apos; first; /dev/null as a side means no
+                  table there (added or deleted), so every key in use on the
+                  other side is listed; &apos;diff --git PATH&apos; alone says the path is
+                  unmerged; exit status 0 whether alike or different, as git
+                  wants, and 2 for trouble, which stops git
+  find FILE KEY   print the key positions that hold KEY (alone, in a sequence
+                  or in the macro they call), one a line as dump names them;
+                  KEY is a caption (A, VolUp), another common name (Print
+                  Screen, Delete, Super) or a code (0x68); exit status 0 when
+                  a position holds it, 1 when none does
+  convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
+                  convert FILE to another table type, as Options, Change Table
+                  Type does: to chip C, with matrix M and Combo where given,
+                  else with the table&apos;s matrix (16x8 where C has none like it)
+                  and its Combo where C keeps it; what the new type cannot
+                  hold is named on stderr, and a conversion that loses keys,
+                  levels or macros does not overwrite FILE without -o OUT or
+                  --force
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
+         [--level N | --levels all] [--option GROUP,OPTION]...
+         [--width W | --dpi D] [--paper P]
+                  draw the key map of FILE as File, Export Key Map does: the
+                  keys where the layout puts them, else the grid of matrix
+                  positions; the format follows OUT&apos;s extension
+
+Options:
+  --chip C        chip: bevra, sylvo, pentra, quesk, mirsk
+  --matrix M      matrix: 8x8, 16x8, 20x12
+  --combo         a Combo table (mouse buttons assignable)
+  --to C          the chip that convert makes of the table
+  --list-all      let convert name every key position that loses something,
+                  where it otherwise counts the rest of a long run
+  -o OUT          write OUT instead of FILE (save, convert); the file new writes
+  --force         let new replace an existing OUT, and convert overwrite FILE
+                  with a conversion that loses something
+  --no-backup     let save, convert and new write a file that can only be
+                  written in place (a second hard link, an owner that cannot
+                  be kept, a folder that takes no new files) even when no
+                  backup copy of its old text can be made
+  --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
+                  render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
+                  line names, relative to the table&apos;s folder, else the grid
+  --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
+                  PDF has a page for every level, an SVG or PNG the first
+  --levels all    render draws every level on each key, on one page: Normal
+                  in the middle, FN1 and FN2 in corners, each in its colour
+  --option G,O    render draws option O of the layout&apos;s group G (from 0) in
+                  place of option 0; once for each group
+  --width W       render makes a PNG or SVG W pixels wide
+  --dpi D         render makes a PNG or SVG at D pixels per inch, a key being
+                  3/4 inch (96 without --width or --dpi)
+  --paper P       render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
+                  without it the paper of the locale: Letter where that is the
+                  custom, else A4
+  --all-macros    let dump list every macro, &apos;(unused)&apos; for one no key calls
+  --json          let check, dump and diff write one JSON object (see below)
+  --git           take git&apos;s arguments for an external diff program (diff
+                  only; the last option, since git&apos;s arguments follow it)
+  -h, --help      print this help
+  --version       print the program&apos;s version
+
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
+header names no type needs them. With convert, --matrix and --combo without
+--chip give the type the table is converted to; with diff, the type of both
+files.
+
+Environment:
+  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
+                     for files that come out the same on every run
+
+Exit status: 0 success (warnings allowed), 1 the file was rejected or the
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
+diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
+cannot be read or that the reader rejects.
+</source>
+        <translation>Utilisation&#xa0;: tavrix-table COMMAND [OPTIONS]
+
+Commandes&#xa0;:
+  check FILE [--json]
+                  lit FILE comme l&apos;éditeur l&apos;ouvre&#xa0;; affiche son type, sa
+                  longueur en octets et ce qui est utilisé, ainsi que ce que
+                  le lecteur a trouvé (erreurs et avertissements sur stderr)
+  save FILE [-o OUT] [--no-backup]
+                  ouvre FILE et l&apos;enregistre à nouveau, comme le fait
+                  Fichier, Enregistrer dans l&apos;éditeur
+  new             écrit une table vide (nécessite --chip, --matrix et -o)
+  dump FILE [--all-macros] [--json]
+                  affiche chaque position de touche utilisée et, pour les
+                  tables Pentra et Quesk, les macros utilisées&#xa0;; les touches
+                  d&apos;une position ou d&apos;une macro sont séparées par &apos; | &apos;, un
+                  intitulé sur deux lignes est joint par &apos;-&apos; (Num-Enter), un
+                  code sans intitulé s&apos;écrit 0xNN
+  diff A B [--json]
+                  compare deux tables par leurs touches&#xa0;: une ligne pour
+                  chaque position de touche dont les touches diffèrent
+                  (FN1 row 2 col 1: A -&gt; L-Ctrl, nommées et écrites comme
+                  dans dump&#xa0;; &apos;only in FILE&apos; quand un type n&apos;a pas la
+                  position), puis chaque macro qui diffère
+                  (macro 4: A | B -&gt; A), puis le type et la ligne
+                  &apos;; Layout:&apos;&#xa0;; rien pour deux tables identiques. Code de
+                  sortie comme celui de diff&#xa0;: 0 identiques, 1 différentes,
+                  2 problème
+  diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+                  fonctionne comme programme de diff externe de git
+                  (diff.NAME.command ou
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;)&#xa0;: d&apos;abord
+                  une ligne &apos;diff a/PATH b/PATH&apos;&#xa0;; /dev/null d&apos;un côté
+                  signifie qu&apos;il n&apos;y a pas de table (ajoutée ou supprimée),
+                  donc chaque touche utilisée de l&apos;autre côté est listée&#xa0;;
+                  &apos;diff --git PATH&apos; seul indique que le chemin n&apos;est pas
+                  fusionné&#xa0;; code de sortie 0 que les tables soient
+                  identiques ou différentes, comme git le veut, et 2 en cas
+                  de problème, ce qui arrête git
+  find FILE KEY   affiche les positions de touche qui contiennent KEY (seule,
+                  dans une séquence ou dans la macro qu&apos;elles appellent), une
+                  par ligne, nommées comme dans dump&#xa0;; KEY est un intitulé
+                  (A, VolUp), un autre nom courant (Print Screen, Delete,
+                  Super) ou un code (0x68)&#xa0;; code de sortie 0 quand une
+                  position la contient, 1 quand aucune ne la contient
+  convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
+                  convertit FILE vers un autre type de table, comme le fait
+                  Options, Changer le type de table&#xa0;: vers la puce C, avec la
+                  matrice M et Combo s&apos;ils sont donnés, sinon avec la matrice
+                  de la table (16x8 si C n&apos;en a pas de semblable) et son
+                  Combo si C le conserve&#xa0;; ce que le nouveau type ne peut pas
+                  contenir est indiqué sur stderr, et une conversion qui perd
+                  des touches, des niveaux ou des macros n&apos;écrase pas FILE
+                  sans -o OUT ou --force
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
+         [--level N | --levels all] [--option GROUP,OPTION]...
+         [--width W | --dpi D] [--paper P]
+                  dessine la carte des touches de FILE comme le fait
+                  Fichier, Exporter la carte des touches&#xa0;: les touches là où
+                  la disposition les place, sinon la grille des positions de
+                  la matrice&#xa0;; le format suit l&apos;extension de OUT
+
+Options&#xa0;:
+  --chip C        puce&#xa0;: bevra, sylvo, pentra, quesk, mirsk
+  --matrix M      matrice&#xa0;: 8x8, 16x8, 20x12
+  --combo         une table Combo (boutons de souris attribuables)
+  --to C          la puce pour laquelle convert produit la table
+  --list-all      fait nommer par convert chaque position de touche qui perd
+                  quelque chose, là où il compte sinon le reste d&apos;une longue
+                  série
+  -o OUT          écrit OUT au lieu de FILE (save, convert)&#xa0;; le fichier
+                  qu&apos;écrit new
+  --force         permet à new de remplacer un OUT existant, et à convert
+                  d&apos;écraser FILE par une conversion qui perd quelque chose
+  --no-backup     permet à save, convert et new d&apos;écrire un fichier qui ne
+                  peut être écrit que sur place (un second lien physique, un
+                  propriétaire qui ne peut être conservé, un dossier qui
+                  n&apos;accepte pas de nouveaux fichiers) même quand aucune copie
+                  de sauvegarde de son ancien texte ne peut être faite
+  --layout L      la disposition du clavier (un fichier JSON de Keyboard
+                  Layout Editor) que dessine render&#xa0;; sans elle, celle que
+                  nomme la ligne &apos;; Layout:&apos; de la table, relative au
+                  dossier de la table, sinon la grille
+  --level N       le niveau que dessine render&#xa0;: 0 Normal, 1 FN1, 2 FN2&#xa0;;
+                  sans elle, un PDF a une page par niveau, un SVG ou un PNG
+                  le premier
+  --levels all    render dessine tous les niveaux sur chaque touche, sur une
+                  seule page&#xa0;: Normal au milieu, FN1 et FN2 dans les coins,
+                  chacun dans sa couleur
+  --option G,O    render dessine l&apos;option O du groupe G de la disposition (à
+                  partir de 0) à la place de l&apos;option 0&#xa0;; une fois par groupe
+  --width W       render produit un PNG ou un SVG de W pixels de large
+  --dpi D         render produit un PNG ou un SVG à D pixels par pouce, une
+                  touche mesurant 3/4 de pouce (96 sans --width ni --dpi)
+  --paper P       render produit un PDF sur du papier P (A4, Letter, Legal,
+                  A3, A5...)&#xa0;; sans elle, le papier de la locale&#xa0;: Letter là
+                  où c&apos;est l&apos;usage, sinon A4
+  --all-macros    fait lister par dump toutes les macros, &apos;(unused)&apos; pour
+                  celles qu&apos;aucune touche n&apos;appelle
+  --json          fait écrire par check, dump et diff un seul objet JSON
+                  (voir ci-dessous)
+  --git           prend les arguments de git pour un programme de diff
+                  externe (diff uniquement&#xa0;; la dernière option, puisque les
+                  arguments de git la suivent)
+  -h, --help      affiche cette aide
+  --version       affiche la version du programme
+
+--chip et --matrix donnent ensemble le type d&apos;une table&#xa0;; l&apos;une sans l&apos;autre
+est refusée. Elles remplacent le type que nomme l&apos;en-tête du fichier, et un
+fichier dont l&apos;en-tête ne nomme aucun type en a besoin. Avec convert, --matrix
+et --combo sans --chip donnent le type vers lequel la table est convertie&#xa0;;
+avec diff, le type des deux fichiers.
+
+Environnement&#xa0;:
+  SOURCE_DATE_EPOCH  secondes depuis 1970 (UTC) à écrire comme dates de
+                     l&apos;en-tête, pour des fichiers identiques à chaque exécution
+
+Code de sortie&#xa0;: 0 succès (avertissements permis), 1 le fichier a été rejeté
+ou la conversion refusée (find&#xa0;: aucune position ne contient la touche), 2 une
+erreur d&apos;utilisation ou un fichier illisible ou impossible à écrire (find&#xa0;:
+aussi un fichier rejeté, une KEY qui ne désigne aucune touche).
+diff&#xa0;: 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
+d&apos;utilisation ou un fichier illisible ou que le lecteur rejette.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TableToolJson</name>
+    <message>
+        <source>
+JSON output (check --json, dump --json):
+  One object on a line of stdout; the reader&apos;s messages are in it, not on
+  stderr. Exit statuses are those without --json; on status 2 (usage, a file
+  that cannot be read, no table type) nothing is written to stdout.
+  {
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} or null,
+    &quot;length&quot;: 1920,              the table&apos;s length in bytes
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null for a chip without macros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; or &quot;warning&quot; (or &quot;info&quot; for a message
+                  about no line), &quot;text&quot;: &quot;unknown Size&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;the line as read&quot;}],
+                                 line and column count from 1 (null for a
+                                 message about no line)
+    dump only:
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row and column count from 0 as dump&apos;s text;
+                                 macro null where the position calls none;
+                                 caption null for a code with no caption
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; or &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
+                                 the macros in use, all with --all-macros
+  }
+  A file the reader rejects (status 1) gives file, type and messages only.
+  Strings are UTF-8; a byte of the file that is not UTF-8 is read as Latin-1.
+
+JSON output of diff --json A B: the readers&apos; messages stay on stderr; on
+status 2 nothing is written to stdout.
+  {
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          with --git &quot;a/PATH&quot; and &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  a side null where its type has no such
+                                 position (or there is no table)
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} or null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        each null for no table
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; or null, &quot;b&quot;: null}
+  }
+</source>
+        <translation>
+Sortie JSON (check --json, dump --json)&#xa0;:
+  Un objet sur une ligne de stdout&#xa0;; les messages du lecteur y figurent, et
+  non sur stderr. Les codes de sortie sont ceux sans --json&#xa0;; avec le code 2
+  (utilisation, fichier illisible, pas de type de table), rien n&apos;est écrit
+  sur stdout.
+  {
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} ou null,
+    &quot;length&quot;: 1920,              la longueur de la table en octets
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null pour une puce sans macros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; ou &quot;warning&quot; (ou &quot;info&quot; pour un message
+                  sans ligne), &quot;text&quot;: &quot;taille de données inconnue&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;la ligne telle que lue&quot;}],
+                                 line et column comptent à partir de 1 (null
+                                 pour un message sans ligne)
+    dump uniquement&#xa0;:
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row et column comptent à partir de 0 comme
+                                 dans le texte de dump&#xa0;; macro vaut null
+                                 quand la position n&apos;en appelle aucune&#xa0;;
+                                 caption vaut null pour un code sans
+                                 intitulé
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; ou &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
+                                 les macros utilisées, toutes avec
+                                 --all-macros
+  }
+  Un fichier que le lecteur rejette (code 1) ne donne que file, type et
+  messages. Les chaînes sont en UTF-8&#xa0;; un octet du fichier qui n&apos;est pas de
+  l&apos;UTF-8 est lu comme du Latin-1.
+
+Sortie JSON de diff --json A B&#xa0;: les messages des lecteurs restent sur
+stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
+  {
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          avec --git &quot;a/PATH&quot; et &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  un côté vaut null quand son type n&apos;a pas
+                                 cette position (ou qu&apos;il n&apos;y a pas de table)
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} ou null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        chacun vaut null s&apos;il n&apos;y a pas de table
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; ou null, &quot;b&quot;: null}
+  }
+</translation>
+    </message>
+</context>
+<context>
+    <name>TypeConversion</name>
+    <message>
+        <source>Conversion from non-8x8 table to Mirsk not possible</source>
+        <translation>Conversion d&apos;une table autre que 8x8 vers Mirsk impossible</translation>
+    </message>
+</context>
+<context>
+    <name>VendorId</name>
+    <message>
+        <source>larger than %1 KiB, too large to be a settings file</source>
+        <translation>plus de %1 Kio, trop volumineux pour être un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un identifiant fabricant USB (un nombre de 0 à 0xffff, par exemple 0x1234 ou 4660)</translation>
+    </message>
+    <message>
+        <source>the built-in default</source>
+        <translation>la valeur intégrée par défaut</translation>
     </message>
 </context>
 <context>
