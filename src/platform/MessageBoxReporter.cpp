@@ -36,15 +36,49 @@ Icon graver(Icon a, Icon b) {
     return weight(b) > weight(a) ? b : a;
 }
 
+// The length of the well-formed UTF-8 sequence at `at`, 0 for a byte that
+// starts none: a stray continuation byte, an overlong form, a surrogate, a
+// code point past U+10FFFF or a sequence cut short.
+std::size_t utf8SequenceLength(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
 } // namespace
 
 QString fromCoreText(const std::string& text) {
-    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString decoded = utf8(bytes);
-    if (!utf8.hasError())
-        return decoded;
-    return QString::fromLatin1(bytes);
+    // Decoded piece by piece: a translated message is UTF-8 while the line of
+    // a Latin-1 table it quotes is not, and each keeps its own letters.
+    QString decoded;
+    decoded.reserve(static_cast<qsizetype>(text.size()));
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = utf8SequenceLength(text, at);
+        if (length == 0) {
+            decoded += QChar(static_cast<unsigned char>(text[at]));
+            ++at;
+            continue;
+        }
+        decoded += QString::fromUtf8(text.data() + at, static_cast<qsizetype>(length));
+        at += length;
+    }
+    return decoded;
 }
 
 void MessageBoxReporter::showMessage(const std::string& text) {

@@ -80,8 +80,8 @@ private:
     std::vector<MessageByte> m_bytes;
 };
 
-// Core texts are 8-bit: UTF-8 when they are valid UTF-8 (file names, system
-// error texts), otherwise Latin-1 (lines of a table file).
+// Core texts are 8-bit: UTF-8 (messages, file names, system error texts),
+// with what is no UTF-8 in them read as Latin-1 (lines of a Latin-1 table).
 QString fromCoreText(const std::string& text);
 
 } // namespace tavrix::platform

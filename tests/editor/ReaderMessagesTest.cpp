@@ -128,5 +128,22 @@ TEST_F(EditorTest, AWarningOffersToGoToItsKey) {
     EXPECT_EQ(boxes.shown[1].kind, platform::ScriptedMessageBoxes::Kind::Information);
 }
 
+// A translated message is UTF-8, the Latin-1 table line it quotes is not:
+// each part keeps its own letters.
+TEST(CoreTextTest, UtfEightAndLatinOneKeepTheirLetters) {
+    const struct {
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {"Zeile 3: ung\xC3\xBCltige Zahl", QStringLiteral("Zeile 3: ungültige Zahl")},
+        {"ung\xC3\xBCltig: db 'gr\xFC\xDF'", QStringLiteral("ungültig: db 'grüß'")},
+        {"\xE2\x82\xAC \xE2\x82", QStringLiteral("€ \u00E2\u0082")}, // cut short
+        {"\xC0\xAF \xED\xA0\x80", QStringLiteral("\u00C0\u00AF \u00ED\u00A0\u0080")},
+        {"\xF0\x9F\x98\x80", QStringLiteral("\U0001F600")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::fromCoreText(c.bytes), c.shown) << c.bytes;
+}
+
 } // namespace
 } // namespace tavrix::test
