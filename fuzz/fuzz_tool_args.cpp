@@ -13,6 +13,7 @@
 #include "FuzzRequire.h"
 #include "hid/vendor/VendorId.h"
 #include "keymap/KeyMapFormat.h"
+#include "legends/LayoutName.h"
 #include "tool/args/TableToolArgs.h"
 
 #include <cstdint>
@@ -46,11 +47,11 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.device == b.device && a.dryRun == b.dryRun && a.force == b.force &&
            a.noBackup == b.noBackup && a.layout == b.layout && a.level == b.level &&
            a.allLevels == b.allLevels && a.layoutOptions == b.layoutOptions && a.width == b.width &&
-           a.dpi == b.dpi && a.paper == b.paper && a.json == b.json && a.allMacros == b.allMacros &&
-           a.vendorId == b.vendorId && a.allChips == b.allChips && a.chips == b.chips &&
-           a.reportMs == b.reportMs && a.watch == b.watch && a.count == b.count && a.log == b.log &&
-           a.diffArgs == b.diffArgs && a.git == b.git && a.key == b.key &&
-           a.failChip.has_value() == b.failChip.has_value() &&
+           a.dpi == b.dpi && a.paper == b.paper && a.legends == b.legends && a.json == b.json &&
+           a.allMacros == b.allMacros && a.vendorId == b.vendorId && a.allChips == b.allChips &&
+           a.chips == b.chips && a.reportMs == b.reportMs && a.watch == b.watch &&
+           a.count == b.count && a.log == b.log && a.diffArgs == b.diffArgs && a.git == b.git &&
+           a.key == b.key && a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
 }
@@ -61,25 +62,26 @@ constexpr std::string_view matrixOptionNames[] = {"8x8", "16x8", "20x12"};
 struct CommandRules {
     std::string_view name;
     bool takesFile, takesType, takesOutput, needsOutput, needsType, needsTarget, takesDevice,
-        takesForce, takesLayout, takesJson, takesAllMacros;
+        takesForce, takesLayout, takesJson, takesAllMacros, takesLegends;
 };
 
 // From the usage text and the tool's tests: which command takes a FILE, the
 // type options and -o; which needs -o, a type and --to; which takes --device
-// and --dry-run, --force, --layout and --level, --json, and --all-macros. In
-// the order of ToolCommand.
+// and --dry-run, --force, --layout and --level, --json, --all-macros, and
+// --legends. In the order of ToolCommand.
 constexpr CommandRules rulesOf[] = {
-    {"check", true, true, false, false, false, false, false, false, false, true, false},
-    {"save", true, true, true, false, false, false, false, false, false, false, false},
-    {"new", false, true, true, true, true, false, false, true, false, false, false},
-    {"dump", true, true, false, false, false, false, false, false, false, true, true},
-    {"diff", false, true, false, false, false, false, false, false, false, true, false},
-    {"find", true, true, false, false, false, false, false, false, false, false, false},
-    {"convert", true, true, true, false, false, true, false, true, false, false, false},
-    {"devices", false, false, false, false, false, false, false, false, false, false, false},
-    {"download", true, true, false, false, false, false, true, false, false, false, false},
-    {"render", true, true, true, true, false, false, false, false, true, false, false},
-    {"udev-rule", false, false, false, false, false, false, false, false, false, false, false},
+    {"check", true, true, false, false, false, false, false, false, false, true, false, false},
+    {"save", true, true, true, false, false, false, false, false, false, false, false, false},
+    {"new", false, true, true, true, true, false, false, true, false, false, false, false},
+    {"dump", true, true, false, false, false, false, false, false, false, true, true, true},
+    {"diff", false, true, false, false, false, false, false, false, false, true, false, true},
+    {"find", true, true, false, false, false, false, false, false, false, false, false, true},
+    {"convert", true, true, true, false, false, true, false, true, false, false, false, false},
+    {"devices", false, false, false, false, false, false, false, false, false, false, false, false},
+    {"download", true, true, false, false, false, false, true, false, false, false, false, false},
+    {"render", true, true, true, true, false, false, false, false, true, false, false, true},
+    {"udev-rule", false, false, false, false, false, false, false, false, false, false, false,
+     false},
 };
 
 // The commands that look at chips: those that take the chips' vendor ID,
@@ -95,9 +97,9 @@ bool takesDryRun(ToolCommand command) {
 
 // The options that take a value, as the usage text names them.
 constexpr std::string_view valueOptions[] = {
-    "--chip",      "--matrix", "-o",       "--to",        "--device", "--chips",
-    "--report-ms", "--count",  "--log",    "--fail-chip", "--layout", "--level",
-    "--vendor-id", "--levels", "--option", "--width",     "--dpi",    "--paper"};
+    "--chip",   "--matrix", "-o",          "--to",     "--device", "--chips",     "--report-ms",
+    "--count",  "--log",    "--fail-chip", "--layout", "--level",  "--vendor-id", "--levels",
+    "--option", "--width",  "--dpi",       "--paper",  "--legends"};
 constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",  "--watch",
                                             "--force", "--no-backup", "--json", "--all-macros",
                                             "--git",   "-h",          "--help", "--version"};
@@ -190,6 +192,8 @@ std::vector<std::string> writeArguments(const ToolOptions& options, bool joined)
         add("--dpi", std::to_string(*options.dpi));
     if (options.paper)
         add("--paper", *options.paper);
+    if (options.legends)
+        add("--legends", *options.legends);
     if (options.json)
         args.emplace_back("--json");
     if (options.allMacros)
@@ -278,12 +282,15 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
         REQUIRE(*options.level >= 0 && *options.level < maxLevels);
     REQUIRE(!options.json || rules.takesJson);
     REQUIRE(!options.allMacros || rules.takesAllMacros);
+    // A layout name reaches xkbcommon's rule names only as LAYOUT(VARIANT).
+    REQUIRE(!options.legends || (rules.takesLegends && parseLayoutName(*options.legends)));
     // render tells its format from the name of its output.
     if (options.command == ToolCommand::Render)
         REQUIRE(options.output && keyMapFormatOf(*options.output));
 
     // A value is never an option: "--log -h" and "--log=-h" are refused alike.
-    for (const std::optional<std::string>* value : {&options.output, &options.layout, &options.log})
+    for (const std::optional<std::string>* value :
+         {&options.output, &options.layout, &options.log, &options.legends})
         REQUIRE(!*value || !isOptionWord(**value));
 
     for (const bool joined : {false, true}) {

@@ -11,6 +11,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libhidapi-dev libudev-dev fonts-dejavu-core
+  libxkbcommon-dev libxkbregistry-dev xkb-data libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 test=false package=false check=false

@@ -596,6 +596,12 @@ The setting stays as it was.</source>
         <source>PNG Images (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The keys cannot take the legends of this layout: %1.<byte value="xd"/>
+<byte value="xd"/>
+They keep the names they have.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RehearsalOption</name>
@@ -1082,12 +1088,12 @@ Commands:
   save FILE [-o OUT] [--no-backup]
                   open FILE and save it again, as the editor&apos;s File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
-  dump FILE [--all-macros] [--json]
+  dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   print every key position in use and, for Pentra and Quesk
                   tables, the macros in use; a key position&apos;s or a macro&apos;s
                   keys are separated by &apos; | &apos;, a two-line caption is joined
                   with &apos;-&apos; (Num-Enter), a code without a caption is 0xNN
-  diff A B [--json]
+  diff A B [--json] [--legends LAYOUT]
                   compare two tables by their keys: a line for each key
                   position whose keys differ (FN1 row 2 col 1: A -&gt; L-Ctrl, as
                   dump names and writes them; &apos;only in FILE&apos; where one type
@@ -1103,7 +1109,8 @@ Commands:
                   other side is listed; &apos;diff --git PATH&apos; alone says the path is
                   unmerged; exit status 0 whether alike or different, as git
                   wants, and 2 for trouble, which stops git
-  find FILE KEY   print the key positions that hold KEY (alone, in a sequence
+  find FILE KEY [--legends LAYOUT]
+                  print the key positions that hold KEY (alone, in a sequence
                   or in the macro they call), one a line as dump names them;
                   KEY is a caption (A, VolUp), another common name (Print
                   Screen, Delete, Super) or a code (0x68); exit status 0 when
@@ -1118,7 +1125,7 @@ Commands:
                   --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
          [--level N | --levels all] [--option GROUP,OPTION]...
-         [--width W | --dpi D] [--paper P]
+         [--width W | --dpi D] [--paper P] [--legends LAYOUT]
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
                   positions; the format follows OUT&apos;s extension
@@ -1152,6 +1159,12 @@ Options:
   --paper P       render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
                   without it the paper of the locale: Letter where that is the
                   custom, else A4
+  --legends LAYOUT
+                  name the keys as keyboard layout LAYOUT prints them (dump,
+                  diff, find, render): an XKB layout such as de, fr or gb, a
+                  variant as de(nodeadkeys); a key that prints a character
+                  there takes it (&quot;Z&quot; for the US Y key with de), every other
+                  key keeps its US name, as it does without the option
   --all-macros    let dump list every macro, &apos;(unused)&apos; for one no key calls
   --json          let check, dump and diff write one JSON object (see below)
   --git           take git&apos;s arguments for an external diff program (diff
@@ -1204,7 +1217,9 @@ JSON output (check --json, dump --json):
                    &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
                                  row and column count from 0 as dump&apos;s text;
                                  macro null where the position calls none;
-                                 caption null for a code with no caption
+                                 caption null for a code with no caption;
+                                 with --legends a &quot;legend&quot; where the
+                                 layout prints one on the key (&quot;Z&quot;)
     &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; or &quot;stable&quot;,
                 &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
                                  the macros in use, all with --all-macros
@@ -1430,6 +1445,37 @@ Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..
     </message>
     <message>
         <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::KeyLegendsDialog</name>
+    <message>
+        <source>Key Legends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the keys as your keyboard prints them: the keys that print a character in the layout chosen show it, the others keep their US names. The table stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter the layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layouts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard layouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US names</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2048,6 +2094,14 @@ Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..
     </message>
     <message>
         <source>Show the editor&apos;s version and licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key &amp;Legends...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the keys as your keyboard layout prints them, or by their US names</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

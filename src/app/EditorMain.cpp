@@ -4,6 +4,7 @@
 
 #include "Version.h"
 #include "download/RehearsalOption.h"
+#include "editor/KeyLegendsSetting.h"
 #include "editor/MainWindow.h"
 #include "hid/vendor/setting/VendorSetting.h"
 #include "keys/MacroDialog.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     }
 
     tavrix::installMacroDialogs();
+    // The keys are named as the user's keyboard prints them from the start.
+    tavrix::applyKeyLegendsAtStart();
     tavrix::MainWindow window(tavrix::systemClock(), nullptr, std::move(chips));
     window.catchTerminationSignals();
     window.show();

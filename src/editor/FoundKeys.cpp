@@ -3,6 +3,7 @@
 #include "document/TableKeys.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/TableEditor.h"
+#include "keys/HostLegendsChange.h"
 #include "keys/KeyButton.h"
 #include "vocabulary/KeyCaption.h"
 
@@ -13,6 +14,13 @@
 #include <algorithm>
 
 namespace tavrix {
+namespace {
+
+QString titleOf(std::uint16_t code) {
+    return FoundKeys::tr("Found Keys: %1").arg(QString::fromStdString(keyCaptionText(code)));
+}
+
+} // namespace
 
 FoundKeys::FoundKeys(TableEditor& editor, QWidget* parent)
     : QDockWidget(tr("Found Keys"), parent), m_editor(editor) {
@@ -26,6 +34,13 @@ FoundKeys::FoundKeys(TableEditor& editor, QWidget* parent)
             [this](QListWidgetItem* item) { goTo(m_list->row(item)); });
     m_observer = m_editor.document().observe(
         [this](const std::vector<KeyPosition>&, bool) { refresh(); });
+    // The list and the title name the keys as the key buttons do.
+    connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, [this] {
+        if (!m_code)
+            return;
+        refresh();
+        setWindowTitle(titleOf(*m_code));
+    });
     hide();
 }
 
@@ -36,7 +51,7 @@ FoundKeys::~FoundKeys() {
 void FoundKeys::find(std::uint16_t code) {
     m_code = code;
     refresh();
-    setWindowTitle(tr("Found Keys: %1").arg(QString::fromStdString(keyCaptionText(code))));
+    setWindowTitle(titleOf(code));
     if (!isVisible())
         placeBesideWindow();
     show();

@@ -156,6 +156,9 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
                 tr("Convert the table to another chip"));
     actionChipVendor = addItem(menuOptions, "actionChipVendor", tr("Chip &Vendor ID..."), true,
                                tr("Set the USB vendor ID your chips report"));
+    actionKeyLegends =
+        addItem(menuOptions, "actionKeyLegends", tr("Key &Legends..."), true,
+                tr("Name the keys as your keyboard layout prints them, or by their US names"));
 
     menuDownload = addMenu(bar, "menuDownload", tr("&Download"), false);
 

@@ -55,6 +55,7 @@ struct MainMenus {
     QMenu* menuOptions = nullptr;
     QAction* actionChangeTableType = nullptr;
     QAction* actionChipVendor = nullptr;
+    QAction* actionKeyLegends = nullptr;
     QMenu* menuDownload = nullptr;
     QMenu* menuHelp = nullptr;
     QAction* actionUserGuide = nullptr;

@@ -11,6 +11,7 @@
 #include "editor/FoundKeys.h"
 #include "editor/HelpBrowser.h"
 #include "editor/KeyGridWidget.h"
+#include "editor/KeyLegendsSetting.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/KeyTester.h"
 #include "editor/LayoutView.h"
@@ -21,6 +22,7 @@
 #include "editor/WindowPlace.h"
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
+#include "keys/HostLegendsChange.h"
 #include "keys/KeySelectDialog.h"
 #include "platform/Contrast.h"
 #include "platform/DialogRunner.h"
@@ -228,6 +230,10 @@ void MainWindow::createMenus() {
     connect(m_menus.actionClearAll, &QAction::triggered, m_editor, &TableEditor::clearAll);
     connect(m_menus.actionChangeTableType, &QAction::triggered, this, &MainWindow::changeTableType);
     connect(m_menus.actionChipVendor, &QAction::triggered, this, &MainWindow::chooseChipVendor);
+    connect(m_menus.actionKeyLegends, &QAction::triggered, this, [this] { askKeyLegends(this); });
+    // The key buttons follow new legends by themselves; the status bar's
+    // words for the current key are the window's.
+    connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, &MainWindow::updateStatus);
     const auto viewItem = [this](QAction* item, TableEditor::ViewChoice choice) {
         connect(item, &QAction::triggered, m_editor,
                 [this, choice] { m_editor->setViewChoice(choice); });

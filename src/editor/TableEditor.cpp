@@ -3,6 +3,7 @@
 #include "editor/EditStep.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/LayoutView.h"
+#include "keys/HostLegendsChange.h"
 #include "keys/KeyButton.h"
 #include "keys/KeySelectDialog.h"
 #include "keys/MacroSelectDialog.h"
@@ -29,6 +30,12 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
     connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
         m_document.setModified(!clean);
         emit modifiedChanged();
+    });
+
+    // The comparison's tooltips and list name the keys as the buttons do.
+    connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, [this] {
+        if (m_compared)
+            markDifferences();
     });
 
     m_grid = new KeyGridWidget;

@@ -2,8 +2,8 @@
 
 #include "document/HeaderBlock.h"
 #include "document/TableKeys.h"
+#include "vocabulary/HostLegends.h"
 #include "vocabulary/KeyCaption.h"
-#include "vocabulary/KeyVocabulary.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -155,13 +155,12 @@ QStringList KeyMapDrawing::caption(KeyPosition at) const {
                      .arg(held.macro);
     const bool single = held.keys.size() == 1 && held.macro == 0;
     for (const std::uint16_t code : held.keys) {
-        KeyEntry entry;
-        if (!findKeyByUsage(code, entry)) {
+        const std::string text = tavrix::keyCaption(code);
+        if (text.empty()) {
             lines << QString::fromStdString(keyCodeText(code));
             continue;
         }
-        const QStringList parts =
-            fromUtf8(entry.caption).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList parts = fromUtf8(text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         // A key alone keeps its two-line caption as its key cap shows it;
         // among others each key is one line.
         if (single)
@@ -170,6 +169,14 @@ QStringList KeyMapDrawing::caption(KeyPosition at) const {
             lines << parts.join(QLatin1Char(' '));
     }
     return lines;
+}
+
+QString KeyMapDrawing::shiftedLegend(KeyPosition at) const {
+    const PositionKeys held = keysAt(m_table, at);
+    if (held.keys.size() != 1 || held.macro != 0)
+        return {};
+    const HostLegend* legend = hostLegend(held.keys.front());
+    return legend ? fromUtf8(legend->shifted) : QString();
 }
 
 QStringList KeyMapDrawing::keyCaption(KeyPosition at) const {
@@ -220,6 +227,7 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
                 key.position = KeyPosition{level, row, column};
                 key.enabled = keyOffset(type, level, row, column).has_value();
                 key.caption = keyCaption(*key.position);
+                key.shifted = shiftedLegend(*key.position);
                 keys.push_back(std::move(key));
             }
         return keys;
@@ -238,8 +246,10 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
         } else {
             key.enabled = false;
         }
-        if (key.enabled)
+        if (key.enabled) {
             key.caption = keyCaption(*key.position);
+            key.shifted = shiftedLegend(*key.position);
+        }
         keys.push_back(std::move(key));
     }
     return keys;
@@ -369,6 +379,13 @@ void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRec
         paintUpperLevels(painter, key, inner, unit);
         // Normal keeps the middle, below the corners' line.
         captionBox.setTop(inner.top() + cornerHeight * lineSpacing * unit);
+    } else if (!key.shifted.isEmpty()) {
+        // The shifted legend sits top left as on a keycap, the caption below it.
+        const QRectF corner(inner.left(), inner.top(), inner.width() / 2,
+                            cornerHeight * lineSpacing * unit);
+        painter.setPen(ink);
+        drawFittedLine(painter, corner, key.shifted, cornerHeight * unit, false, Qt::AlignLeft);
+        captionBox.setTop(corner.bottom());
     }
     if (key.caption.isEmpty()) {
         // An empty key still says which key it is, greyed.

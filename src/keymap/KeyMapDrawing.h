@@ -37,6 +37,7 @@ struct KeyMapKey {
     bool enabled = true;
     QStringList caption; // one line each
     QString legend;      // the layout's name for the key, drawn greyed where no caption is
+    QString shifted;     // a single key's shifted host legend ("/" on a German 7), or empty
 };
 
 class KeyMapDrawing {
@@ -63,6 +64,9 @@ public:
     // lines ("Num-", "Enter"), several keys one line each, a macro's number
     // first ("Macro 2", "Macro 3 (typing)"). Empty for an empty position.
     QStringList caption(KeyPosition at) const;
+    // The host layout's shifted legend of the one key `at` holds, drawn small
+    // in the key's corner; empty for none.
+    QString shiftedLegend(KeyPosition at) const;
     // What the key at `at` shows: its caption, a macro's number alone.
     QStringList keyCaption(KeyPosition at) const;
     std::vector<KeyMapKey> keys(int level) const;

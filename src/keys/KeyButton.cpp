@@ -1,5 +1,6 @@
 #include "keys/KeyButton.h"
 
+#include "keys/HostLegendsChange.h"
 #include "keys/MacroDialogOpener.h"
 #include "platform/Contrast.h"
 #include "platform/Glyphs.h"
@@ -100,6 +101,8 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // mouse buttons must never move the key that typed keys go into.
     setFocusPolicy(Qt::TabFocus);
     refreshAccessibleText();
+    // The keys stay; their names follow the legends the user chose.
+    connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, &KeyButton::refreshFace);
 }
 
 void KeyButton::setStable(bool stable) {
@@ -337,6 +340,7 @@ void KeyButton::refreshFace() {
     if (count > 0)
         findKeyByUsage(m_shown.keys.back(), last);
     m_faceCaption.clear();
+    m_faceShifted.clear();
     m_faceGlyph.clear();
     m_faceMaroon = false;
     m_faceLegend = false;
@@ -354,8 +358,10 @@ void KeyButton::refreshFace() {
         m_faceCaption = QStringLiteral("Mirsk\r\n%1").arg(count);
     } else if (const QString glyph = glyphOf(last.usage, m_shown.stable); !glyph.isEmpty()) {
         m_faceGlyph = glyph;
-    } else if (KeyEntry known; findKeyByUsage(last.usage, known)) {
-        m_faceCaption = QString::fromStdString(last.caption);
+    } else if (const std::string caption = keyCaption(last.usage); !caption.empty()) {
+        m_faceCaption = QString::fromStdString(caption);
+        if (const HostLegend* legend = hostLegend(last.usage); legend && count == 1)
+            m_faceShifted = QString::fromStdString(legend->shifted);
     } else {
         m_faceCaption = QString::fromStdString(keyCodeText(last.usage));
         m_faceMaroon = true;
@@ -374,10 +380,8 @@ void KeyButton::refreshFace() {
 QString KeyButton::keysInWords(const PositionKeys& keys) {
     QStringList words;
     for (const std::uint16_t code : keys.keys) {
-        KeyEntry key;
-        findKeyByUsage(code, key);
-        QString caption =
-            QString::fromStdString(key.caption).replace(QLatin1String("\r\n"), QLatin1String(" "));
+        QString caption = QString::fromStdString(keyCaption(code))
+                              .replace(QLatin1String("\r\n"), QLatin1String(" "));
         if (caption.isEmpty())
             caption = QString::fromStdString(keyCodeText(code));
         words << caption;
@@ -429,13 +433,26 @@ void KeyButton::refreshAccessibleText() {
         m_recording ? tr("Recording: the keys typed go here\n%1").arg(toolTip()) : QString());
 }
 
+QString KeyButton::usNamesInWords() const {
+    // A key named by the host layout's legend is still the US keyboard's
+    // key of another name: the manuals and the chip's documents use that.
+    QStringList names;
+    for (const std::uint16_t code : m_shown.keys)
+        if (const std::string us = usCaptionText(code); us != keyCaptionText(code))
+            names << QString::fromStdString(us);
+    if (names.isEmpty())
+        return {};
+    return (names.size() == 1 ? QStringLiteral("\nUS name: ") : QStringLiteral("\nUS names: ")) +
+           names.join(QLatin1String(", "));
+}
+
 void KeyButton::refreshToolTip() {
     const QString compared =
         markedAsDifferent()
             ? QLatin1Char('\n') + tr("In the compared table: %1").arg(m_comparedKeys)
             : QString();
     // Only the grid's keys have a position to tell.
-    QString tip = keysInWords() + compared;
+    QString tip = keysInWords() + usNamesInWords() + compared;
     if (m_position.row >= 1) {
         tip = positionInWords() + QLatin1Char('\n') + tip;
         if (!m_legend.isEmpty())
@@ -480,6 +497,20 @@ void KeyButton::setMark(const QColor& colour) {
     update();
 }
 
+void KeyButton::paintShiftedLegend(QPainter& painter) const {
+    // Top left, as a keycap prints the shifted character above the plain one.
+    QFont small = font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(std::max(minCaptionPointSize, small.pointSizeF() * 0.7));
+    else
+        small.setPixelSize(std::max(7, small.pixelSize() * 7 / 10));
+    painter.save();
+    painter.setFont(small);
+    painter.setPen(faceColor());
+    painter.drawText(rect().adjusted(5, 3, -5, -3), Qt::AlignLeft | Qt::AlignTop, m_faceShifted);
+    painter.restore();
+}
+
 void KeyButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -496,6 +527,8 @@ void KeyButton::paintEvent(QPaintEvent*) {
         option.fontMetrics = QFontMetrics(font);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (!m_faceShifted.isEmpty())
+        paintShiftedLegend(painter);
     // A marked key (found, tested) or one that differs from the compared
     // table's: an edge that no style draws, outside the focus frame, so
     // that a marked key shows the focus too. A mark of its own comes first.

@@ -16,6 +16,8 @@
 #include <array>
 #include <cstdint>
 
+class QPainter;
+
 namespace tavrix {
 
 // The key codes a mouse click records in a Combo table.
@@ -96,6 +98,9 @@ public:
     // the caption as the rules make it ("Seq\r\n8"; empty when a glyph shows),
     // the glyph's name ("rsTab"; empty when none) and the caption's colour.
     QString faceCaption() const { return m_faceCaption; }
+    // The host layout's shifted legend of a key alone ("/" on a German 7),
+    // drawn small in the face's corner; empty for none.
+    QString faceShifted() const { return m_faceShifted; }
     // The keys in words: "L-Shift, A", "macro 2: Ctrl, C", "empty".
     QString keysInWords() const { return keysInWords(m_shown); }
     static QString keysInWords(const PositionKeys& keys);
@@ -158,6 +163,9 @@ private:
     bool mouseDown(Qt::MouseButton button);
     void refreshFace();
     void refreshToolTip();
+    // "\nUS name: Y" for each key the host legends name otherwise; empty for none.
+    QString usNamesInWords() const;
+    void paintShiftedLegend(QPainter& painter) const;
     void refreshAccessibleText();
     // A mark's colour as drawn on this key's face: its hue, made to show.
     QColor signalColour(const QColor& colour) const;
@@ -176,6 +184,7 @@ private:
     QString m_comparedKeys;
 
     QString m_faceCaption;
+    QString m_faceShifted;
     QString m_faceGlyph;
     bool m_faceMaroon = false;
     QString m_legend;

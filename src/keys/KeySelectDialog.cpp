@@ -5,6 +5,8 @@
 #include "platform/DialogRunner.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
+#include "vocabulary/HostLegends.h"
+#include "vocabulary/KeyCaption.h"
 #include "vocabulary/KeySearch.h"
 
 #include <QAbstractItemView>
@@ -346,6 +348,12 @@ void KeySelectDialog::buildKeys() {
             const QString glyph = QString::fromLatin1(key.glyph);
             button->setIcon(glyphIcon(glyph, button->palette()));
             button->setIconSize(glyphSize(glyph));
+        } else if (const HostLegend* legend = hostLegend(key.code)) {
+            // The user's own keyboard prints this; the US name is a hover away.
+            button->setText(QString::fromStdString(legend->base)
+                                .replace(QLatin1Char('&'), QLatin1String("&&")));
+            if (const std::string us = usCaptionText(key.code); us != legend->base)
+                button->setToolTip(QStringLiteral("US name: ") + QString::fromStdString(us));
         } else {
             button->setText(QString::fromLatin1(key.face));
         }
@@ -396,11 +404,10 @@ void KeySelectDialog::buildLists() {
     for (std::uint16_t code : verySpecialKeyCodes) {
         // The modifiers' release codes have names; the rest are codes that
         // no key stands for, written as in the table's source.
-        KeyEntry entry;
+        const std::string caption = keyCaption(code);
         m_verySpecialKeys->addItem(
-            findKeyByUsage(code, entry)
-                ? QString::fromStdString(entry.caption)
-                : QStringLiteral("$%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+            !caption.empty() ? QString::fromStdString(caption)
+                             : QStringLiteral("$%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
     }
     makeShortDropDown(*m_verySpecialKeys);
     m_verySpecialKeys->setCurrentIndex(-1);

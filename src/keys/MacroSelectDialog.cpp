@@ -64,7 +64,7 @@ QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int coun
         // The line holds every caption on one line: a list item is one line
         // high and would cut off a second one together with every key after it.
         auto* item =
-            new QListWidgetItem(QString::fromLatin1(macroListLine(image, p + 1, inUse[p])));
+            new QListWidgetItem(QString::fromStdString(macroListLine(image, p + 1, inUse[p])));
         item->setSizeHint(QSize(0, 13));
         m_macroList->addItem(item);
     }

@@ -5,6 +5,8 @@
 // the vocabulary's 9-bit code), bit 29 Alt held, bit 30 the key was already
 // down, bit 31 a release.
 
+#include "vocabulary/EvdevCodes.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -15,10 +17,6 @@ namespace tavrix {
 inline constexpr std::uint32_t keyDataAltFlag = 1u << 29;
 inline constexpr std::uint32_t keyDataWasDownFlag = 1u << 30;
 inline constexpr std::uint32_t keyDataReleaseFlag = 1u << 31;
-
-// The set-1 scan code (+0x100 when extended) of a Linux evdev key code; 0 for
-// a key that has none.
-std::uint16_t scanCodeFromEvdev(std::uint32_t evdev);
 
 // Empty for an event that is no key message of its own: the release half of an
 // auto-repeat (a held key repeats as presses with the was-down flag only). A

@@ -4,6 +4,7 @@
 #include "document/KeyPosition.h"
 #include "tool/TableToolCommon.h"
 #include "tool/args/TableToolArgs.h"
+#include "vocabulary/HostLegends.h"
 #include "vocabulary/KeyCaption.h"
 #include "vocabulary/KeyVocabulary.h"
 
@@ -13,7 +14,9 @@ namespace tavrix {
 namespace {
 
 // {"code": 4, "caption": "A"}; the caption null for a code the vocabulary
-// has none for.
+// has none for. With --legends the layout's legend follows where the key
+// prints one, {"code": 28, "caption": "Y", "legend": "Z"}; the caption stays
+// the US name that scripts read.
 void writeKey(JsonWriter& json, std::uint16_t code) {
     json.beginObject();
     json.key("code");
@@ -24,6 +27,10 @@ void writeKey(JsonWriter& json, std::uint16_t code) {
         json.string(oneLineCaption(entry.caption));
     else
         json.null();
+    if (const HostLegend* legend = hostLegend(code)) {
+        json.key("legend");
+        json.string(legend->base);
+    }
     json.endObject();
 }
 
@@ -192,7 +199,9 @@ JSON output (check --json, dump --json):
                    "keys": [{"code": 4, "caption": "A"}], "macro": 1}],
                                  row and column count from 0 as dump's text;
                                  macro null where the position calls none;
-                                 caption null for a code with no caption
+                                 caption null for a code with no caption;
+                                 with --legends a "legend" where the
+                                 layout prints one on the key ("Z")
     "macros": [{"number": 1, "inUse": true, "mode": "typing" or "stable",
                 "keys": [{"code": 225, "caption": "L-Shift"}]}]
                                  the macros in use, all with --all-macros

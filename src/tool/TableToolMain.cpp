@@ -8,6 +8,7 @@
 #include "tool/TableToolDownload.h"
 #include "tool/TableToolJson.h"
 #include "tool/ToolApplication.h"
+#include "tool/ToolLegends.h"
 #include "tool/ToolVendorId.h"
 #include "tool/args/TableToolArgs.h"
 
@@ -31,6 +32,8 @@ int run(const ToolOptions& options) {
             printToolError(error);
             return exitUsage;
         }
+        if (!installToolLegends(options))
+            return exitUsage;
         return runCommand(options, reporter, clock);
     };
     // The device commands look for the chips' vendor ID in force; one that

@@ -1,5 +1,6 @@
 #include "vocabulary/KeyCaption.h"
 
+#include "vocabulary/HostLegends.h"
 #include "vocabulary/KeyVocabulary.h"
 
 #include <cstdio>
@@ -25,7 +26,20 @@ std::string keyCodeText(std::uint16_t code) {
     return hex;
 }
 
+std::string keyCaption(std::uint16_t code) {
+    if (const HostLegend* legend = hostLegend(code))
+        return legend->base;
+    KeyEntry entry;
+    findKeyByUsage(code, entry);
+    return entry.caption;
+}
+
 std::string keyCaptionText(std::uint16_t code) {
+    const std::string caption = keyCaption(code);
+    return caption.empty() ? keyCodeText(code) : oneLineCaption(caption);
+}
+
+std::string usCaptionText(std::uint16_t code) {
     KeyEntry entry;
     if (findKeyByUsage(code, entry))
         return oneLineCaption(entry.caption);

@@ -1,6 +1,8 @@
 #pragma once
 
-// A key's caption as one line of text, for lists and the command-line tool.
+// A key's caption: the host layout's legend where the key prints a character
+// there (see HostLegends.h), else its US name from the vocabulary. Every view
+// and text that names a key asks here.
 
 #include <cstdint>
 #include <string>
@@ -15,7 +17,15 @@ std::string oneLineCaption(std::string_view caption);
 // "0xA7": how a key code without a caption is written.
 std::string keyCodeText(std::uint16_t code);
 
+// The caption key code `code` shows, "\r\n" between two lines ("Num-\r\nEnter");
+// empty for a code without one.
+std::string keyCaption(std::uint16_t code);
+
 // The caption of key code `code` on one line, keyCodeText for a code without one.
 std::string keyCaptionText(std::uint16_t code);
+
+// The US name of key code `code` on one line whatever the host legends, as
+// keyCaptionText gives it without them.
+std::string usCaptionText(std::uint16_t code);
 
 } // namespace tavrix

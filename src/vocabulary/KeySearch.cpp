@@ -1,5 +1,6 @@
 #include "vocabulary/KeySearch.h"
 
+#include "vocabulary/HostLegends.h"
 #include "vocabulary/KeyCaption.h"
 #include "vocabulary/KeyVocabulary.h"
 
@@ -121,28 +122,35 @@ bool isBlank(std::string_view text) {
                        [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// A key's names, its captions first.
+// A key's names: its host legends, then its captions, then the rest.
 struct Names {
     std::vector<std::string> all;
+    std::size_t legends = 0;
     std::size_t captions = 0;
 };
 
+void addOnce(std::vector<std::string>& names, std::string name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(std::move(name));
+}
+
 Names namesOf(std::uint16_t code) {
     std::vector<std::string> names;
-    for (const KeyEntry& entry : keyVocabulary()) {
-        if (entry.usage != code)
-            continue;
-        std::string caption = oneLineCaption(entry.caption);
-        if (std::find(names.begin(), names.end(), caption) == names.end())
-            names.push_back(std::move(caption));
+    if (const HostLegend* legend = hostLegend(code)) {
+        addOnce(names, legend->base);
+        addOnce(names, legend->typed);
     }
-    const std::size_t captions = names.size();
-    for (std::size_t i = 0; i < captions; ++i)
+    const std::size_t legends = names.size();
+    for (const KeyEntry& entry : keyVocabulary())
+        if (entry.usage == code)
+            addOnce(names, oneLineCaption(entry.caption));
+    const std::size_t captions = names.size() - legends;
+    for (std::size_t i = legends; i < legends + captions; ++i)
         addKeypadNames(std::string(names[i]), names);
     for (const OtherNames& other : otherNames())
         if (other.code == code)
             names.insert(names.end(), other.names.begin(), other.names.end());
-    return {names, captions};
+    return {names, legends, captions};
 }
 
 } // namespace
@@ -154,11 +162,13 @@ std::vector<std::string> keyNames(std::uint16_t code) {
 KeyMatch matchKey(std::string_view query, std::uint16_t code) {
     if (isBlank(query))
         return KeyMatch::None;
-    const auto [names, captions] = namesOf(code);
+    const auto [names, legends, captions] = namesOf(code);
     KeyMatch best = namesCode(query, code) ? KeyMatch::WholeName : KeyMatch::None;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (fitsWhole(query, names[i]))
-            return i < captions ? KeyMatch::WholeCaption : KeyMatch::WholeName;
+            return i < legends              ? KeyMatch::WholeLegend
+                   : i < legends + captions ? KeyMatch::WholeCaption
+                                            : KeyMatch::WholeName;
         if (best == KeyMatch::None && fitsPart(query, names[i]))
             best = KeyMatch::Part;
     }

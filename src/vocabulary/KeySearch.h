@@ -15,11 +15,14 @@
 namespace tavrix {
 
 // How well a query names a key, weakest first: a better match wins where a
-// query fits several keys ("a" is part of "Alt" but the whole of "A").
-enum class KeyMatch { None, Part, WholeName, WholeCaption };
+// query fits several keys ("a" is part of "Alt" but the whole of "A"). The
+// host layout's legend beats a US caption: with German legends "Z" is the
+// key that prints Z, not the US keyboard's Z.
+enum class KeyMatch { None, Part, WholeName, WholeCaption, WholeLegend };
 
-// The names `code` goes by: its captions on one line, then its other names.
-// Empty for a code without a caption.
+// The names `code` goes by: its host legend where it has one ("Z", "z"),
+// its captions on one line, then its other names. Empty for a code without
+// a caption.
 std::vector<std::string> keyNames(std::uint16_t code);
 
 // How `query` fits `code`, case-insensitive, blanks, hyphens and underscores

@@ -13,7 +13,7 @@
 namespace tavrix {
 
 // Between the keys of a position and of a macro alike. Captions hold blanks
-// ("Num 7"), no caption holds a bar.
+// ("Num 7"); no US name holds a bar, though a layout's legend may ("|").
 inline constexpr std::string_view keySeparator = " | ";
 
 template <typename Codes> std::string keyList(const Codes& codes) {

@@ -2,6 +2,7 @@
 
 #include "editor/LayoutView.h"
 #include "keys/MacroDialog.h"
+#include "vocabulary/HostLegends.h"
 
 #include "platform/DocumentsFolder.h"
 
@@ -47,6 +48,7 @@ platform::ScriptedDialogs::Handler chooseChip(Chip chip) {
 EditorWindow::EditorWindow() {
     EXPECT_TRUE(folder.isValid());
     QSettings().clear(); // no recent files, folder or place from another test
+    setHostLegends({});
     platform::setDocumentsFolder(folder.path());
     window = std::make_unique<MainWindow>(clock);
     window->show();
@@ -57,6 +59,7 @@ EditorWindow::EditorWindow() {
 EditorWindow::~EditorWindow() {
     window.reset();
     platform::setDocumentsFolder(QString());
+    setHostLegends({});
 }
 
 void EditorWindow::newTable(TableType type) {

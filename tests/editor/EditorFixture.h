@@ -2,9 +2,10 @@
 
 // A main window with every platform seam scripted: message boxes, dialogs and
 // file dialogs answer from queues, the documents folder is a fresh temporary
-// folder and the clock stands still.
+// folder, the clock stands still and the keys have their US names.
 
 #include "FixedClock.h"
+#include "FixedDesktopLayout.h"
 #include "KeyButtonCodes.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedFileDialogs.h"
@@ -79,6 +80,9 @@ public:
     static std::string readFile(const QString& path);
 
     FixedClock clock{{2024, 3, 5, 14, 3, 9}};
+    // US names, whatever the machine's keyboard: a test that wants legends
+    // installs them.
+    platform::FixedDesktopLayout desktop;
     QTemporaryDir folder;
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedDialogs dialogs;

@@ -2,6 +2,7 @@
 
 #include "document/TableKeys.h"
 #include "layout/KeyLayout.h"
+#include "vocabulary/HostLegends.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -138,6 +140,42 @@ TEST(KeyMapDrawingTest, CaptionShowsWhatThePositionHolds) {
         const KeyMapDrawing drawing(table, "dir/map.asm");
         EXPECT_EQ(drawing.caption(at), c.expected) << c.name;
         EXPECT_TRUE(drawing.caption({0, 3, 3}).isEmpty()) << c.name;
+    }
+}
+
+// With host legends a key alone shows its legend, and its shifted legend
+// beside it; among other keys or in a macro only the legend.
+TEST(KeyMapDrawingTest, HostLegendsNameTheKeysWithTheirShiftedLegends) {
+    HostLegends german;
+    german.byUsage[0x1C] = {"Z", "", "z"};
+    german.byUsage[0x24] = {"7", "/", "7"};
+    const ScopedHostLegends legends(german);
+    const KeyTable table = tableOf({Chip::Sylvo, Matrix::M16x8}, [](KeyTable& filled) {
+        put(filled, {0, 1, 1}, {0x1C}, 0, true);
+        put(filled, {0, 1, 2}, {0x24}, 0, true);
+        put(filled, {0, 1, 3}, {0x24, 0x1C}, 0, true);
+        put(filled, {0, 1, 4}, {usageNumEnter}, 0, true);
+    });
+    const KeyMapDrawing drawing(table, "map.asm");
+    const std::vector<KeyMapKey> keys = drawing.keys(0);
+    const struct {
+        int column;
+        QStringList caption;
+        const char* shifted;
+    } cases[] = {
+        {1, {"Z"}, ""},
+        {2, {"7"}, "/"},
+        {3, {"7", "Z"}, ""},
+        {4, {"Num-", "Enter"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const auto key = std::find_if(keys.begin(), keys.end(), [&](const KeyMapKey& k) {
+            return k.position && k.position->row == 1 && k.position->column == c.column;
+        });
+        ASSERT_NE(key, keys.end());
+        EXPECT_EQ(key->caption, c.caption);
+        EXPECT_EQ(key->shifted, c.shifted);
     }
 }
 

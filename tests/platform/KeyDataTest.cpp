@@ -1,11 +1,8 @@
 #include "platform/KeyData.h"
-#include "vocabulary/KeyVocabulary.h"
 
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace tavrix {
 namespace {
@@ -14,39 +11,6 @@ namespace {
 QKeyEvent keyEvent(QEvent::Type type, std::uint32_t evdev, Qt::KeyboardModifiers modifiers = {},
                    bool autoRepeat = false) {
     return QKeyEvent(type, Qt::Key_unknown, modifiers, evdev + 8, 0, 0, QString(), autoRepeat);
-}
-
-// Every key the vocabulary ties to a scan code can be pressed on a Linux
-// keyboard, and no two evdev codes claim the same scan code.
-TEST(ScanCodeFromEvdev, ReachesEveryPcKeyOfTheVocabulary) {
-    std::set<std::uint16_t> reachable;
-    for (std::uint32_t evdev = 0; evdev < 0x300; ++evdev) {
-        const std::uint16_t code = scanCodeFromEvdev(evdev);
-        if (code == 0)
-            continue;
-        EXPECT_TRUE(reachable.insert(code).second) << "scan code 0x" << std::hex << code;
-    }
-    for (const auto& entry : keyVocabulary()) {
-        if (entry.scanCode != 0) {
-            EXPECT_TRUE(reachable.count(entry.scanCode)) << entry.caption;
-        }
-    }
-}
-
-TEST(ScanCodeFromEvdev, MapsTheKeysThatDifferFromSetOne) {
-    const struct {
-        std::uint32_t evdev;
-        std::uint16_t scanCode;
-    } cases[] = {
-        {1, 0x01},    {30, 0x1E},   {55, 0x37},  {69, 0x145},  {70, 0x46},   {86, 0x56},
-        {88, 0x58},   {96, 0x11C},  {97, 0x11D}, {98, 0x135},  {99, 0x54},   {100, 0x138},
-        {103, 0x148}, {111, 0x153}, {119, 0x45}, {125, 0x15B}, {127, 0x15D}, {93, 0x70},
-        {0, 0},       {89, 0},      {113, 0},    {240, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "evdev " << c.evdev);
-        EXPECT_EQ(scanCodeFromEvdev(c.evdev), c.scanCode);
-    }
 }
 
 TEST(KeyDataFromEvent, BuildsTheKeyDataWord) {

@@ -1,5 +1,7 @@
 #include "vocabulary/KeySearch.h"
 
+#include "vocabulary/HostLegends.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -71,6 +73,32 @@ TEST(KeySearch, ANameNamesOneKeyAsAWhole) {
         EXPECT_EQ(keyNamed(name), code);
     }
     EXPECT_EQ(keysMatching("vol"), (std::vector<std::uint16_t>{0x80, 0x81}));
+}
+
+// With a German layout's legends the key that prints Z is "z", by its legend
+// or what it types; its US name still finds it where no legend claims it.
+TEST(KeySearch, HostLegendsNameTheirKeysFirst) {
+    HostLegends german;
+    german.layout = "de";
+    german.byUsage[0x1C] = {"Z", "", "z"};
+    german.byUsage[0x1D] = {"Y", "", "y"};
+    german.byUsage[0x33] = {"\u00D6", "", "\u00F6"};
+    const ScopedHostLegends legends(german);
+    const std::pair<const char*, std::optional<std::uint16_t>> cases[] = {
+        {"Z", 0x1C},
+        {"y", 0x1D},
+        {"\u00D6", 0x33},
+        {"\u00F6", 0x33},
+        {";", 0x33},       // the US caption
+        {"Semicolon", 0x33},
+        {"A", 0x04},       // no legend: as before
+    };
+    for (const auto& [name, code] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(keyNamed(name), code);
+    }
+    EXPECT_EQ(matchKey("z", 0x1C), KeyMatch::WholeLegend);
+    EXPECT_EQ(matchKey("z", 0x1D), KeyMatch::WholeCaption);
 }
 
 } // namespace

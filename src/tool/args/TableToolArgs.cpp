@@ -4,6 +4,7 @@
 #include "document/HeaderBlock.h"
 #include "hid/vendor/VendorId.h"
 #include "keymap/KeyMapFormat.h"
+#include "legends/LayoutName.h"
 
 #include <array>
 #include <cctype>
@@ -47,7 +48,8 @@ enum class Option {
     Levels,
     Width,
     Dpi,
-    Paper
+    Paper,
+    Legends
 };
 using Options = unsigned;
 
@@ -71,7 +73,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 28> optionTable = {{
+constexpr std::array<OptionInfo, 29> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -95,6 +97,7 @@ constexpr std::array<OptionInfo, 28> optionTable = {{
     {"--width", Option::Width, true, {}},
     {"--dpi", Option::Dpi, true, {}},
     {"--paper", Option::Paper, true, {}},
+    {"--legends", Option::Legends, true, {}},
     {"--vendor-id", Option::VendorId, true, {}},
     {"--json", Option::Json, false, {}},
     {"--all-macros", Option::AllMacros, false, {}},
@@ -128,11 +131,14 @@ constexpr std::array<CommandInfo, 11> commands = {{
     {"new", ToolCommand::New, false,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Force) | bitOf(Option::NoBackup),
      bitOf(Option::Chip) | bitOf(Option::Output), Refusal::AfterReading},
-    {"dump", ToolCommand::Dump, true, typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros),
-     0, Refusal::AfterReading},
-    {"diff", ToolCommand::Diff, true, typeOptions | bitOf(Option::Json) | bitOf(Option::Git), 0,
+    {"dump", ToolCommand::Dump, true,
+     typeOptions | bitOf(Option::Json) | bitOf(Option::AllMacros) | bitOf(Option::Legends), 0,
      Refusal::AfterReading},
-    {"find", ToolCommand::Find, true, typeOptions, 0, Refusal::AfterReading},
+    {"diff", ToolCommand::Diff, true,
+     typeOptions | bitOf(Option::Json) | bitOf(Option::Git) | bitOf(Option::Legends), 0,
+     Refusal::AfterReading},
+    {"find", ToolCommand::Find, true, typeOptions | bitOf(Option::Legends), 0,
+     Refusal::AfterReading},
     {"convert", ToolCommand::Convert, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Target) | bitOf(Option::Force) |
          bitOf(Option::NoBackup) | bitOf(Option::ListAll),
@@ -147,7 +153,7 @@ constexpr std::array<CommandInfo, 11> commands = {{
     {"render", ToolCommand::Render, true,
      typeOptions | bitOf(Option::Output) | bitOf(Option::Layout) | bitOf(Option::Level) |
          bitOf(Option::Levels) | bitOf(Option::LayoutOption) | bitOf(Option::Width) |
-         bitOf(Option::Dpi) | bitOf(Option::Paper),
+         bitOf(Option::Dpi) | bitOf(Option::Paper) | bitOf(Option::Legends),
      bitOf(Option::Output), Refusal::AfterReading},
     {"udev-rule", ToolCommand::UdevRule, false, bitOf(Option::VendorId), 0, Refusal::AsTyped},
 }};
@@ -180,7 +186,7 @@ template <std::size_t N> std::string joinNames(const std::array<std::string_view
 struct RawOptions {
     Options given = 0;
     std::vector<std::string> files;
-    std::string output, chip, matrix, target, layout, log, paper;
+    std::string output, chip, matrix, target, layout, log, paper, legends;
     int width = 0, dpi = 0;
     std::size_t device = 0;
     std::size_t chips = 0;
@@ -231,6 +237,8 @@ struct RawOptions {
             break;
         case Option::Paper:
             return &paper;
+        case Option::Legends:
+            return &legends;
         }
         return nullptr;
     }
@@ -402,6 +410,12 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         }
         if (taken && option->option == Option::Layout && value->empty()) {
             error = coreText("TableToolArgs", "--layout needs a file name, not ''");
+            return false;
+        }
+        // The name goes to xkbcommon's rule names; nothing else may get there.
+        if (taken && option->option == Option::Legends && !parseLayoutName(*value)) {
+            error = "--legends needs a keyboard layout such as de or de(nodeadkeys), not '" +
+                    *value + "'";
             return false;
         }
         if (taken && option->option == Option::Width &&
@@ -814,6 +828,8 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
         options.dpi = raw.dpi;
     if (raw.has(Option::Paper))
         options.paper = raw.paper;
+    if (raw.has(Option::Legends))
+        options.legends = raw.legends;
     options.allLevels = raw.has(Option::Levels);
     options.layoutOptions = raw.layoutOptions;
     options.json = raw.has(Option::Json);
@@ -833,12 +849,12 @@ Commands:
   save FILE [-o OUT] [--no-backup]
                   open FILE and save it again, as the editor's File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
-  dump FILE [--all-macros] [--json]
+  dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   print every key position in use and, for Pentra and Quesk
                   tables, the macros in use; a key position's or a macro's
                   keys are separated by ' | ', a two-line caption is joined
                   with '-' (Num-Enter), a code without a caption is 0xNN
-  diff A B [--json]
+  diff A B [--json] [--legends LAYOUT]
                   compare two tables by their keys: a line for each key
                   position whose keys differ (FN1 row 2 col 1: A -> L-Ctrl, as
                   dump names and writes them; 'only in FILE' where one type
@@ -854,7 +870,8 @@ Commands:
                   other side is listed; 'diff --git PATH' alone says the path is
                   unmerged; exit status 0 whether alike or different, as git
                   wants, and 2 for trouble, which stops git
-  find FILE KEY   print the key positions that hold KEY (alone, in a sequence
+  find FILE KEY [--legends LAYOUT]
+                  print the key positions that hold KEY (alone, in a sequence
                   or in the macro they call), one a line as dump names them;
                   KEY is a caption (A, VolUp), another common name (Print
                   Screen, Delete, Super) or a code (0x68); exit status 0 when
@@ -869,7 +886,7 @@ Commands:
                   --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
          [--level N | --levels all] [--option GROUP,OPTION]...
-         [--width W | --dpi D] [--paper P]
+         [--width W | --dpi D] [--paper P] [--legends LAYOUT]
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
                   positions; the format follows OUT's extension
@@ -903,6 +920,12 @@ Options:
   --paper P       render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
                   without it the paper of the locale: Letter where that is the
                   custom, else A4
+  --legends LAYOUT
+                  name the keys as keyboard layout LAYOUT prints them (dump,
+                  diff, find, render): an XKB layout such as de, fr or gb, a
+                  variant as de(nodeadkeys); a key that prints a character
+                  there takes it ("Z" for the US Y key with de), every other
+                  key keeps its US name, as it does without the option
   --all-macros    let dump list every macro, '(unused)' for one no key calls
   --json          let check, dump and diff write one JSON object (see below)
   --git           take git's arguments for an external diff program (diff

@@ -73,8 +73,10 @@ struct ToolOptions {
     std::optional<int> width;         // --width: a PNG's or SVG's pixels across
     std::optional<int> dpi;           // --dpi: a PNG's or SVG's pixels per inch
     std::optional<std::string> paper; // --paper: a PDF's paper, by name
-    bool json = false;                // --json: check and dump write one JSON object
-    bool allMacros = false;           // --all-macros: dump lists unused macros too
+    // --legends: the keyboard layout whose legends name the keys ("de(nodeadkeys)")
+    std::optional<std::string> legends;
+    bool json = false;      // --json: check and dump write one JSON object
+    bool allMacros = false; // --all-macros: dump lists unused macros too
     // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule
     std::optional<std::uint16_t> vendorId;
 };

@@ -197,6 +197,37 @@ TEST(TableToolArgs, RenderTakesItsLayoutAndLevel) {
     }
 }
 
+// A layout name goes to xkbcommon as it stands: only LAYOUT or
+// LAYOUT(VARIANT) of plain words passes, on the commands that name keys.
+TEST(TableToolArgs, LegendsTakeALayoutNameOnTheCommandsThatNameKeys) {
+    for (const char* command : {"dump", "find", "render", "diff"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> args{command, "k.asm", "--legends=de(nodeadkeys)"};
+        if (std::string(command) == "find")
+            args.push_back("Z");
+        if (std::string(command) == "render")
+            args.insert(args.end(), {"-o", "k.pdf"});
+        if (std::string(command) == "diff")
+            args.push_back("b.asm");
+        ToolOptions options;
+        std::string error;
+        ASSERT_TRUE(parseToolArguments(args, options, error)) << error;
+        EXPECT_EQ(options.legends, "de(nodeadkeys)");
+    }
+    for (const char* name : {"de/..", "de(x", "de fr", "", "de(nodeadkeys);x", "de,fr"}) {
+        SCOPED_TRACE(name);
+        ToolOptions options;
+        std::string error;
+        EXPECT_FALSE(parseToolArguments({"dump", "k.asm", "--legends", name}, options, error));
+        EXPECT_EQ(error, std::string("--legends needs a keyboard layout such as de or "
+                                     "de(nodeadkeys), not '") +
+                             name + "'");
+    }
+    ToolOptions options;
+    std::string error;
+    EXPECT_FALSE(parseToolArguments({"check", "k.asm", "--legends", "de"}, options, error));
+}
+
 // Found by fuzz_tool_args: "--log=-h" named a log "-h" while "--log -h"
 // printed the help. A value that is itself an option is a slip, whichever
 // way it is written, and "-h" there is no request for help.
