@@ -610,7 +610,9 @@ Le réglage reste inchangé.</translation>
         <source>The keys cannot take the legends of this layout: %1.<byte value="xd"/>
 <byte value="xd"/>
 They keep the names they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches ne peuvent pas prendre les légendes de cette disposition&#xa0;: %1.<byte value="xd"/>
+<byte value="xd"/>
+Elles gardent leurs noms actuels.</translation>
     </message>
 </context>
 <context>
@@ -1262,13 +1264,13 @@ Commandes&#xa0;:
                   ouvre FILE et l&apos;enregistre à nouveau, comme le fait
                   Fichier, Enregistrer dans l&apos;éditeur
   new             écrit une table vide (nécessite --chip, --matrix et -o)
-  dump FILE [--all-macros] [--json]
+  dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   affiche chaque position de touche utilisée et, pour les
                   tables Pentra et Quesk, les macros utilisées&#xa0;; les touches
                   d&apos;une position ou d&apos;une macro sont séparées par &apos; | &apos;, un
                   intitulé sur deux lignes est joint par &apos;-&apos; (Num-Enter), un
                   code sans intitulé s&apos;écrit 0xNN
-  diff A B [--json]
+  diff A B [--json] [--legends LAYOUT]
                   compare deux tables par leurs touches&#xa0;: une ligne pour
                   chaque position de touche dont les touches diffèrent
                   (FN1 row 2 col 1: A -&gt; L-Ctrl, nommées et écrites comme
@@ -1289,7 +1291,8 @@ Commandes&#xa0;:
                   fusionné&#xa0;; code de sortie 0 que les tables soient
                   identiques ou différentes, comme git le veut, et 2 en cas
                   de problème, ce qui arrête git
-  find FILE KEY   affiche les positions de touche qui contiennent KEY (seule,
+  find FILE KEY [--legends LAYOUT]
+                  affiche les positions de touche qui contiennent KEY (seule,
                   dans une séquence ou dans la macro qu&apos;elles appellent), une
                   par ligne, nommées comme dans dump&#xa0;; KEY est un intitulé
                   (A, VolUp), un autre nom courant (Print Screen, Delete,
@@ -1306,7 +1309,7 @@ Commandes&#xa0;:
                   sans -o OUT ou --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
          [--level N | --levels all] [--option GROUP,OPTION]...
-         [--width W | --dpi D] [--paper P]
+         [--width W | --dpi D] [--paper P] [--legends LAYOUT]
                   dessine la carte des touches de FILE comme le fait
                   Fichier, Exporter la carte des touches&#xa0;: les touches là où
                   la disposition les place, sinon la grille des positions de
@@ -1347,6 +1350,13 @@ Options&#xa0;:
   --paper P       render produit un PDF sur du papier P (A4, Letter, Legal,
                   A3, A5...)&#xa0;; sans elle, le papier de la locale&#xa0;: Letter là
                   où c&apos;est l&apos;usage, sinon A4
+  --legends LAYOUT
+                  nomme les touches comme les inscrit la disposition de
+                  clavier LAYOUT (dump, diff, find, render)&#xa0;: une disposition
+                  XKB comme de, fr ou gb, une variante comme de(nodeadkeys)&#xa0;;
+                  une touche qui produit un caractère dans cette disposition
+                  le prend (&quot;Z&quot; pour la touche Y US avec de), toute autre
+                  touche garde son nom US, comme sans l&apos;option
   --all-macros    fait lister par dump toutes les macros, &apos;(unused)&apos; pour
                   celles qu&apos;aucune touche n&apos;appelle
   --json          fait écrire par check, dump et diff un seul objet JSON
@@ -1452,7 +1462,9 @@ Sortie JSON (check --json, dump --json)&#xa0;:
                                  dans le texte de dump&#xa0;; macro vaut null
                                  quand la position n&apos;en appelle aucune&#xa0;;
                                  caption vaut null pour un code sans
-                                 intitulé
+                                 intitulé&#xa0;; avec --legends, un &quot;legend&quot; là
+                                 où la disposition en inscrit une sur la
+                                 touche (&quot;Z&quot;)
     &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; ou &quot;stable&quot;,
                 &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
                                  les macros utilisées, toutes avec
@@ -1691,31 +1703,31 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <name>tavrix::KeyLegendsDialog</name>
     <message>
         <source>Key Legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Légendes des touches</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard prints them: the keys that print a character in the layout chosen show it, the others keep their US names. The table stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les touches comme elles sont inscrites sur votre clavier&#xa0;: les touches qui portent un caractère dans la disposition choisie l&apos;affichent, les autres gardent leur nom US. La table reste inchangée.</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrer&#xa0;:</translation>
     </message>
     <message>
         <source>Filter the layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les dispositions</translation>
     </message>
     <message>
         <source>&amp;Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositions&#xa0;:</translation>
     </message>
     <message>
         <source>Keyboard layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositions de clavier</translation>
     </message>
     <message>
         <source>US names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms US</translation>
     </message>
 </context>
 <context>
@@ -2337,11 +2349,11 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>Key &amp;Legends...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Légendes des touches...</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard layout prints them, or by their US names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les touches d&apos;après votre disposition de clavier, ou par leur nom US</translation>
     </message>
 </context>
 <context>
