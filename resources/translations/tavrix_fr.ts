@@ -5,7 +5,7 @@
     <name>AllChipsDownload</name>
     <message>
         <source>Downloading to 1 chip...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert vers 1 puce...</translation>
     </message>
 </context>
 <context>
@@ -13,129 +13,129 @@
     <message>
         <source>Downloading to %1...</source>
         <extracomment>%1 is the chip&apos;s name in the Download menu: &quot;Tavrix 1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transfert vers %1...</translation>
     </message>
 </context>
 <context>
     <name>ChipList</name>
     <message>
         <source>select controller type</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir le type de contrôleur</translation>
     </message>
 </context>
 <context>
     <name>ChipLog</name>
     <message>
         <source>cannot open the log &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le journal «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot write to the log &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire dans le journal «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ChipVendorDialog</name>
     <message>
         <source>There is none now: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pour l&apos;instant&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Now %1, from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement %1 (source&#xa0;: %2).</translation>
     </message>
 </context>
 <context>
     <name>ConversionLosses</name>
     <message>
         <source>%1 %2 tables</source>
-        <translation type="unfinished"></translation>
+        <translation>les tables %1 %2</translation>
     </message>
     <message>
         <source>The %1 level is dropped with 1 position in use: %2 have no %1 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau %1 est supprimé avec 1 position utilisée&#xa0;: %2 n&apos;ont pas de niveau %1.</translation>
     </message>
     <message numerus="yes">
         <source>The %1 level is dropped with %Ln positions in use: %2 have no %1 level.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le niveau %1 est supprimé avec %Ln position utilisée&#xa0;: %2 n&apos;ont pas de niveau %1.</numerusform>
+            <numerusform>Le niveau %1 est supprimé avec %Ln positions utilisées&#xa0;: %2 n&apos;ont pas de niveau %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions keep only their first key.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln autre position ne garde que sa première touche.</numerusform>
+            <numerusform>%Ln autres positions ne gardent que leur première touche.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions that call a macro become empty.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln autre position qui appelle une macro devient vide.</numerusform>
+            <numerusform>%Ln autres positions qui appellent une macro deviennent vides.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions lose their keys.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln autre position perd ses touches.</numerusform>
+            <numerusform>%Ln autres positions perdent leurs touches.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln more positions hold other keys.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln autre position contient d&apos;autres touches.</numerusform>
+            <numerusform>%Ln autres positions contiennent d&apos;autres touches.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 calls macro %2 and becomes empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appelle la macro %2 et devient vide.</translation>
     </message>
     <message>
         <source>%1 loses its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perd sa touche.</translation>
     </message>
     <message>
         <source>%1 holds other keys after the conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient d&apos;autres touches après la conversion.</translation>
     </message>
     <message>
         <source>The matrix changes from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matrice passe de %1 à %2.</translation>
     </message>
     <message>
         <source>Combo is dropped: the converted table has no mouse buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combo est supprimé&#xa0;: la table convertie n&apos;a pas de boutons de souris.</translation>
     </message>
     <message>
         <source>Combo is dropped: %1 have no mouse buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combo est supprimé&#xa0;: %1 n&apos;ont pas de boutons de souris.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln more macros are dropped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln autre macro est supprimée.</numerusform>
+            <numerusform>%Ln autres macros sont supprimées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Macro %1 is dropped: %2 have no macros.</source>
-        <translation type="unfinished"></translation>
+        <translation>La macro %1 est supprimée&#xa0;: %2 n&apos;ont pas de macros.</translation>
     </message>
     <message>
         <source>Macro %1 is dropped: %2 hold macros 1 to %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La macro %1 est supprimée&#xa0;: %2 ne contiennent que les macros 1 à %3.</translation>
     </message>
     <message>
         <source>Macro %1 does not carry over as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>La macro %1 ne peut pas être reprise telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -143,203 +143,205 @@
     <message>
         <source>Untitled%1.asm</source>
         <extracomment>The file name of a new table before its first save; keep the .asm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SansTitre%1.asm</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert</translation>
     </message>
     <message>
         <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
-        <translation type="unfinished"></translation>
+        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce&#xa0;; installez-la (voir le README), puis rebranchez la puce</translation>
     </message>
 </context>
 <context>
     <name>DownloadAll</name>
     <message>
         <source>Tavrix %1 (%2): ok in %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix %1 (%2)&#xa0;: réussi en %3 ms</translation>
     </message>
     <message>
         <source>the table did not go out</source>
-        <translation type="unfinished"></translation>
+        <translation>la table n&apos;a pas été envoyée</translation>
     </message>
     <message>
         <source>Tavrix %1 (%2): failed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix %1 (%2)&#xa0;: échec&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 of 1 chip ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite&#xa0;: %1 puce sur 1</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, échec&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Rehearse: the Download menu lists N virtual chips (0 to %1) in place of the attached ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition&#xa0;: le menu Transfert liste N puces virtuelles (0 à %1) à la place des puces branchées.</translation>
     </message>
     <message>
         <source>With --virtual-chips: each virtual chip takes T milliseconds a report (0 to %1, default 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --virtual-chips&#xa0;: chaque puce virtuelle met T millisecondes pour chaque rapport (0 à %1, 0 par défaut).</translation>
     </message>
     <message>
         <source>Edits the key tables of the Tavrix keyboard-encoder chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Édite les tables de touches des puces d&apos;encodage clavier Tavrix.</translation>
     </message>
     <message>
         <source>A key table source file (*.asm) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier source de table de touches (*.asm) à ouvrir.</translation>
     </message>
     <message>
         <source>[file]</source>
         <extracomment>The command line&apos;s optional file argument as the help&apos;s usage line shows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[fichier]</translation>
     </message>
     <message>
         <source>tavrix-editor: %1
 Try &apos;tavrix-editor --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-editor&#xa0;: %1
+Saisissez «&#xa0;tavrix-editor --help&#xa0;» pour plus d&apos;informations.
+</translation>
     </message>
 </context>
 <context>
     <name>FileWrite</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>is not a key table source any more</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est plus une source de table de touches</translation>
     </message>
     <message>
         <source>it can only be written in place, and no backup copy of its old text can be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut être écrit que sur place, et aucune copie de sauvegarde de son ancien texte ne peut être faite (%1)</translation>
     </message>
     <message>
         <source>; the old text is kept in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; l&apos;ancien texte est conservé dans «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>KeyLayout</name>
     <message>
         <source>row %1, key %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1, touche %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est hors limites</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est négatif</translation>
     </message>
     <message>
         <source>a rotation (&quot;r&quot;, &quot;rx&quot;, &quot;ry&quot;) may only start a row</source>
-        <translation type="unfinished"></translation>
+        <translation>une rotation («&#xa0;r&#xa0;», «&#xa0;rx&#xa0;», «&#xa0;ry&#xa0;») ne peut figurer qu&apos;en début de rangée</translation>
     </message>
     <message>
         <source>&quot;d&quot; is not true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;d&#xa0;» ne vaut ni true ni false</translation>
     </message>
     <message>
         <source>the %1 &quot;%2&quot; is not &quot;%3&quot; with two numbers from 0 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: la forme attendue est «&#xa0;%3&#xa0;», avec deux nombres de 0 à %4</translation>
     </message>
     <message>
         <source>more than %1 keys, too many for a keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 touches, trop pour un clavier</translation>
     </message>
     <message>
         <source>neither a legend string nor a property object</source>
-        <translation type="unfinished"></translation>
+        <translation>ni une chaîne de légende ni un objet de propriétés</translation>
     </message>
     <message>
         <source>row %1: the keyboard&apos;s metadata may only come first</source>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1&#xa0;: les métadonnées du clavier ne peuvent venir qu&apos;en premier</translation>
     </message>
     <message>
         <source>row %1: not an array of keys</source>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1&#xa0;: ce n&apos;est pas un tableau de touches</translation>
     </message>
     <message>
         <source>&quot;labels&quot; entry %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1 de «&#xa0;labels&#xa0;»&#xa0;: </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>a name is not a string</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom n&apos;est pas une chaîne</translation>
     </message>
     <message>
         <source>the list of names is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste de noms est vide</translation>
     </message>
     <message>
         <source>neither a name nor a list of names</source>
-        <translation type="unfinished"></translation>
+        <translation>ni un nom ni une liste de noms</translation>
     </message>
     <message>
         <source>neither a layout (an array of rows) nor a definition with a &quot;layouts&quot; object</source>
-        <translation type="unfinished"></translation>
+        <translation>ni une disposition (un tableau de rangées) ni une définition avec un objet «&#xa0;layouts&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;layouts&quot; has no &quot;keymap&quot; array</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;layouts&#xa0;» n&apos;a pas de tableau «&#xa0;keymap&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;labels&quot; is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;labels&#xa0;» n&apos;est pas un tableau</translation>
     </message>
     <message>
         <source>larger than %1 MiB, too large to be a keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 Mio, trop volumineux pour être une disposition de clavier</translation>
     </message>
     <message>
         <source>not JSON: %1 at byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pas du JSON&#xa0;: %1 à l&apos;octet %2</translation>
     </message>
     <message>
         <source>neither a layout (an array of rows) nor a definition</source>
-        <translation type="unfinished"></translation>
+        <translation>ni une disposition (un tableau de rangées) ni une définition</translation>
     </message>
     <message>
         <source>is too large to be a keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux pour être une disposition de clavier</translation>
     </message>
     <message>
         <source>WARNING: 1 layout key lies outside the %1 matrix:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT&#xa0;: 1 touche de la disposition se trouve hors de la matrice %1&#xa0;:%2</translation>
     </message>
     <message numerus="yes">
         <source>WARNING: %Ln layout keys lie outside the %1 matrix:%2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>AVERTISSEMENT&#xa0;: %Ln touche de la disposition se trouve hors de la matrice %1&#xa0;:%2</numerusform>
+            <numerusform>AVERTISSEMENT&#xa0;: %Ln touches de la disposition se trouvent hors de la matrice %1&#xa0;:%2</numerusform>
         </translation>
     </message>
 </context>
@@ -347,47 +349,47 @@ Try &apos;tavrix-editor --help&apos;.
     <name>KeyMapDrawing</name>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les niveaux</translation>
     </message>
     <message>
         <source>%1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>%1 - layout: %2</source>
         <extracomment>%1 is the level&apos;s heading, %2 the keyboard layout&apos;s name: &quot;Normal level - layout: 60%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - disposition&#xa0;: %2</translation>
     </message>
     <message>
         <source>Macro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro %1</translation>
     </message>
     <message>
         <source>Macro %1 (typing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro %1 (frappe)</translation>
     </message>
     <message>
         <source>M%1</source>
         <extracomment>The short form of &quot;Macro %1&quot; that fits on a key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M%1</translation>
     </message>
     <message>
         <source>(empty)</source>
         <extracomment>A macro that holds no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(vide)</translation>
     </message>
     <message>
         <source>M%1: %2</source>
         <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;M4: A, B&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>M%1 (typing): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 (frappe)&#xa0;: %2</translation>
     </message>
     <message>
         <source>the layout spans %1 by %2 key units; a key map is drawn for layouts up to %3 units on a side</source>
-        <translation type="unfinished"></translation>
+        <translation>la disposition s&apos;étend sur %1 × %2 unités de touche&#xa0;; une carte des touches n&apos;est dessinée que pour des dispositions d&apos;au plus %3 unités de côté</translation>
     </message>
 </context>
 <context>
@@ -395,58 +397,62 @@ Try &apos;tavrix-editor --help&apos;.
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>no level to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun niveau à dessiner</translation>
     </message>
     <message>
         <source>the table has no level %1; its only level is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la table n&apos;a pas de niveau %1&#xa0;; son seul niveau est 0</translation>
     </message>
     <message>
         <source>the table has no level %1; its levels are 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la table n&apos;a pas de niveau %1&#xa0;; ses niveaux vont de 0 à %2</translation>
     </message>
     <message>
         <source>the drawing would be %1 px wide; a PNG is made up to %2 px on a side</source>
-        <translation type="unfinished"></translation>
+        <translation>le dessin ferait %1 px de large&#xa0;; un PNG ne peut dépasser %2 px de côté</translation>
     </message>
     <message>
         <source>the drawing would be %1 px high; a PNG is made up to %2 px on a side</source>
-        <translation type="unfinished"></translation>
+        <translation>le dessin ferait %1 px de haut&#xa0;; un PNG ne peut dépasser %2 px de côté</translation>
     </message>
     <message>
         <source>there is not enough memory for a %1 by %2 px image</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante pour une image de %1 × %2 px</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dessin n&apos;a pas pu être réalisé</translation>
     </message>
 </context>
 <context>
     <name>LayoutChoice</name>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option %1</translation>
     </message>
     <message>
         <source>The keyboard layout cannot be shown. %1.<byte value="xd"/>
 <byte value="xd"/>
 The table shows in its matrix grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher la disposition du clavier. %1.<byte value="xd"/>
+<byte value="xd"/>
+La table est affichée dans sa grille de matrice.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 The layout shows them disabled; the table has no key there. The status bar keeps saying how many there are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche à ces endroits. La barre d&apos;état continue d&apos;en indiquer le nombre.</translation>
     </message>
 </context>
 <context>
@@ -473,42 +479,42 @@ The layout shows them disabled; the table has no key there. The status bar keeps
     <message>
         <source>Normal</source>
         <extracomment>The keys&apos; level with no FN key held</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>FN1</source>
         <extracomment>The keys&apos; level while the FN1 key is held</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FN1</translation>
     </message>
     <message>
         <source>FN2</source>
         <extracomment>The keys&apos; level while the FN2 key is held</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FN2</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
     <message>
         <source>&amp;Go to Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller à la ligne %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
         <extracomment>The messages left out of the box&apos;s list</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et encore %Ln</numerusform>
+            <numerusform>et encore %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %Ln more not listed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et encore %Ln, absent de la liste</numerusform>
+            <numerusform>et encore %Ln, absents de la liste</numerusform>
         </translation>
     </message>
 </context>
@@ -516,110 +522,116 @@ The layout shows them disabled; the table has no key there. The status bar keeps
     <name>MessageBoxes</name>
     <message>
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous droits réservés.</translation>
     </message>
 </context>
 <context>
     <name>PosixFile</name>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>programming 1 chip: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>programmation de 1 puce&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Chip Vendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant fabricant des puces</translation>
     </message>
     <message>
         <source>The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.
 %1
 Leave it empty to use the system&apos;s (%2) or the built-in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identifiant fabricant USB que signalent vos puces Tavrix, sous la forme 0x1234 ou 4660.
+%1
+Laissez le champ vide pour utiliser celui du système (%2) ou celui intégré au programme.</translation>
     </message>
     <message>
         <source>The setting is kept, but while the environment variable %1 is set (to &apos;%2&apos;), it decides the chip vendor ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage est conservé, mais tant que la variable d&apos;environnement %1 est définie (à «&#xa0;%2&#xa0;»), c&apos;est elle qui détermine l&apos;identifiant fabricant des puces.</translation>
     </message>
     <message>
         <source>Export Key Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la carte des touches</translation>
     </message>
     <message>
         <source>Image &amp;width in pixels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur de l&apos;image en pixels&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written: a key map is a .pdf, .svg or .png file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été écrit&#xa0;: une carte des touches est un fichier .pdf, .svg ou .png.</translation>
     </message>
     <message>
         <source>The key map cannot be printed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer la carte des touches&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Print Key Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la carte des touches</translation>
     </message>
     <message>
         <source>The key map could not be printed on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte des touches n&apos;a pas pu être imprimée sur «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>An interrupted save left a copy of &quot;%1&quot; as it was before, from %2. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement interrompu a laissé une copie de «&#xa0;%1&#xa0;» dans son état antérieur (%2). La restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Delete Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la copie</translation>
     </message>
     <message>
         <source>Open As Is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir tel quel</translation>
     </message>
     <message>
         <source>%1.<byte value="xd"/>
 <byte value="xd"/>
 The setting stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+<byte value="xd"/>
+Le réglage reste inchangé.</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>SVG Images (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>The keys cannot take the legends of this layout: %1.<byte value="xd"/>
 <byte value="xd"/>
 They keep the names they have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches ne peuvent pas prendre les légendes de cette disposition&#xa0;: %1.<byte value="xd"/>
+<byte value="xd"/>
+Elles gardent leurs noms actuels.</translation>
     </message>
 </context>
 <context>
@@ -627,179 +639,181 @@ They keep the names they have.</source>
     <message>
         <source>--report-ms needs --virtual-chips</source>
         <extracomment>Options of the editor&apos;s command line; keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--report-ms nécessite --virtual-chips</translation>
     </message>
     <message>
         <source>--virtual-chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--virtual-chips attend un nombre de puces de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>SaveBackups</name>
     <message>
         <source>no folder for a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier pour une copie de sauvegarde</translation>
     </message>
 </context>
 <context>
     <name>SourceFile</name>
     <message>
         <source>is too large to be a key table source</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux pour être une source de table de touches</translation>
     </message>
     <message>
         <source>is too large to be a key table source (%1 MiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux pour être une source de table de touches (%1 Mio)</translation>
     </message>
 </context>
 <context>
     <name>SourceRecognition</name>
     <message>
         <source>no data lines found</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne de données trouvée</translation>
     </message>
     <message>
         <source>binary data</source>
-        <translation type="unfinished"></translation>
+        <translation>données binaires</translation>
     </message>
     <message>
         <source>not a key table source (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une source de table de touches (%1)</translation>
     </message>
 </context>
 <context>
     <name>SourceSave</name>
     <message>
         <source>the text would be larger than a key table source may be (%1 MiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte dépasserait la taille maximale d&apos;une source de table de touches (%1 Mio)</translation>
     </message>
 </context>
 <context>
     <name>SourceScanner</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 at %3:%4 [%5]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 en %3:%4 [%5]</translation>
     </message>
 </context>
 <context>
     <name>SourceSurprises</name>
     <message>
         <source>line %1 holds 1 number where lines %2 and %3 hold %4</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 contient 1 nombre alors que les lignes %2 et %3 en contiennent %4</translation>
     </message>
     <message numerus="yes">
         <source>line %1 holds %Ln numbers where lines %2 and %3 hold %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne %1 contient %Ln nombre alors que les lignes %2 et %3 en contiennent %4</numerusform>
+            <numerusform>la ligne %1 contient %Ln nombres alors que les lignes %2 et %3 en contiennent %4</numerusform>
         </translation>
     </message>
     <message>
         <source>the file holds %1 of %2 bytes; the rest reads as empty and a save appends it</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient %1 octets sur %2&#xa0;; le reste est lu comme vide et un enregistrement l&apos;ajoute</translation>
     </message>
 </context>
 <context>
     <name>TableDocument</name>
     <message>
         <source>NUL byte in the text, kept as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>octet NUL dans le texte, conservé tel quel</translation>
     </message>
     <message>
         <source>No table is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune table n&apos;est chargée</translation>
     </message>
 </context>
 <context>
     <name>TableSource</name>
     <message>
         <source>unknown Size</source>
-        <translation type="unfinished"></translation>
+        <translation>taille de données inconnue</translation>
     </message>
     <message>
         <source>wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre incorrect</translation>
     </message>
     <message>
         <source>more than %1 bytes in table</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 octets dans la table</translation>
     </message>
     <message>
         <source>number too big</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre trop grand</translation>
     </message>
 </context>
 <context>
     <name>TableTool</name>
     <message>
         <source>no chip was programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune puce n&apos;a été programmée</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 names no table type; give one with --chip C --matrix M [--combo]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne nomme aucun type de table&#xa0;; donnez-en un avec --chip C --matrix M [--combo]</translation>
     </message>
     <message>
         <source>  hint: give --no-backup to write it all the same
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  conseil&#xa0;: donnez --no-backup pour l&apos;écrire malgré tout
+</translation>
     </message>
     <message>
         <source>the table already is a %1 table; nothing converted, nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>la table est déjà une table %1&#xa0;; rien n&apos;a été converti ni écrit</translation>
     </message>
     <message>
         <source>the table already is of that type (%1); nothing converted, nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>la table est déjà de ce type (%1)&#xa0;; rien n&apos;a été converti ni écrit</translation>
     </message>
     <message>
         <source>nothing was written: converting %1 in place would lose what is named above; give -o OUT, or --force to overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit&#xa0;: convertir %1 sur place perdrait ce qui est nommé ci-dessus&#xa0;; donnez -o OUT, ou --force pour l&apos;écraser</translation>
     </message>
     <message>
         <source>not listed: %1: it has no feature report</source>
-        <translation type="unfinished"></translation>
+        <translation>non listé&#xa0;: %1&#xa0;: il n&apos;a pas de rapport de fonctionnalité (feature report)</translation>
     </message>
     <message>
         <source>not listed: %1: cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non listé&#xa0;: %1&#xa0;: ouverture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>no chip &apos;Tavrix %1&apos; (%2 attached)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de puce «&#xa0;Tavrix %1&#xa0;» (puces branchées&#xa0;: %2)</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2)</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)
   hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write &apos;vendor-id = ID&apos; in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2, produits 0x0100 à 0x01ff)
+  conseil&#xa0;: pour chercher un autre identifiant fabricant, donnez --vendor-id ID, définissez %3, choisissez Options, Identifiant fabricant des puces... dans l&apos;éditeur, ou écrivez «&#xa0;vendor-id = ID&#xa0;» dans %4</translation>
     </message>
     <message>
         <source>  hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  conseil&#xa0;: %1</translation>
     </message>
     <message>
         <source>
@@ -843,258 +857,308 @@ TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
 the built-in %1.
 A value that is no vendor ID is a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Commandes de périphérique&#xa0;:
+  devices [--dry-run] [--vendor-id ID]
+                  liste les puces que listerait le menu Transfert (&apos;Tavrix N&apos;
+                  avec l&apos;identifiant fabricant, l&apos;identifiant produit et le
+                  chemin du périphérique), ainsi que chaque périphérique aux
+                  identifiants d&apos;une puce qui n&apos;a pas pu être ouvert, avec la
+                  raison&#xa0;; --dry-run liste une puce virtuelle à la place
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  lit FILE comme le fait check et envoie la table, telle
+                  qu&apos;un enregistrement l&apos;écrirait, à la puce &apos;Tavrix N&apos; (0 par
+                  défaut)&#xa0;; --dry-run l&apos;envoie à une puce virtuelle et affiche
+                  chaque rapport en octets hexadécimaux&#xa0;; --all l&apos;envoie à
+                  toutes les puces à la fois et affiche une ligne pour
+                  chacune dès qu&apos;elle a fini
+                  (&apos;Tavrix N (PATH)&#xa0;: réussi en T ms&apos; ou
+                  &apos;Tavrix N (PATH)&#xa0;: échec&#xa0;: REASON&apos;), puis combien l&apos;ont
+                  reçue&#xa0;; --watch programme chaque puce dès qu&apos;elle est
+                  branchée (une fois tant qu&apos;elle reste branchée&#xa0;; une ligne
+                  pour chacune, numérotée dans l&apos;ordre d&apos;arrivée) jusqu&apos;à ce
+                  que --count N puces soient faites ou Ctrl+C, puis indique
+                  combien l&apos;ont reçue&#xa0;; --log ajoute une ligne CSV par puce à
+                  LOG.csv (heure, nœud, numéro de série, fichier de table,
+                  SHA-256 de l&apos;image, résultat, raison)&#xa0;; --chips N donne N
+                  puces virtuelles à l&apos;essai à blanc (0 à 128, 1 par défaut&#xa0;;
+                  une surveillance les branche l&apos;une après l&apos;autre),
+                  --report-ms T fait mettre à chacune T ms pour chaque
+                  rapport (0 à 1000) comme le fait une vraie puce,
+                  --fail-chip N:K fait refuser à la puce virtuelle N son
+                  rapport K (à partir de 0)
+  udev-rule [--vendor-id ID]
+                  affiche la règle udev qui permet à un utilisateur de bureau
+                  d&apos;ouvrir les puces&#xa0;:
+                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  Code de sortie&#xa0;: 0 table envoyée, 1 un rapport a échoué, 2 une erreur
+  d&apos;utilisation ou de fichier, ou une puce inexistante&#xa0;; avec --all ou
+  --watch, 1 quand une puce ou sa ligne de journal a échoué, 2 quand il n&apos;y
+  avait aucune puce.
+
+Les puces sont les périphériques qui ont l&apos;identifiant fabricant USB en
+vigueur, écrit 0x1234 ou 4660, le premier parmi&#xa0;: --vendor-id ID&#xa0;; la
+variable d&apos;environnement TAVRIX_VENDOR_ID&#xa0;; Options, Identifiant fabricant
+des puces... dans l&apos;éditeur&#xa0;; une ligne &apos;vendor-id = ID&apos; dans
+/etc/tavrix/tavrix.conf (ou le fichier que nomme TAVRIX_CONFIG)&#xa0;; la valeur
+intégrée %1.
+Une valeur qui n&apos;est pas un identifiant fabricant est une erreur
+d&apos;utilisation.
+</translation>
     </message>
     <message>
         <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: un enregistrement interrompu a laissé l&apos;ancien texte dans «&#xa0;%2&#xa0;»&#xa0;; déplacez-le sur le fichier pour le restaurer</translation>
     </message>
     <message>
         <source>new: &quot;%1&quot; exists; give --force to replace it with an empty table</source>
-        <translation type="unfinished"></translation>
+        <translation>new&#xa0;: «&#xa0;%1&#xa0;» existe&#xa0;; donnez --force pour le remplacer par une table vide</translation>
     </message>
     <message>
         <source>no key is named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune touche ne s&apos;appelle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no key is named &apos;%1&apos; (%2?)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune touche ne s&apos;appelle «&#xa0;%1&#xa0;» (%2&#xa0;?)</translation>
     </message>
     <message>
         <source>Try &apos;tavrix-table --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez «&#xa0;tavrix-table --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
     </message>
     <message>
         <source>%1 has no level %2 (levels 0 to %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de niveau %2 (niveaux 0 à %3)</translation>
     </message>
     <message>
         <source>no paper is named &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun papier ne s&apos;appelle «&#xa0;%1&#xa0;» (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
     </message>
     <message>
         <source>%1: cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>tavrix-table: programming each Tavrix chip as it is plugged in; Ctrl+C ends</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement&#xa0;; Ctrl+C pour terminer</translation>
     </message>
     <message>
         <source>tavrix-table: programming each Tavrix chip as it is plugged in, 1 chip; Ctrl+C ends</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, 1 puce&#xa0;; Ctrl+C pour terminer</translation>
     </message>
     <message>
         <source>cannot wait for chips: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;attendre les puces&#xa0;: %1</translation>
     </message>
     <message>
         <source>tavrix-table: finishing the chips being programmed; Ctrl+C again ends at once</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrix-table&#xa0;: fin de la programmation des puces en cours&#xa0;; un nouveau Ctrl+C termine immédiatement</translation>
     </message>
     <message>
         <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURCE_DATE_EPOCH n&apos;est pas un nombre de secondes&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>TableToolArgs</name>
     <message>
         <source>convert cannot make that table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>convert ne peut pas produire cette table&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 takes no options (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte aucune option («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not an option of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une option de %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» attend une valeur</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value, not the option &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» attend une valeur, et non l&apos;option «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>option «&#xa0;%1&#xa0;» donnée deux fois</translation>
     </message>
     <message>
         <source>-o needs a file name, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>-o attend un nom de fichier, et non une chaîne vide</translation>
     </message>
     <message>
         <source>--layout needs a file name, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout attend un nom de fichier, et non une chaîne vide</translation>
     </message>
     <message>
         <source>--width needs a number of pixels from 1 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--width attend un nombre de pixels de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--dpi needs a number of pixels per inch from 10 to 2400, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi attend un nombre de pixels par pouce de 10 à 2400, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--levels takes &apos;all&apos; (every level on each key), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels accepte «&#xa0;all&#xa0;» (tous les niveaux sur chaque touche), et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--option needs GROUP,OPTION such as 0,1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--option attend GROUP,OPTION, par exemple 0,1, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--level needs a level number 0, 1 or 2, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--level attend un numéro de niveau 0, 1 ou 2, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--device needs a chip number such as 0, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--device attend un numéro de puce, par exemple 0, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--chips attend un nombre de puces de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--count needs a number of chips from 1 up, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--count attend un nombre de puces d&apos;au moins 1, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--log needs a file name, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--log attend un nom de fichier, et non une chaîne vide</translation>
     </message>
     <message>
         <source>--fail-chip needs a chip and a report number as N:K, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--fail-chip attend une puce et un numéro de rapport sous la forme N:K, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--vendor-id attend un identifiant fabricant USB de 0 à 0xffff, par exemple 0x1234 ou 4660, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown matrix &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>matrice inconnue «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>--combo needs --chip C --matrix M</source>
-        <translation type="unfinished"></translation>
+        <translation>--combo nécessite --chip C --matrix M</translation>
     </message>
     <message>
         <source>--chip %1 is missing its --matrix M: a table&apos;s type is given as a chip and a matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque --matrix M à --chip %1&#xa0;: le type d&apos;une table se donne par une puce et une matrice</translation>
     </message>
     <message>
         <source>--matrix %1 is missing its --chip C: a table&apos;s type is given as a chip and a matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque --chip C à --matrix %1&#xa0;: le type d&apos;une table se donne par une puce et une matrice</translation>
     </message>
     <message>
         <source>unknown chip &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>puce inconnue «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>diff --git needs git&apos;s 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diff --git attend les 7 arguments de git (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) ou 1 (PATH), et non %1</translation>
     </message>
     <message>
         <source>diff needs two FILEs, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diff attend deux FILE, et non %1</translation>
     </message>
     <message>
         <source>diff needs a FILE, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>diff attend un FILE, et non une chaîne vide</translation>
     </message>
     <message>
         <source>%1 is not an option of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une option de %2</translation>
     </message>
     <message>
         <source>find needs a FILE and a KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>find attend un FILE et une KEY</translation>
     </message>
     <message>
         <source>%1 needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un FILE</translation>
     </message>
     <message>
         <source>%1 takes no FILE (&apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas de FILE («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>more than one FILE (&apos;%1&apos;, &apos;%2&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;un FILE («&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>%1 needs a FILE, not &apos;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un FILE, et non une chaîne vide</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite %2</translation>
     </message>
     <message>
         <source>render writes a .pdf, .svg or .png file, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>render écrit un fichier .pdf, .svg ou .png, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 s&apos;excluent mutuellement</translation>
     </message>
     <message>
         <source>--count needs --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--count nécessite --watch</translation>
     </message>
     <message>
         <source>%1 needs --dry-run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite --dry-run</translation>
     </message>
     <message>
         <source>--fail-chip names chip %1, and the dry run has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--fail-chip désigne la puce %1, et l&apos;essai à blanc en a %2</translation>
     </message>
     <message>
         <source>%1 has no %2 table (it has %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de table %2 (seulement %3)</translation>
     </message>
     <message>
         <source>%1 tables cannot be Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>les tables %1 ne peuvent pas être Combo</translation>
     </message>
     <message>
         <source>20x12 tables cannot be Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>les tables 20x12 ne peuvent pas être Combo</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande donnée</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--level draws one level and --levels all every level on each key; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--level dessine un niveau et --levels all tous les niveaux sur chaque touche&#xa0;; donnez l&apos;une des deux</translation>
     </message>
     <message>
         <source>--width and --dpi both set the image&apos;s size; give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--width et --dpi fixent tous deux la taille de l&apos;image&#xa0;; donnez l&apos;une des deux</translation>
     </message>
     <message>
         <source>Usage: tavrix-table COMMAND [OPTIONS]
@@ -1208,7 +1272,137 @@ names no key).
 diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
 cannot be read or that the reader rejects.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: tavrix-table COMMAND [OPTIONS]
+
+Commandes&#xa0;:
+  check FILE [--json]
+                  lit FILE comme l&apos;éditeur l&apos;ouvre&#xa0;; affiche son type, sa
+                  longueur en octets et ce qui est utilisé, ainsi que ce que
+                  le lecteur a trouvé (erreurs et avertissements sur stderr)
+  save FILE [-o OUT] [--no-backup]
+                  ouvre FILE et l&apos;enregistre à nouveau, comme le fait
+                  Fichier, Enregistrer dans l&apos;éditeur
+  new             écrit une table vide (nécessite --chip, --matrix et -o)
+  dump FILE [--all-macros] [--json] [--legends LAYOUT]
+                  affiche chaque position de touche utilisée et, pour les
+                  tables Pentra et Quesk, les macros utilisées&#xa0;; les touches
+                  d&apos;une position ou d&apos;une macro sont séparées par &apos; | &apos;, un
+                  intitulé sur deux lignes est joint par &apos;-&apos; (Num-Enter), un
+                  code sans intitulé s&apos;écrit 0xNN
+  diff A B [--json] [--legends LAYOUT]
+                  compare deux tables par leurs touches&#xa0;: une ligne pour
+                  chaque position de touche dont les touches diffèrent
+                  (FN1 row 2 col 1: A -&gt; L-Ctrl, nommées et écrites comme
+                  dans dump&#xa0;; &apos;only in FILE&apos; quand un type n&apos;a pas la
+                  position), puis chaque macro qui diffère
+                  (macro 4: A | B -&gt; A), puis le type et la ligne
+                  &apos;; Layout:&apos;&#xa0;; rien pour deux tables identiques. Code de
+                  sortie comme celui de diff&#xa0;: 0 identiques, 1 différentes,
+                  2 problème
+  diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
+                  fonctionne comme programme de diff externe de git
+                  (diff.NAME.command ou
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;)&#xa0;: d&apos;abord
+                  une ligne &apos;diff a/PATH b/PATH&apos;&#xa0;; /dev/null d&apos;un côté
+                  signifie qu&apos;il n&apos;y a pas de table (ajoutée ou supprimée),
+                  donc chaque touche utilisée de l&apos;autre côté est listée&#xa0;;
+                  &apos;diff --git PATH&apos; seul indique que le chemin n&apos;est pas
+                  fusionné&#xa0;; code de sortie 0 que les tables soient
+                  identiques ou différentes, comme git le veut, et 2 en cas
+                  de problème, ce qui arrête git
+  find FILE KEY [--legends LAYOUT]
+                  affiche les positions de touche qui contiennent KEY (seule,
+                  dans une séquence ou dans la macro qu&apos;elles appellent), une
+                  par ligne, nommées comme dans dump&#xa0;; KEY est un intitulé
+                  (A, VolUp), un autre nom courant (Print Screen, Delete,
+                  Super) ou un code (0x68)&#xa0;; code de sortie 0 quand une
+                  position la contient, 1 quand aucune ne la contient
+  convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
+                  convertit FILE vers un autre type de table, comme le fait
+                  Options, Changer le type de table&#xa0;: vers la puce C, avec la
+                  matrice M et Combo s&apos;ils sont donnés, sinon avec la matrice
+                  de la table (16x8 si C n&apos;en a pas de semblable) et son
+                  Combo si C le conserve&#xa0;; ce que le nouveau type ne peut pas
+                  contenir est indiqué sur stderr, et une conversion qui perd
+                  des touches, des niveaux ou des macros n&apos;écrase pas FILE
+                  sans -o OUT ou --force
+  render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
+         [--level N | --levels all] [--option GROUP,OPTION]...
+         [--width W | --dpi D] [--paper P] [--legends LAYOUT]
+                  dessine la carte des touches de FILE comme le fait
+                  Fichier, Exporter la carte des touches&#xa0;: les touches là où
+                  la disposition les place, sinon la grille des positions de
+                  la matrice&#xa0;; le format suit l&apos;extension de OUT
+
+Options&#xa0;:
+  --chip C        puce&#xa0;: bevra, sylvo, pentra, quesk, mirsk
+  --matrix M      matrice&#xa0;: 8x8, 16x8, 20x12
+  --combo         une table Combo (boutons de souris attribuables)
+  --to C          la puce pour laquelle convert produit la table
+  --list-all      fait nommer par convert chaque position de touche qui perd
+                  quelque chose, là où il compte sinon le reste d&apos;une longue
+                  série
+  -o OUT          écrit OUT au lieu de FILE (save, convert)&#xa0;; le fichier
+                  qu&apos;écrit new
+  --force         permet à new de remplacer un OUT existant, et à convert
+                  d&apos;écraser FILE par une conversion qui perd quelque chose
+  --no-backup     permet à save, convert et new d&apos;écrire un fichier qui ne
+                  peut être écrit que sur place (un second lien physique, un
+                  propriétaire qui ne peut être conservé, un dossier qui
+                  n&apos;accepte pas de nouveaux fichiers) même quand aucune copie
+                  de sauvegarde de son ancien texte ne peut être faite
+  --layout L      la disposition du clavier (un fichier JSON de Keyboard
+                  Layout Editor) que dessine render&#xa0;; sans elle, celle que
+                  nomme la ligne &apos;; Layout:&apos; de la table, relative au
+                  dossier de la table, sinon la grille
+  --level N       le niveau que dessine render&#xa0;: 0 Normal, 1 FN1, 2 FN2&#xa0;;
+                  sans elle, un PDF a une page par niveau, un SVG ou un PNG
+                  le premier
+  --levels all    render dessine tous les niveaux sur chaque touche, sur une
+                  seule page&#xa0;: Normal au milieu, FN1 et FN2 dans les coins,
+                  chacun dans sa couleur
+  --option G,O    render dessine l&apos;option O du groupe G de la disposition (à
+                  partir de 0) à la place de l&apos;option 0&#xa0;; une fois par groupe
+  --width W       render produit un PNG ou un SVG de W pixels de large
+  --dpi D         render produit un PNG ou un SVG à D pixels par pouce, une
+                  touche mesurant 3/4 de pouce (96 sans --width ni --dpi)
+  --paper P       render produit un PDF sur du papier P (A4, Letter, Legal,
+                  A3, A5...)&#xa0;; sans elle, le papier de la locale&#xa0;: Letter là
+                  où c&apos;est l&apos;usage, sinon A4
+  --legends LAYOUT
+                  nomme les touches comme les inscrit la disposition de
+                  clavier LAYOUT (dump, diff, find, render)&#xa0;: une disposition
+                  XKB comme de, fr ou gb, une variante comme de(nodeadkeys)&#xa0;;
+                  une touche qui produit un caractère dans cette disposition
+                  le prend (&quot;Z&quot; pour la touche Y US avec de), toute autre
+                  touche garde son nom US, comme sans l&apos;option
+  --all-macros    fait lister par dump toutes les macros, &apos;(unused)&apos; pour
+                  celles qu&apos;aucune touche n&apos;appelle
+  --json          fait écrire par check, dump et diff un seul objet JSON
+                  (voir ci-dessous)
+  --git           prend les arguments de git pour un programme de diff
+                  externe (diff uniquement&#xa0;; la dernière option, puisque les
+                  arguments de git la suivent)
+  -h, --help      affiche cette aide
+  --version       affiche la version du programme
+
+--chip et --matrix donnent ensemble le type d&apos;une table&#xa0;; l&apos;une sans l&apos;autre
+est refusée. Elles remplacent le type que nomme l&apos;en-tête du fichier, et un
+fichier dont l&apos;en-tête ne nomme aucun type en a besoin. Avec convert, --matrix
+et --combo sans --chip donnent le type vers lequel la table est convertie&#xa0;;
+avec diff, le type des deux fichiers.
+
+Environnement&#xa0;:
+  SOURCE_DATE_EPOCH  secondes depuis 1970 (UTC) à écrire comme dates de
+                     l&apos;en-tête, pour des fichiers identiques à chaque exécution
+
+Code de sortie&#xa0;: 0 succès (avertissements permis), 1 le fichier a été rejeté
+ou la conversion refusée (find&#xa0;: aucune position ne contient la touche), 2 une
+erreur d&apos;utilisation ou un fichier illisible ou impossible à écrire (find&#xa0;:
+aussi un fichier rejeté, une KEY qui ne désigne aucune touche).
+diff&#xa0;: 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
+d&apos;utilisation ou un fichier illisible ou que le lecteur rejette.
+</translation>
     </message>
 </context>
 <context>
@@ -1262,108 +1456,160 @@ status 2 nothing is written to stdout.
     &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; or null, &quot;b&quot;: null}
   }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sortie JSON (check --json, dump --json)&#xa0;:
+  Un objet sur une ligne de stdout&#xa0;; les messages du lecteur y figurent, et
+  non sur stderr. Les codes de sortie sont ceux sans --json&#xa0;; avec le code 2
+  (utilisation, fichier illisible, pas de type de table), rien n&apos;est écrit
+  sur stdout.
+  {
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} ou null,
+    &quot;length&quot;: 1920,              la longueur de la table en octets
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null pour une puce sans macros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; ou &quot;warning&quot; (ou &quot;info&quot; pour un message
+                  sans ligne), &quot;text&quot;: &quot;taille de données inconnue&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;la ligne telle que lue&quot;}],
+                                 line et column comptent à partir de 1 (null
+                                 pour un message sans ligne)
+    dump uniquement&#xa0;:
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row et column comptent à partir de 0 comme
+                                 dans le texte de dump&#xa0;; macro vaut null
+                                 quand la position n&apos;en appelle aucune&#xa0;;
+                                 caption vaut null pour un code sans
+                                 intitulé&#xa0;; avec --legends, un &quot;legend&quot; là
+                                 où la disposition en inscrit une sur la
+                                 touche (&quot;Z&quot;)
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; ou &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
+                                 les macros utilisées, toutes avec
+                                 --all-macros
+  }
+  Un fichier que le lecteur rejette (code 1) ne donne que file, type et
+  messages. Les chaînes sont en UTF-8&#xa0;; un octet du fichier qui n&apos;est pas de
+  l&apos;UTF-8 est lu comme du Latin-1.
+
+Sortie JSON de diff --json A B&#xa0;: les messages des lecteurs restent sur
+stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
+  {
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          avec --git &quot;a/PATH&quot; et &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  un côté vaut null quand son type n&apos;a pas
+                                 cette position (ou qu&apos;il n&apos;y a pas de table)
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} ou null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        chacun vaut null s&apos;il n&apos;y a pas de table
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; ou null, &quot;b&quot;: null}
+  }
+</translation>
     </message>
 </context>
 <context>
     <name>TypeConversion</name>
     <message>
         <source>Conversion from non-8x8 table to Mirsk not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion d&apos;une table autre que 8x8 vers Mirsk impossible</translation>
     </message>
 </context>
 <context>
     <name>VendorId</name>
     <message>
         <source>larger than %1 KiB, too large to be a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 Kio, trop volumineux pour être un fichier de réglages</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un identifiant fabricant USB (un nombre de 0 à 0xffff, par exemple 0x1234 ou 4660)</translation>
     </message>
     <message>
         <source>the built-in default</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur intégrée par défaut</translation>
     </message>
 </context>
 <context>
     <name>WriteWithConsent</name>
     <message>
         <source>No backup copy of &quot;%1&quot; can be made (%2). Save into the file without a backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de faire une copie de sauvegarde de «&#xa0;%1&#xa0;» (%2). Enregistrer dans le fichier sans sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>tavrix::ComparisonDock</name>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences</translation>
     </message>
     <message>
         <source>Differences from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences par rapport à %1</translation>
     </message>
     <message>
         <source>The keys, macros, type and layout are alike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches, les macros, le type et la disposition sont identiques.</translation>
     </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
     <message>
         <source>&amp;Test Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester les touches</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tavrix %1 (virtual)</source>
         <extracomment>A rehearsal&apos;s chip in the Download menu: &quot;Tavrix 0 (virtual)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix %1 (virtuelle)</translation>
     </message>
     <message>
         <source>All chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les puces</translation>
     </message>
     <message>
         <source>%1: cannot be opened (%2)</source>
         <extracomment>%1 is the chip&apos;s device node, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ouverture impossible (%2)</translation>
     </message>
     <message>
         <source>No valid chip vendor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun identifiant fabricant de puce valide</translation>
     </message>
     <message>
         <source>No chip attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune puce branchée</translation>
     </message>
     <message>
         <source>Why is a chip not listed?...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi une puce n&apos;est-elle pas listée&#xa0;?...</translation>
     </message>
     <message>
         <source>A chip is listed when its USB vendor ID is %1 (from %2) and you may open its device node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une puce est listée quand son identifiant fabricant USB est %1 (source&#xa0;: %2) et que vous avez le droit d&apos;ouvrir son nœud de périphérique.</translation>
     </message>
     <message>
         <source>No chip is listed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune puce n&apos;est listée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -1371,45 +1617,49 @@ status 2 nothing is written to stdout.
 Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..., in the environment variable %2, or as a &apos;vendor-id = ID&apos; line in %3.<byte value="xd"/>
 <byte value="xd"/>
 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il est défini dans Options, Identifiant fabricant des puces..., dans la variable d&apos;environnement %2 ou par une ligne «&#xa0;vendor-id = ID&#xa0;» dans %3.<byte value="xd"/>
+<byte value="xd"/>
+%4.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert</translation>
     </message>
 </context>
 <context>
     <name>tavrix::FoundKeys</name>
     <message>
         <source>Found Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches trouvées</translation>
     </message>
     <message>
         <source>Positions found</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions trouvées</translation>
     </message>
     <message>
         <source>Found Keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches trouvées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>tavrix::HelpBrowser</name>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>&lt;h1&gt;The user guide is missing&lt;/h1&gt;&lt;p&gt;The user guide was not found in any of these places:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;p&gt;Installing the editor again puts it back. Meanwhile the manual page, &lt;code&gt;man tavrix-editor&lt;/code&gt;, describes the editor.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h1&gt;Le guide de l&apos;utilisateur est manquant&lt;/h1&gt;&lt;p&gt;Le guide de l&apos;utilisateur n&apos;a été trouvé à aucun de ces emplacements&#xa0;:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;p&gt;Réinstaller l&apos;éditeur le remet en place. En attendant, la page de manuel &lt;code&gt;man tavrix-editor&lt;/code&gt; décrit l&apos;éditeur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>User Guide Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur introuvable</translation>
     </message>
 </context>
 <context>
@@ -1417,292 +1667,293 @@ Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..
     <message>
         <source>empty</source>
         <extracomment>What a key position holds when it holds no key</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>macro %1: %2</source>
         <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;macro 2: Ctrl, C&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>macro %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
         <extracomment>%1 is the level (Normal, FN1, FN2): &quot;Normal, row 3, column 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is where the key is, %2 what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Recording: the keys typed go here
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture&#xa0;: les touches frappées vont ici
+%1</translation>
     </message>
     <message>
         <source>In the compared table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la table comparée&#xa0;: %1</translation>
     </message>
     <message>
         <source>On the keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le clavier&#xa0;: %1</translation>
     </message>
     <message>
         <source>A click on the focused key opens its key sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic sur la touche courante ouvre sa séquence de touches</translation>
     </message>
     <message>
         <source>A click on the focused key records the mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic sur la touche courante capture le bouton de la souris</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeyGridWidget</name>
     <message>
         <source>Choose File, New to make a table, or File, Open to open a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Fichier, Nouveau pour créer une table, ou Fichier, Ouvrir pour ouvrir un fichier de table.</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeyLegendsDialog</name>
     <message>
         <source>Key Legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Légendes des touches</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard prints them: the keys that print a character in the layout chosen show it, the others keep their US names. The table stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les touches comme elles sont inscrites sur votre clavier&#xa0;: les touches qui portent un caractère dans la disposition choisie l&apos;affichent, les autres gardent leur nom US. La table reste inchangée.</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrer&#xa0;:</translation>
     </message>
     <message>
         <source>Filter the layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les dispositions</translation>
     </message>
     <message>
         <source>&amp;Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dispositions&#xa0;:</translation>
     </message>
     <message>
         <source>Keyboard layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositions de clavier</translation>
     </message>
     <message>
         <source>US names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms US</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeySelectDialog</name>
     <message>
         <source>Hash 2 (non US keyboard ~ left of Enter key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash 2 (clavier non US, ~ à gauche de la touche Entrée)</translation>
     </message>
     <message>
         <source>Backslash 2 (non US keyboard | near left shift key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backslash 2 (clavier non US, | près de la touche Maj gauche)</translation>
     </message>
     <message>
         <source>Return (this is neither Enter nor Num-Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Return (ce n&apos;est ni Enter ni Num-Enter)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Power</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Again</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mute</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The name of a key some keyboards have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>The name of a key some keyboards have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Num , (keypad comma for all languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Num , (virgule du pavé numérique, toutes langues)</translation>
     </message>
     <message>
         <source>Backspace</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Tab</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>Return</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Enter</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Space</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Up</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flèche haut</translation>
     </message>
     <message>
         <source>Down</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flèche bas</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flèche gauche</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flèche droite</translation>
     </message>
     <message>
         <source>L-Mouse</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche de la souris</translation>
     </message>
     <message>
         <source>M-Mouse</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton du milieu de la souris</translation>
     </message>
     <message>
         <source>R-Mouse</source>
         <comment>an on-screen key&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit de la souris</translation>
     </message>
     <message>
         <source>Choose a Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une touche</translation>
     </message>
     <message>
         <source>Non-standard keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches non standard</translation>
     </message>
     <message>
         <source>Very special keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches très spéciales</translation>
     </message>
     <message>
         <source>Type a name to search, click a key, pick one from a list, or press it on your keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un nom pour chercher, cliquez sur une touche, choisissez-en une dans une liste ou appuyez dessus sur votre clavier.</translation>
     </message>
     <message>
         <source>US keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de clavier US</translation>
     </message>
     <message>
         <source>Non-standard keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches non standard&#xa0;:</translation>
     </message>
     <message>
         <source>Very special keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches très spéciales&#xa0;:</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Search keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des touches</translation>
     </message>
     <message>
         <source>Name or code: vol, f13, prt, kp, 0x68</source>
         <extracomment>The examples are what the search finds keys by; keep them as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou code&#xa0;: vol, f13, prt, kp, 0x68</translation>
     </message>
     <message>
         <source>Find Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une touche</translation>
     </message>
 </context>
 <context>
     <name>tavrix::KeyTester</name>
     <message>
         <source>This key sends no code a table can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche n&apos;envoie aucun code qu&apos;une table puisse contenir</translation>
     </message>
     <message>
         <source>%1: no key of this table sends it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucune touche de cette table ne l&apos;envoie</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln positions tested</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Positions testées&#xa0;: %1 sur %Ln</numerusform>
+            <numerusform>Positions testées&#xa0;: %1 sur %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -1710,534 +1961,534 @@ Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..
     <name>tavrix::LayoutView</name>
     <message>
         <source>This key names no matrix position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche ne désigne aucune position de la matrice</translation>
     </message>
     <message>
         <source>Row %1, column %2 lies outside the table&apos;s matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2&#xa0;: hors de la matrice de la table</translation>
     </message>
     <message>
         <source>Row %1, column %2 holds no key on this level, or another key of the layout shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2&#xa0;: aucune touche à ce niveau, ou une autre touche de la disposition l&apos;affiche</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du clavier</translation>
     </message>
     <message>
         <source>Keyboard layout, %1 level</source>
         <extracomment>%1 is the level&apos;s name: Normal, FN1 or FN2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du clavier, niveau %1</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MacroDialog</name>
     <message>
         <source>31 key macro entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de macro à 31 touches</translation>
     </message>
     <message>
         <source>8 key stable macro entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de macro stable à 8 touches</translation>
     </message>
     <message>
         <source>4 key mirsk macro entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de macro Mirsk à 4 touches</translation>
     </message>
     <message>
         <source>&amp;Stable</source>
         <extracomment>The macro&apos;s mode: only the keys pressed are recorded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stable</translation>
     </message>
     <message>
         <source>Stable: only the keys pressed are recorded. A modifier (Shift, Ctrl, Alt, Win) is a key of the macro like any other, and releasing it adds nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stable&#xa0;: seules les touches enfoncées sont capturées. Un modificateur (Shift, Ctrl, Alt, Win) est une touche de la macro comme une autre, et son relâchement n&apos;ajoute rien.</translation>
     </message>
     <message>
         <source>&amp;Typing</source>
         <extracomment>The macro&apos;s mode: the keys are recorded as they are typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frappe</translation>
     </message>
     <message>
         <source>Typing: the keys are recorded as they are typed. A modifier (Shift, Ctrl, Alt, Win) goes down when pressed and stays down until its release, which is recorded as a key of its own (L-Shift Up ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe&#xa0;: les touches sont capturées telles qu&apos;elles sont tapées. Un modificateur (Shift, Ctrl, Alt, Win) s&apos;enfonce à l&apos;appui et reste enfoncé jusqu&apos;à son relâchement, capturé comme une touche à part entière (L-Shift Up ...).</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <extracomment>Edit the macro&apos;s slot that has the focus</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprim&amp;er</translation>
     </message>
     <message>
         <source>C&amp;lear All</source>
         <extracomment>Empty every slot of the macro</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout effacer</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MacroSelectDialog</name>
     <message>
         <source>Choose a Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une macro</translation>
     </message>
     <message>
         <source>Macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Macros</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MainMenus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
         <source>Make a new, empty table for a chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle table vide pour une puce</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open a table source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier source de table</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une table &amp;récente</translation>
     </message>
     <message>
         <source>Open one of the tables opened or saved last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;une des dernières tables ouvertes ou enregistrées</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Write the table back into its file</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire la table dans son fichier</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Write the table into another file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la table dans un autre fichier</translation>
     </message>
     <message>
         <source>Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu...</translation>
     </message>
     <message>
         <source>Show the text a save would write</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte qu&apos;un enregistrement écrirait</translation>
     </message>
     <message>
         <source>&amp;Compare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer avec...</translation>
     </message>
     <message>
         <source>Mark the keys that differ from another table file</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les touches qui diffèrent d&apos;un autre fichier de table</translation>
     </message>
     <message>
         <source>Compare &amp;With Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec la &amp;version enregistrée</translation>
     </message>
     <message>
         <source>Mark the keys that differ from the table&apos;s file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les touches qui diffèrent du fichier de la table sur le disque</translation>
     </message>
     <message>
         <source>C&amp;lose Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer la comparaison</translation>
     </message>
     <message>
         <source>Take the marks of the comparison away</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les marques de la comparaison</translation>
     </message>
     <message>
         <source>&amp;Export Key Map...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la carte des touches...</translation>
     </message>
     <message>
         <source>Write the key map as PDF, SVG or PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la carte des touches en PDF, SVG ou PNG</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print the key map, a page per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la carte des touches, une page par niveau</translation>
     </message>
     <message>
         <source>All Levels on Each &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les niveaux sur chaque &amp;touche</translation>
     </message>
     <message>
         <source>Export and print the key map as one page, every level on each key</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter et imprimer la carte des touches sur une seule page, avec tous les niveaux sur chaque touche</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Quit the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Take back the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Make the change taken back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire la modification annulée</translation>
     </message>
     <message>
         <source>&amp;Find Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une &amp;touche...</translation>
     </message>
     <message>
         <source>Mark and list every position that holds a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer et lister toutes les positions qui contiennent une touche</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la &amp;suivante</translation>
     </message>
     <message>
         <source>Go to the next position found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la position trouvée suivante</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la &amp;précédente</translation>
     </message>
     <message>
         <source>Go to the position found before</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la position trouvée précédente</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Matrix Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grille de la matrice</translation>
     </message>
     <message>
         <source>Show the table as the grid of matrix positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la table sous forme de grille des positions de la matrice</translation>
     </message>
     <message>
         <source>&amp;Keyboard Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disposition du clavier</translation>
     </message>
     <message>
         <source>Show the table on the keyboard layout its header names</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la table sur la disposition du clavier que nomme son en-tête</translation>
     </message>
     <message>
         <source>&amp;Grid and Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille &amp;et disposition</translation>
     </message>
     <message>
         <source>Show the keyboard layout above the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la disposition du clavier au-dessus de la grille</translation>
     </message>
     <message>
         <source>&amp;Choose Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir la disposition...</translation>
     </message>
     <message>
         <source>Choose the keyboard layout file the table is shown on</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de disposition du clavier sur lequel la table est affichée</translation>
     </message>
     <message>
         <source>Layout &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options de disposition</translation>
     </message>
     <message>
         <source>Choose among the layout&apos;s alternative keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir parmi les touches alternatives de la disposition</translation>
     </message>
     <message>
         <source>&amp;Test Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester les touches</translation>
     </message>
     <message>
         <source>Press the keys of the built keyboard and see which work (Esc twice ends)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur les touches du clavier construit et voir lesquelles fonctionnent (Échap deux fois pour terminer)</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Touches</translation>
     </message>
     <message>
         <source>Set FN&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer FN&amp;1</translation>
     </message>
     <message>
         <source>Make the current key FN1 on every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire de la touche courante une touche FN1 sur tous les niveaux</translation>
     </message>
     <message>
         <source>Set FN&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer FN&amp;2</translation>
     </message>
     <message>
         <source>Make the current key FN2 on every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire de la touche courante une touche FN2 sur tous les niveaux</translation>
     </message>
     <message>
         <source>&amp;Selection Dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sélectionner une touche...</translation>
     </message>
     <message>
         <source>Pick a key for the current key from all the chip knows</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une touche pour la touche courante parmi toutes celles que connaît la puce</translation>
     </message>
     <message>
         <source>Set &amp;Macro...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer une &amp;macro...</translation>
     </message>
     <message>
         <source>Make the current key call a macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire appeler une macro par la touche courante</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Empty the current key</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la touche courante</translation>
     </message>
     <message>
         <source>Clear &amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le &amp;niveau</translation>
     </message>
     <message>
         <source>Empty every key of the level in sight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider toutes les touches du niveau affiché</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout effacer</translation>
     </message>
     <message>
         <source>Empty the whole table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider toute la table</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Change Table &amp;Type...</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le &amp;type de table...</translation>
     </message>
     <message>
         <source>Convert the table to another chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la table pour une autre puce</translation>
     </message>
     <message>
         <source>Chip &amp;Vendor ID...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identifiant fabricant des puces...</translation>
     </message>
     <message>
         <source>Set the USB vendor ID your chips report</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;identifiant fabricant USB que signalent vos puces</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ransfert</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Read how to work with the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire comment utiliser l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>List the editor&apos;s keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les raccourcis clavier de l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;About Tavrix Table Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tavrix Table Editor</translation>
     </message>
     <message>
         <source>Show the editor&apos;s version and licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et la licence de l&apos;éditeur</translation>
     </message>
     <message>
         <source>Key &amp;Legends...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Légendes des touches...</translation>
     </message>
     <message>
         <source>Name the keys as your keyboard layout prints them, or by their US names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les touches d&apos;après votre disposition de clavier, ou par leur nom US</translation>
     </message>
 </context>
 <context>
     <name>tavrix::MainWindow</name>
     <message>
         <source>● Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>● Capture</translation>
     </message>
     <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur les touches du clavier&#xa0;; Échap deux fois termine le test</translation>
     </message>
     <message>
         <source>Key test ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Test des touches terminé</translation>
     </message>
     <message>
         <source>%1: no position holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucune position ne la contient</translation>
     </message>
     <message>
         <source>%1: 1 position</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: 1 position</translation>
     </message>
     <message>
         <source>1 layout key outside the matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>1 touche de la disposition hors de la matrice</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture arrêtée</translation>
     </message>
     <message>
         <source>Click a key to record keys into it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une touche pour y capturer des touches</translation>
     </message>
     <message>
         <source>Click outside the keys to stop recording. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez en dehors des touches pour arrêter la capture. %1</translation>
     </message>
     <message>
         <source>%1. Click the key or press Enter to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Cliquez sur la touche ou appuyez sur Entrée pour capturer.</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>About Tavrix Table Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tavrix Table Editor</translation>
     </message>
     <message>
         <source>Change Table Type</source>
-        <translation type="unfinished"></translation>
+        <translation>le changement de type de table</translation>
     </message>
     <message>
         <source>New Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle table</translation>
     </message>
     <message>
         <source>Open Key Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une table de touches</translation>
     </message>
     <message>
         <source>Assign a Table Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer un type de table</translation>
     </message>
     <message>
         <source>No tables yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune table pour l&apos;instant</translation>
     </message>
     <message>
         <source>Compare With Key Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec une table de touches</translation>
     </message>
     <message>
         <source>saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (enregistré)</translation>
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les modifications non enregistrées de %1 datant de %2&#xa0;?</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Key Table Files (*.asm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de table de touches (*.asm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message numerus="yes">
         <source>%1: %Ln positions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: %Ln position</numerusform>
+            <numerusform>%1&#xa0;: %Ln positions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln layout keys outside the matrix</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln touche de la disposition hors de la matrice</numerusform>
+            <numerusform>%Ln touches de la disposition hors de la matrice</numerusform>
         </translation>
     </message>
     <message>
@@ -2247,154 +2498,160 @@ Edits the key tables of the Tavrix keyboard-encoder chips.<byte value="xd"/>
 Built with Qt %2, running on Qt %3.<byte value="xd"/>
 <byte value="xd"/>
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrix Table Editor %1<byte value="xd"/>
+<byte value="xd"/>
+Édite les tables de touches des puces d&apos;encodage clavier Tavrix.<byte value="xd"/>
+Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
+<byte value="xd"/>
+%4</translation>
     </message>
     <message>
         <source>Choose Keyboard Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la disposition du clavier</translation>
     </message>
     <message>
         <source>Keyboard Layouts (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositions de clavier (*.json)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer there; it is taken off the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe plus&#xa0;; il est retiré de la liste.</translation>
     </message>
     <message>
         <source>Preview — %1</source>
         <extracomment>%1 describes the table: its type and file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu — %1</translation>
     </message>
 </context>
 <context>
     <name>tavrix::NewTableDialog</name>
     <message>
         <source>&amp;8 x 8 Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice &amp;8 x 8</translation>
     </message>
     <message>
         <source>&amp;16 x 8 Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice &amp;16 x 8</translation>
     </message>
     <message>
         <source>&amp;20 x 12 Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice &amp;20 x 12</translation>
     </message>
     <message>
         <source>&amp;Combo</source>
         <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Combo</translation>
     </message>
     <message>
         <source>mouse buttons assignable</source>
-        <translation type="unfinished"></translation>
+        <translation>boutons de souris attribuables</translation>
     </message>
     <message>
         <source>&amp;Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multimédia</translation>
     </message>
     <message>
         <source>Multimedia keys assignable</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches multimédias attribuables</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>
     <message>
         <source>OK or Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>OK ou Annuler</translation>
     </message>
 </context>
 <context>
     <name>tavrix::OutsideChanges</name>
     <message>
         <source>&quot;%1&quot; was changed by another program since you opened it. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis que vous l&apos;avez ouvert. L&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was deleted or moved away since you opened it. It is saved again where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé ou déplacé depuis que vous l&apos;avez ouvert. Il est de nouveau enregistré à son emplacement d&apos;origine.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>tavrix::TableEditor</name>
     <message>
         <source>no such key</source>
-        <translation type="unfinished"></translation>
+        <translation>position inexistante</translation>
     </message>
     <message>
         <source>Set FN1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribution de FN1</translation>
     </message>
     <message>
         <source>Set FN2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribution de FN2</translation>
     </message>
     <message>
         <source>Key Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>la sélection de touche</translation>
     </message>
     <message>
         <source>Set Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;attribution de macro</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;effacement de la touche</translation>
     </message>
     <message>
         <source>Clear Level</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;effacement du niveau</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;effacement de toute la table</translation>
     </message>
     <message>
         <source>Key Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>la saisie de touches</translation>
     </message>
     <message>
         <source>Choose Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>le choix de la disposition</translation>
     </message>
     <message>
         <source>Choose Layout Option</source>
-        <translation type="unfinished"></translation>
+        <translation>le choix d&apos;une option de disposition</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Matrix position already assigned on other FN level<byte value="xd"/>
 Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de la matrice déjà attribuée sur un autre niveau FN<byte value="xd"/>
+L&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Out of Macros!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucune macro disponible&#xa0;!</translation>
     </message>
     <message>
         <source>The name of &quot;%1&quot; holds a line break, which the table&apos;s header cannot keep. Rename the file and choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de «&#xa0;%1&#xa0;» contient un saut de ligne, que l&apos;en-tête de la table ne peut pas conserver. Renommez le fichier et choisissez-le à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -2402,63 +2659,65 @@ Overwrite?</source>
     <message>
         <source>%1 or %2</source>
         <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette table ne peut pas passer telle quelle à %1&#xa0;:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Co&amp;mbo</source>
         <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mbo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>C&amp;hip:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puce&#xa0;:</translation>
     </message>
     <message>
         <source>Ma&amp;trix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;trice&#xa0;:</translation>
     </message>
     <message>
         <source>%1 takes only %2 tables</source>
         <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Mirsk takes only 8x8 tables&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte que les tables %2</translation>
     </message>
     <message>
         <source>%1 has no %2 table</source>
         <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Pentra has no 8x8 table&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de table %2</translation>
     </message>
     <message>
         <source>no Combo on %1 tables</source>
         <extracomment>%1 is a chip or a matrix: &quot;no Combo on 20x12 tables&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de Combo sur les tables %1</translation>
     </message>
     <message>
         <source>%1 has no %2 matrix:
 the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de matrice %2&#xa0;:
+la table devient %3.</translation>
     </message>
 </context>
 </TS>
