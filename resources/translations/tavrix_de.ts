@@ -459,19 +459,19 @@ Das Layout zeigt sie deaktiviert an; die Tabelle hat dort keine Taste. Die Statu
     <name>LayoutLegends</name>
     <message>
         <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;, such as de or de(nodeadkeys)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Name eines Tastaturlayouts: Verwenden Sie LAYOUT oder LAYOUT(VARIANT) aus Buchstaben, Ziffern, &apos;_&apos;, &apos;+&apos; und &apos;-&apos;, etwa de oder de(nodeadkeys)</translation>
     </message>
     <message>
         <source>not a keyboard layout name: layouts and variants are letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Name eines Tastaturlayouts: Layouts und Varianten bestehen aus Buchstaben, Ziffern, &apos;_&apos;, &apos;+&apos; und &apos;-&apos;</translation>
     </message>
     <message>
         <source>the keyboard layouts cannot be read (xkbcommon has no context)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tastaturlayouts können nicht gelesen werden (xkbcommon hat keinen Kontext)</translation>
     </message>
     <message>
         <source>no keyboard layout &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Tastaturlayout „%1“</translation>
     </message>
 </context>
 <context>
