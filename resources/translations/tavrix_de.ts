@@ -1698,11 +1698,11 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>US name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Name: %1</translation>
     </message>
     <message>
         <source>US names: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Namen: %1</translation>
     </message>
 </context>
 <context>
@@ -1938,7 +1938,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>US name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Name: %1</translation>
     </message>
     <message>
         <source>VolUp</source>
