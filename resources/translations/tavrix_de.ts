@@ -2078,7 +2078,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>Keyboard layout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturlayout %1</translation>
     </message>
 </context>
 <context>
