@@ -459,19 +459,19 @@ La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche 
     <name>LayoutLegends</name>
     <message>
         <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;, such as de or de(nodeadkeys)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nom de disposition de clavier&#xa0;: utilisez LAYOUT ou LAYOUT(VARIANT), faits de lettres, de chiffres, de «&#xa0;_&#xa0;», «&#xa0;+&#xa0;» et «&#xa0;-&#xa0;», par exemple de ou de(nodeadkeys)</translation>
     </message>
     <message>
         <source>not a keyboard layout name: layouts and variants are letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nom de disposition de clavier&#xa0;: les dispositions et les variantes sont faites de lettres, de chiffres, de «&#xa0;_&#xa0;», «&#xa0;+&#xa0;» et «&#xa0;-&#xa0;»</translation>
     </message>
     <message>
         <source>the keyboard layouts cannot be read (xkbcommon has no context)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire les dispositions de clavier (xkbcommon n&apos;a pas de contexte)</translation>
     </message>
     <message>
         <source>no keyboard layout &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune disposition de clavier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
