@@ -1696,6 +1696,14 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <source>A click on the focused key records the mouse button</source>
         <translation>Ein Klick auf die fokussierte Taste zeichnet die Maustaste auf</translation>
     </message>
+    <message>
+        <source>US name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US names: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tavrix::KeyGridWidget</name>
@@ -1927,6 +1935,146 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>Find Key</source>
         <translation>Taste suchen</translation>
+    </message>
+    <message>
+        <source>US name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VolUp</source>
+        <translation>VolUp</translation>
+    </message>
+    <message>
+        <source>VolDn</source>
+        <translation>VolDn</translation>
+    </message>
+    <message>
+        <source>LockCaps</source>
+        <translation>LockCaps</translation>
+    </message>
+    <message>
+        <source>LockNum</source>
+        <translation>LockNum</translation>
+    </message>
+    <message>
+        <source>LockScroll</source>
+        <translation>LockScroll</translation>
+    </message>
+    <message>
+        <source>Intl1</source>
+        <translation>Intl1</translation>
+    </message>
+    <message>
+        <source>Intl2</source>
+        <translation>Intl2</translation>
+    </message>
+    <message>
+        <source>Intl3</source>
+        <translation>Intl3</translation>
+    </message>
+    <message>
+        <source>Intl4</source>
+        <translation>Intl4</translation>
+    </message>
+    <message>
+        <source>Intl5</source>
+        <translation>Intl5</translation>
+    </message>
+    <message>
+        <source>Intl6</source>
+        <translation>Intl6</translation>
+    </message>
+    <message>
+        <source>Intl7</source>
+        <translation>Intl7</translation>
+    </message>
+    <message>
+        <source>Intl8</source>
+        <translation>Intl8</translation>
+    </message>
+    <message>
+        <source>Intl9</source>
+        <translation>Intl9</translation>
+    </message>
+    <message>
+        <source>Lang1</source>
+        <translation>Lang1</translation>
+    </message>
+    <message>
+        <source>Lang2</source>
+        <translation>Lang2</translation>
+    </message>
+    <message>
+        <source>Lang3</source>
+        <translation>Lang3</translation>
+    </message>
+    <message>
+        <source>Lang4</source>
+        <translation>Lang4</translation>
+    </message>
+    <message>
+        <source>Lang5</source>
+        <translation>Lang5</translation>
+    </message>
+    <message>
+        <source>Lang6</source>
+        <translation>Lang6</translation>
+    </message>
+    <message>
+        <source>Lang7</source>
+        <translation>Lang7</translation>
+    </message>
+    <message>
+        <source>Lang8</source>
+        <translation>Lang8</translation>
+    </message>
+    <message>
+        <source>Lang9</source>
+        <translation>Lang9</translation>
+    </message>
+    <message>
+        <source>AltErase</source>
+        <translation>AltErase</translation>
+    </message>
+    <message>
+        <source>SysReq</source>
+        <translation>SysReq</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Prior</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Oper</source>
+        <translation>Oper</translation>
+    </message>
+    <message>
+        <source>ClrAgain</source>
+        <translation>ClrAgain</translation>
+    </message>
+    <message>
+        <source>CrSel</source>
+        <translation>CrSel</translation>
+    </message>
+    <message>
+        <source>ExSel</source>
+        <translation>ExSel</translation>
+    </message>
+    <message>
+        <source>Num =</source>
+        <translation>Num =</translation>
+    </message>
+    <message>
+        <source>Num =2</source>
+        <translation>Num =2</translation>
     </message>
 </context>
 <context>

@@ -442,8 +442,9 @@ QString KeyButton::usNamesInWords() const {
             names << QString::fromStdString(us);
     if (names.isEmpty())
         return {};
-    return (names.size() == 1 ? QStringLiteral("\nUS name: ") : QStringLiteral("\nUS names: ")) +
-           names.join(QLatin1String(", "));
+    const QString list = names.join(QLatin1String(", "));
+    return QLatin1Char('\n') +
+           (names.size() == 1 ? tr("US name: %1").arg(list) : tr("US names: %1").arg(list));
 }
 
 void KeyButton::refreshToolTip() {

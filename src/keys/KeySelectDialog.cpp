@@ -206,8 +206,8 @@ QString keyObjectName(int index) {
     }
 }
 
-// The names that are words are offered for translation; the others are
-// the usage tables' abbreviations, alike in every language.
+// The names, for the catalogues: the words translated, the usage tables'
+// abbreviations (VolUp, Intl1) mostly kept as they are.
 const char* const specialKeyNames[specialKeyCount] = {
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Hash 2 (non US keyboard ~ left of Enter key)"),
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog",
@@ -226,45 +226,45 @@ const char* const specialKeyNames[specialKeyCount] = {
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Paste"),
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Find"),
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Mute"),
-    "VolUp",
-    "VolDn",
-    "LockCaps",
-    "LockNum",
-    "LockScroll",
-    "Intl1",
-    "Intl2",
-    "Intl3",
-    "Intl4",
-    "Intl5",
-    "Intl6",
-    "Intl7",
-    "Intl8",
-    "Intl9",
-    "Lang1",
-    "Lang2",
-    "Lang3",
-    "Lang4",
-    "Lang5",
-    "Lang6",
-    "Lang7",
-    "Lang8",
-    "Lang9",
-    "AltErase",
-    "SysReq",
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "VolUp"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "VolDn"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "LockCaps"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "LockNum"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "LockScroll"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl1"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl2"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl3"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl4"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl5"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl6"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl7"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl8"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl9"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang1"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang2"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang3"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang4"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang5"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang6"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang7"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang8"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang9"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "AltErase"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "SysReq"),
     //: The name of a key some keyboards have
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Cancel"),
     //: The name of a key some keyboards have
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Clear"),
-    "Prior",
-    "Sep",
-    "Out",
-    "Oper",
-    "ClrAgain",
-    "CrSel",
-    "ExSel",
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Prior"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Sep"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Out"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Oper"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "ClrAgain"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "CrSel"),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "ExSel"),
     QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num , (keypad comma for all languages)"),
-    "Num =",
-    "Num =2",
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num ="),
+    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num =2"),
 };
 
 // The on-screen keys that show a glyph or nothing are read aloud by their
@@ -273,7 +273,7 @@ struct SpokenName {
     const char* source;
     const char* comment;
 };
-[[maybe_unused]] constexpr SpokenName spokenKeyNames[]{
+constexpr SpokenName spokenKeyNames[]{
     QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Backspace", "an on-screen key's spoken name"),
     QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Tab", "an on-screen key's spoken name"),
     QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Return", "an on-screen key's spoken name"),
@@ -286,6 +286,16 @@ struct SpokenName {
     QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "L-Mouse", "an on-screen key's spoken name"),
     QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "M-Mouse", "an on-screen key's spoken name"),
     QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "R-Mouse", "an on-screen key's spoken name")};
+
+// A caption that is a word is read in the user's language; the others, and
+// the captions on the keys, say what the key says.
+QString spokenName(const QString& caption) {
+    const QByteArray source = caption.toUtf8();
+    for (const SpokenName& name : spokenKeyNames)
+        if (source == name.source)
+            return KeySelectDialog::tr(name.source, name.comment);
+    return caption;
+}
 
 std::array<std::uint16_t, verySpecialKeyCount> makeVerySpecialKeyCodes() {
     std::array<std::uint16_t, verySpecialKeyCount> codes{};
@@ -353,7 +363,8 @@ void KeySelectDialog::buildKeys() {
             button->setText(QString::fromStdString(legend->base)
                                 .replace(QLatin1Char('&'), QLatin1String("&&")));
             if (const std::string us = usCaptionText(key.code); us != legend->base)
-                button->setToolTip(QStringLiteral("US name: ") + QString::fromStdString(us));
+                button->setToolTip(
+                    tr("US name: %1").arg(QString::fromStdString(us)));
         } else {
             button->setText(QString::fromLatin1(key.face));
         }
@@ -361,8 +372,7 @@ void KeySelectDialog::buildKeys() {
         // name does, in the words the key buttons use.
         PositionKeys named;
         named.keys = {key.code};
-        button->setAccessibleName(tr(KeyButton::keysInWords(named).toUtf8().constData(),
-                                     "an on-screen key's spoken name"));
+        button->setAccessibleName(spokenName(KeyButton::keysInWords(named)));
         connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
         m_keys[i] = button;
     }
