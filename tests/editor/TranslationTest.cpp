@@ -1,212 +1,140 @@
-// The windows and dialogs take every text a user sees or hears from the
-// translations, and ask for each text of the catalogue under the context the
-// catalogue holds it in.
+// Every text of the main window, its dialogs and its boxes comes from the
+// German catalogue: shown through a translator that marks what it translates,
+// no word stands outside the marks, and the catalogue holds every text asked
+// for under the context it is asked under (under another the translation
+// would never be found).
 
 #include "EditorFixture.h"
-
+#include "MarkingTranslator.h"
+#include "ShownTexts.h"
+#include "document/HeaderBlock.h"
 #include "editor/NewTableDialog.h"
+#include "editor/PreviewDialog.h"
 #include "editor/TableTypeDialog.h"
 #include "keys/KeySelectDialog.h"
 #include "keys/MacroDialog.h"
 #include "keys/MacroSelectDialog.h"
+#include "platform/MessageBoxes.h"
+#include "vocabulary/KeyVocabulary.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTabWidget>
-#include <QToolButton>
-#include <QTranslator>
-#include <QXmlStreamReader>
+#include <QRegularExpression>
 
-#include <map>
 #include <set>
 
 namespace tavrix::test {
 namespace {
 
-constexpr char16_t openMark = u'\u2039';
-constexpr char16_t closeMark = u'\u203A';
+const TableType sylvo20x12combo{Chip::Sylvo, Matrix::M20x12, true};
 
-// Translates every text into itself between marks, and remembers the
-// context each was asked under.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* sourceText,
-                      const char* disambiguation = nullptr, int = -1) const override {
-        if (!sourceText || !*sourceText)
-            return {};
-        asked.emplace(QString::fromUtf8(context), textKey(QString::fromUtf8(sourceText),
-                                                          QString::fromUtf8(disambiguation)));
-        return QChar(openMark) + QString::fromUtf8(sourceText) + QChar(closeMark);
-    }
-    bool isEmpty() const override { return false; }
-
-    // A text with its disambiguation: a caption translated as it comes
-    // (an on-screen key's) is the same text only with the same comment.
-    static QString textKey(const QString& source, const QString& disambiguation) {
-        return source + QChar(u'\x1f') + disambiguation;
-    }
-
-    mutable std::set<std::pair<QString, QString>> asked;
-};
-
-// Text and disambiguation -> the contexts the committed catalogue holds them in.
-std::map<QString, std::set<QString>> catalogueContexts() {
-    QFile file(QStringLiteral(TAVRIX_TEST_DATA "/../../resources/translations/tavrix_de.ts"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    std::map<QString, std::set<QString>> contexts;
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString* reading = nullptr;
-    QString source;
-    QString disambiguation;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"name") {
-            context = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == u"message") {
-            source.clear();
-            disambiguation.clear();
-        } else if (xml.isStartElement() && xml.name() == u"source") {
-            reading = &source;
-        } else if (xml.isStartElement() && xml.name() == u"comment") {
-            reading = &disambiguation;
-        } else if (xml.isStartElement() && xml.name() == u"byte" && reading) {
-            // lupdate writes a control character such as CR as <byte value="xd"/>.
-            const QString value = xml.attributes().value(QStringLiteral("value")).toString();
-            reading->append(QChar(value.mid(1).toUShort(nullptr, 16)));
-        } else if (xml.isCharacters() && reading) {
-            reading->append(xml.text());
-        } else if (xml.isEndElement() && (xml.name() == u"source" || xml.name() == u"comment")) {
-            reading = nullptr;
-        } else if (xml.isEndElement() && xml.name() == u"message") {
-            contexts[MarkingTranslator::textKey(source, disambiguation)].insert(context);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return contexts;
-}
-
-bool marked(const QString& text) {
-    return text.contains(QChar(openMark)) && text.contains(QChar(closeMark));
-}
-
-// Texts without a letter (numbers, "...", "$E8") need no translation.
-bool hasWords(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
-
-// Every text of `widget` and its children a user sees or hears, with where
-// it was found; the keys of the on-screen keyboard and the macro slots show
-// key captions, which stay as the keyboard prints them.
-std::vector<std::pair<std::string, QString>> shownTexts(QWidget& widget) {
-    std::vector<std::pair<std::string, QString>> texts;
-    const auto add = [&texts](const QObject& owner, const char* what, const QString& text) {
-        if (hasWords(text))
-            texts.emplace_back(owner.objectName().toStdString() + " " + what, text);
+// Words that are names in every language: the program, the chips and their
+// table types, the levels and the key captions, which follow the legend
+// setting instead.
+std::set<QString> namesOfEveryLanguage() {
+    std::set<QString> names{QStringLiteral("FN1"), QStringLiteral("FN2")};
+    const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    auto addWords = [&](const QString& text) {
+        for (const auto& match : word.globalMatch(text))
+            names.insert(match.captured());
     };
-    add(widget, "title", widget.windowTitle());
-    for (QWidget* child : widget.findChildren<QWidget*>()) {
-        if (child->property("keyCode").isValid() || qobject_cast<KeyButton*>(child))
-            continue;
-        add(*child, "tooltip", child->toolTip());
-        add(*child, "accessible name", child->accessibleName());
-        if (auto* label = qobject_cast<QLabel*>(child))
-            add(*child, "text", label->text());
-        else if (auto* button = qobject_cast<QAbstractButton*>(child))
-            add(*child, "text", button->text());
-        else if (auto* edit = qobject_cast<QLineEdit*>(child))
-            add(*child, "placeholder", edit->placeholderText());
-    }
-    return texts;
+    addWords(platform::applicationTitle());
+    for (const std::string_view chip : chipNames)
+        addWords(QString::fromUtf8(chip.data(), qsizetype(chip.size())));
+    for (const std::string_view matrix : matrixNames)
+        addWords(QString::fromUtf8(matrix.data(), qsizetype(matrix.size())));
+    addWords(QString::fromStdString(tableTypeName({Chip::Sylvo, Matrix::M20x12, true})));
+    for (const KeyEntry& key : keyVocabulary())
+        addWords(QString::fromStdString(key.caption));
+    return names;
 }
 
-class TranslationTest : public ::testing::Test {
-protected:
-    void SetUp() override { QCoreApplication::installTranslator(&translator); }
-    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
-
-    void expectAllMarked(QWidget& widget) {
-        SCOPED_TRACE(widget.objectName().toStdString());
-        for (const auto& [where, text] : shownTexts(widget))
-            EXPECT_TRUE(marked(text)) << where << ": " << text.toStdString();
+class Untranslated {
+public:
+    void check(const std::vector<ShownText>& texts) {
+        const QRegularExpression word(QStringLiteral("\\p{L}+"));
+        // Codes such as $AA and 0x1C, and the table's file name, are no words.
+        const QRegularExpression code(QStringLiteral("(\\$|0x)[0-9A-F]+\\b|[\\w-]+\\.asm"));
+        for (const ShownText& shown : texts)
+            for (const auto& match :
+                 word.globalMatch(unmarkedPart(shown.text).remove(code)))
+                if (!m_names.count(match.captured()))
+                    m_found.insert(shown.where + ": " + shown.text.toStdString());
+    }
+    void check(const QWidget& root) { check(ShownTexts().of(root)); }
+    std::string list() const {
+        std::string all;
+        for (const std::string& line : m_found)
+            all += line + "\n";
+        return all;
     }
 
-    // A text the catalogue holds is asked for under one of its contexts:
-    // under another the translation is never found. Qt's own classes ask
-    // their own catalogue.
-    void expectCataloguedContexts() {
-        const std::map<QString, std::set<QString>> catalogue = catalogueContexts();
-        ASSERT_FALSE(catalogue.empty());
-        for (const auto& [context, text] : translator.asked) {
-            const bool qtOwn = context.size() > 1 && context[0] == u'Q' && context[1].isUpper() &&
-                               context != u"QObject";
-            const auto held = catalogue.find(text);
-            if (qtOwn || held == catalogue.end())
-                continue;
-            EXPECT_TRUE(held->second.contains(context))
-                << '"' << text.toStdString() << "\" asked under " << context.toStdString();
-        }
-    }
-
-    MarkingTranslator translator;
+private:
+    std::set<QString> m_names = namesOfEveryLanguage();
+    std::set<std::string> m_found;
 };
 
-TEST_F(TranslationTest, TheMainWindowsMenusTabsAndKeysAreTranslated) {
-    EditorWindow editor;
-    editor.showTable({Chip::Sylvo, Matrix::M20x12, true});
-    QMenuBar* bar = editor.window->menuBar();
-    std::vector<QMenu*> menus;
-    for (QAction* top : bar->actions())
-        if (top->menu())
-            menus.push_back(top->menu());
-    for (std::size_t m = 0; m < menus.size(); ++m)
-        for (QAction* item : menus[m]->actions()) {
-            if (item->menu())
-                menus.push_back(item->menu());
-            // The recent tables are named by their paths.
-            if (item->isSeparator() || menus[m]->objectName() == u"menuRecent" ||
-                !hasWords(item->text()))
-                continue;
-            EXPECT_TRUE(marked(item->text())) << item->text().toStdString();
-            if (!item->statusTip().isEmpty()) {
-                EXPECT_TRUE(marked(item->statusTip())) << item->statusTip().toStdString();
-            }
-        }
-    EXPECT_GE(menus.size(), 6U);
-
-    auto* levels = editor.window->findChild<QTabWidget*>(QStringLiteral("SylvoPage"));
-    ASSERT_NE(levels, nullptr);
-    for (int level = 0; level < levels->count(); ++level)
-        EXPECT_TRUE(marked(levels->tabText(level))) << levels->tabText(level).toStdString();
-
-    KeyButton* key = editor.gridButton({0, 2, 3});
-    ASSERT_NE(key, nullptr);
-    for (const QString& text : {key->toolTip(), key->accessibleName()})
-        EXPECT_TRUE(text.startsWith(QChar(openMark))) << text.toStdString();
-    expectCataloguedContexts();
+std::string lines(const std::set<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "\n";
+    return all;
 }
 
-TEST_F(TranslationTest, EveryDialogsTextsAreTranslated) {
-    std::vector<std::unique_ptr<QDialog>> dialogs;
+class GermanTexts : public ::testing::Test {
+protected:
+    GermanTexts() {
+        QLocale::setDefault(german);
+        EXPECT_TRUE(translator.loaded());
+    }
+    ~GermanTexts() override { QLocale::setDefault(QLocale::c()); }
+
+    const QLocale german{QLocale::German, QLocale::Germany};
+    MarkingTranslator translator{german};
+    Untranslated untranslated;
+};
+
+TEST_F(GermanTexts, TheMainWindowAndItsBoxes) {
+    EditorWindow editor;
+    editor.showTable(sylvo20x12combo);
+    editor.give(editor.gridButton({0, 1, 1}), {0x04});
+    editor.give(editor.gridButton({0, 2, 1}), {0x2B});
+    untranslated.check(*editor.window);
+    editor.dialogs.handlers.push_back([&](QDialog& dialog) {
+        untranslated.check(dialog);
+        return QDialog::Rejected;
+    });
+    editor.trigger("actionChipVendor");
+    editor.trigger("actionAbout");
+    editor.trigger("actionKeyboardShortcuts");
+    for (const auto& box : editor.boxes.shown) {
+        std::vector<ShownText> texts{{"box caption", box.caption},
+                                     {"box text", box.text},
+                                     {"box detail", box.detail},
+                                     {"box action", box.action}};
+        for (const QString& button : box.buttons)
+            texts.push_back({"box button", button});
+        untranslated.check(texts);
+    }
+    EXPECT_EQ(untranslated.list(), "");
+    EXPECT_EQ(lines(translator.missing), "");
+}
+
+TEST_F(GermanTexts, TheDialogs) {
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+    dialogs.push_back(std::make_unique<NewTableDialog>());
+    for (const int size : {31, 8, 4})
+        dialogs.push_back(std::make_unique<MacroDialog>(size, nullptr));
     dialogs.push_back(std::make_unique<KeySelectDialog>(nullptr));
-    dialogs.push_back(std::make_unique<MacroDialog>(31, nullptr));
-    dialogs.push_back(std::make_unique<MacroDialog>(8, nullptr));
-    dialogs.push_back(std::make_unique<MacroDialog>(4, nullptr));
     dialogs.push_back(std::make_unique<MacroSelectDialog>(nullptr));
-    dialogs.push_back(std::make_unique<NewTableDialog>(nullptr));
+    dialogs.push_back(std::make_unique<PreviewDialog>());
     // A Mirsk table shows a reason beside every choice it cannot take.
     auto typeDialog = std::make_unique<TableTypeDialog>(nullptr);
     typeDialog->setCurrentType({Chip::Mirsk, Matrix::M8x8, false});
     typeDialog->selectChip(Chip::Mirsk);
     dialogs.push_back(std::move(typeDialog));
-    for (const std::unique_ptr<QDialog>& dialog : dialogs)
-        expectAllMarked(*dialog);
-    expectCataloguedContexts();
+    for (const auto& dialog : dialogs)
+        untranslated.check(*dialog);
+    EXPECT_EQ(untranslated.list(), "");
+    EXPECT_EQ(lines(translator.missing), "");
 }
 
 } // namespace

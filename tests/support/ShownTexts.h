@@ -62,7 +62,10 @@ private:
             add(widget, "title", widget.windowTitle());
         if (const auto* label = qobject_cast<const QLabel*>(&widget))
             add(widget, "text", label->text());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        // The keys of an on-screen keyboard show their captions, which follow
+        // the legend setting, not the language.
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+            button && !button->property("keyCode").isValid())
             add(widget, "text", button->text());
         if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
             add(widget, "title", box->title());
