@@ -2076,6 +2076,10 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <source>Num =2</source>
         <translation>Num =2</translation>
     </message>
+    <message>
+        <source>Keyboard layout %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tavrix::KeyTester</name>

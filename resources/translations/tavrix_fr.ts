@@ -2086,6 +2086,10 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <source>Num =2</source>
         <translation>Num =2</translation>
     </message>
+    <message>
+        <source>Keyboard layout %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tavrix::KeyTester</name>

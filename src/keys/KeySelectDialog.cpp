@@ -39,10 +39,12 @@ struct OnScreenKey {
     int height = 22;
 };
 
-// The line that says what to do and the search field stand above everything
-// else, which sits this much lower than the places below give.
-constexpr int searchTop = 26;
-constexpr int belowInstruction = 54;
+// The lines that say what to do (two, for the languages that need them) and
+// the search field stand above everything else, which sits this much lower
+// than the places below give.
+constexpr int instructionHeight = 28;
+constexpr int searchTop = 8 + instructionHeight + 4;
+constexpr int belowInstruction = searchTop + 28;
 constexpr int clientWidth = 740;
 constexpr int clientHeight = belowInstruction + 366;
 
@@ -439,11 +441,23 @@ void KeySelectDialog::buildOtherControls() {
     bold.setBold(true);
     bold.setPointSize(10);
     const int below = belowInstruction;
-    label("instructionLabel",
-          tr("Type a name to search, click a key, pick one from a list, or press it on your "
-             "keyboard."),
-          QRect(16, 8, 540, 13), font());
-    label("layoutLabel", tr("US keyboard layout"), QRect(568, below + 8, 138, 16), bold);
+    auto* instruction = new QLabel(
+        tr("Type a name to search, click a key, pick one from a list, or press it on your "
+           "keyboard."),
+        this);
+    instruction->setObjectName(QStringLiteral("instructionLabel"));
+    instruction->setWordWrap(true);
+    instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instruction->setGeometry(16, 8, clientWidth - 32, instructionHeight);
+    // The keys print what the legend setting says; the heading names it, and
+    // a longer heading grows to the left, over the empty room above the keys.
+    const QString layout = QString::fromStdString(hostLegends().layout);
+    label("layoutLabel",
+          layout.isEmpty() ? tr("US keyboard layout") : tr("Keyboard layout %1").arg(layout),
+          QRect(568, below + 8, 138, 16), bold);
+    if (QLabel* heading = findChild<QLabel*>(QStringLiteral("layoutLabel"));
+        heading->geometry().right() > clientWidth - 8)
+        heading->move(clientWidth - 8 - heading->width(), heading->y());
     label("specialKeysLabel", tr("Non-standard keys:"), QRect(120, below + 216, 92, 13), font());
     label("verySpecialKeysLabel", tr("Very special keys:"), QRect(120, below + 264, 85, 13),
           font());

@@ -1,8 +1,9 @@
 // Every text of the main window, its dialogs and its boxes comes from the
-// German catalogue: shown through a translator that marks what it translates,
-// no word stands outside the marks, and the catalogue holds every text asked
-// for under the context it is asked under (under another the translation
-// would never be found).
+// catalogue of each language the program ships: shown through a translator
+// that marks what it translates, no word stands outside the marks, the
+// catalogue holds every text asked for under the context it is asked under
+// (under another the translation would never be found), and no longer text
+// runs past its dialog's edge.
 
 #include "EditorFixture.h"
 #include "MarkingTranslator.h"
@@ -17,6 +18,7 @@
 #include "platform/MessageBoxes.h"
 #include "vocabulary/KeyVocabulary.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 
 #include <set>
@@ -79,20 +81,34 @@ std::string lines(const std::set<std::string>& texts) {
     return all;
 }
 
-class GermanTexts : public ::testing::Test {
+// The controls whose longer text runs past the dialog's edge.
+std::string cutOffControls(QWidget& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    std::string cut;
+    for (const QWidget* control : dialog.findChildren<QWidget*>())
+        if (control->isVisible() &&
+            !dialog.rect().contains(QRect(control->mapTo(&dialog, QPoint()), control->size())))
+            cut += control->objectName().toStdString() + " ";
+    dialog.hide();
+    return cut;
+}
+
+// Each language the program ships.
+class Translated : public ::testing::TestWithParam<QLocale::Language> {
 protected:
-    GermanTexts() {
-        QLocale::setDefault(german);
+    Translated() {
+        QLocale::setDefault(language);
         EXPECT_TRUE(translator.loaded());
     }
-    ~GermanTexts() override { QLocale::setDefault(QLocale::c()); }
+    ~Translated() override { QLocale::setDefault(QLocale::c()); }
 
-    const QLocale german{QLocale::German, QLocale::Germany};
-    MarkingTranslator translator{german};
+    const QLocale language{GetParam()};
+    MarkingTranslator translator{language};
     Untranslated untranslated;
 };
 
-TEST_F(GermanTexts, TheMainWindowAndItsBoxes) {
+TEST_P(Translated, TheMainWindowAndItsBoxes) {
     EditorWindow editor;
     editor.showTable(sylvo20x12combo);
     editor.give(editor.gridButton({0, 1, 1}), {0x04});
@@ -118,7 +134,7 @@ TEST_F(GermanTexts, TheMainWindowAndItsBoxes) {
     EXPECT_EQ(lines(translator.missing), "");
 }
 
-TEST_F(GermanTexts, TheDialogs) {
+TEST_P(Translated, TheDialogs) {
     std::vector<std::unique_ptr<QWidget>> dialogs;
     dialogs.push_back(std::make_unique<NewTableDialog>());
     for (const int size : {31, 8, 4})
@@ -131,11 +147,18 @@ TEST_F(GermanTexts, TheDialogs) {
     typeDialog->setCurrentType({Chip::Mirsk, Matrix::M8x8, false});
     typeDialog->selectChip(Chip::Mirsk);
     dialogs.push_back(std::move(typeDialog));
-    for (const auto& dialog : dialogs)
+    for (const auto& dialog : dialogs) {
         untranslated.check(*dialog);
+        EXPECT_EQ(cutOffControls(*dialog), "");
+    }
     EXPECT_EQ(untranslated.list(), "");
     EXPECT_EQ(lines(translator.missing), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values(QLocale::German, QLocale::French),
+                         [](const auto& info) {
+                             return QLocale::languageToCode(info.param).toStdString();
+                         });
 
 } // namespace
 } // namespace tavrix::test
