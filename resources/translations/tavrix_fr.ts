@@ -2088,7 +2088,7 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>Keyboard layout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de clavier %1</translation>
     </message>
 </context>
 <context>
