@@ -459,19 +459,19 @@ La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche 
     <name>LayoutLegends</name>
     <message>
         <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;, such as de or de(nodeadkeys)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nom de disposition de clavier&#xa0;: utilisez LAYOUT ou LAYOUT(VARIANT), faits de lettres, de chiffres, de «&#xa0;_&#xa0;», «&#xa0;+&#xa0;» et «&#xa0;-&#xa0;», par exemple de ou de(nodeadkeys)</translation>
     </message>
     <message>
         <source>not a keyboard layout name: layouts and variants are letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nom de disposition de clavier&#xa0;: les dispositions et les variantes sont faites de lettres, de chiffres, de «&#xa0;_&#xa0;», «&#xa0;+&#xa0;» et «&#xa0;-&#xa0;»</translation>
     </message>
     <message>
         <source>the keyboard layouts cannot be read (xkbcommon has no context)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire les dispositions de clavier (xkbcommon n&apos;a pas de contexte)</translation>
     </message>
     <message>
         <source>no keyboard layout &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune disposition de clavier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1708,11 +1708,11 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>US name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom US&#xa0;: %1</translation>
     </message>
     <message>
         <source>US names: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms US&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1761,27 +1761,27 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <name>tavrix::KeySelectDialog</name>
     <message>
         <source>Hash 2 (non US keyboard ~ left of Enter key)</source>
-        <translation>Hash 2 (clavier non US, ~ à gauche de la touche Entrée)</translation>
+        <translation>Dièse 2 (clavier non US, ~ à gauche de la touche Entrée)</translation>
     </message>
     <message>
         <source>Backslash 2 (non US keyboard | near left shift key)</source>
-        <translation>Backslash 2 (clavier non US, | près de la touche Maj gauche)</translation>
+        <translation>Barre oblique inverse 2 (clavier non US, | près de la touche Maj gauche)</translation>
     </message>
     <message>
         <source>Return (this is neither Enter nor Num-Enter)</source>
-        <translation>Return (ce n&apos;est ni Enter ni Num-Enter)</translation>
+        <translation>Return (ni Enter ni Num-Enter)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Power</translation>
+        <translation>Alimentation</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation>Execute</translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -1789,49 +1789,49 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>Select</source>
-        <translation>Select</translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation>Again</translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Undo</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>Cut</translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Copy</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Paste</translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation>Find</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Mute</translation>
+        <translation>Muet</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The name of a key some keyboards have</extracomment>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>The name of a key some keyboards have</extracomment>
-        <translation>Clear</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Num , (keypad comma for all languages)</source>
@@ -1948,7 +1948,7 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>US name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom US&#xa0;: %1</translation>
     </message>
     <message>
         <source>VolUp</source>
@@ -2088,7 +2088,7 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>Keyboard layout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de clavier %1</translation>
     </message>
 </context>
 <context>
