@@ -19,8 +19,10 @@
 #include "vocabulary/KeyVocabulary.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
 
 namespace tavrix::test {
@@ -132,6 +134,30 @@ TEST_P(Translated, TheMainWindowAndItsBoxes) {
     }
     EXPECT_EQ(untranslated.list(), "");
     EXPECT_EQ(lines(translator.missing), "");
+}
+
+// The access keys that two items of one menu (or two menus of the bar)
+// share, so that Alt and the letter cannot reach the second.
+std::string sharedAccessKeys(const QWidget& menu) {
+    std::map<QChar, QStringList> byKey;
+    for (const QAction* action : menu.actions()) {
+        const QString text = unmarkedText(action->text()).remove(QStringLiteral("&&"));
+        if (const qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size())
+            byKey[text[at + 1].toLower()] << text;
+    }
+    std::string shared;
+    for (const auto& [key, texts] : byKey)
+        if (texts.size() > 1)
+            shared += texts.join(QStringLiteral(" / ")).toStdString() + "\n";
+    return shared;
+}
+
+TEST_P(Translated, EveryMenuGivesEachItemItsOwnAccessKey) {
+    EditorWindow editor;
+    editor.showTable(sylvo20x12combo);
+    EXPECT_EQ(sharedAccessKeys(*editor.window->menuBar()), "");
+    for (const QMenu* menu : editor.window->findChildren<QMenu*>())
+        EXPECT_EQ(sharedAccessKeys(*menu), "") << menu->objectName().toStdString();
 }
 
 TEST_P(Translated, TheDialogs) {

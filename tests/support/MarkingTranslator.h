@@ -59,6 +59,11 @@ private:
     QTranslator m_qt;
 };
 
+// `text` without its marks.
+inline QString unmarkedText(QString text) {
+    return text.remove(markOpen).remove(markClose);
+}
+
 // What of `text` lies outside the marks: what no catalogue translated.
 inline QString unmarkedPart(const QString& text) {
     QString outside;
