@@ -7,6 +7,13 @@
         <source>Downloading to 1 chip...</source>
         <translation>Übertragung auf 1 Chip...</translation>
     </message>
+    <message numerus="yes">
+        <source>Downloading to %Ln chips...</source>
+        <translation>
+            <numerusform>Übertragung auf %Ln Chip...</numerusform>
+            <numerusform>Übertragung auf %Ln Chips...</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChipDownload</name>
@@ -137,6 +144,20 @@
         <source>Macro %1 does not carry over as it stands.</source>
         <translation>Makro %1 kann nicht unverändert übernommen werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 loses its %Ln keys.</source>
+        <translation>
+            <numerusform>%1 verliert seine %Ln Taste.</numerusform>
+            <numerusform>%1 verliert seine %Ln Tasten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 keeps only the first of its %Ln keys.</source>
+        <translation>
+            <numerusform>%1 behält nur die erste seiner %Ln Taste.</numerusform>
+            <numerusform>%1 behält nur die erste seiner %Ln Tasten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DocumentsFolder</name>
@@ -182,6 +203,13 @@
     <message>
         <source>, %1 failed</source>
         <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln chips ok</source>
+        <translation>
+            <numerusform>%1 von %Ln Chip in Ordnung</numerusform>
+            <numerusform>%1 von %Ln Chips in Ordnung</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -546,6 +574,13 @@ Das Layout zeigt sie deaktiviert an; die Tabelle hat dort keine Taste. Die Statu
         <source>programming 1 chip: %1 %</source>
         <translation>1 Chip wird programmiert: %1 %</translation>
     </message>
+    <message numerus="yes">
+        <source>programming %Ln chips: %1 %</source>
+        <translation>
+            <numerusform>%Ln Chip wird programmiert: %1 %</numerusform>
+            <numerusform>%Ln Chips werden programmiert: %1 %</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -632,6 +667,10 @@ They keep the names they have.</source>
         <translation>Die Tasten können die Beschriftungen dieses Layouts nicht übernehmen: %1.<byte value="xd"/>
 <byte value="xd"/>
 Sie behalten ihre bisherigen Namen.</translation>
+    </message>
+    <message>
+        <source>Chip vendor ID</source>
+        <translation>Chip-Hersteller-ID</translation>
     </message>
 </context>
 <context>
@@ -959,6 +998,13 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
     <message>
         <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
         <translation>SOURCE_DATE_EPOCH ist keine Anzahl Sekunden: &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>tavrix-table: programming each Tavrix chip as it is plugged in, %Ln chips; Ctrl+C ends</source>
+        <translation>
+            <numerusform>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, %Ln Chip; Strg+C beendet</numerusform>
+            <numerusform>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, %Ln Chips; Strg+C beendet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1441,10 @@ Aufruffehler oder eine Datei, die nicht gelesen oder geschrieben werden kann
 diff: 0 die Tabellen sind gleich, 1 sie unterscheiden sich, 2 ein Aufruffehler
 oder eine Datei, die nicht gelesen werden kann oder die der Leser ablehnt.
 </translation>
+    </message>
+    <message>
+        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
+        <translation>--legends erfordert ein Tastaturlayout wie de oder de(nodeadkeys), nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

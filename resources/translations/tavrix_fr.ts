@@ -7,6 +7,13 @@
         <source>Downloading to 1 chip...</source>
         <translation>Transfert vers 1 puce...</translation>
     </message>
+    <message numerus="yes">
+        <source>Downloading to %Ln chips...</source>
+        <translation>
+            <numerusform>Transfert vers %Ln puce...</numerusform>
+            <numerusform>Transfert vers %Ln puces...</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChipDownload</name>
@@ -137,6 +144,20 @@
         <source>Macro %1 does not carry over as it stands.</source>
         <translation>La macro %1 ne peut pas être reprise telle quelle.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 loses its %Ln keys.</source>
+        <translation>
+            <numerusform>%1 perd sa touche (%Ln).</numerusform>
+            <numerusform>%1 perd ses %Ln touches.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 keeps only the first of its %Ln keys.</source>
+        <translation>
+            <numerusform>%1 ne garde que la première de ses %Ln touche.</numerusform>
+            <numerusform>%1 ne garde que la première de ses %Ln touches.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DocumentsFolder</name>
@@ -182,6 +203,13 @@
     <message>
         <source>, %1 failed</source>
         <translation>, échec&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln chips ok</source>
+        <translation>
+            <numerusform>%1 sur %Ln puce réussie</numerusform>
+            <numerusform>%1 sur %Ln puces réussies</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -546,6 +574,13 @@ La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche 
         <source>programming 1 chip: %1 %</source>
         <translation>programmation de 1 puce&#xa0;: %1&#xa0;%</translation>
     </message>
+    <message numerus="yes">
+        <source>programming %Ln chips: %1 %</source>
+        <translation>
+            <numerusform>programmation de %Ln puce&#xa0;: %1&#xa0;%</numerusform>
+            <numerusform>programmation de %Ln puces&#xa0;: %1&#xa0;%</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -632,6 +667,10 @@ They keep the names they have.</source>
         <translation>Les touches ne peuvent pas prendre les légendes de cette disposition&#xa0;: %1.<byte value="xd"/>
 <byte value="xd"/>
 Elles gardent leurs noms actuels.</translation>
+    </message>
+    <message>
+        <source>Chip vendor ID</source>
+        <translation>Identifiant fabricant des puces</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1003,13 @@ d&apos;utilisation.
     <message>
         <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
         <translation>SOURCE_DATE_EPOCH n&apos;est pas un nombre de secondes&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>tavrix-table: programming each Tavrix chip as it is plugged in, %Ln chips; Ctrl+C ends</source>
+        <translation>
+            <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puce&#xa0;; Ctrl+C pour terminer</numerusform>
+            <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puces&#xa0;; Ctrl+C pour terminer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1449,10 @@ aussi un fichier rejeté, une KEY qui ne désigne aucune touche).
 diff&#xa0;: 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
 d&apos;utilisation ou un fichier illisible ou que le lecteur rejette.
 </translation>
+    </message>
+    <message>
+        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
+        <translation>--legends attend une disposition de clavier comme de ou de(nodeadkeys), et non &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

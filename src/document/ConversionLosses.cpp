@@ -49,13 +49,6 @@ std::string tablesOf(TableType type) {
                          {chipNames[type.chip], matrixName(type.matrix)});
 }
 
-// A count of keys as the locale writes it, the positions' names and the macro
-// numbers as dump writes them.
-std::string keyCountLine(const char* text, const std::string& name, std::size_t keyCount) {
-    return fillArguments(coreText("ConversionLosses", text, nullptr, static_cast<int>(keyCount)),
-                         {name});
-}
-
 std::string levelDroppedLine(int level, int inUse, TableType to) {
     const std::string_view name = levelName(level);
     const std::string text =
@@ -138,9 +131,14 @@ std::vector<std::string> lossesOf(const KeyTable& table, const KeyTable& convert
         } else if (now.empty() && keyCount == 1) {
             emptied.add(fillArguments(coreText("ConversionLosses", "%1 loses its key."), {name}));
         } else if (now.empty()) {
-            emptied.add(keyCountLine("%1 loses its %Ln keys.", name, keyCount));
+            emptied.add(fillArguments(
+                coreText("ConversionLosses", "%1 loses its %Ln keys.", nullptr, int(keyCount)),
+                {name}));
         } else if (keepsOnlyTheFirstKey(old, now)) {
-            shortened.add(keyCountLine("%1 keeps only the first of its %Ln keys.", name, keyCount));
+            shortened.add(fillArguments(coreText("ConversionLosses",
+                                                 "%1 keeps only the first of its %Ln keys.",
+                                                 nullptr, int(keyCount)),
+                                        {name}));
         } else {
             changed.add(fillArguments(
                 coreText("ConversionLosses", "%1 holds other keys after the conversion."), {name}));

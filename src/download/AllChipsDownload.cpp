@@ -15,7 +15,7 @@ QString allChipsProgressLabel(std::size_t chips) {
     return chips == 1
                ? QCoreApplication::translate("AllChipsDownload", "Downloading to 1 chip...")
                : QCoreApplication::translate("AllChipsDownload", "Downloading to %Ln chips...",
-                                             nullptr, static_cast<int>(chips));
+                                             nullptr, int(chips));
 }
 
 AllChipsResult downloadToAllChips(QWidget* parent, const std::vector<HidDevicePtr>& chips,

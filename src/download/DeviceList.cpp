@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSocketNotifier>
 
@@ -119,7 +120,7 @@ QAction* DeviceList::addItem(const QString& text, const QString& name, bool enab
 }
 
 void DeviceList::explainAccess() {
-    QString hint = QString::fromLatin1(udevHint);
+    QString hint = QCoreApplication::translate("Download", udevHint);
     hint[0] = hint[0].toUpper();
     const QString which =
         vendor.ok() ? tr("A chip is listed when its USB vendor ID is %1 (from %2) and you may "

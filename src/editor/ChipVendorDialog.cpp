@@ -57,7 +57,8 @@ bool askChipVendor(QWidget* parent, const VendorIdChoice& inForce) {
             platform::messageBoxes().information(
                 parent, platform::applicationTitle(),
                 QObject::tr("%1.\r\n\r\nThe setting stays as it was.")
-                    .arg(fromStd(vendorIdRefusal("Chip vendor ID", answer.toStdString()))),
+                    .arg(fromStd(vendorIdRefusal(QObject::tr("Chip vendor ID").toStdString(),
+                                                 answer.toStdString()))),
                 platform::Icon::Warning);
             return false;
         }

@@ -137,7 +137,7 @@ int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidControl
         std::cerr << coreText("TableTool",
                               "tavrix-table: programming each Tavrix chip as it is plugged in, "
                               "%Ln chips; Ctrl+C ends",
-                              nullptr, static_cast<int>(*options.count));
+                              nullptr, int(*options.count));
     std::cerr << std::endl;
 
     // Chips attached before the watch began are programmed first.

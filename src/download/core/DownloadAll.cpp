@@ -49,7 +49,7 @@ std::string outcomeLine(const ChipOutcome& outcome) {
 std::string summaryLine(std::size_t sent, std::size_t total) {
     const std::string ok = total == 1 ? coreText("DownloadAll", "%1 of 1 chip ok")
                                       : coreText("DownloadAll", "%1 of %Ln chips ok", nullptr,
-                                                 static_cast<int>(total));
+                                                 int(total));
     std::string line = fillArguments(ok, {coreNumber(static_cast<long long>(sent))});
     if (sent < total)
         line += fillArguments(coreText("DownloadAll", ", %1 failed"),

@@ -414,8 +414,9 @@ bool collectArguments(const CommandInfo& info, const std::vector<std::string>& a
         }
         // The name goes to xkbcommon's rule names; nothing else may get there.
         if (taken && option->option == Option::Legends && !parseLayoutName(*value)) {
-            error = "--legends needs a keyboard layout such as de or de(nodeadkeys), not '" +
-                    *value + "'";
+            error = fillArguments(coreText("TableToolArgs", "--legends needs a keyboard layout "
+                                                            "such as de or de(nodeadkeys), not '%1'"),
+                                  {*value});
             return false;
         }
         if (taken && option->option == Option::Width &&

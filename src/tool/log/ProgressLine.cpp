@@ -34,7 +34,7 @@ std::string progressText(std::size_t chips, std::size_t sent, std::size_t total)
     const std::size_t percent = total == 0 ? 100 : sent * 100 / total;
     const std::string pattern = chips == 1 ? coreText("ProgressLine", "programming 1 chip: %1 %")
                                            : coreText("ProgressLine", "programming %Ln chips: %1 %",
-                                                      nullptr, static_cast<int>(chips));
+                                                      nullptr, int(chips));
     return fillArguments(pattern, {coreNumber(static_cast<long long>(percent))});
 }
 
