@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace tavrix;
@@ -18,11 +20,14 @@ constexpr int reports = tableBytes / 4;
 // Takes every report and does nothing: what remains is the program's work.
 class SinkDevice final : public HidDevice {
 public:
+    std::size_t reports = 0;
+
     std::uint16_t vendorID() const override { return 0; }
     std::uint16_t productID() const override { return 0; }
     std::uint16_t featureReportByteLength() override { return 8; }
     bool sendFeatureReport(std::span<const std::uint8_t> report) override {
         benchmark::DoNotOptimize(report.data());
+        ++reports;
         return true;
     }
     std::string path() const override { return "sink"; }
@@ -46,9 +51,12 @@ TableImage numberedImage() {
     return image;
 }
 
-void perReport(benchmark::State& state) {
+// The time per report, once every download of the run has gone out whole.
+void perReport(benchmark::State& state, benchmark::IterationCount downloaded) {
     state.counters["per_report"] = benchmark::Counter(
         reports, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (downloaded != state.iterations())
+        state.SkipWithError("a download did not go out whole");
 }
 
 // Building and handing over the reports, the device doing nothing.
@@ -56,9 +64,12 @@ void BM_DownloadProgramShare(benchmark::State& state) {
     const TableImage image = numberedImage();
     SinkDevice device;
     Quiet quiet;
+    benchmark::IterationCount downloaded = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(downloadTable(device, image, tableBytes, quiet, quiet));
-    perReport(state);
+        downloaded += downloadTable(device, image, tableBytes, quiet, quiet) ? 1 : 0;
+    perReport(state, device.reports == static_cast<std::size_t>(state.iterations()) * reports
+                         ? downloaded
+                         : 0);
 }
 BENCHMARK(BM_DownloadProgramShare);
 
@@ -66,13 +77,20 @@ BENCHMARK(BM_DownloadProgramShare);
 void BM_DownloadToVirtualChip(benchmark::State& state) {
     const TableImage image = numberedImage();
     Quiet quiet;
+    benchmark::IterationCount downloaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
         VirtualChip chip({0xFFF0, 0x0100, 8}, "bench");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(downloadTable(chip, image, tableBytes, quiet, quiet));
+        const bool sent = downloadTable(chip, image, tableBytes, quiet, quiet);
+        state.PauseTiming();
+        downloaded += sent && std::equal(image.begin(), image.begin() + tableBytes,
+                                         chip.memory().begin())
+                          ? 1
+                          : 0;
+        state.ResumeTiming();
     }
-    perReport(state);
+    perReport(state, downloaded);
 }
 BENCHMARK(BM_DownloadToVirtualChip);
 

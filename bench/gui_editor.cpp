@@ -1,6 +1,7 @@
 // The editor's main window: how long it takes to come up, to take one typed
 // key, and to open and show the largest table.
 
+#include "KeyTyping.h"
 #include "ScriptedDialogs.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/MainWindow.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -28,18 +30,39 @@ namespace {
 
 using tavrix::MainWindow;
 
-// A window is shown once it has painted its first frame.
-void showAndPaint(QMainWindow& window) {
+// A window is shown once it has painted its first frame; answers whether it
+// has.
+bool showAndPaint(QMainWindow& window) {
     window.show();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(window.grab());
+    const QPixmap frame = window.grab();
+    benchmark::DoNotOptimize(frame);
+    return window.isVisible() && !frame.isNull();
 }
 
+// Counts the windows shown, and fails the benchmark unless every iteration
+// showed one.
+class WindowsShown {
+public:
+    explicit WindowsShown(benchmark::State& state) : m_state(state) {}
+    ~WindowsShown() {
+        m_state.counters["windows"] = static_cast<double>(m_count);
+        if (m_count != m_state.iterations())
+            m_state.SkipWithError("a window was not shown");
+    }
+    void count(bool shown) { m_count += shown ? 1 : 0; }
+
+private:
+    benchmark::State& m_state;
+    benchmark::IterationCount m_count = 0;
+};
+
 void BM_BareWindowShown(benchmark::State& state) {
+    WindowsShown shown(state);
     for (auto _ : state) {
         QMainWindow window;
         window.resize(tavrix::mainWindowWidth, tavrix::mainWindowMaxHeight);
-        showAndPaint(window);
+        shown.count(showAndPaint(window));
     }
 }
 BENCHMARK(BM_BareWindowShown)->Unit(benchmark::kMillisecond);
@@ -53,6 +76,7 @@ void BM_MenuWindowShown(benchmark::State& state) {
          "Clear Level", "Clear All"},
         {"Options", "Change table type..."},
         {"Download"}};
+    WindowsShown shown(state);
     for (auto _ : state) {
         QMainWindow window;
         window.resize(tavrix::mainWindowWidth, tavrix::mainWindowMaxHeight);
@@ -65,15 +89,17 @@ void BM_MenuWindowShown(benchmark::State& state) {
                     menu->addSeparator();
             }
         }
-        showAndPaint(window);
+        shown.count(showAndPaint(window) &&
+                    window.menuBar()->actions().size() == static_cast<int>(menus.size()));
     }
 }
 BENCHMARK(BM_MenuWindowShown)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowShown(benchmark::State& state) {
+    WindowsShown shown(state);
     for (auto _ : state) {
         MainWindow window;
-        showAndPaint(window);
+        shown.count(showAndPaint(window));
     }
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
@@ -81,41 +107,48 @@ BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 // The same with a virtual device controller: what the system's device list
 // (the udev monitor and the first listing) adds to the start.
 void BM_MainWindowShownNoHid(benchmark::State& state) {
+    WindowsShown shown(state);
     for (auto _ : state) {
         MainWindow window(tavrix::systemClock(), nullptr,
                           std::make_unique<tavrix::VirtualHidController>());
-        showAndPaint(window);
+        shown.count(showAndPaint(window));
     }
 }
 BENCHMARK(BM_MainWindowShownNoHid)->Unit(benchmark::kMillisecond);
 
 // The same without painting: what creating the widgets alone costs.
 void BM_BareWindowCreated(benchmark::State& state) {
+    WindowsShown shown(state);
     for (auto _ : state) {
         QMainWindow window;
         window.resize(tavrix::mainWindowWidth, tavrix::mainWindowMaxHeight);
         window.show();
         QApplication::processEvents();
+        shown.count(window.isVisible());
     }
 }
 BENCHMARK(BM_BareWindowCreated)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowCreated(benchmark::State& state) {
+    WindowsShown shown(state);
     for (auto _ : state) {
         MainWindow window;
         window.show();
         QApplication::processEvents();
+        shown.count(window.isVisible());
     }
 }
 BENCHMARK(BM_MainWindowCreated)->Unit(benchmark::kMillisecond);
 
 // All 3600 buttons made, as a user who visits every chip has them.
 void BM_MainWindowAllButtons(benchmark::State& state) {
+    WindowsShown shown(state);
     for (auto _ : state) {
         MainWindow window;
+        int made = 0;
         for (int chip = 0; chip < tavrix::chipCount; ++chip)
-            benchmark::DoNotOptimize(window.grid().button(tavrix::Chip(chip), {0, 1, 1}));
-        showAndPaint(window);
+            made += window.grid().button(tavrix::Chip(chip), {0, 1, 1}) ? 1 : 0;
+        shown.count(showAndPaint(window) && made == tavrix::chipCount);
     }
 }
 BENCHMARK(BM_MainWindowAllButtons)->Unit(benchmark::kMillisecond);
@@ -136,11 +169,13 @@ void BM_OpenAndShowSylvo16x8(benchmark::State& state) {
     MainWindow window;
     showAndPaint(window);
     window.openFile(path); // the chip's buttons are made once
+    int opened = 0;
     for (auto _ : state) {
         window.openFile(path);
         QApplication::processEvents();
+        opened += window.document().table().length == 2048 ? 1 : 0;
     }
-    if (window.document().table().length != 2048)
+    if (opened != state.iterations())
         state.SkipWithError("the table did not open");
 }
 BENCHMARK(BM_OpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
@@ -149,6 +184,7 @@ BENCHMARK(BM_OpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
 void BM_FirstOpenAndShowSylvo16x8(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = writeSylvo16x8(folder);
+    int shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<MainWindow>();
@@ -157,9 +193,12 @@ void BM_FirstOpenAndShowSylvo16x8(benchmark::State& state) {
         window->openFile(path);
         QApplication::processEvents();
         state.PauseTiming();
+        shown += window->grid().button(tavrix::Sylvo, {0, 1, 1})->keyCount() == 3 ? 1 : 0;
         window.reset();
         state.ResumeTiming();
     }
+    if (shown != state.iterations())
+        state.SkipWithError("the table was not shown");
 }
 BENCHMARK(BM_FirstOpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
 
@@ -183,16 +222,24 @@ void BM_TypeKeySylvo16x8(benchmark::State& state) {
         state.SkipWithError("no Sylvo 16x8 table");
         return;
     }
-    const quint32 keyA = 30 + 8; // evdev code of A, as xcb reports it
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, keyA, 0, 0);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, keyA, 0, 0);
+    // The user clicks the first key, which starts its recording, and types:
+    // each key goes into the key that records, which hands on to the next.
+    tavrix::bench::clickKey(window.grid().button(tavrix::Sylvo, {0, 1, 1}));
+    QUndoStack& history = *window.findChild<QUndoStack*>();
+    const int before = history.count();
     for (auto _ : state) {
         tavrix::KeyButton* button = window.grid().currentButton();
-        QApplication::sendEvent(button, &press);
-        QApplication::sendEvent(button, &release);
-        benchmark::DoNotOptimize(window.document().table().bytes[0]);
+        if (!button || !button->recording()) {
+            state.SkipWithError("no key records");
+            break;
+        }
+        tavrix::bench::typeKey(button, tavrix::bench::evdevA);
     }
-    if (window.document().table().bytes[0] != 0x04)
+    // Every key typed is a step of its own.
+    const int typed = history.count() - before;
+    state.counters["keys_stored"] = typed;
+    if (typed != state.iterations() ||
+        window.document().table().bytes[0] != tavrix::bench::usageA)
         state.SkipWithError("the image did not take the key");
     tavrix::platform::setDocumentsFolder(QString());
 }

@@ -8,6 +8,7 @@
 #include "editor/MainWindow.h"
 #include "editor/TableEditor.h"
 #include "hid/VirtualChipController.h"
+#include "keys/KeyButton.h"
 #include "platform/KeyData.h"
 #include "vocabulary/KeyVocabulary.h"
 
@@ -87,8 +88,17 @@ void BM_KeyPressToMarkDrawn20x12Layout(benchmark::State& state) {
         QApplication::processEvents(); // the marked keys painted
         evdev = evdev == lastEvdev ? firstEvdev : evdev + 1;
     }
+    // The keys pressed so far are marked tested on the layout.
+    int marked = 0;
+    forEachPosition(document.table().tableType, [&](KeyPosition at) {
+        const KeyButton* key = window.layoutView().button(at);
+        marked += key && key->mark() == testedKeyColour ? 1 : 0;
+    });
+    state.counters["keys_marked"] = marked;
     if (!window.findChild<KeyTester*>()->running())
         state.SkipWithError("the key test ended");
+    else if (marked == 0)
+        state.SkipWithError("no key was marked tested");
 }
 BENCHMARK(BM_KeyPressToMarkDrawn20x12Layout)->Unit(benchmark::kMillisecond);
 

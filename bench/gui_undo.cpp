@@ -3,6 +3,7 @@
 // shown (one frame at 60 Hz is 16 ms); and a typed key on that table shown
 // in the grid and on a keyboard layout at once.
 
+#include "KeyTyping.h"
 #include "editor/KeyGridWidget.h"
 #include "editor/LayoutView.h"
 #include "editor/MainWindow.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -22,7 +22,13 @@
 
 namespace {
 
+using tavrix::KeyButton;
 using tavrix::MainWindow;
+using tavrix::bench::clickKey;
+using tavrix::bench::typeKey;
+
+constexpr int evdevs[] = {tavrix::bench::evdevA, tavrix::bench::evdevB};
+constexpr std::uint16_t usages[] = {tavrix::bench::usageA, tavrix::bench::usageB};
 
 // A keyboard layout of the 20 x 12 matrix, one key a position.
 void writeMatrixLayout(const QString& path) {
@@ -68,6 +74,17 @@ struct Editor {
         window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
     }
     QUndoStack& history() { return *window.findChild<QUndoStack*>(); }
+    // The grid's key that records, as the user clicked it or typing moved
+    // it on; null when none does.
+    KeyButton* recordingKey() const {
+        KeyButton* key = window.grid().currentButton();
+        return key && key->recording() ? key : nullptr;
+    }
+    // The first key clicked, which starts its recording.
+    KeyButton* startRecording() {
+        clickKey(window.grid().button(tavrix::Sylvo, {0, 1, 1}));
+        return recordingKey();
+    }
 
     QTemporaryDir folder;
     MainWindow window;
@@ -84,19 +101,18 @@ void BM_HistoryOf10000TypedKeys(benchmark::State& state) {
         state.SkipWithError("the table did not open");
         return;
     }
-    const quint32 evdev[] = {30 + 8, 48 + 8}; // A and B, as xcb reports them
+    constexpr int keys = 10000;
     std::size_t held = 0;
     int steps = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 10000; ++i) {
-            // Each key replaces the key of a position, moving through the grid.
-            const tavrix::KeyPosition at{0, 1 + (i / 12) % 20, 1 + i % 12};
-            tavrix::KeyButton* button = editor.window.grid().button(tavrix::Sylvo, at);
-            button->setFocus(Qt::OtherFocusReason);
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, evdev[(i / 240) % 2], 0, 0);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, evdev[(i / 240) % 2], 0, 0);
-            QApplication::sendEvent(button, &press);
-            QApplication::sendEvent(button, &release);
+        // One click, then typing: each key goes into the key that records,
+        // which hands the recording on down the column and round the grid.
+        editor.startRecording();
+        for (int i = 0; i < keys; ++i) {
+            KeyButton* key = editor.recordingKey();
+            if (!key)
+                break;
+            typeKey(key, evdevs[(i / 240) % 2]);
         }
         steps = editor.history().count();
         const std::size_t after = heapInUse();
@@ -107,28 +123,42 @@ void BM_HistoryOf10000TypedKeys(benchmark::State& state) {
     state.counters["steps"] = steps;
     state.counters["history_bytes"] = static_cast<double>(held);
     state.counters["bytes_per_step"] = steps ? static_cast<double>(held) / steps : 0;
+    if (steps != keys)
+        state.SkipWithError("a typed key made no step of the history");
+    else if (held == 0)
+        state.SkipWithError("the history held no memory");
 }
 BENCHMARK(BM_HistoryOf10000TypedKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Whether the table and the grid hold the keys of the file (true) or none.
+bool keysShown(Editor& editor, bool full) {
+    const KeyButton* last = editor.window.grid().button(tavrix::Sylvo, {0, 20, 12});
+    return editor.window.document().table().bytes[0] == (full ? tavrix::bench::usageA : 0) &&
+           last->keyCount() == (full ? 2 : 0);
+}
 
 void BM_UndoClearAllSylvo20x12(benchmark::State& state) {
     Editor editor;
     editor.trigger("actionClearAll");
+    int undone = 0;
     for (auto _ : state) {
         editor.trigger("actionUndo");
         QApplication::processEvents();
         state.PauseTiming();
+        undone += keysShown(editor, true) ? 1 : 0;
         editor.trigger("actionRedo");
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    if (editor.window.document().table().bytes[0] != 0)
-        state.SkipWithError("Clear All was not redone");
+    if (!editor.opened() || undone != state.iterations())
+        state.SkipWithError("Clear All was not undone");
 }
 BENCHMARK(BM_UndoClearAllSylvo20x12)->Unit(benchmark::kMillisecond);
 
 void BM_RedoClearAllSylvo20x12(benchmark::State& state) {
     Editor editor;
     editor.trigger("actionClearAll");
+    int redone = 0;
     for (auto _ : state) {
         state.PauseTiming();
         editor.trigger("actionUndo");
@@ -136,39 +166,59 @@ void BM_RedoClearAllSylvo20x12(benchmark::State& state) {
         state.ResumeTiming();
         editor.trigger("actionRedo");
         QApplication::processEvents();
+        state.PauseTiming();
+        redone += keysShown(editor, false) ? 1 : 0;
+        state.ResumeTiming();
     }
-    if (editor.window.document().table().bytes[0] != 0)
+    if (!editor.opened() || redone != state.iterations())
         state.SkipWithError("Clear All was not redone");
 }
 BENCHMARK(BM_RedoClearAllSylvo20x12)->Unit(benchmark::kMillisecond);
 
-// A key typed into the grid until the table holds it and both views show it.
+// A key typed into the grid until the table holds it and both views have
+// drawn it: typing goes down the column and round the grid, each position
+// taking the key behind its own (a position full at eight keys starts
+// again with the key alone). Every key typed is checked in the table and
+// in both views, and counted.
 void BM_TypedKeyToGridAndLayoutSylvo20x12(benchmark::State& state) {
     Editor editor;
     editor.trigger("actionGridAndLayoutView");
     QApplication::processEvents();
-    tavrix::KeyButton* onLayout = editor.window.layoutView().button({0, 5, 5});
-    tavrix::KeyButton* onGrid = editor.window.grid().button(tavrix::Sylvo, {0, 5, 5});
-    if (!editor.opened() || !onLayout || !onGrid || !onGrid->isVisible()) {
-        state.SkipWithError(!onLayout ? "the layout shows no key for row 4, column 4"
-                                      : "the grid is not shown beside the layout");
+    const tavrix::LayoutView& layout = editor.window.layoutView();
+    if (!editor.opened() || !layout.button({0, 1, 1}) ||
+        !editor.window.grid().button(tavrix::Sylvo, {0, 1, 1})->isVisible()) {
+        state.SkipWithError(!layout.button({0, 1, 1})
+                                ? "the layout shows no key for row 0, column 0"
+                                : "the grid is not shown beside the layout");
         return;
     }
-    const quint32 evdev[] = {30 + 8, 48 + 8}; // A and B, as xcb reports them
+    const bool drawn = state.range(0) != 0;
+    editor.startRecording();
     int i = 0;
+    benchmark::IterationCount held = 0;
     for (auto _ : state) {
-        onGrid->setFocus(Qt::OtherFocusReason);
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, evdev[i % 2], 0, 0);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, evdev[i % 2], 0, 0);
-        QApplication::sendEvent(onGrid, &press);
-        QApplication::sendEvent(onGrid, &release);
-        // Each key starts the position's sequence again once it holds eight.
-        benchmark::DoNotOptimize(onLayout->keyCount());
+        KeyButton* onGrid = editor.recordingKey();
+        if (!onGrid) {
+            state.SkipWithError("no key records");
+            break;
+        }
+        const tavrix::KeyPosition at = onGrid->position();
+        typeKey(onGrid, evdevs[i % 2]);
+        if (drawn)
+            QApplication::processEvents();
+        const tavrix::PositionKeys keys = editor.window.document().keysAt(at);
+        const KeyButton* onLayout = layout.button(at);
+        held += !keys.keys.empty() && keys.keys.back() == usages[i % 2] &&
+                        onGrid->shownKeys() == keys && onLayout && onLayout->shownKeys() == keys
+                    ? 1
+                    : 0;
         ++i;
     }
-    if (onLayout->keysInWords() != onGrid->keysInWords())
-        state.SkipWithError("the layout does not show what the grid shows");
+    state.counters["keys_in_both_views"] = static_cast<double>(held);
+    if (held != state.iterations())
+        state.SkipWithError("a typed key is missing from the table, the grid or the layout");
 }
-BENCHMARK(BM_TypedKeyToGridAndLayoutSylvo20x12)->Unit(benchmark::kMicrosecond);
+// 0: until both views hold the key; 1: until they have drawn it too.
+BENCHMARK(BM_TypedKeyToGridAndLayoutSylvo20x12)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -92,22 +92,53 @@ std::int64_t textBytes(const std::vector<std::string>& lines) {
     return size;
 }
 
+std::uint8_t numberedByte(int i) {
+    return static_cast<std::uint8_t>(i * 7);
+}
+
+bool holdsNumberedImage(const KeyTable& table) {
+    for (int i = 0; i < table.length; ++i)
+        if (table.bytes[i] != numberedByte(i))
+            return false;
+    return table.length > 0;
+}
+
+// Whether the lines, read into a fresh table, give the numbered image.
+bool linesHoldNumberedImage(std::vector<std::string> lines, Reporter& reporter,
+                            const Clock& clock) {
+    KeyTable read;
+    setTableType(read, benchType);
+    return scanTableSource(lines, read, true, reporter, clock) == scanOk &&
+           holdsNumberedImage(read);
+}
+
 void runScan(benchmark::State& state, std::vector<std::string> lines, bool readMode) {
     KeyTable table;
     setTableType(table, benchType);
     for (int i = 0; i < imageSize; ++i)
-        table.bytes[i] = static_cast<std::uint8_t>(i * 7);
+        table.bytes[i] = numberedByte(i);
     QuietReporter reporter;
     test::FixedClock clock;
     // One pass first, so that the text measured is the one every later write
     // leaves behind (widths settled, missing bytes appended).
     scanTableSource(lines, table, false, reporter, clock);
+    // What a read finds must come from the lines.
+    if (readMode)
+        table.bytes.fill(0);
+    benchmark::IterationCount scanned = 0;
     for (auto _ : state) {
         const int result = scanTableSource(lines, table, readMode, reporter, clock);
-        benchmark::DoNotOptimize(result);
+        scanned += result == scanOk ? 1 : 0;
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * textBytes(lines));
+    // Each pass read the image back, or left it in the lines.
+    if (scanned != state.iterations())
+        state.SkipWithError("a scan failed");
+    else if (!linesHoldNumberedImage(lines, reporter, clock))
+        state.SkipWithError("the lines do not hold the image");
+    else if (readMode && !holdsNumberedImage(table))
+        state.SkipWithError("the image was not read");
 }
 
 void BM_ReadGenerated(benchmark::State& state) {
