@@ -866,8 +866,8 @@ Device commands:
                 [--vendor-id ID]
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
-                  read FILE as check does and send the table as a save would
-                  write it to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
+                  read FILE as check does and send the table, as FILE holds
+                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
                   to a virtual chip and prints every report as hex bytes;
                   --all sends it to every chip at once and prints a line for
                   each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
@@ -908,8 +908,8 @@ Gerätebefehle:
                 [--vendor-id ID]
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
-                  FILE lesen, wie check es tut, und die Tabelle, wie ein
-                  Speichern sie schreiben würde, an den Chip &apos;Tavrix N&apos; senden
+                  FILE lesen, wie check es tut, und die Tabelle, wie FILE sie
+                  enthält, an den Chip &apos;Tavrix N&apos; senden
                   (Vorgabe 0); --dry-run sendet sie an einen virtuellen Chip und
                   gibt jeden Report als Hex-Bytes aus; --all sendet sie an alle
                   Chips zugleich und gibt für jeden eine Zeile aus, sobald er

@@ -866,8 +866,8 @@ Device commands:
                 [--vendor-id ID]
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
-                  read FILE as check does and send the table as a save would
-                  write it to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
+                  read FILE as check does and send the table, as FILE holds
+                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
                   to a virtual chip and prints every report as hex bytes;
                   --all sends it to every chip at once and prints a line for
                   each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
@@ -909,7 +909,7 @@ Commandes de périphérique&#xa0;:
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
                   lit FILE comme le fait check et envoie la table, telle
-                  qu&apos;un enregistrement l&apos;écrirait, à la puce &apos;Tavrix N&apos; (0 par
+                  que FILE la contient, à la puce &apos;Tavrix N&apos; (0 par
                   défaut)&#xa0;; --dry-run l&apos;envoie à une puce virtuelle et affiche
                   chaque rapport en octets hexadécimaux&#xa0;; --all l&apos;envoie à
                   toutes les puces à la fois et affiche une ligne pour

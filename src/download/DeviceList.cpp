@@ -158,9 +158,9 @@ void DeviceList::downloadTo(QAction* item) {
     if (!device)
         return;
     // The worker reads its own copy: the table may be edited meanwhile.
-    const KeyTable& current = m_table();
-    const TableImage image = current.bytes;
-    const int length = current.length;
+    const KeyTable chip = chipTable(m_table());
+    const TableImage& image = chip.bytes;
+    const int length = chip.length;
     const QString chipName = item->text();
     QWidget* window = mainWindow();
 
@@ -203,9 +203,9 @@ void DeviceList::downloadToAll() {
     for (std::size_t k = 0; k < m_held.count(); ++k)
         chips.push_back(m_held.at(k));
     // The workers read their own copy: the table may be edited meanwhile.
-    const KeyTable& current = m_table();
-    const TableImage image = current.bytes;
-    const int length = current.length;
+    const KeyTable chip = chipTable(m_table());
+    const TableImage& image = chip.bytes;
+    const int length = chip.length;
     if (chips.empty() || length <= 0)
         return;
     QWidget* window = mainWindow();

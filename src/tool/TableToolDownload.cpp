@@ -187,9 +187,7 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
     // A file the reader rejects is a file error here: 1 means a report failed.
     if (openTable(options, document) != exitOk)
         return exitUsage;
-    // The chips get the table as a save would write it.
-    document.normalizeKeys();
-    const KeyTable& table = document.table();
+    const KeyTable table = chipTable(document.table());
 
     std::unique_ptr<ChipLog> log;
     if (options.log) {
@@ -237,8 +235,8 @@ Device commands:
                 [--vendor-id ID]
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
-                  read FILE as check does and send the table as a save would
-                  write it to chip 'Tavrix N' (default 0); --dry-run sends it
+                  read FILE as check does and send the table, as FILE holds
+                  it, to chip 'Tavrix N' (default 0); --dry-run sends it
                   to a virtual chip and prints every report as hex bytes;
                   --all sends it to every chip at once and prints a line for
                   each as it finishes ('Tavrix N (PATH): ok in T ms' or

@@ -4,6 +4,10 @@
 
 namespace tavrix {
 
+KeyTable chipTable(const KeyTable& table) {
+    return table;
+}
+
 ReportForm reportFormFor(int tableLength) {
     return tableLength <= shortFormMaxLength ? ReportForm::Short : ReportForm::Long;
 }

@@ -27,6 +27,15 @@ inline constexpr const char* downloadFailedText = CORE_TEXT_NOOP("Download", "Do
 inline constexpr int shortFormMaxLength = 256;
 inline constexpr int bytesPerReport = 4;
 
+// What a chip is sent for `table`, by the editor and the tool alike: the
+// image as it stands, of which a download sends the first Length bytes.
+// Nothing is normalised on the way. A table as read keeps every byte its
+// file holds, those in macro slots no key calls and between levels
+// included, so that the chip gets what the file's data directives assemble
+// to; the editor's edits and a save zero such bytes (normalizeImage), and
+// the chip then gets that.
+KeyTable chipTable(const KeyTable& table);
+
 enum class ReportForm { Short, Long };
 
 ReportForm reportFormFor(int tableLength);

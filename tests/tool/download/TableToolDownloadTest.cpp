@@ -72,8 +72,8 @@ ToolResult runTool(const std::string& args, const std::string& env = {}) {
     return run;
 }
 
-// A Sylvo 8x8 table whose first key position holds 0x04, 0, 0x05: saved, it
-// becomes 0x04, 0x05, 0, 0.
+// A Sylvo 8x8 table whose first key position holds 0x04, 0, 0x05 (a save
+// would pack it to 0x04, 0x05, 0, 0).
 std::string writeSylvoTable() {
     const std::string path = ::testing::TempDir() + "download-sylvo.asm";
     std::ofstream file(path, std::ios::binary);
@@ -83,11 +83,11 @@ std::string writeSylvoTable() {
     return path;
 }
 
-TEST(TableToolDownload, DryRunPrintsEveryReportOfTheTableAsSaved) {
+TEST(TableToolDownload, DryRunPrintsEveryReportOfTheTableAsTheFileHoldsIt) {
     const ToolResult run = runTool("download --dry-run " + writeSylvoTable());
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 385u); // 1536 bytes: 384 reports and the result
-    EXPECT_EQ(run.lines[0], "00 00 00 04 05 00 00");
+    EXPECT_EQ(run.lines[0], "00 00 00 04 00 05 00");
     EXPECT_EQ(run.lines[2], "00 08 00 01 02 03 04");
     EXPECT_EQ(run.lines[383], "00 fc 05 00 00 00 00");
     EXPECT_EQ(run.lines[384], "Download complete"); // without the message box's padding
@@ -354,7 +354,7 @@ TEST(TableToolDownload, ADryRunWithoutAllStillPrintsTheReportsOfOneChip) {
         runTool("download --dry-run --chips 3 --device 2 --report-ms 0 " + writeSylvoTable());
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 385u);
-    EXPECT_EQ(run.lines[0], "00 00 00 04 05 00 00");
+    EXPECT_EQ(run.lines[0], "00 00 00 04 00 05 00");
     EXPECT_EQ(run.lines[384], "Download complete");
 }
 
