@@ -36,12 +36,13 @@ std::uint16_t usageOf(int evdev) {
     return entry.usage;
 }
 
-// A layout of 12 rows of 20 keys, each naming its own matrix position.
+// A layout of the 20 x 12 matrix, 20 rows of 12 keys, each naming its own
+// matrix position.
 QString writeLayout(const QTemporaryDir& folder) {
     std::string json = "[";
-    for (int row = 0; row < 12; ++row) {
+    for (int row = 0; row < 20; ++row) {
         json += row ? ",[" : "[";
-        for (int column = 0; column < 20; ++column)
+        for (int column = 0; column < 12; ++column)
             json += (column ? ",\"" : "\"") + std::to_string(row) + "," +
                     std::to_string(column) + "\"";
         json += "]";
@@ -72,12 +73,33 @@ void BM_KeyPressToMarkDrawn20x12Layout(benchmark::State& state) {
     window.editor().setViewChoice(TableEditor::ViewChoice::Layout);
     window.show();
     QApplication::processEvents();
-    window.findChild<QAction*>(QStringLiteral("actionTestKeys"))->trigger();
-    QApplication::processEvents();
+    QAction* testKeys = window.findChild<QAction*>(QStringLiteral("actionTestKeys"));
+    const auto markedKeys = [&] {
+        int marked = 0;
+        forEachPosition(document.table().tableType, [&](KeyPosition at) {
+            const KeyButton* key = window.layoutView().button(at);
+            marked += key && key->mark() == testedKeyColour ? 1 : 0;
+        });
+        return marked;
+    };
 
+    // Each key of the round marks the positions that hold it; once every key
+    // was pressed the test starts again, so that each press marks keys anew.
     unsigned long time = 1000;
     int evdev = firstEvdev;
+    int rounds = 0;
+    bool everyKeyMarked = true;
     for (auto _ : state) {
+        if (evdev == firstEvdev) {
+            state.PauseTiming();
+            if (rounds++ > 0) {
+                everyKeyMarked = everyKeyMarked && markedKeys() == 240;
+                testKeys->trigger(); // stops, taking the marks away
+            }
+            testKeys->trigger();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
         const auto native = static_cast<quint32>(evdev + 8);
         QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, native, 0, 0);
         QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, native, 0, 0);
@@ -88,17 +110,13 @@ void BM_KeyPressToMarkDrawn20x12Layout(benchmark::State& state) {
         QApplication::processEvents(); // the marked keys painted
         evdev = evdev == lastEvdev ? firstEvdev : evdev + 1;
     }
-    // The keys pressed so far are marked tested on the layout.
-    int marked = 0;
-    forEachPosition(document.table().tableType, [&](KeyPosition at) {
-        const KeyButton* key = window.layoutView().button(at);
-        marked += key && key->mark() == testedKeyColour ? 1 : 0;
-    });
-    state.counters["keys_marked"] = marked;
+    const int marked = markedKeys();
+    state.counters["keys_marked_last_round"] = marked;
+    state.counters["rounds"] = rounds;
     if (!window.findChild<KeyTester*>()->running())
         state.SkipWithError("the key test ended");
-    else if (marked == 0)
-        state.SkipWithError("no key was marked tested");
+    else if (marked == 0 || !everyKeyMarked)
+        state.SkipWithError("a key pressed was not marked tested");
 }
 BENCHMARK(BM_KeyPressToMarkDrawn20x12Layout)->Unit(benchmark::kMillisecond);
 
