@@ -153,30 +153,40 @@ void BM_MainWindowAllButtons(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowAllButtons)->Unit(benchmark::kMillisecond);
 
-QString writeSylvo16x8(const QTemporaryDir& folder) {
-    const QString path = folder.filePath(QStringLiteral("sylvo.asm"));
+// A full Sylvo 16x8 table, every position holding three keys; `name` tells
+// two files apart, their positions starting with other keys.
+QString writeSylvo16x8(const QTemporaryDir& folder, const char* name = "sylvo.asm",
+                       const char* keys = "$04, $05, $06") {
+    const QString path = folder.filePath(QString::fromLatin1(name));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write("; Tavrix Sylvo\r\n; 16x8 Matrix\r\n");
     for (int line = 0; line < 256; ++line)
-        file.write("\tdb   $04, $05, $06, $00, $00, $00, $00, $00\r\n");
+        file.write(QByteArray("\tdb   ") + keys + ", $00, $00, $00, $00, $00\r\n");
     return path;
 }
 
 void BM_OpenAndShowSylvo16x8(benchmark::State& state) {
     QTemporaryDir folder;
-    const QString path = writeSylvo16x8(folder);
+    // Two files in turn, so that each open shows other keys.
+    const QString paths[] = {writeSylvo16x8(folder, "a.asm", "$04, $05, $06"),
+                             writeSylvo16x8(folder, "b.asm", "$07, $08, $09")};
+    const std::uint16_t firstKeys[] = {0x04, 0x07};
     MainWindow window;
     showAndPaint(window);
-    window.openFile(path); // the chip's buttons are made once
+    window.openFile(paths[1]); // the chip's buttons are made once
     int opened = 0;
+    int i = 0;
     for (auto _ : state) {
-        window.openFile(path);
+        window.openFile(paths[i % 2]);
         QApplication::processEvents();
-        opened += window.document().table().length == 2048 ? 1 : 0;
+        const tavrix::PositionKeys& shown =
+            window.grid().button(tavrix::Sylvo, {0, 16, 8})->shownKeys();
+        opened += shown.keys.size() == 3 && shown.keys[0] == firstKeys[i % 2] ? 1 : 0;
+        ++i;
     }
     if (opened != state.iterations())
-        state.SkipWithError("the table did not open");
+        state.SkipWithError("the table was not opened and shown");
 }
 BENCHMARK(BM_OpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
 
