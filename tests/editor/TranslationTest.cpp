@@ -59,8 +59,7 @@ public:
         // Codes such as $AA and 0x1C, and the table's file name, are no words.
         const QRegularExpression code(QStringLiteral("(\\$|0x)[0-9A-F]+\\b|[\\w-]+\\.asm"));
         for (const ShownText& shown : texts)
-            for (const auto& match :
-                 word.globalMatch(unmarkedPart(shown.text).remove(code)))
+            for (const auto& match : word.globalMatch(unmarkedPart(shown.text).remove(code)))
                 if (!m_names.count(match.captured()))
                     m_found.insert(shown.where + ": " + shown.text.toStdString());
     }

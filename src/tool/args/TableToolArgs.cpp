@@ -211,7 +211,7 @@ bool resolveTargetType(Reading& reading, std::string& error) {
         }
         reading.read.options.targetMatrix = *matrix;
     }
-    reading.read.options.targetCombo = reading.has("--combo");
+    reading.read.options.targetCombo = reading.read.combo;
     return true;
 }
 
@@ -221,7 +221,7 @@ bool resolveType(Reading& reading, std::string& error) {
     // without one can only be about the type it makes.
     if (reading.command().command == ToolCommand::Convert && !reading.has("--chip"))
         return resolveTargetType(reading, error);
-    const bool combo = reading.has("--combo");
+    const bool combo = read.combo;
     if (!reading.has("--chip") && !reading.has("--matrix")) {
         if (combo)
             error = coreText("TableToolArgs", "--combo needs --chip C --matrix M");

@@ -61,6 +61,12 @@ bool setFlag(const std::string&, ArgumentsRead& read, std::string&) {
     return true;
 }
 
+template <bool ArgumentsRead::*flag>
+bool keepFlag(const std::string&, ArgumentsRead& read, std::string&) {
+    read.*flag = true;
+    return true;
+}
+
 template <std::string ArgumentsRead::*text>
 bool keepText(const std::string& value, ArgumentsRead& read, std::string&) {
     read.*text = value;
@@ -272,6 +278,7 @@ constexpr OptionRow optionRows[] = {
      .help = CORE_TEXT_NOOP("TableToolArgs", "matrix: 8x8, 16x8, 20x12")},
     {.name = "--combo",
      .commands = typeCommands,
+     .read = keepFlag<&ArgumentsRead::combo>,
      .help = CORE_TEXT_NOOP("TableToolArgs", "a Combo table (mouse buttons assignable)")},
     {.name = "--to",
      .value = "C",
@@ -429,6 +436,9 @@ constexpr OptionRow optionRows[] = {
      .commands = 0,
      .help = CORE_TEXT_NOOP("TableToolArgs", "print the program's version")},
 };
+
+// The parser keeps the options given as bits of one word.
+static_assert(std::size(optionRows) <= 64);
 
 } // namespace
 

@@ -35,6 +35,7 @@ struct ArgumentsRead {
     ToolOptions options;
     std::vector<std::string> files;   // FILE, find's KEY, diff's and git's arguments
     std::string chip, matrix, target; // --chip, --matrix, --to as written
+    bool combo = false;               // --combo, for the type --chip and --matrix give
     bool optionsEnded = false;        // after "--" and --git every word is a file
 };
 
@@ -59,7 +60,8 @@ struct OptionRow {
     std::string_view name = {};  // "--chip", "-o"
     std::string_view value = {}; // its value as the usage names it ("C"); empty for a flag
     CommandSet commands = 0;     // the commands that take it; none for --help and --version
-    // nullptr where being given is all there is to it
+    // Every option a command takes has one; --help and --version are
+    // answered before any is read.
     OptionReader read = nullptr;
     // Its lines in the usage text (CORE_TEXT_NOOP, lines after the first
     // indented by the usage); nullptr where its command's text tells it.

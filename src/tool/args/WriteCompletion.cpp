@@ -33,8 +33,8 @@ std::string commandCase(const CommandRow& command) {
             if (row.takesValue())
                 values.push_back(row.name);
         }
-    std::string line = "        " + std::string(command.name) + ") options='" +
-                       join(options, " ") + "' values='" + join(values, "|") + "'";
+    std::string line = "        " + std::string(command.name) + ") options='" + join(options, " ") +
+                       "' values='" + join(values, "|") + "'";
     if (!command.takesFile)
         line += " takes_file=''";
     return line + " ;;";
