@@ -11,6 +11,7 @@
 // the options or the error beforehand changes nothing.
 
 #include "FuzzRequire.h"
+#include "document/TypeRefusal.h"
 #include "hid/vendor/VendorId.h"
 #include "keymap/KeyMapFormat.h"
 #include "legends/LayoutName.h"

@@ -1162,28 +1162,8 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
         <translation>%1 und %2 schließen einander aus</translation>
     </message>
     <message>
-        <source>--count needs --watch</source>
-        <translation>--count erfordert --watch</translation>
-    </message>
-    <message>
-        <source>%1 needs --dry-run</source>
-        <translation>%1 erfordert --dry-run</translation>
-    </message>
-    <message>
         <source>--fail-chip names chip %1, and the dry run has %2</source>
         <translation>--fail-chip nennt Chip %1, aber der Probelauf hat %2</translation>
-    </message>
-    <message>
-        <source>%1 has no %2 table (it has %3)</source>
-        <translation>%1 kennt keine Tabelle mit Matrix %2 (nur %3)</translation>
-    </message>
-    <message>
-        <source>%1 tables cannot be Combo</source>
-        <translation>%1-Tabellen können nicht Combo sein</translation>
-    </message>
-    <message>
-        <source>20x12 tables cannot be Combo</source>
-        <translation>20x12-Tabellen können nicht Combo sein</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -1200,6 +1180,139 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
     <message>
         <source>--width and --dpi both set the image&apos;s size; give one</source>
         <translation>--width und --dpi legen beide die Bildgröße fest; geben Sie nur eine davon an</translation>
+    </message>
+    <message>
+        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
+        <translation>--legends erfordert ein Tastaturlayout wie de oder de(nodeadkeys), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>chip: bevra, sylvo, pentra, quesk, mirsk</source>
+        <translation>Chip: bevra, sylvo, pentra, quesk, mirsk</translation>
+    </message>
+    <message>
+        <source>matrix: 8x8, 16x8, 20x12</source>
+        <translation>Matrix: 8x8, 16x8, 20x12</translation>
+    </message>
+    <message>
+        <source>a Combo table (mouse buttons assignable)</source>
+        <translation>eine Combo-Tabelle (Maustasten zuweisbar)</translation>
+    </message>
+    <message>
+        <source>the chip that convert makes of the table</source>
+        <translation>der Chip, für den convert die Tabelle umwandelt</translation>
+    </message>
+    <message>
+        <source>let convert name every key position that loses something,
+where it otherwise counts the rest of a long run</source>
+        <translation>convert jede Tastenposition nennen lassen, die etwas
+verliert, wo es sonst den Rest einer langen Folge zählt</translation>
+    </message>
+    <message>
+        <source>write OUT instead of FILE (save, convert); the file new writes</source>
+        <translation>OUT statt FILE schreiben (save, convert); die Datei, die new
+schreibt</translation>
+    </message>
+    <message>
+        <source>let new replace an existing OUT, and convert overwrite FILE
+with a conversion that loses something</source>
+        <translation>new eine vorhandene OUT ersetzen und convert FILE mit einer
+verlustbehafteten Umwandlung überschreiben lassen</translation>
+    </message>
+    <message>
+        <source>let save, convert and new write a file that can only be
+written in place (a second hard link, an owner that cannot
+be kept, a folder that takes no new files) even when no
+backup copy of its old text can be made</source>
+        <translation>save, convert und new eine Datei schreiben lassen, die nur an
+Ort und Stelle geschrieben werden kann (ein zweiter harter
+Link, ein Eigentümer, der nicht erhalten werden kann, ein
+Ordner, der keine neuen Dateien aufnimmt), auch wenn keine
+Sicherungskopie ihres alten Texts angelegt werden kann</translation>
+    </message>
+    <message>
+        <source>the keyboard layout (a Keyboard Layout Editor JSON file) that
+render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
+line names, relative to the table&apos;s folder, else the grid</source>
+        <translation>das Tastaturlayout (eine JSON-Datei des Keyboard Layout
+Editor), das render zeichnet; ohne diese Option das, welches
+die Zeile &apos;; Layout:&apos; der Tabelle nennt, relativ zum Ordner
+der Tabelle, sonst das Raster</translation>
+    </message>
+    <message>
+        <source>the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
+PDF has a page for every level, an SVG or PNG the first</source>
+        <translation>die Ebene, die render zeichnet: 0 Normal, 1 FN1, 2 FN2; ohne
+diese Option hat ein PDF eine Seite je Ebene, ein SVG oder
+PNG die erste</translation>
+    </message>
+    <message>
+        <source>render draws every level on each key, on one page: Normal
+in the middle, FN1 and FN2 in corners, each in its colour</source>
+        <translation>render zeichnet alle Ebenen auf jeder Taste auf einer Seite:
+Normal in der Mitte, FN1 und FN2 in den Ecken, jede in ihrer
+Farbe</translation>
+    </message>
+    <message>
+        <source>render draws option O of the layout&apos;s group G (from 0) in
+place of option 0; once for each group</source>
+        <translation>render zeichnet Option O der Gruppe G des Layouts (ab 0)
+anstelle von Option 0; einmal je Gruppe</translation>
+    </message>
+    <message>
+        <source>render makes a PNG or SVG W pixels wide</source>
+        <translation>render erstellt ein PNG oder SVG, das W Pixel breit ist</translation>
+    </message>
+    <message>
+        <source>render makes a PNG or SVG at D pixels per inch, a key being
+3/4 inch (96 without --width or --dpi)</source>
+        <translation>render erstellt ein PNG oder SVG mit D Pixeln pro Zoll, eine
+Taste zu 3/4 Zoll (96 ohne --width oder --dpi)</translation>
+    </message>
+    <message>
+        <source>render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
+without it the paper of the locale: Letter where that is the
+custom, else A4</source>
+        <translation>render erstellt ein PDF auf Papier P (A4, Letter, Legal, A3,
+A5...); ohne diese Option das Papier des Gebietsschemas:
+Letter, wo das üblich ist, sonst A4</translation>
+    </message>
+    <message>
+        <source>name the keys as keyboard layout LAYOUT prints them (dump,
+diff, find, render): an XKB layout such as de, fr or gb, a
+variant as de(nodeadkeys); a key that prints a character
+there takes it (&quot;Z&quot; for the US Y key with de), every other
+key keeps its US name, as it does without the option</source>
+        <translation>die Tasten so benennen, wie das Tastaturlayout LAYOUT sie
+beschriftet (dump, diff, find, render): ein XKB-Layout wie
+de, fr oder gb, eine Variante als de(nodeadkeys); eine Taste,
+die dort ein Zeichen erzeugt, erhält es (&quot;Z&quot; für die US-Taste
+Y bei de), jede andere Taste behält ihren US-Namen wie ohne
+diese Option</translation>
+    </message>
+    <message>
+        <source>let dump list every macro, &apos;(unused)&apos; for one no key calls</source>
+        <translation>dump jedes Makro auflisten lassen, &apos;(unused)&apos; für eines, das
+keine Taste aufruft</translation>
+    </message>
+    <message>
+        <source>let check, dump and diff write one JSON object (see below)</source>
+        <translation>check, dump und diff ein JSON-Objekt schreiben lassen (siehe
+unten)</translation>
+    </message>
+    <message>
+        <source>take git&apos;s arguments for an external diff program (diff
+only; the last option, since git&apos;s arguments follow it)</source>
+        <translation>die Argumente von git für ein externes Diff-Programm
+übernehmen (nur diff; die letzte Option, da die Argumente von
+git darauf folgen)</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>diese Hilfe ausgeben</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s version</source>
+        <translation>die Version des Programms ausgeben</translation>
     </message>
     <message>
         <source>Usage: tavrix-table COMMAND [OPTIONS]
@@ -1255,63 +1368,6 @@ Commands:
                   positions; the format follows OUT&apos;s extension
 
 Options:
-  --chip C        chip: bevra, sylvo, pentra, quesk, mirsk
-  --matrix M      matrix: 8x8, 16x8, 20x12
-  --combo         a Combo table (mouse buttons assignable)
-  --to C          the chip that convert makes of the table
-  --list-all      let convert name every key position that loses something,
-                  where it otherwise counts the rest of a long run
-  -o OUT          write OUT instead of FILE (save, convert); the file new writes
-  --force         let new replace an existing OUT, and convert overwrite FILE
-                  with a conversion that loses something
-  --no-backup     let save, convert and new write a file that can only be
-                  written in place (a second hard link, an owner that cannot
-                  be kept, a folder that takes no new files) even when no
-                  backup copy of its old text can be made
-  --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
-                  render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
-                  line names, relative to the table&apos;s folder, else the grid
-  --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
-                  PDF has a page for every level, an SVG or PNG the first
-  --levels all    render draws every level on each key, on one page: Normal
-                  in the middle, FN1 and FN2 in corners, each in its colour
-  --option G,O    render draws option O of the layout&apos;s group G (from 0) in
-                  place of option 0; once for each group
-  --width W       render makes a PNG or SVG W pixels wide
-  --dpi D         render makes a PNG or SVG at D pixels per inch, a key being
-                  3/4 inch (96 without --width or --dpi)
-  --paper P       render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
-                  without it the paper of the locale: Letter where that is the
-                  custom, else A4
-  --legends LAYOUT
-                  name the keys as keyboard layout LAYOUT prints them (dump,
-                  diff, find, render): an XKB layout such as de, fr or gb, a
-                  variant as de(nodeadkeys); a key that prints a character
-                  there takes it (&quot;Z&quot; for the US Y key with de), every other
-                  key keeps its US name, as it does without the option
-  --all-macros    let dump list every macro, &apos;(unused)&apos; for one no key calls
-  --json          let check, dump and diff write one JSON object (see below)
-  --git           take git&apos;s arguments for an external diff program (diff
-                  only; the last option, since git&apos;s arguments follow it)
-  -h, --help      print this help
-  --version       print the program&apos;s version
-
---chip and --matrix give a table&apos;s type together; one without the other is
-refused. They override the type that the file&apos;s header names, and a file whose
-header names no type needs them. With convert, --matrix and --combo without
---chip give the type the table is converted to; with diff, the type of both
-files.
-
-Environment:
-  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
-                     for files that come out the same on every run
-
-Exit status: 0 success (warnings allowed), 1 the file was rejected or the
-conversion refused (find: no position holds the key), 2 a usage error or a
-file that cannot be read or written (find: also a rejected file, a KEY that
-names no key).
-diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
-cannot be read or that the reader rejects.
 </source>
         <translation>Aufruf: tavrix-table BEFEHL [OPTIONEN]
 
@@ -1373,56 +1429,28 @@ Befehle:
                   das Format richtet sich nach der Endung von OUT
 
 Optionen:
-  --chip C        Chip: bevra, sylvo, pentra, quesk, mirsk
-  --matrix M      Matrix: 8x8, 16x8, 20x12
-  --combo         eine Combo-Tabelle (Maustasten zuweisbar)
-  --to C          der Chip, für den convert die Tabelle umwandelt
-  --list-all      convert jede Tastenposition nennen lassen, die etwas
-                  verliert, wo es sonst den Rest einer langen Folge zählt
-  -o OUT          OUT statt FILE schreiben (save, convert); die Datei, die new
-                  schreibt
-  --force         new eine vorhandene OUT ersetzen und convert FILE mit einer
-                  verlustbehafteten Umwandlung überschreiben lassen
-  --no-backup     save, convert und new eine Datei schreiben lassen, die nur an
-                  Ort und Stelle geschrieben werden kann (ein zweiter harter
-                  Link, ein Eigentümer, der nicht erhalten werden kann, ein
-                  Ordner, der keine neuen Dateien aufnimmt), auch wenn keine
-                  Sicherungskopie ihres alten Texts angelegt werden kann
-  --layout L      das Tastaturlayout (eine JSON-Datei des Keyboard Layout
-                  Editor), das render zeichnet; ohne diese Option das, welches
-                  die Zeile &apos;; Layout:&apos; der Tabelle nennt, relativ zum Ordner
-                  der Tabelle, sonst das Raster
-  --level N       die Ebene, die render zeichnet: 0 Normal, 1 FN1, 2 FN2; ohne
-                  diese Option hat ein PDF eine Seite je Ebene, ein SVG oder
-                  PNG die erste
-  --levels all    render zeichnet alle Ebenen auf jeder Taste auf einer Seite:
-                  Normal in der Mitte, FN1 und FN2 in den Ecken, jede in ihrer
-                  Farbe
-  --option G,O    render zeichnet Option O der Gruppe G des Layouts (ab 0)
-                  anstelle von Option 0; einmal je Gruppe
-  --width W       render erstellt ein PNG oder SVG, das W Pixel breit ist
-  --dpi D         render erstellt ein PNG oder SVG mit D Pixeln pro Zoll, eine
-                  Taste zu 3/4 Zoll (96 ohne --width oder --dpi)
-  --paper P       render erstellt ein PDF auf Papier P (A4, Letter, Legal, A3,
-                  A5...); ohne diese Option das Papier des Gebietsschemas:
-                  Letter, wo das üblich ist, sonst A4
-  --legends LAYOUT
-                  die Tasten so benennen, wie das Tastaturlayout LAYOUT sie
-                  beschriftet (dump, diff, find, render): ein XKB-Layout wie
-                  de, fr oder gb, eine Variante als de(nodeadkeys); eine Taste,
-                  die dort ein Zeichen erzeugt, erhält es (&quot;Z&quot; für die US-Taste
-                  Y bei de), jede andere Taste behält ihren US-Namen wie ohne
-                  diese Option
-  --all-macros    dump jedes Makro auflisten lassen, &apos;(unused)&apos; für eines, das
-                  keine Taste aufruft
-  --json          check, dump und diff ein JSON-Objekt schreiben lassen (siehe
-                  unten)
-  --git           die Argumente von git für ein externes Diff-Programm
-                  übernehmen (nur diff; die letzte Option, da die Argumente von
-                  git darauf folgen)
-  -h, --help      diese Hilfe ausgeben
-  --version       die Version des Programms ausgeben
+</translation>
+    </message>
+    <message>
+        <source>
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
+header names no type needs them. With convert, --matrix and --combo without
+--chip give the type the table is converted to; with diff, the type of both
+files.
 
+Environment:
+  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
+                     for files that come out the same on every run
+
+Exit status: 0 success (warnings allowed), 1 the file was rejected or the
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
+diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
+cannot be read or that the reader rejects.
+</source>
+        <translation>
 --chip und --matrix geben zusammen den Typ einer Tabelle an; eine ohne die
 andere wird abgelehnt. Sie gehen dem Typ vor, den der Kopf der Datei nennt,
 und eine Datei, deren Kopf keinen Typ nennt, braucht sie. Bei convert geben
@@ -1441,10 +1469,6 @@ Aufruffehler oder eine Datei, die nicht gelesen oder geschrieben werden kann
 diff: 0 die Tabellen sind gleich, 1 sie unterscheiden sich, 2 ein Aufruffehler
 oder eine Datei, die nicht gelesen werden kann oder die der Leser ablehnt.
 </translation>
-    </message>
-    <message>
-        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
-        <translation>--legends erfordert ein Tastaturlayout wie de oder de(nodeadkeys), nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1580,29 @@ bei Status 2 wird nichts nach stdout geschrieben.
     <message>
         <source>Conversion from non-8x8 table to Mirsk not possible</source>
         <translation>Umwandlung einer Nicht-8x8-Tabelle in Mirsk nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>TypeRefusal</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>between items of a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 table (it has %3)</source>
+        <extracomment>%1 is a chip, %2 one or more matrices, %3 those it has: &quot;Tavrix Pentra has no 8x8 table (it has 16x8, 20x12)&quot;</extracomment>
+        <translation>%1 kennt keine Tabelle mit Matrix %2 (nur %3)</translation>
+    </message>
+    <message>
+        <source>%1 tables cannot be Combo</source>
+        <extracomment>%1 is a chip or a matrix: &quot;20x12 tables cannot be Combo&quot;</extracomment>
+        <translation>%1-Tabellen können nicht Combo sein</translation>
     </message>
 </context>
 <context>
@@ -2849,16 +2896,6 @@ Overwrite?</source>
 <context>
     <name>tavrix::TableTypeDialog</name>
     <message>
-        <source>%1 or %2</source>
-        <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
-        <translation>%1 oder %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between items of a list</comment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
 </source>
         <translation>Diese Tabelle kann nicht unverändert für %1 umgewandelt werden:<byte value="xd"/>
@@ -2893,16 +2930,6 @@ Overwrite?</source>
         <source>%1 takes only %2 tables</source>
         <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Mirsk takes only 8x8 tables&quot;</extracomment>
         <translation>%1 unterstützt nur die Matrix %2</translation>
-    </message>
-    <message>
-        <source>%1 has no %2 table</source>
-        <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Pentra has no 8x8 table&quot;</extracomment>
-        <translation>%1 kennt keine Tabelle mit Matrix %2</translation>
-    </message>
-    <message>
-        <source>no Combo on %1 tables</source>
-        <extracomment>%1 is a chip or a matrix: &quot;no Combo on 20x12 tables&quot;</extracomment>
-        <translation>kein Combo bei %1-Tabellen</translation>
     </message>
     <message>
         <source>%1 has no %2 matrix:

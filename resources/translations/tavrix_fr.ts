@@ -1167,28 +1167,8 @@ d&apos;utilisation.
         <translation>%1 et %2 s&apos;excluent mutuellement</translation>
     </message>
     <message>
-        <source>--count needs --watch</source>
-        <translation>--count nécessite --watch</translation>
-    </message>
-    <message>
-        <source>%1 needs --dry-run</source>
-        <translation>%1 nécessite --dry-run</translation>
-    </message>
-    <message>
         <source>--fail-chip names chip %1, and the dry run has %2</source>
         <translation>--fail-chip désigne la puce %1, et l&apos;essai à blanc en a %2</translation>
-    </message>
-    <message>
-        <source>%1 has no %2 table (it has %3)</source>
-        <translation>%1 n&apos;a pas de table %2 (seulement %3)</translation>
-    </message>
-    <message>
-        <source>%1 tables cannot be Combo</source>
-        <translation>les tables %1 ne peuvent pas être Combo</translation>
-    </message>
-    <message>
-        <source>20x12 tables cannot be Combo</source>
-        <translation>les tables 20x12 ne peuvent pas être Combo</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -1205,6 +1185,140 @@ d&apos;utilisation.
     <message>
         <source>--width and --dpi both set the image&apos;s size; give one</source>
         <translation>--width et --dpi fixent tous deux la taille de l&apos;image&#xa0;; donnez l&apos;une des deux</translation>
+    </message>
+    <message>
+        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
+        <translation>--legends attend une disposition de clavier comme de ou de(nodeadkeys), et non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>chip: bevra, sylvo, pentra, quesk, mirsk</source>
+        <translation>puce&#xa0;: bevra, sylvo, pentra, quesk, mirsk</translation>
+    </message>
+    <message>
+        <source>matrix: 8x8, 16x8, 20x12</source>
+        <translation>matrice&#xa0;: 8x8, 16x8, 20x12</translation>
+    </message>
+    <message>
+        <source>a Combo table (mouse buttons assignable)</source>
+        <translation>une table Combo (boutons de souris attribuables)</translation>
+    </message>
+    <message>
+        <source>the chip that convert makes of the table</source>
+        <translation>la puce pour laquelle convert produit la table</translation>
+    </message>
+    <message>
+        <source>let convert name every key position that loses something,
+where it otherwise counts the rest of a long run</source>
+        <translation>fait nommer par convert chaque position de touche qui perd
+quelque chose, là où il compte sinon le reste d&apos;une longue
+série</translation>
+    </message>
+    <message>
+        <source>write OUT instead of FILE (save, convert); the file new writes</source>
+        <translation>écrit OUT au lieu de FILE (save, convert)&#xa0;; le fichier
+qu&apos;écrit new</translation>
+    </message>
+    <message>
+        <source>let new replace an existing OUT, and convert overwrite FILE
+with a conversion that loses something</source>
+        <translation>permet à new de remplacer un OUT existant, et à convert
+d&apos;écraser FILE par une conversion qui perd quelque chose</translation>
+    </message>
+    <message>
+        <source>let save, convert and new write a file that can only be
+written in place (a second hard link, an owner that cannot
+be kept, a folder that takes no new files) even when no
+backup copy of its old text can be made</source>
+        <translation>permet à save, convert et new d&apos;écrire un fichier qui ne
+peut être écrit que sur place (un second lien physique, un
+propriétaire qui ne peut être conservé, un dossier qui
+n&apos;accepte pas de nouveaux fichiers) même quand aucune copie
+de sauvegarde de son ancien texte ne peut être faite</translation>
+    </message>
+    <message>
+        <source>the keyboard layout (a Keyboard Layout Editor JSON file) that
+render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
+line names, relative to the table&apos;s folder, else the grid</source>
+        <translation>la disposition du clavier (un fichier JSON de Keyboard
+Layout Editor) que dessine render&#xa0;; sans elle, celle que
+nomme la ligne &apos;; Layout:&apos; de la table, relative au
+dossier de la table, sinon la grille</translation>
+    </message>
+    <message>
+        <source>the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
+PDF has a page for every level, an SVG or PNG the first</source>
+        <translation>le niveau que dessine render&#xa0;: 0 Normal, 1 FN1, 2 FN2&#xa0;;
+sans elle, un PDF a une page par niveau, un SVG ou un PNG
+le premier</translation>
+    </message>
+    <message>
+        <source>render draws every level on each key, on one page: Normal
+in the middle, FN1 and FN2 in corners, each in its colour</source>
+        <translation>render dessine tous les niveaux sur chaque touche, sur une
+seule page&#xa0;: Normal au milieu, FN1 et FN2 dans les coins,
+chacun dans sa couleur</translation>
+    </message>
+    <message>
+        <source>render draws option O of the layout&apos;s group G (from 0) in
+place of option 0; once for each group</source>
+        <translation>render dessine l&apos;option O du groupe G de la disposition (à
+partir de 0) à la place de l&apos;option 0&#xa0;; une fois par groupe</translation>
+    </message>
+    <message>
+        <source>render makes a PNG or SVG W pixels wide</source>
+        <translation>render produit un PNG ou un SVG de W pixels de large</translation>
+    </message>
+    <message>
+        <source>render makes a PNG or SVG at D pixels per inch, a key being
+3/4 inch (96 without --width or --dpi)</source>
+        <translation>render produit un PNG ou un SVG à D pixels par pouce, une
+touche mesurant 3/4 de pouce (96 sans --width ni --dpi)</translation>
+    </message>
+    <message>
+        <source>render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
+without it the paper of the locale: Letter where that is the
+custom, else A4</source>
+        <translation>render produit un PDF sur du papier P (A4, Letter, Legal,
+A3, A5...)&#xa0;; sans elle, le papier de la locale&#xa0;: Letter là
+où c&apos;est l&apos;usage, sinon A4</translation>
+    </message>
+    <message>
+        <source>name the keys as keyboard layout LAYOUT prints them (dump,
+diff, find, render): an XKB layout such as de, fr or gb, a
+variant as de(nodeadkeys); a key that prints a character
+there takes it (&quot;Z&quot; for the US Y key with de), every other
+key keeps its US name, as it does without the option</source>
+        <translation>nomme les touches comme les inscrit la disposition de
+clavier LAYOUT (dump, diff, find, render)&#xa0;: une disposition
+XKB comme de, fr ou gb, une variante comme de(nodeadkeys)&#xa0;;
+une touche qui produit un caractère dans cette disposition
+le prend (&quot;Z&quot; pour la touche Y US avec de), toute autre
+touche garde son nom US, comme sans l&apos;option</translation>
+    </message>
+    <message>
+        <source>let dump list every macro, &apos;(unused)&apos; for one no key calls</source>
+        <translation>fait lister par dump toutes les macros, &apos;(unused)&apos; pour
+celles qu&apos;aucune touche n&apos;appelle</translation>
+    </message>
+    <message>
+        <source>let check, dump and diff write one JSON object (see below)</source>
+        <translation>fait écrire par check, dump et diff un seul objet JSON
+(voir ci-dessous)</translation>
+    </message>
+    <message>
+        <source>take git&apos;s arguments for an external diff program (diff
+only; the last option, since git&apos;s arguments follow it)</source>
+        <translation>prend les arguments de git pour un programme de diff
+externe (diff uniquement&#xa0;; la dernière option, puisque les
+arguments de git la suivent)</translation>
+    </message>
+    <message>
+        <source>print this help</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s version</source>
+        <translation>affiche la version du programme</translation>
     </message>
     <message>
         <source>Usage: tavrix-table COMMAND [OPTIONS]
@@ -1260,63 +1374,6 @@ Commands:
                   positions; the format follows OUT&apos;s extension
 
 Options:
-  --chip C        chip: bevra, sylvo, pentra, quesk, mirsk
-  --matrix M      matrix: 8x8, 16x8, 20x12
-  --combo         a Combo table (mouse buttons assignable)
-  --to C          the chip that convert makes of the table
-  --list-all      let convert name every key position that loses something,
-                  where it otherwise counts the rest of a long run
-  -o OUT          write OUT instead of FILE (save, convert); the file new writes
-  --force         let new replace an existing OUT, and convert overwrite FILE
-                  with a conversion that loses something
-  --no-backup     let save, convert and new write a file that can only be
-                  written in place (a second hard link, an owner that cannot
-                  be kept, a folder that takes no new files) even when no
-                  backup copy of its old text can be made
-  --layout L      the keyboard layout (a Keyboard Layout Editor JSON file) that
-                  render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
-                  line names, relative to the table&apos;s folder, else the grid
-  --level N       the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
-                  PDF has a page for every level, an SVG or PNG the first
-  --levels all    render draws every level on each key, on one page: Normal
-                  in the middle, FN1 and FN2 in corners, each in its colour
-  --option G,O    render draws option O of the layout&apos;s group G (from 0) in
-                  place of option 0; once for each group
-  --width W       render makes a PNG or SVG W pixels wide
-  --dpi D         render makes a PNG or SVG at D pixels per inch, a key being
-                  3/4 inch (96 without --width or --dpi)
-  --paper P       render makes a PDF on paper P (A4, Letter, Legal, A3, A5...);
-                  without it the paper of the locale: Letter where that is the
-                  custom, else A4
-  --legends LAYOUT
-                  name the keys as keyboard layout LAYOUT prints them (dump,
-                  diff, find, render): an XKB layout such as de, fr or gb, a
-                  variant as de(nodeadkeys); a key that prints a character
-                  there takes it (&quot;Z&quot; for the US Y key with de), every other
-                  key keeps its US name, as it does without the option
-  --all-macros    let dump list every macro, &apos;(unused)&apos; for one no key calls
-  --json          let check, dump and diff write one JSON object (see below)
-  --git           take git&apos;s arguments for an external diff program (diff
-                  only; the last option, since git&apos;s arguments follow it)
-  -h, --help      print this help
-  --version       print the program&apos;s version
-
---chip and --matrix give a table&apos;s type together; one without the other is
-refused. They override the type that the file&apos;s header names, and a file whose
-header names no type needs them. With convert, --matrix and --combo without
---chip give the type the table is converted to; with diff, the type of both
-files.
-
-Environment:
-  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
-                     for files that come out the same on every run
-
-Exit status: 0 success (warnings allowed), 1 the file was rejected or the
-conversion refused (find: no position holds the key), 2 a usage error or a
-file that cannot be read or written (find: also a rejected file, a KEY that
-names no key).
-diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
-cannot be read or that the reader rejects.
 </source>
         <translation>Utilisation&#xa0;: tavrix-table COMMAND [OPTIONS]
 
@@ -1381,57 +1438,28 @@ Commandes&#xa0;:
                   la matrice&#xa0;; le format suit l&apos;extension de OUT
 
 Options&#xa0;:
-  --chip C        puce&#xa0;: bevra, sylvo, pentra, quesk, mirsk
-  --matrix M      matrice&#xa0;: 8x8, 16x8, 20x12
-  --combo         une table Combo (boutons de souris attribuables)
-  --to C          la puce pour laquelle convert produit la table
-  --list-all      fait nommer par convert chaque position de touche qui perd
-                  quelque chose, là où il compte sinon le reste d&apos;une longue
-                  série
-  -o OUT          écrit OUT au lieu de FILE (save, convert)&#xa0;; le fichier
-                  qu&apos;écrit new
-  --force         permet à new de remplacer un OUT existant, et à convert
-                  d&apos;écraser FILE par une conversion qui perd quelque chose
-  --no-backup     permet à save, convert et new d&apos;écrire un fichier qui ne
-                  peut être écrit que sur place (un second lien physique, un
-                  propriétaire qui ne peut être conservé, un dossier qui
-                  n&apos;accepte pas de nouveaux fichiers) même quand aucune copie
-                  de sauvegarde de son ancien texte ne peut être faite
-  --layout L      la disposition du clavier (un fichier JSON de Keyboard
-                  Layout Editor) que dessine render&#xa0;; sans elle, celle que
-                  nomme la ligne &apos;; Layout:&apos; de la table, relative au
-                  dossier de la table, sinon la grille
-  --level N       le niveau que dessine render&#xa0;: 0 Normal, 1 FN1, 2 FN2&#xa0;;
-                  sans elle, un PDF a une page par niveau, un SVG ou un PNG
-                  le premier
-  --levels all    render dessine tous les niveaux sur chaque touche, sur une
-                  seule page&#xa0;: Normal au milieu, FN1 et FN2 dans les coins,
-                  chacun dans sa couleur
-  --option G,O    render dessine l&apos;option O du groupe G de la disposition (à
-                  partir de 0) à la place de l&apos;option 0&#xa0;; une fois par groupe
-  --width W       render produit un PNG ou un SVG de W pixels de large
-  --dpi D         render produit un PNG ou un SVG à D pixels par pouce, une
-                  touche mesurant 3/4 de pouce (96 sans --width ni --dpi)
-  --paper P       render produit un PDF sur du papier P (A4, Letter, Legal,
-                  A3, A5...)&#xa0;; sans elle, le papier de la locale&#xa0;: Letter là
-                  où c&apos;est l&apos;usage, sinon A4
-  --legends LAYOUT
-                  nomme les touches comme les inscrit la disposition de
-                  clavier LAYOUT (dump, diff, find, render)&#xa0;: une disposition
-                  XKB comme de, fr ou gb, une variante comme de(nodeadkeys)&#xa0;;
-                  une touche qui produit un caractère dans cette disposition
-                  le prend (&quot;Z&quot; pour la touche Y US avec de), toute autre
-                  touche garde son nom US, comme sans l&apos;option
-  --all-macros    fait lister par dump toutes les macros, &apos;(unused)&apos; pour
-                  celles qu&apos;aucune touche n&apos;appelle
-  --json          fait écrire par check, dump et diff un seul objet JSON
-                  (voir ci-dessous)
-  --git           prend les arguments de git pour un programme de diff
-                  externe (diff uniquement&#xa0;; la dernière option, puisque les
-                  arguments de git la suivent)
-  -h, --help      affiche cette aide
-  --version       affiche la version du programme
+</translation>
+    </message>
+    <message>
+        <source>
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
+header names no type needs them. With convert, --matrix and --combo without
+--chip give the type the table is converted to; with diff, the type of both
+files.
 
+Environment:
+  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
+                     for files that come out the same on every run
+
+Exit status: 0 success (warnings allowed), 1 the file was rejected or the
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
+diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
+cannot be read or that the reader rejects.
+</source>
+        <translation>
 --chip et --matrix donnent ensemble le type d&apos;une table&#xa0;; l&apos;une sans l&apos;autre
 est refusée. Elles remplacent le type que nomme l&apos;en-tête du fichier, et un
 fichier dont l&apos;en-tête ne nomme aucun type en a besoin. Avec convert, --matrix
@@ -1449,10 +1477,6 @@ aussi un fichier rejeté, une KEY qui ne désigne aucune touche).
 diff&#xa0;: 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
 d&apos;utilisation ou un fichier illisible ou que le lecteur rejette.
 </translation>
-    </message>
-    <message>
-        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
-        <translation>--legends attend une disposition de clavier comme de ou de(nodeadkeys), et non &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1590,29 @@ stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
     <message>
         <source>Conversion from non-8x8 table to Mirsk not possible</source>
         <translation>Conversion d&apos;une table autre que 8x8 vers Mirsk impossible</translation>
+    </message>
+</context>
+<context>
+    <name>TypeRefusal</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>between items of a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 has no %2 table (it has %3)</source>
+        <extracomment>%1 is a chip, %2 one or more matrices, %3 those it has: &quot;Tavrix Pentra has no 8x8 table (it has 16x8, 20x12)&quot;</extracomment>
+        <translation>%1 n&apos;a pas de table %2 (seulement %3)</translation>
+    </message>
+    <message>
+        <source>%1 tables cannot be Combo</source>
+        <extracomment>%1 is a chip or a matrix: &quot;20x12 tables cannot be Combo&quot;</extracomment>
+        <translation>les tables %1 ne peuvent pas être Combo</translation>
     </message>
 </context>
 <context>
@@ -2859,16 +2906,6 @@ L&apos;écraser&#xa0;?</translation>
 <context>
     <name>tavrix::TableTypeDialog</name>
     <message>
-        <source>%1 or %2</source>
-        <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
-        <translation>%1 ou %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between items of a list</comment>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
 </source>
         <translation>Cette table ne peut pas passer telle quelle à %1&#xa0;:<byte value="xd"/>
@@ -2903,16 +2940,6 @@ L&apos;écraser&#xa0;?</translation>
         <source>%1 takes only %2 tables</source>
         <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Mirsk takes only 8x8 tables&quot;</extracomment>
         <translation>%1 n&apos;accepte que les tables %2</translation>
-    </message>
-    <message>
-        <source>%1 has no %2 table</source>
-        <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Pentra has no 8x8 table&quot;</extracomment>
-        <translation>%1 n&apos;a pas de table %2</translation>
-    </message>
-    <message>
-        <source>no Combo on %1 tables</source>
-        <extracomment>%1 is a chip or a matrix: &quot;no Combo on 20x12 tables&quot;</extracomment>
-        <translation>pas de Combo sur les tables %1</translation>
     </message>
     <message>
         <source>%1 has no %2 matrix:

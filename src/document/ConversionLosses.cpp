@@ -39,10 +39,6 @@ private:
     std::vector<std::string> m_lines;
 };
 
-std::string matrixName(Matrix matrix) {
-    return std::to_string(matrixRows(matrix)) + "x" + std::to_string(matrixColumns(matrix));
-}
-
 // "Tavrix Sylvo 16x8 tables".
 std::string tablesOf(TableType type) {
     return fillArguments(coreText("ConversionLosses", "%1 %2 tables"),

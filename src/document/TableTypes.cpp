@@ -75,6 +75,11 @@ int keyWidth(TableType type, int /*level*/, int row) {
     }
 }
 
+std::string_view matrixName(Matrix matrix) {
+    static constexpr std::string_view names[matrixCount] = {"8x8", "16x8", "20x12"};
+    return names[matrix];
+}
+
 bool comboAllowed(TableType type) {
     return type.chip != Chip::Mirsk && type.matrix != Matrix::M20x12;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace tavrix {
 
@@ -33,6 +34,8 @@ struct TableType {
 };
 
 int matrixRows(Matrix matrix);
+// "8x8", "16x8", "20x12": a matrix as the editor and the tool name it.
+std::string_view matrixName(Matrix matrix);
 int matrixColumns(Matrix matrix);
 int levelCount(TableType type);
 int tableLength(TableType type);

@@ -3,6 +3,7 @@
 #include "document/ConversionLosses.h"
 #include "document/HeaderBlock.h"
 #include "document/TypeConversion.h"
+#include "document/TypeRefusal.h"
 #include "platform/DialogRunner.h"
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
@@ -25,26 +26,12 @@ namespace tavrix {
 
 namespace {
 
-std::string matrixText(Matrix matrix) {
-    return std::to_string(matrixRows(matrix)) + "x" + std::to_string(matrixColumns(matrix));
-}
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString chipText(Chip chip) {
-    return qText(std::string(chipNames[chip]));
-}
-
-// "8x8", "8x8 or 16x8", "8x8, 16x8 or 20x12".
-QString orList(QStringList parts) {
-    if (parts.size() < 2)
-        return parts.join(QString());
-    const QString last = parts.takeLast();
-    //: The last two items of a list of alternatives, such as "8x8, 16x8 or 20x12"
-    return TableTypeDialog::tr("%1 or %2")
-        .arg(parts.join(TableTypeDialog::tr(", ", "between items of a list")), last);
+    return qText(chipNames[chip]);
 }
 
 // The plain QComboBox model lets an item be greyed out and passed over.
@@ -112,7 +99,7 @@ TableTypeDialog::TableTypeDialog(QWidget* parent) : QDialog(parent) {
     m_matrices->setObjectName(QStringLiteral("MatrixSelection"));
     m_matrices->setEditable(false);
     for (int m = 0; m < matrixCount; ++m)
-        m_matrices->addItem(qText(matrixText(static_cast<Matrix>(m))));
+        m_matrices->addItem(qText(matrixName(static_cast<Matrix>(m))));
     m_matrixReason = makeReason(this, "MatrixReason");
     m_matrixNote = makeReason(this, "MatrixNote");
     //: The table type's option that lets keys send mouse buttons
@@ -153,12 +140,14 @@ void TableTypeDialog::setCurrentType(TableType current) {
         enableItem(*m_chips, c, converts);
         if (converts)
             continue;
-        QStringList matrices;
+        std::vector<Matrix> matrices;
         for (int m = 0; m < matrixCount; ++m)
             if (typeExists({chip, static_cast<Matrix>(m), false}))
-                matrices.append(qText(matrixText(static_cast<Matrix>(m))));
+                matrices.push_back(static_cast<Matrix>(m));
         //: %1 is a chip, %2 one or more matrices: "Tavrix Mirsk takes only 8x8 tables"
-        refused.append(tr("%1 takes only %2 tables").arg(chipText(chip), orList(matrices)));
+        refused.append(
+            tr("%1 takes only %2 tables")
+                .arg(chipText(chip), platform::fromCoreText(matrixAlternatives(matrices))));
     }
     showReason(*m_chipReason, refused.join(QStringLiteral("; ")));
     m_chips->setCurrentIndex(current.chip);
@@ -177,17 +166,16 @@ void TableTypeDialog::selectChip(Chip chip) {
 void TableTypeDialog::followChip() {
     const Chip chip = shownChip();
     const TableType made = chip == m_current.chip ? m_current : convertedType(m_current, chip);
-    QStringList missing;
+    std::vector<Matrix> missing;
     for (int m = 0; m < matrixCount; ++m) {
         const bool exists = typeExists({chip, static_cast<Matrix>(m), false});
         enableItem(*m_matrices, m, exists);
         if (!exists)
-            missing.append(qText(matrixText(static_cast<Matrix>(m))));
+            missing.push_back(static_cast<Matrix>(m));
     }
-    //: %1 is a chip, %2 one or more matrices: "Tavrix Pentra has no 8x8 table"
-    showReason(*m_matrixReason,
-               missing.empty() ? QString()
-                               : tr("%1 has no %2 table").arg(chipText(chip), orList(missing)));
+    showReason(*m_matrixReason, missing.empty()
+                                    ? QString()
+                                    : platform::fromCoreText(whyMatricesAreMissing(chip, missing)));
     m_matrices->setCurrentIndex(made.matrix);
     m_combo->setChecked(made.combo);
     followMatrix();
@@ -199,12 +187,7 @@ void TableTypeDialog::followMatrix() {
     m_combo->setEnabled(combo);
     if (!combo)
         m_combo->setChecked(false);
-    //: %1 is a chip or a matrix: "no Combo on 20x12 tables"
-    showReason(*m_comboReason,
-               combo ? QString()
-                     : tr("no Combo on %1 tables")
-                           .arg(shown.chip == Chip::Mirsk ? chipText(Chip::Mirsk)
-                                                          : qText(matrixText(shown.matrix))));
+    showReason(*m_comboReason, platform::fromCoreText(whyComboIsRefused(shown)));
     // Only where the table's own matrix is missing and the next one up is
     // taken, as a change of chip alone does it.
     const bool widened = shown.chip != m_current.chip &&
@@ -214,8 +197,8 @@ void TableTypeDialog::followMatrix() {
     //: %1 is a chip, %2 and %3 matrices: "Tavrix Quesk has no 8x8 matrix: the table becomes 16x8."
     showReason(*m_matrixNote,
                widened ? tr("%1 has no %2 matrix:\nthe table becomes %3.")
-                             .arg(chipText(shown.chip), qText(matrixText(m_current.matrix)),
-                                  qText(matrixText(shown.matrix)))
+                             .arg(chipText(shown.chip), qText(matrixName(m_current.matrix)),
+                                  qText(matrixName(shown.matrix)))
                        : QString());
 }
 

@@ -462,14 +462,12 @@ std::string outsideMatrixWarning(const std::vector<const LayoutKey*>& outside, M
     std::string positions;
     for (const LayoutKey* key : outside)
         positions += " " + std::to_string(key->row) + "," + std::to_string(key->column);
-    const std::string matrixName =
-        std::to_string(matrixRows(matrix)) + "x" + std::to_string(matrixColumns(matrix));
     const int n = static_cast<int>(outside.size());
     const std::string pattern =
         n == 1 ? coreText("KeyLayout", "WARNING: 1 layout key lies outside the %1 matrix:%2")
                : coreText("KeyLayout", "WARNING: %Ln layout keys lie outside the %1 matrix:%2",
                           nullptr, n);
-    return fillArguments(pattern, {matrixName, positions});
+    return fillArguments(pattern, {matrixName(matrix), positions});
 }
 
 } // namespace tavrix

@@ -5,6 +5,7 @@
 #include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "document/TypeConversion.h"
+#include "document/TypeRefusal.h"
 #include "tool/TableToolCommands.h"
 #include "tool/TableToolCommon.h"
 

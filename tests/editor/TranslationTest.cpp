@@ -8,6 +8,7 @@
 #include "EditorFixture.h"
 #include "MarkingTranslator.h"
 #include "ShownTexts.h"
+#include "document/CoreText.h"
 #include "document/HeaderBlock.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
@@ -58,8 +59,7 @@ public:
         // Codes such as $AA and 0x1C, and the table's file name, are no words.
         const QRegularExpression code(QStringLiteral("(\\$|0x)[0-9A-F]+\\b|[\\w-]+\\.asm"));
         for (const ShownText& shown : texts)
-            for (const auto& match :
-                 word.globalMatch(unmarkedPart(shown.text).remove(code)))
+            for (const auto& match : word.globalMatch(unmarkedPart(shown.text).remove(code)))
                 if (!m_names.count(match.captured()))
                     m_found.insert(shown.where + ": " + shown.text.toStdString());
     }
@@ -99,11 +99,17 @@ std::string cutOffControls(QWidget& dialog) {
 // Each language the program ships.
 class Translated : public ::testing::TestWithParam<QLocale::Language> {
 protected:
+    // The core's texts (a refused table type beside its choice) go through
+    // the same translator, as the program's start has them.
     Translated() {
         QLocale::setDefault(language);
         EXPECT_TRUE(translator.loaded());
+        installCoreTextHooks();
     }
-    ~Translated() override { QLocale::setDefault(QLocale::c()); }
+    ~Translated() override {
+        setCoreTextHooks(nullptr, nullptr);
+        QLocale::setDefault(QLocale::c());
+    }
 
     const QLocale language{GetParam()};
     MarkingTranslator translator{language};

@@ -76,6 +76,28 @@ for option in "${options[@]}"; do
   grep -qx -- "$option" <<<"$all_offered" || fail "completion never offers $option"
 done
 
+# The manual page's synopsis of each command names the options the
+# completion offers for it, no more and no fewer; TYPE stands for the type
+# options. The completion is written from the program's option rows.
+synopsis_options() {
+  awk -v command="$1" '
+    /^\.SY / {inside = 0; first = 1; next}
+    /^\.YS/ {inside = 0; next}
+    first {first = 0; name = $2; gsub(/\\-/, "-", name); inside = name == command; next}
+    inside {print}' "$manpage" |
+    sed 's/\\-/-/g' | grep -oE '(^|[ [|])(-o|--[a-z][a-z-]*|TYPE)' | sed 's/^[ [|]*//' |
+    sed 's/^TYPE$/--chip\n--matrix\n--combo/' | sort -u
+}
+for command in $offered; do
+  in_man=$(synopsis_options "$command")
+  in_completion=$(complete_line tavrix-table "$command" - | grep -vx -- --help)
+  [[ -n $in_man || -z $in_completion ]] || { fail "the manual page has no synopsis of $command"; continue; }
+  missing=$(comm -13 <(printf '%s\n' "$in_man") <(printf '%s\n' "$in_completion") | tr '\n' ' ' | sed 's/ $//')
+  extra=$(comm -23 <(printf '%s\n' "$in_man") <(printf '%s\n' "$in_completion") | tr '\n' ' ' | sed 's/ $//')
+  [[ -z $missing ]] || fail "the manual page's synopsis of $command lacks $missing"
+  [[ -z $extra ]] || fail "the manual page's synopsis of $command names $extra, which $command does not take"
+done
+
 [[ $(complete_line tavrix-table new --chip '') == $'bevra\nmirsk\npentra\nquesk\nsylvo' ]] ||
   fail "--chip does not complete to the chips"
 [[ $(complete_line tavrix-table convert a.asm --to p) == pentra ]] ||

@@ -48,6 +48,8 @@ TEST_F(TableToolFile, HelpAndUsageErrors) {
         {{"check", "a.asm", "b.asm"}, "more than one FILE ('a.asm', 'b.asm')"},
         {{"check", "a.asm", "-o", "b.asm"}, "-o is not an option of check"},
         {{"check", "a.asm", "--all-macros"}, "--all-macros is not an option of check"},
+        // The first of them as they stand.
+        {{"check", "a.asm", "--to", "x", "-o", "b.asm"}, "--to is not an option of check"},
         {{"save", "a.asm", "--json"}, "--json is not an option of save"},
         {{"check", "a.asm", "--chip", "sylvo"},
          "--chip sylvo is missing its --matrix M: a table's type is given as a chip and a matrix"},

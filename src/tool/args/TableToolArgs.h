@@ -86,6 +86,8 @@ struct ToolOptions {
 bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& options,
                         std::string& error);
 
+// The usage text of --help up to the JSON output and the device commands:
+// the commands, then a line for each option of the option rows.
 std::string toolUsage();
 
 // --chips and --report-ms are bounded by maxVirtualChips and maxReportMs,
@@ -97,8 +99,5 @@ std::optional<Matrix> matrixByOptionName(std::string_view name);
 // The option names of a chip and a matrix, as --chip and --matrix take them.
 std::string_view chipOptionName(Chip chip);
 std::string_view matrixOptionName(Matrix matrix);
-
-// Empty when the New dialog would offer `type`, else why not.
-std::string whyTypeIsRefused(TableType type);
 
 } // namespace tavrix

@@ -2,6 +2,7 @@
 // show: the parser's answer may not depend on what its caller passes in.
 
 #include "tool/args/TableToolArgs.h"
+#include "tool/args/ToolOptionRows.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,35 @@ TEST(TableToolArgs, AValueThatIsAnOptionIsRefusedInBothSpellings) {
     // -h where an option's value is not is help still.
     ASSERT_TRUE(parseToolArguments({"download", "m", "--log", "x.csv", "-h"}, options, error));
     EXPECT_TRUE(options.help);
+}
+
+// The usage text's lines of the options, made from their rows: the help in
+// its column, its later lines under it, and below a name too long for the
+// column; the options of the device commands are told with those.
+TEST(TableToolArgs, TheUsageListsTheOptionsInAColumn) {
+    const std::string usage = toolUsage();
+    const char* excerpts[] = {
+        "\nOptions:\n  --chip C        chip: bevra, sylvo, pentra, quesk, mirsk\n",
+        "\n  --levels all    render draws every level on each key, on one page: Normal\n"
+        "                  in the middle, FN1 and FN2 in corners, each in its colour\n"
+        "  --option G,O    render draws",
+        "\n  --legends LAYOUT\n                  name the keys as keyboard layout LAYOUT",
+        "\n  -h, --help      print this help\n"
+        "  --version       print the program's version\n\n--chip and --matrix give",
+    };
+    for (const char* excerpt : excerpts)
+        EXPECT_NE(usage.find(excerpt), std::string::npos) << excerpt;
+    EXPECT_EQ(usage.find("--report-ms"), std::string::npos);
+}
+
+// An option that a command takes and nothing reads would be taken and lost.
+TEST(TableToolArgs, EveryOptionACommandTakesIsRead) {
+    for (const OptionRow& row : toolOptionRows()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.read != nullptr, row.commands != 0);
+        EXPECT_EQ(row.needed.empty(), row.neededBy == 0);
+        EXPECT_TRUE(row.needs.empty() || findOptionRow(row.needs)) << row.needs;
+    }
 }
 
 } // namespace
