@@ -253,7 +253,7 @@ TEST_F(TableToolFile, SaveWritesTheNumbersInPlaceAndAppendsTheRest) {
     const std::vector<std::string> data = {
         "keys:   db 4, 5, 0, 0, 0, 0, 0, 0 ; A, B", // the grid closes up the gap
         "        dw 1234h",
-        "        db %00000101, $01, 10h",
+        "        db %101, $1, 10h", // values that stay keep their text
     };
     EXPECT_EQ(read("keys.asm"), crlf(concat(concat(header, data), zeroLines(1536 - 13))));
 }
