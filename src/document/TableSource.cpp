@@ -76,8 +76,7 @@ struct NumberText {
     char suffix = 0; // the "h" or "H" of an H number
     int lower = 0, upper = 0;
 
-    NumberText(std::string_view line, int start, int pos, Notation notation)
-        : notation(notation) {
+    NumberText(std::string_view line, int start, int pos, Notation notation) : notation(notation) {
         std::size_t from = static_cast<std::size_t>(start) - 1;
         if (notation == Notation::Binary || notation == Notation::Dollar)
             ++from;

@@ -34,8 +34,8 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 }
 
 const TableType allTypes[] = {
-    {Chip::Bevra, Matrix::M8x8},   {Chip::Bevra, Matrix::M16x8},  {Chip::Bevra, Matrix::M20x12},
-    {Chip::Sylvo, Matrix::M8x8},   {Chip::Sylvo, Matrix::M16x8},  {Chip::Sylvo, Matrix::M20x12},
+    {Chip::Bevra, Matrix::M8x8},   {Chip::Bevra, Matrix::M16x8},   {Chip::Bevra, Matrix::M20x12},
+    {Chip::Sylvo, Matrix::M8x8},   {Chip::Sylvo, Matrix::M16x8},   {Chip::Sylvo, Matrix::M20x12},
     {Chip::Pentra, Matrix::M16x8}, {Chip::Pentra, Matrix::M20x12}, {Chip::Quesk, Matrix::M16x8},
     {Chip::Quesk, Matrix::M20x12}, {Chip::Mirsk, Matrix::M8x8},
 };
@@ -207,7 +207,8 @@ protected:
         const test::FixedClock clock;
         TableDocument document(reporter, clock);
         std::string error;
-        EXPECT_EQ(document.open(path.string(), [type] { return type; }, error),
+        EXPECT_EQ(document.open(
+                      path.string(), [type] { return type; }, error),
                   TableDocument::OpenResult::Opened)
             << error;
         // A table converted to a shorter one keeps the numbers past its end,
@@ -286,8 +287,7 @@ TEST_F(NasmRoundTrip, RandomTablesAssembleToTheDownloadImageAfterSaveAndConvert)
             continue; // to Mirsk from a table that is no 8x8 one: refused
         reporter.messages.clear();
         const std::string convertedName = "c" + std::to_string(i) + ".asm";
-        ASSERT_EQ(converted.saveAs((folder / convertedName).string(), error),
-                  WriteStatus::Written);
+        ASSERT_EQ(converted.saveAs((folder / convertedName).string(), error), WriteStatus::Written);
         const KeyTable& image = converted.table();
         const std::string sent = downloadImage(folder / convertedName, target);
         EXPECT_EQ(sent, std::string(image.bytes.begin(), image.bytes.begin() + image.length));

@@ -79,6 +79,7 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
         {"\tdb 007", {12}, "\tdb 012"},
         {"\tdb 007", {200}, "\tdb 200"},
         {"\tdb 01", {1}, "\tdb 01"},
+        {"\tdb $1, %1, 0ffh, FFh", {1, 1, 0xFF, 0xFF}, "\tdb $1, %1, 0ffh, 0FFh"},
         {"\tdb 200", {1}, "\tdb 1"},
         {"\tdb $ab", {0xab}, "\tdb $ab"},
         {"\tdb $ab", {0xac}, "\tdb $ac"},
