@@ -4,6 +4,7 @@
 
 #include "SourceTestSupport.h"
 #include "document/HeaderBlock.h"
+#include "document/SourceFile.h"
 #include "document/TableDocument.h"
 #include "document/TableKeys.h"
 
@@ -94,7 +95,11 @@ private:
     }
     void line(std::string text) {
         static const char* ends[] = {"\n", "\r\n", "\r"};
-        lines.emplace_back(std::move(text), mixedEnds ? ends[pick(3)] : fileEnd);
+        std::string end = mixedEnds ? ends[pick(3)] : fileEnd;
+        // A CR, then an empty line's LF, would be one CR LF.
+        if (text.empty() && end == "\n" && !lines.empty() && lines.back().second == "\r")
+            end = "\r";
+        lines.emplace_back(std::move(text), std::move(end));
     }
     std::string text() const {
         std::string out;
@@ -191,6 +196,22 @@ private:
     const char* fileEnd = "\n";
 };
 
+// Each line of `original` keeps its own line end in `saved`, where it went
+// `shift` lines down; every line added takes the most common end, and the
+// last line keeps having none.
+void expectOwnLineEnds(const std::string& original, const std::string& saved, std::size_t shift) {
+    LineEnds before, after;
+    const std::vector<std::string> lines = splitSourceText(original, &before);
+    const std::vector<std::string> written = splitSourceText(saved, &after);
+    ASSERT_GE(written.size(), lines.size() + shift);
+    EXPECT_EQ(after.finalEnd, before.finalEnd);
+    for (std::size_t i = 0; i + 1 < written.size(); ++i) {
+        const bool own = i >= shift && i - shift < lines.size() && !before.ends[i - shift].empty();
+        EXPECT_EQ(after.ends[i], own ? before.ends[i - shift] : before.common)
+            << "line " << i + 1 << ": " << written[i];
+    }
+}
+
 class NasmRoundTrip : public testing::Test {
 protected:
     void SetUp() override {
@@ -250,6 +271,7 @@ TEST_F(NasmRoundTrip, RandomTablesAssembleToTheDownloadImageAfterSaveAndConvert)
     for (int i = 0; i < count; ++i) {
         const NasmTableWriter::Table table = writer.next();
         const std::string original = "t" + std::to_string(i) + ".asm";
+        SCOPED_TRACE(original);
         writeBytes(folder / original, table.text);
 
         test::RecordingReporter reporter;
@@ -263,6 +285,7 @@ TEST_F(NasmRoundTrip, RandomTablesAssembleToTheDownloadImageAfterSaveAndConvert)
         const std::string name = "s" + std::to_string(i) + ".asm";
         ASSERT_EQ(saved.saveAs((folder / name).string(), error), WriteStatus::Written) << error;
         made.push_back({name, table.type, downloadImage(folder / name, table.type)});
+        expectOwnLineEnds(table.text, readBytes(folder / name), table.header ? 0 : 7);
         // A table whose keys a save leaves alone comes back as it was, but
         // for its Modified line.
         if (table.header && table.whole && saved.table().bytes == before.bytes) {
@@ -292,6 +315,8 @@ TEST_F(NasmRoundTrip, RandomTablesAssembleToTheDownloadImageAfterSaveAndConvert)
         const std::string sent = downloadImage(folder / convertedName, target);
         EXPECT_EQ(sent, std::string(image.bytes.begin(), image.bytes.begin() + image.length));
         made.push_back({convertedName, converted.table().tableType, sent});
+        if (table.header)
+            expectOwnLineEnds(table.text, readBytes(folder / convertedName), 0);
     }
     std::vector<std::string> names;
     for (const Made& m : made)
