@@ -40,15 +40,39 @@ int findFirstNamedLine(const std::vector<std::string>& lines,
     return -1;
 }
 
-void eraseAt(std::vector<std::string>& lines, int index) {
-    lines.erase(lines.begin() + index);
-}
+// The lines and, when the caller keeps them, their own line ends, changed
+// together: a line erased takes its end along, a line inserted comes with
+// the end it is given (empty: the text's most common one). Ends may run
+// shorter than the lines; lines past them take the common end anyway.
+class LineList {
+public:
+    LineList(std::vector<std::string>& lines, LineEnds* ends)
+        : lines(lines), ends(ends ? &ends->ends : nullptr) {}
 
-void eraseFirstStartingWith(std::vector<std::string>& lines, std::string_view prefix) {
-    const int index = findLineStartingWith(lines, prefix);
-    if (index >= 0)
-        eraseAt(lines, index);
-}
+    std::string erase(int at) {
+        std::string end;
+        if (ends && static_cast<std::size_t>(at) < ends->size()) {
+            end = std::move((*ends)[static_cast<std::size_t>(at)]);
+            ends->erase(ends->begin() + at);
+        }
+        lines.erase(lines.begin() + at);
+        return end;
+    }
+    std::string eraseFirstStartingWith(std::string_view prefix) {
+        const int index = findLineStartingWith(lines, prefix);
+        return index >= 0 ? erase(index) : std::string();
+    }
+    void insert(int at, std::string text, std::string end = {}) {
+        if (ends && static_cast<std::size_t>(at) <= ends->size())
+            ends->insert(ends->begin() + at, std::move(end));
+        lines.insert(lines.begin() + at, std::move(text));
+    }
+
+    std::vector<std::string>& lines;
+
+private:
+    std::vector<std::string>* ends;
+};
 
 // A block that the in-place rewrite can work on: two separators and a
 // Created line.
@@ -61,16 +85,33 @@ bool hasWholeBlock(const std::vector<std::string>& lines) {
 
 // Every line that names a chip or a matrix, wherever it stands: a stale one
 // left below the new block could outrank the new type in detection.
-void eraseAllTypeLines(std::vector<std::string>& lines) {
+void eraseAllTypeLines(LineList& list) {
     std::vector<std::string> prefixes;
     for (std::string_view name : chipNames)
         prefixes.push_back(prefixed(name));
     for (std::string_view name : matrixNames)
         prefixes.push_back(prefixed(name));
-    std::erase_if(lines, [&prefixes](const std::string& line) {
-        return std::any_of(prefixes.begin(), prefixes.end(),
-                           [&line](const std::string& prefix) { return startsWith(line, prefix); });
-    });
+    for (int i = static_cast<int>(list.lines.size()) - 1; i >= 0; --i) {
+        const std::string& line = list.lines[static_cast<std::size_t>(i)];
+        if (std::any_of(prefixes.begin(), prefixes.end(),
+                        [&line](const std::string& prefix) { return startsWith(line, prefix); }))
+            list.erase(i);
+    }
+}
+
+void insertHeaderBlock(LineList& list, TableType type, const Clock& clock) {
+    const std::string date = formatHeaderDate(clock.now());
+    const std::string block[] = {
+        std::string(headerSeparator),
+        chipLine(type),
+        matrixLine(type.matrix),
+        std::string(createdPrefix) + date,
+        std::string(modifiedPrefix) + date,
+        std::string(headerSeparator),
+        std::string(),
+    };
+    for (int i = 0; i < 7; ++i)
+        list.insert(i, block[i]);
 }
 
 } // namespace
@@ -93,58 +134,63 @@ std::string matrixLine(Matrix matrix) {
     return prefixed(matrixNames[matrix]);
 }
 
-void writeHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock) {
-    const std::string date = formatHeaderDate(clock.now());
-    const std::string block[] = {
-        std::string(headerSeparator),
-        chipLine(type),
-        matrixLine(type.matrix),
-        std::string(createdPrefix) + date,
-        std::string(modifiedPrefix) + date,
-        std::string(headerSeparator),
-        std::string(),
-    };
-    lines.insert(lines.begin(), std::begin(block), std::end(block));
+void writeHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock,
+                      LineEnds* ends) {
+    LineList list(lines, ends);
+    insertHeaderBlock(list, type, clock);
 }
 
 namespace {
 
-// The chip, matrix and Modified lines of the block made to name `type`.
-void rewriteTypeLines(std::vector<std::string>& lines, TableType type, const Clock& clock) {
+// The chip, matrix and Modified lines of the block made to name `type`. The
+// lines that take the place of the old block's lines keep their line ends.
+void rewriteTypeLines(LineList& list, TableType type, const Clock& clock) {
+    std::vector<std::string>& lines = list.lines;
     if (!hasWholeBlock(lines)) {
-        eraseAllTypeLines(lines);
-        eraseFirstStartingWith(lines, modifiedPrefix);
-        writeHeaderBlock(lines, type, clock);
+        eraseAllTypeLines(list);
+        list.eraseFirstStartingWith(modifiedPrefix);
+        insertHeaderBlock(list, type, clock);
         return;
     }
+    std::string chipEnd, matrixEnd, emptyEnd;
     if (const int chip = findFirstNamedLine(lines, chipNames); chip >= 0)
-        eraseAt(lines, chip);
+        chipEnd = list.erase(chip);
     if (const int matrix = findFirstNamedLine(lines, matrixNames); matrix >= 0)
-        eraseAt(lines, matrix);
-    eraseFirstStartingWith(lines, modifiedPrefix);
-    eraseFirstStartingWith(lines, headerSeparator);
+        matrixEnd = list.erase(matrix);
+    const std::string modifiedEnd = list.eraseFirstStartingWith(modifiedPrefix);
+    const std::string firstEnd = list.eraseFirstStartingWith(headerSeparator);
     const int second = findLineStartingWith(lines, headerSeparator);
-    eraseAt(lines, second);
+    const std::string secondEnd = list.erase(second);
     // The empty line that followed the block goes with it.
     if (static_cast<std::size_t>(second) < lines.size() && lines[second].empty())
-        eraseAt(lines, second);
+        emptyEnd = list.erase(second);
 
     const int created = findLineStartingWith(lines, createdPrefix);
-    const auto at = lines.begin() + created;
-    lines.insert(at, {std::string(headerSeparator), chipLine(type), matrixLine(type.matrix)});
-    const auto behindCreated = lines.begin() + created + 4;
-    lines.insert(behindCreated, {std::string(modifiedPrefix) + formatHeaderDate(clock.now()),
-                                 std::string(headerSeparator), std::string()});
+    list.insert(created, std::string(headerSeparator), firstEnd);
+    list.insert(created + 1, chipLine(type), chipEnd);
+    list.insert(created + 2, matrixLine(type.matrix), matrixEnd);
+    list.insert(created + 4, std::string(modifiedPrefix) + formatHeaderDate(clock.now()),
+                modifiedEnd);
+    list.insert(created + 5, std::string(headerSeparator), secondEnd);
+    list.insert(created + 6, std::string(), emptyEnd);
 }
 
 } // namespace
 
-void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock) {
-    // The layout line stays in the block, behind the new Modified line.
-    const std::string layout = layoutOfTable(lines);
-    setLayoutOfTable(lines, {});
-    rewriteTypeLines(lines, type, clock);
-    setLayoutOfTable(lines, layout);
+void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock,
+                        LineEnds* ends) {
+    LineList list(lines, ends);
+    // The layout line, with the options chosen, stays in the block behind
+    // the new Modified line, and keeps its line end.
+    const int at = findLineStartingWith(lines, layoutPrefix);
+    if (at < 0) {
+        rewriteTypeLines(list, type, clock);
+        return;
+    }
+    const std::string layout = lines[static_cast<std::size_t>(at)];
+    const std::string layoutEnd = list.erase(at);
+    rewriteTypeLines(list, type, clock);
+    list.insert(findLineStartingWith(lines, modifiedPrefix) + 1, layout, layoutEnd);
 }
 
 namespace {
@@ -203,26 +249,36 @@ void setLayoutOptionsOfTable(std::vector<std::string>& lines, const std::vector<
     lines[static_cast<std::size_t>(at)] = line;
 }
 
-void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path) {
+namespace {
+
+void setLayoutLine(LineList& list, const std::string& path) {
+    std::vector<std::string>& lines = list.lines;
     const int at = findLineStartingWith(lines, layoutPrefix);
     if (path.empty()) {
         if (at >= 0)
-            lines.erase(lines.begin() + at);
+            list.erase(at);
         return;
     }
     // The options chosen stay with the line: the same layout named from
     // another folder keeps them.
     const std::string options = layoutLineParts(lines).second;
-    const std::string line = std::string(layoutPrefix) + path +
-                             (options.empty() ? "" : std::string(optionsMark) + options);
+    std::string line = std::string(layoutPrefix) + path +
+                       (options.empty() ? "" : std::string(optionsMark) + options);
     if (at >= 0) {
-        lines[static_cast<std::size_t>(at)] = line;
+        lines[static_cast<std::size_t>(at)] = std::move(line);
         return;
     }
     int behind = findLineStartingWith(lines, modifiedPrefix);
     if (behind < 0)
         behind = findLineStartingWith(lines, createdPrefix);
-    lines.insert(lines.begin() + (behind + 1), line);
+    list.insert(behind + 1, std::move(line));
+}
+
+} // namespace
+
+void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path, LineEnds* ends) {
+    LineList list(lines, ends);
+    setLayoutLine(list, path);
 }
 
 bool detectTableType(const std::vector<std::string>& lines, KeyTable& table) {

@@ -6,6 +6,7 @@
 
 #include "document/Clock.h"
 #include "document/KeyTable.h"
+#include "document/SourceFile.h"
 
 #include <array>
 #include <string>
@@ -32,14 +33,19 @@ std::string matrixLine(Matrix matrix);
 
 // Inserts the seven lines of a new block (separator, chip, matrix, Created,
 // Modified, separator, empty line) before all others; both dates are one
-// reading of the clock.
-void writeHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock);
+// reading of the clock. `ends`, when given, are the lines' own line ends,
+// kept in step: each line keeps its own, the lines added take the text's
+// most common one.
+void writeHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock,
+                      LineEnds* ends = nullptr);
 
 // After a change of type: replaces the chip, matrix and Modified lines and the
 // separators of the existing block and keeps its Created line. Text without a
 // whole block gets a complete new block at the top instead, and loses every
 // chip and matrix line, so that the new type is the one a later detection finds.
-void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock);
+// A line written in the place of one of the old block keeps that line's end.
+void rewriteHeaderBlock(std::vector<std::string>& lines, TableType type, const Clock& clock,
+                        LineEnds* ends = nullptr);
 
 // The keyboard layout file the table is drawn with, as its "; Layout: " line
 // names it (a path relative to the table's folder); empty when none.
@@ -47,7 +53,8 @@ std::string layoutOfTable(const std::vector<std::string>& lines);
 // Names `path` in the "; Layout: " line, which replaces the one there or goes
 // behind the Modified line of the header (behind the Created line, or on top,
 // where there is none); an empty path removes the line. No other line moves.
-void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path);
+void setLayoutOfTable(std::vector<std::string>& lines, const std::string& path,
+                      LineEnds* ends = nullptr);
 
 // The largest group and option number of a layout's alternatives.
 inline constexpr int maxLayoutOption = 63;

@@ -20,6 +20,8 @@ struct LineEnds {
     std::vector<std::string> ends;
     std::string common = "\r\n";
     bool finalEnd = true;
+
+    friend bool operator==(const LineEnds&, const LineEnds&) = default;
 };
 
 // CR LF, a lone CR and a lone LF each end a line. A line end at the very end

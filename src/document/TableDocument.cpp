@@ -32,11 +32,12 @@ bool namesTableType(const std::vector<std::string>& lines) {
 // type the next time. A text that names no type gets a new block on top; one
 // whose chip or matrix lines say something else has them rewritten, so no
 // stale line can win the next detection.
-void putTypeIntoHeader(std::vector<std::string>& lines, TableType type, const Clock& clock) {
+void putTypeIntoHeader(std::vector<std::string>& lines, TableType type, const Clock& clock,
+                       LineEnds& ends) {
     if (namesTableType(lines))
-        rewriteHeaderBlock(lines, type, clock);
+        rewriteHeaderBlock(lines, type, clock, &ends);
     else
-        writeHeaderBlock(lines, type, clock);
+        writeHeaderBlock(lines, type, clock, &ends);
 }
 
 } // namespace
@@ -57,7 +58,7 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
     m_diskIdentity.reset();
     // On an empty text the write pass appends the whole table as zeros and
     // puts a header block on top.
-    scanTableSource(m_sourceLines, m_table, false, m_reporter, m_clock);
+    scanTableSource(m_sourceLines, m_table, false, m_reporter, m_clock, &m_lineEnds);
     tellAllChanged();
 }
 
@@ -157,7 +158,7 @@ TableDocument::OpenResult TableDocument::openWith(const std::string& path,
     if (scanTableSource(lines, table, true, m_reporter, m_clock) < 0)
         return OpenResult::Rejected;
     if (nameType)
-        putTypeIntoHeader(lines, table.tableType, m_clock);
+        putTypeIntoHeader(lines, table.tableType, m_clock, ends);
     adopt(table, std::move(lines), std::move(ends), path, identity);
     return OpenResult::Opened;
 }
@@ -166,9 +167,10 @@ void TableDocument::normalizeKeys() {
     changeKeys([](KeyTable& table) { normalizeImage(table); });
 }
 
-std::vector<std::string> TableDocument::writtenLines(KeyTable table) {
+std::vector<std::string> TableDocument::writtenLines(KeyTable table, LineEnds& ends) {
     std::vector<std::string> lines = m_sourceLines;
-    scanTableSource(lines, table, false, m_reporter, m_clock);
+    ends = m_lineEnds;
+    scanTableSource(lines, table, false, m_reporter, m_clock, &ends);
     return lines;
 }
 
@@ -186,14 +188,15 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
     normalizeKeys();
     // The lines are written into a copy and taken over only when the file is
     // on disk, so a failed save leaves the document as it was.
-    std::vector<std::string> lines = writtenLines(m_table);
+    LineEnds ends;
+    std::vector<std::string> lines = writtenLines(m_table, ends);
     FileIdentity written;
-    if (const WriteStatus status =
-            saveSourceLines(path, lines, error, &written, options, m_lineEnds);
+    if (const WriteStatus status = saveSourceLines(path, lines, error, &written, options, ends);
         status != WriteStatus::Written)
         return status;
     m_diskIdentity = written;
     m_sourceLines = std::move(lines);
+    m_lineEnds = std::move(ends);
     m_fileName = path;
     m_untitled = false;
     m_modified = false;
@@ -205,13 +208,20 @@ DiskChange TableDocument::diskChange() const {
 }
 
 std::vector<std::string> TableDocument::previewLines() {
+    LineEnds ends;
+    return previewLines(ends);
+}
+
+std::vector<std::string> TableDocument::previewLines(LineEnds& ends) {
     KeyTable table = m_table;
     normalizeImage(table);
-    return writtenLines(table);
+    return writtenLines(table, ends);
 }
 
 std::string TableDocument::previewText() {
-    return joinSourceLines(previewLines(), m_lineEnds);
+    LineEnds ends;
+    const std::vector<std::string> lines = previewLines(ends);
+    return joinSourceLines(lines, ends);
 }
 
 std::string TableDocument::layoutPath() const {
@@ -221,7 +231,7 @@ std::string TableDocument::layoutPath() const {
 void TableDocument::setLayoutPath(const std::string& path) {
     if (path == layoutPath() || path.find_first_of("\r\n") != std::string::npos)
         return;
-    setLayoutOfTable(m_sourceLines, path);
+    setLayoutOfTable(m_sourceLines, path, &m_lineEnds);
     m_modified = true;
 }
 
@@ -253,8 +263,13 @@ bool TableDocument::convertTo(TableType type) {
 }
 
 void TableDocument::convertedTableChanged() {
-    rewriteHeaderBlock(m_sourceLines, m_table.tableType, m_clock);
-    scanTableSource(m_sourceLines, m_table, false, m_reporter, m_clock);
+    rewriteHeaderBlock(m_sourceLines, m_table.tableType, m_clock, &m_lineEnds);
+    // The lines are written once, from the user's own text, with the keys as
+    // a save writes them; the image stays as converted until then.
+    LineEnds ends;
+    m_sourceLines = previewLines(ends);
+    m_lineEnds = std::move(ends);
+    recountMacrosInUse(m_table);
     m_modified = true;
     tellAllChanged();
 }

@@ -34,8 +34,12 @@ public:
     const KeyTable& table() const { return m_table; }
     KeyTable& table() { return m_table; }
     const std::vector<std::string>& sourceLines() const { return m_sourceLines; }
-    // Puts back lines an earlier command rewrote (undo and redo).
-    void setSourceLines(std::vector<std::string> lines) { m_sourceLines = std::move(lines); }
+    // Puts back lines an earlier command rewrote, with their line ends (undo
+    // and redo).
+    void setSourceLines(std::vector<std::string> lines, LineEnds ends) {
+        m_sourceLines = std::move(lines);
+        m_lineEnds = std::move(ends);
+    }
     bool modified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
     bool loaded() const { return !m_fileName.empty(); }
@@ -110,11 +114,14 @@ public:
     WriteStatus save(std::string& error, const WriteOptions& options = {});
     WriteStatus saveAs(const std::string& path, std::string& error,
                        const WriteOptions& options = {});
-    // The lines a Save at this moment would write; sourceLines stay as they are.
+    // The lines a Save at this moment would write; sourceLines stay as they
+    // are. `ends` receives their line ends.
     std::vector<std::string> previewLines();
+    std::vector<std::string> previewLines(LineEnds& ends);
     // Those lines as the bytes a Save would write, each with its line end.
     std::string previewText();
-    // The line ends of the file as opened; a save writes each line with its own.
+    // The line ends of the source lines, each line's own, as the file had
+    // them; a save writes each line with its own.
     const LineEnds& lineEnds() const { return m_lineEnds; }
 
     // A table made by New that has not been saved under a name of the
@@ -156,8 +163,9 @@ private:
     // Takes a table read from `path` as the open one, unmodified.
     void adopt(const KeyTable& table, std::vector<std::string> lines, LineEnds ends,
                const std::string& path, const std::optional<FileIdentity>& identity);
-    // A copy of the lines after a write pass of `table`.
-    std::vector<std::string> writtenLines(KeyTable table);
+    // A copy of the lines after a write pass of `table`; `ends` receives
+    // their line ends.
+    std::vector<std::string> writtenLines(KeyTable table, LineEnds& ends);
 
     // Runs `edit` on the image, then marks and tells what changed.
     template <typename Edit> void changeKeys(Edit edit);

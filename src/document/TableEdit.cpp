@@ -15,8 +15,9 @@ TableEdit TableEdit::between(const TableState& before, const TableDocument& afte
     if (old.tableType != fresh.tableType || old.length != fresh.length ||
         old.macrosInUse != fresh.macrosInUse)
         edit.header = std::make_unique<std::pair<Header, Header>>(old, fresh);
-    if (before.lines != after.sourceLines())
-        edit.lines = std::make_unique<Lines>(Lines{before.lines, after.sourceLines()});
+    if (before.lines != after.sourceLines() || before.ends != after.lineEnds())
+        edit.lines = std::make_unique<Lines>(
+            Lines{before.lines, after.sourceLines(), before.ends, after.lineEnds()});
     return edit;
 }
 
@@ -43,7 +44,8 @@ void TableEdit::apply(TableDocument& document, bool forward) const {
         table.macrosInUse = to.macrosInUse;
     }
     if (lines)
-        document.setSourceLines(forward ? lines->after : lines->before);
+        document.setSourceLines(forward ? lines->after : lines->before,
+                                forward ? lines->endsAfter : lines->endsBefore);
 }
 
 } // namespace tavrix

@@ -22,9 +22,10 @@ namespace tavrix {
 struct TableState {
     KeyTable table;
     std::vector<std::string> lines;
+    LineEnds ends;
 
     static TableState of(const TableDocument& document) {
-        return {document.table(), document.sourceLines()};
+        return {document.table(), document.sourceLines(), document.lineEnds()};
     }
 };
 
@@ -51,6 +52,7 @@ private:
     };
     struct Lines {
         std::vector<std::string> before, after;
+        LineEnds endsBefore, endsAfter;
     };
 
     void apply(TableDocument& document, bool forward) const;

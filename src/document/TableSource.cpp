@@ -49,88 +49,131 @@ int readNumber(std::string_view line, int& pos, Notation& notation, std::uint32_
     return readDecimalNumber(line, pos, value);
 }
 
-void appendHex(std::string& out, std::uint32_t value, int digits) {
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out += upperHexDigits[(value >> shift) & 0xF];
-}
-
-// An assembler takes a word that starts with a letter for a symbol, and some
-// read "$" before a letter as a symbol prefix too: a leading A..F gets a 0 in
-// front when `zeroBeforeLetter`. Every assembler that reads "$0FF" or "0FFH"
-// reads it as a number; "$FF" is a number too where the user wrote it so.
-void appendHexWithLeadingDigit(std::string& out, std::uint32_t value, int digits,
-                               bool zeroBeforeLetter = true) {
-    if (zeroBeforeLetter && ((value >> (4 * digits - 4)) & 0xF) >= 10)
-        out += '0';
-    appendHex(out, value, digits);
-}
-
 bool isHexLetter(int c) {
     return isHexDigit(c) && !(c >= '0' && c <= '9');
 }
 
-// How the user's own text of a hex number treats its first digit: "$0FF" and
-// "$0A" put a 0 ahead of a letter, "$FF" does not, and "08ED3h" in a word pads
-// every value to one digit more than its bytes need. Digits that start with
-// 1..9, or a 0 before a digit at the plain width, say nothing either way.
-enum class LetterForm { Unknown, ZeroFirst, Bare, Padded };
+// How a file writes its hex numbers, read from its own numbers before a
+// write: a new value follows it where the number's own text tells nothing.
+struct NumberStyle {
+    // Whether the last "$" number that showed it wrote a letter right behind
+    // the "$" ("$FF"). Many assemblers read that as a symbol, so without such
+    // a number in the file a new "$" value puts a 0 ahead of a letter.
+    bool bareDollar = false;
+    // Hex letters written in lower and in upper case.
+    int lowerLetters = 0;
+    int upperLetters = 0;
 
-LetterForm letterFormAt(std::string_view line, int digitsStart, int size) {
-    const int first = charAt(line, digitsStart);
-    if (isHexLetter(first))
-        return LetterForm::Bare;
-    if (first != '0')
-        return LetterForm::Unknown;
-    const int second = charAt(line, digitsStart + 1);
-    if (isHexLetter(second))
-        return LetterForm::ZeroFirst;
-    int digits = 0;
-    while (isHexDigit(charAt(line, digitsStart + digits)))
-        ++digits;
-    return digits == 2 * size + 1 ? LetterForm::Padded : LetterForm::Unknown;
+    bool lowerCase() const { return lowerLetters > upperLetters; }
+};
+
+// The text of one number as the reader found it, split into what the writer
+// keeps of it: its digits (behind a prefix, ahead of a suffix) and the case
+// of its letters.
+struct NumberText {
+    Notation notation = Notation::Decimal;
+    std::string_view digits;
+    char suffix = 0; // the "h" or "H" of an H number
+    int lower = 0, upper = 0;
+
+    NumberText(std::string_view line, int start, int pos, Notation notation) : notation(notation) {
+        std::size_t from = static_cast<std::size_t>(start) - 1;
+        if (notation == Notation::Binary || notation == Notation::Dollar)
+            ++from;
+        else if (notation == Notation::ZeroX)
+            from += 2;
+        std::size_t to = from;
+        const std::size_t end = static_cast<std::size_t>(pos) - 1;
+        while (to < end && isHexDigit(static_cast<unsigned char>(line[to])))
+            ++to;
+        digits = line.substr(from, to - from);
+        if (notation == Notation::SuffixH && to < end)
+            suffix = line[to];
+        for (char c : digits) {
+            if (c >= 'a' && c <= 'f')
+                ++lower;
+            else if (c >= 'A' && c <= 'F')
+                ++upper;
+        }
+    }
+
+    // "$0FF": a 0 that stands only to keep a letter from starting the digits.
+    bool zeroBeforeLetter() const {
+        return digits.size() >= 2 && digits[0] == '0' && isHexLetter(digits[1]);
+    }
+    bool letterFirst() const { return !digits.empty() && isHexLetter(digits[0]); }
+    // The digits the user's width gives a value of `size` bytes: "$0FF" in
+    // a byte counts as two, its 0 is the one ahead of a letter; "$0A",
+    // "007" and "$00A" count as all they have.
+    int width(int size) const {
+        const int all = static_cast<int>(digits.size());
+        return zeroBeforeLetter() && all - 1 >= 2 * size ? all - 1 : all;
+    }
+};
+
+// At least `width` digits of `value` in `base`, zeros first.
+void appendDigits(std::string& out, std::uint32_t value, unsigned base, int width, bool lower) {
+    const char* digitChars = lower ? "0123456789abcdef" : upperHexDigits;
+    char digits[32];
+    int count = 0;
+    do {
+        digits[count++] = digitChars[value % base];
+        value /= base;
+    } while (value != 0);
+    for (int k = count; k < width; ++k)
+        out += '0';
+    while (count > 0)
+        out += digits[--count];
 }
 
-// The text of a number of `size` bytes in its notation, at full width. A "$"
-// number drops the 0 ahead of a letter only when its own text had none; an
-// "H" number always keeps it, since "FFH" would be read as a symbol. A padded
-// number stays padded, and an "H" keeps the case of its own `suffix`.
-void appendNumberText(std::string& out, Notation notation, std::uint32_t value, int size,
-                      LetterForm form = LetterForm::ZeroFirst, char suffix = 'H') {
-    if (form == LetterForm::Padded &&
-        (notation == Notation::Dollar || notation == Notation::SuffixH)) {
-        if (notation == Notation::Dollar)
-            out += '$';
-        out += '0';
-        appendHex(out, value, 2 * size);
-        if (notation == Notation::SuffixH)
-            out += suffix;
-        return;
-    }
-    switch (notation) {
+// The new text of a number whose value changed, in its own notation: the
+// case of its letters (else the file's), its width where the value fits
+// (a number too big for its directive takes the directive's width), an H
+// number's suffix as it was. A letter first gets a 0 ahead of it in an H
+// number always ("FFH" is a symbol) and in a "$" number unless the number,
+// or where it tells nothing the file, writes "$" numbers without one.
+void appendChangedNumber(std::string& out, const NumberText& old, std::uint32_t value, int size,
+                         bool tooBig, const NumberStyle& style) {
+    const bool lower = old.lower + old.upper > 0 ? old.lower > old.upper : style.lowerCase();
+    const int width = tooBig ? 0 : old.width(size);
+    std::string digits;
+    switch (old.notation) {
     case Notation::Binary:
         out += '%';
-        for (int bit = 8 * size - 1; bit >= 0; --bit)
-            out += static_cast<char>('0' + ((value >> bit) & 1));
-        break;
-    case Notation::Dollar:
-        out += '$';
-        appendHexWithLeadingDigit(out, value, 2 * size, form == LetterForm::ZeroFirst);
-        break;
+        appendDigits(out, value, 2, width, lower);
+        return;
+    case Notation::Decimal:
+        // Only zeros ahead make a width ("007"); "200" does not pad a 1.
+        appendDigits(out, value, 10, old.digits.size() > 1 && old.digits[0] == '0' ? width : 0,
+                     lower);
+        return;
     case Notation::ZeroX:
         out += "0x";
-        appendHex(out, value, 2 * size);
-        break;
+        appendDigits(out, value, 16, tooBig ? 2 * size : width, lower);
+        return;
+    case Notation::Dollar: {
+        appendDigits(digits, value, 16, tooBig ? 2 * size : width, lower);
+        const bool bare = old.letterFirst() || (!old.zeroBeforeLetter() && style.bareDollar);
+        out += '$';
+        if (isHexLetter(digits[0]) && !bare)
+            out += '0';
+        out += digits;
+        return;
+    }
     case Notation::SuffixH:
-        appendHexWithLeadingDigit(out, value, 2 * size);
-        out += suffix;
-        break;
-    case Notation::Decimal: {
-        char digits[10];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        out.append(digits, end);
-        break;
+        appendDigits(digits, value, 16, tooBig ? 2 * size : width, lower);
+        if (isHexLetter(digits[0]))
+            out += '0';
+        out += digits;
+        out += old.suffix == 'h' ? 'h' : 'H';
+        return;
     }
-    }
+}
+
+// A number whose value stays keeps its text, but for an H number that starts
+// with a letter: an assembler takes "FFH" for a symbol, so it gets its 0.
+bool keepsItsText(const NumberText& old, std::uint32_t oldValue, std::uint32_t value) {
+    return oldValue == value && !(old.notation == Notation::SuffixH && old.letterFirst());
 }
 
 // One pass of scanTableSource over the lines.
@@ -145,15 +188,17 @@ public:
     std::int64_t offset = 0; // running offset of the byte stream
     // When set, receives each data line as it is read.
     std::vector<DataLine>* dataLines = nullptr;
-    // How the last "$" number that showed one wrote a first letter digit;
-    // appended data lines follow it.
-    LetterForm lastDollarForm = LetterForm::Unknown;
+    // How the numbers read so far write their hex digits; a write takes it
+    // from a read of the same lines before, so that every number, and the
+    // appended data lines, follow the user's own text.
+    NumberStyle style;
 
 private:
     void storeNumber(std::uint32_t value, int size, std::string_view line, int lineNumber, int pos);
     // runsOn: the number follows a binary number with nothing between them.
-    void replaceNumber(std::string_view line, int start, int pos, Notation notation, int size,
-                       bool runsOn);
+    void replaceNumber(std::string_view line, int start, int pos, Notation notation,
+                       std::uint32_t oldValue, int size, bool runsOn);
+    void noteStyle(const NumberText& text);
     // Puts the rewritten line in place; answers pos mapped into the new text.
     int finishLine(std::string& line, int pos);
 
@@ -200,15 +245,13 @@ int SourceScan::scanLine(std::string& line, int lineNumber) {
                                 lineNumber, line, column);
             return scanWrongNumber;
         }
-        if (notation == Notation::Dollar)
-            if (const LetterForm form = letterFormAt(line, start + 1, size);
-                form == LetterForm::ZeroFirst || form == LetterForm::Bare)
-                lastDollarForm = form;
-        if (readMode)
+        if (readMode) {
+            noteStyle(NumberText(line, start, pos, notation));
             storeNumber(value, size, line, lineNumber, pos);
-        else
-            replaceNumber(line, start, pos, notation, size,
+        } else {
+            replaceNumber(line, start, pos, notation, value, size,
                           start == previousEnd && previous == Notation::Binary);
+        }
         previousEnd = pos;
         previous = notation;
         offset += size;
@@ -240,8 +283,17 @@ void SourceScan::storeNumber(std::uint32_t value, int size, std::string_view lin
                 static_cast<std::uint8_t>(value >> (8 * k));
 }
 
+void SourceScan::noteStyle(const NumberText& text) {
+    if (text.notation == Notation::Binary || text.notation == Notation::Decimal)
+        return;
+    style.lowerLetters += text.lower;
+    style.upperLetters += text.upper;
+    if (text.notation == Notation::Dollar && (text.letterFirst() || text.zeroBeforeLetter()))
+        style.bareDollar = text.letterFirst();
+}
+
 void SourceScan::replaceNumber(std::string_view line, int start, int pos, Notation notation,
-                               int size, bool runsOn) {
+                               std::uint32_t oldValue, int size, bool runsOn) {
     // Bytes past the image have no value to write: such a number keeps its text.
     if (offset + size > imageSize)
         return;
@@ -249,6 +301,9 @@ void SourceScan::replaceNumber(std::string_view line, int start, int pos, Notati
     for (int k = 0; k < size; ++k)
         value |= static_cast<std::uint32_t>(table.bytes[static_cast<std::size_t>(offset + k)])
                  << (8 * k);
+    const NumberText old(line, start, pos, notation);
+    if (keepsItsText(old, oldValue, value))
+        return;
     if (!replaced) {
         newLine.clear();
         copied = 0;
@@ -257,14 +312,7 @@ void SourceScan::replaceNumber(std::string_view line, int start, int pos, Notati
     const std::size_t from = static_cast<std::size_t>(start) - 1;
     newLine.append(line.substr(copied, from - copied));
     const std::size_t textStart = newLine.size();
-    const int digitsStart = notation == Notation::Dollar ? start + 1 : start;
-    LetterForm form = letterFormAt(line, digitsStart, size);
-    // A "$" number whose digits tell nothing (e.g. "$04") writes a letter bare,
-    // as "$04" shows no 0 padding ahead of its digits.
-    if (form == LetterForm::Unknown)
-        form = LetterForm::Bare;
-    const int lastChar = charAt(line, pos - 1);
-    appendNumberText(newLine, notation, value, size, form, lastChar == 'h' ? 'h' : 'H');
+    appendChangedNumber(newLine, old, value, size, oldValue > sizeLimits[size], style);
     // New digits 0 or 1 right behind a binary number would become part of it:
     // a blank keeps the two apart.
     if (runsOn && (newLine[textStart] == '0' || newLine[textStart] == '1'))
@@ -289,11 +337,26 @@ int SourceScan::finishLine(std::string& line, int pos) {
     return static_cast<int>(pos + shift);
 }
 
+// How the numbers of `lines` write their hex digits, up to where a read stops.
+NumberStyle styleOf(std::vector<std::string>& lines) {
+    KeyTable scratch;
+    scratch.length = imageSize;
+    KeptMessage ignored;
+    SourceScan scan(scratch, true, ignored);
+    // A read leaves each line as it is.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (scan.scanLine(lines[i], static_cast<int>(i + 1)) != scanOk)
+            break;
+    return scan.style;
+}
+
 } // namespace
 
 int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readMode,
-                    Reporter& reporter, const Clock& clock) {
+                    Reporter& reporter, const Clock& clock, LineEnds* ends) {
     SourceScan scan(table, readMode, reporter);
+    if (!readMode)
+        scan.style = styleOf(lines);
     int result = scanOk;
     for (std::size_t i = 0; i < lines.size() && result == scanOk; ++i)
         result = scan.scanLine(lines[i], static_cast<int>(i + 1));
@@ -301,15 +364,14 @@ int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readM
     if (!readMode) {
         if (scan.offset < table.length)
             appendDataLines(lines, table, static_cast<int>(scan.offset),
-                            table.length - static_cast<int>(scan.offset),
-                            scan.lastDollarForm != LetterForm::Bare);
+                            table.length - static_cast<int>(scan.offset), !scan.style.bareDollar);
         // A Modified line that is the very first line belongs to no block.
         const int modified = findLineStartingWith(lines, modifiedPrefix);
         if (modified > 0)
             lines[static_cast<std::size_t>(modified)] =
                 std::string(modifiedPrefix) + formatHeaderDate(clock.now());
         else
-            writeHeaderBlock(lines, table.tableType, clock);
+            writeHeaderBlock(lines, table.tableType, clock, ends);
     }
     recountMacrosInUse(table);
     return result;
@@ -348,9 +410,9 @@ void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int
         for (int i = first; i < end; ++i) {
             if (i > first)
                 line += ", ";
-            line += '$';
-            appendHexWithLeadingDigit(line, table.bytes[static_cast<std::size_t>(i)], 2,
-                                      zeroBeforeLetter);
+            const std::uint8_t byte = table.bytes[static_cast<std::size_t>(i)];
+            line += zeroBeforeLetter && byte >= 0xA0 ? "$0" : "$";
+            appendDigits(line, byte, 16, 2, false);
         }
         lines.push_back(std::move(line));
     }

@@ -8,6 +8,7 @@
 #include "document/Clock.h"
 #include "document/KeyTable.h"
 #include "document/Reporter.h"
+#include "document/SourceFile.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,12 @@ inline constexpr int scanUnknownSize = -5;
 // else of the image is touched); write mode writes the image into the lines.
 // Both recompute macrosInUse. Errors and warnings go to the reporter one by
 // one; an error stops the scan. The type and Length must be set before.
+// A number whose value stays keeps its text; a changed one keeps its
+// notation, the case of its letters and its width where the value fits. A
+// write that puts a header block on top keeps `ends`, the lines' own line
+// ends, in step with the lines.
 int scanTableSource(std::vector<std::string>& lines, KeyTable& table, bool readMode,
-                    Reporter& reporter, const Clock& clock);
+                    Reporter& reporter, const Clock& clock, LineEnds* ends = nullptr);
 
 // A line with a data directive, as a read finds it.
 struct DataLine {
@@ -41,7 +46,7 @@ std::vector<DataLine> readDataLines(const std::vector<std::string>& lines);
 // Appends "\tdb   $XX, $XX, ..." lines, eight bytes to a line, for the image
 // bytes start .. start + count - 1 (the part inside the image). A first digit
 // A..F gets a 0 ahead of it ("$0FF") unless `zeroBeforeLetter` is false ("$FF"),
-// so that the lines look like the file's own.
+// for a file that writes its own "$" numbers so.
 void appendDataLines(std::vector<std::string>& lines, const KeyTable& table, int start, int count,
                      bool zeroBeforeLetter = true);
 

@@ -179,6 +179,39 @@ TableType convertedType(TableType from, Chip target) {
     return {target, matrix, from.combo && from.chip != Chip::Mirsk};
 }
 
+namespace {
+
+// A copy of `table` whose Normal level holds the keys of `level`, position by
+// position, so that a change of chip that drops `level` still converts them.
+KeyTable withLevelAsNormal(const KeyTable& table, int level) {
+    KeyTable moved = table;
+    const TableType type = table.tableType;
+    for (int row = 1; row <= matrixRows(type.matrix); ++row)
+        for (int column = 1; column <= matrixColumns(type.matrix); ++column) {
+            const std::optional<int> from = keyOffset(type, level, row, column);
+            const std::optional<int> to = keyOffset(type, 0, row, column);
+            if (from && to)
+                std::copy_n(table.bytes.begin() + *from, keyWidth(type, level, row),
+                            moved.bytes.begin() + *to);
+        }
+    return moved;
+}
+
+// Puts the Normal level of `from` into level `level` of `table`, both of one type.
+void copyNormalInto(KeyTable& table, const KeyTable& from, int level) {
+    const TableType type = table.tableType;
+    for (int row = 1; row <= matrixRows(type.matrix); ++row)
+        for (int column = 1; column <= matrixColumns(type.matrix); ++column) {
+            const std::optional<int> source = keyOffset(type, 0, row, column);
+            const std::optional<int> place = keyOffset(type, level, row, column);
+            if (source && place)
+                std::copy_n(from.bytes.begin() + *source, keyWidth(type, level, row),
+                            table.bytes.begin() + *place);
+        }
+}
+
+} // namespace
+
 bool convertTableType(KeyTable& table, TableType target, Reporter& reporter) {
     const TableType old = table.tableType;
     if (target == old || table.length == 0 || !typeExists(old) || !typeExists(target))
@@ -186,8 +219,22 @@ bool convertTableType(KeyTable& table, TableType target, Reporter& reporter) {
     KeyTable converted = table;
     if (target.chip != old.chip && !convertTableType(converted, target.chip, reporter))
         return false;
+    const int passedLevels = levelCount(converted.tableType);
     if (converted.tableType.matrix != target.matrix)
         changeMatrix(converted, target.matrix);
+    // A level that both types have but the new chip's own matrix lacks (FN2
+    // of a Pentra 16x8 table on its way to Bevra 8x8) goes the same way as
+    // the Normal level, and then into its own.
+    const int kept = std::min(levelCount(old), levelCount(target));
+    for (int level = passedLevels; level < kept; ++level) {
+        KeyTable lifted = withLevelAsNormal(table, level);
+        KeptMessage ignored;
+        if (target.chip != old.chip)
+            convertTableType(lifted, target.chip, ignored);
+        if (lifted.tableType.matrix != target.matrix)
+            changeMatrix(lifted, target.matrix);
+        copyNormalInto(converted, lifted, level);
+    }
     setTableType(converted, {target.chip, target.matrix, target.combo && comboAllowed(target)});
     converted.macrosInUse.fill(false);
     table = converted;

@@ -49,7 +49,9 @@ Target targetOf(const ToolOptions& options, TableType current) {
     TableType type = convertedType(current, target.chip);
     if (options.targetMatrix)
         type.matrix = *options.targetMatrix;
-    type.combo = type.combo || options.targetCombo;
+    // The table's own Combo goes where the new type allows it (and is named
+    // among the losses elsewhere); only --combo asks for it outright.
+    type.combo = (type.combo && comboAllowed(type)) || options.targetCombo;
     target.type = type;
     return target;
 }

@@ -122,7 +122,7 @@ TEST(SourceRoundTrip, FileWithoutHeaderGainsOneAndTheMissingBytes) {
     ASSERT_EQ(scanTableSource(lines, table, true, reporter, test::FixedClock()), 0);
     scanTableSource(lines, table, false, reporter, test::FixedClock());
     ASSERT_EQ(lines.size(), 7u + original.size() + (256u - 64u) / 8u);
-    EXPECT_EQ(lines[7 + 2], "\tdb 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B");
+    EXPECT_EQ(lines[7 + 2], original[2]);
     EXPECT_EQ(lines.back(), "\tdb   $00, $00, $00, $00, $00, $00, $00, $00");
 
     KeyTable again;

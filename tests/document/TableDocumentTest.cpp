@@ -2,6 +2,7 @@
 #include "SourceTestSupport.h"
 #include "document/HeaderBlock.h"
 #include "document/SourceFile.h"
+#include "document/TableEdit.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -129,8 +130,9 @@ TEST_F(TableDocumentTest, ANulByteIsKeptAndSavedBack) {
 
     // Where a line holds nothing a reader knows, a NUL is no exception.
     reporter.messages.clear();
-    EXPECT_EQ(document.open(file("bare.asm", std::string("; Tavrix Bevra\r\n\tdb 4\r\n") + '\0' + "x:\r\n"),
-                            noAnswer, error),
+    EXPECT_EQ(document.open(
+                  file("bare.asm", std::string("; Tavrix Bevra\r\n\tdb 4\r\n") + '\0' + "x:\r\n"),
+                  noAnswer, error),
               TableDocument::OpenResult::Rejected);
     ASSERT_EQ(reporter.messages.size(), 2u);
     EXPECT_EQ(reporter.messages[1].rfind("ERROR: unknown Size at 3:1", 0), 0u);
@@ -360,6 +362,99 @@ TEST_F(TableDocumentTest, ARefusedConversionChangesNothing) {
     EXPECT_EQ(document.sourceLines(), lines);
     EXPECT_EQ(document.table().bytes, table.bytes);
     EXPECT_EQ(document.table().tableType, table.tableType);
+}
+
+// Each line keeps its own line end through a save that puts a header block on
+// top and through a conversion that rewrites the block; the lines added take
+// the most common end, and a file without a final line end stays so.
+TEST_F(TableDocumentTest, EveryLineKeepsItsOwnLineEndWhenLinesAreAddedOrRewritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> ends; // cycled over the lines
+        bool finalEnd;
+        std::string common;
+    };
+    const Case cases[] = {
+        {"LF", {"\n"}, true, "\n"},
+        {"CR", {"\r"}, true, "\r"},
+        {"CR LF", {"\r\n"}, true, "\r\n"},
+        {"mixed", {"\n", "\r\n", "\r\n"}, true, "\r\n"},
+        {"mixed, no final end", {"\r", "\n", "\r"}, false, "\r"},
+    };
+    const std::vector<std::string> header = {std::string(headerSeparator),
+                                             "; Tavrix Bevra",
+                                             "; 8x8 Matrix",
+                                             "; Created: 1 Jan 2001 10:00:00",
+                                             "; Modified: 2 Jan 2001 11:00:00",
+                                             std::string(headerSeparator),
+                                             ""};
+    const std::vector<std::string> body = {"; my keys", "\tdb 4, 5", "\tdb 6", "\tdb 7"};
+    const auto text = [](const std::vector<std::string>& lines, const Case& c) {
+        std::string out;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            out +=
+                lines[i] + (i + 1 == lines.size() && !c.finalEnd ? "" : c.ends[i % c.ends.size()]);
+        return out;
+    };
+    // The saved file's lines from `from` on are the given ones with their
+    // own ends; every other line has the common end.
+    const auto expectEnds = [](const std::string& saved, const Case& c, std::size_t from,
+                               const std::vector<std::string>& own) {
+        LineEnds ends;
+        const std::vector<std::string> lines = splitSourceText(saved, &ends);
+        ASSERT_GT(lines.size(), from + own.size());
+        EXPECT_EQ(ends.finalEnd, c.finalEnd);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const bool isOwn = i >= from && i < from + own.size();
+            // The last line had no end; with lines behind it, it takes one.
+            const bool hadNone = !c.finalEnd && i + 1 == from + own.size();
+            EXPECT_EQ(ends.ends[i],
+                      isOwn && !hadNone ? c.ends[(i - from) % c.ends.size()] : c.common)
+                << "line " << i << ": " << lines[i];
+            if (isOwn) {
+                EXPECT_EQ(lines[i], own[i - from]);
+            }
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        // A file that names no type gets a header block on top.
+        const std::string plain = file("plain.asm", text(body, c));
+        ASSERT_EQ(document.open(
+                      plain,
+                      [] {
+                          return TableType{Chip::Bevra, Matrix::M8x8};
+                      },
+                      error),
+                  TableDocument::OpenResult::Opened);
+        ASSERT_EQ(document.save(error), WriteStatus::Written) << error;
+        expectEnds(readBytes(plain), c, 7, body);
+
+        // A conversion rewrites the block where it stands.
+        std::vector<std::string> whole = header;
+        whole.insert(whole.end(), body.begin(), body.end());
+        const std::string named = file("named.asm", text(whole, c));
+        ASSERT_EQ(document.open(named, noAnswer, error), TableDocument::OpenResult::Opened);
+        const LineEnds opened = document.lineEnds();
+        document.beginEdit();
+        ASSERT_TRUE(document.convertTo(Chip::Sylvo));
+        const TableEdit conversion = document.endEdit();
+        // Undo puts the ends back with the lines, redo the converted ones.
+        const LineEnds convertedEnds = document.lineEnds();
+        document.undo(conversion);
+        EXPECT_EQ(document.lineEnds(), opened);
+        document.redo(conversion);
+        EXPECT_EQ(document.lineEnds(), convertedEnds);
+        ASSERT_EQ(document.save(error), WriteStatus::Written) << error;
+        std::vector<std::string> converted = whole;
+        converted[1] = "; Tavrix Sylvo";
+        converted[4] = std::string("; Modified: ") + fixedDate;
+        converted[8] = "\tdb 4, 0";
+        converted[9] = "\tdb 0";
+        converted[10] = "\tdb 0";
+        expectEnds(readBytes(named), c, 0, converted);
+    }
 }
 
 } // namespace

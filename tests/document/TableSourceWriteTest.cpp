@@ -52,32 +52,46 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
     const Row rows[] = {
         {"\tdb 1, 2", {200, 2}, "\tdb 200, 2"},
         {"keys: dw 1234h ; note", {0x34, 0x12}, "keys: dw 1234h ; note"},
-        {"\tdb %101", {5}, "\tdb %00000101"},
-        {"\tdd $1", {1, 0, 0, 0}, "\tdd $00000001"},
+        {"\tdb %101", {5}, "\tdb %101"},
+        {"\tdb %101", {4}, "\tdb %100"},
+        {"\tdb %101", {0x85}, "\tdb %10000101"},
+        {"\tdd $1", {1, 0, 0, 0}, "\tdd $1"},
+        {"\tdd $1", {2, 1, 0, 0}, "\tdd $102"},
         {"\tdb 0x0203", {3}, "\tdb 0x03"},
-        {"\tdb $FFh", {255}, "\tdb $FF"},
-        {"\tdb 0xffh", {0xAB}, "\tdb 0xAB"},
+        {"\tdb $FFh", {255}, "\tdb $FFh"},
+        {"\tdb $FFh", {254}, "\tdb $FE"},
+        {"\tdb 0xffh", {0xAB}, "\tdb 0xab"},
         // Unless a digit follows: the two numbers would run into one.
-        {"\tdb $0h0, 0x1H2", {0xAB, 7, 0xCD, 8}, "\tdb $ABh7, 0xCDH8"},
+        {"\tdb $0h0, 0x1H2", {0xAB, 7, 0xCD, 8}, "\tdb $0ABh7, 0xCDH8"},
         // New digits 0 or 1 straight behind a binary number get a blank between.
-        {"\tdb %1012, %12Ah", {5, 1, 1, 0x1F}, "\tdb %00000101 1, %00000001 1Fh"},
-        {"\tdb %1012, %12Ah", {5, 9, 1, 0x2A}, "\tdb %000001019, %000000012Ah"},
+        {"\tdb %1012, %12Ah", {5, 1, 1, 0x1F}, "\tdb %101 1, %1 1Fh"},
+        {"\tdb %1012, %12Ah", {4, 9, 1, 0x2A}, "\tdb %1009, %12Ah"},
         {"\tdb 12h", {0x12}, "\tdb 12h"},
-        // A letter first would make the number a symbol: it gets a 0 in front.
-        {"\tdb 0ffh", {255}, "\tdb 0FFh"},
-        {"\tdw 0a000h", {0x00, 0xA0}, "\tdw 0A000h"},
-        {"\tdw $0a000", {0x00, 0xA0}, "\tdw $0A000"},
+        // A value that stays keeps its text; a new one its case and width.
+        {"\tdb 0ffh", {255}, "\tdb 0ffh"},
+        {"\tdb 0ffh", {0xFE}, "\tdb 0feh"},
+        {"\tdw 0a000h", {0x00, 0xA0}, "\tdw 0a000h"},
+        {"\tdw 0a000h", {0x00, 0xB0}, "\tdw 0b000h"},
+        {"\tdw $0a000", {0x00, 0xA0}, "\tdw $0a000"},
         {"\tdw $1", {0x00, 0x90}, "\tdw $9000"},
         {"\tdw 1h", {0x00, 0x90}, "\tdw 9000h"},
-        {"\tdb 007", {7}, "\tdb 7"},
-        {"\tdb $ab", {0xab}, "\tdb $AB"},
+        {"\tdb 007", {7}, "\tdb 007"},
+        {"\tdb 007", {12}, "\tdb 012"},
+        {"\tdb 007", {200}, "\tdb 200"},
+        {"\tdb 01", {1}, "\tdb 01"},
+        {"\tdb $1, %1, 0ffh, FFh", {1, 1, 0xFF, 0xFF}, "\tdb $1, %1, 0ffh, 0FFh"},
+        {"\tdb 200", {1}, "\tdb 1"},
+        {"\tdb $ab", {0xab}, "\tdb $ab"},
+        {"\tdb $ab", {0xac}, "\tdb $ac"},
+        {"\tdb $12", {0x05}, "\tdb $05"},
+        {"\tdw 0x12", {0x05, 0x00}, "\tdw 0x05"},
         {"\tdw 1", {0xFF, 0xFF}, "\tdw 65535"},
         {"\tdd 0", {0xFF, 0xFF, 0xFF, 0xFF}, "\tdd 4294967295"},
-        {"\td3 0x1", {1, 2, 3}, "\td3 0x030201"},
+        {"\td3 0x1", {1, 2, 3}, "\td3 0x30201"},
         {"\tdw %1", {0x01, 0x80}, "\tdw %1000000000000001"},
         {"\tDB 1,2 ,3\t; r\xe9sum\xe9", {10, 11, 12}, "\tDB 10,11 ,12\t; r\xe9sum\xe9"},
         {"\tdb 1 2", {100, 200}, "\tdb 100 200"},
-        {"\tdb 1$2%11 3", {9, 8, 7, 6}, "\tdb 9$08%00000111 6"},
+        {"\tdb 1$2%11 3", {9, 8, 7, 6}, "\tdb 9$8%111 6"},
         {"row:db 5 // x", {0}, "row:db 0 // x"},
         {"\tdb", {}, "\tdb"},
     };
@@ -91,7 +105,7 @@ TEST(TableSourceWrite, NumbersKeepTheirNotationAndTheirLine) {
     }
 }
 
-TEST(TableSourceWrite, ALetterFirstGetsALeadingZeroOnlyWhereTheNumberHadOne) {
+TEST(TableSourceWrite, ALetterFirstGetsALeadingZeroUnlessTheNumberOrTheFileWritesItBare) {
     struct Row {
         const char* before;
         int byte;
@@ -100,12 +114,16 @@ TEST(TableSourceWrite, ALetterFirstGetsALeadingZeroOnlyWhereTheNumberHadOne) {
     const Row rows[] = {
         {"$FF", 0xFF, "$FF"},
         {"$0FF", 0xFF, "$0FF"},
-        {"$0ff", 0xE0, "$0E0"},
+        {"$0ff", 0xE0, "$0e0"},
         {"$0A", 0xFF, "$0FF"},
-        {"$04", 0xFF, "$FF"},
+        {"$0A", 0x04, "$04"},
+        // Digits that tell nothing follow the file, which writes no "$" number
+        // with a letter right behind the "$".
+        {"$04", 0xFF, "$0FF"},
         {"$FF", 0x0A, "$0A"},
         {"$0FF", 0x12, "$12"},
-        {"$7", 0xC0, "$C0"},
+        {"$7", 0xC0, "$0C0"},
+        {"$0", 0xE1, "$0E1"},
         {"0FFH", 0xFF, "0FFH"},
         {"0AH", 0xFF, "0FFH"},
         {"0AH", 0x04, "04H"},
@@ -113,7 +131,7 @@ TEST(TableSourceWrite, ALetterFirstGetsALeadingZeroOnlyWhereTheNumberHadOne) {
         // "FFH" is a symbol to an assembler: the number is mended.
         {"FFH", 0xFF, "0FFH"},
         {"0xFF", 0xFF, "0xFF"},
-        {"0ffh", 0xE0, "0E0h"},
+        {"0ffh", 0xE0, "0e0h"},
         // One digit more than the bytes need, a 0 first: the padding stays.
         {"00Ah", 0x12, "012h"},
         {"$00A", 0x12, "$012"},

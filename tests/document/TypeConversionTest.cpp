@@ -308,6 +308,10 @@ TEST(TypeConversion, ToAWholeTypeKeepsWhatTheNewMatrixHolds) {
         // to Pentra may choose 20x12 over the 16x8 a change of chip gives.
         {{Chip::Bevra, Matrix::M8x8}, {Chip::Bevra, Matrix::M16x8}, keys & ~(1u << mFn2)},
         {{Chip::Bevra, Matrix::M8x8}, {Chip::Pentra, Matrix::M20x12}, normal},
+        // FN2 of a macro chip's 16x8 table reaches an 8x8 table of a chip
+        // whose own 16x8 tables have no FN2.
+        {{Chip::Pentra, Matrix::M16x8}, {Chip::Bevra, Matrix::M8x8}, keys & ~(1u << mRow9)},
+        {{Chip::Quesk, Matrix::M16x8}, {Chip::Sylvo, Matrix::M8x8}, keys & ~(1u << mRow9)},
         // A 20x12 table has one level.
         {{Chip::Sylvo, Matrix::M16x8}, {Chip::Sylvo, Matrix::M20x12}, normal | (1u << mSecond)},
         // Macros keep their slots through a change of matrix.

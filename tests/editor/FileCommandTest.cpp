@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
 #include <QUrl>
 
 namespace tavrix::test {
@@ -497,6 +498,35 @@ TEST_F(EditorTest, ChangeTableTypeToANewMatrixIsOneUndoStep) {
     item("actionUndo")->trigger();
     before.expectSame(Snapshot::of(*window));
     EXPECT_EQ(window->document().table().tableType, (TableType{Chip::Bevra, Matrix::M8x8, false}));
+}
+
+// A Combo table may become 20x12: the matrix is offered, and the question
+// names Combo among the losses.
+TEST_F(EditorTest, AComboTableConvertsTo20x12WithoutCombo) {
+    newTable({Chip::Bevra, Matrix::M8x8, true});
+    typeKeys({evdevA});
+    dialogs.handlers.push_back([](QDialog& dialog) {
+        auto* chips = dialog.findChild<QComboBox*>(QStringLiteral("TavrixSelection"));
+        chips->setCurrentIndex(Chip::Sylvo);
+        emit chips->activated(Chip::Sylvo);
+        auto* matrices = dialog.findChild<QComboBox*>(QStringLiteral("MatrixSelection"));
+        const auto* items = qobject_cast<const QStandardItemModel*>(matrices->model());
+        EXPECT_TRUE(items->item(Matrix::M20x12)->isEnabled());
+        matrices->setCurrentIndex(Matrix::M20x12);
+        emit matrices->activated(Matrix::M20x12);
+        dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return dialog.result();
+    });
+    boxes.answers.push_back(Answer::Yes);
+    item("actionChangeTableType")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+              "This table does not carry over to Tavrix Sylvo unchanged:\r\n\r\n"
+              "The matrix changes from 8x8 to 20x12.\r\n"
+              "Combo is dropped: Tavrix Sylvo 20x12 tables have no mouse buttons.");
+    EXPECT_EQ(window->document().table().tableType,
+              (TableType{Chip::Sylvo, Matrix::M20x12, false}));
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
 }
 
 // A long loss list is cut short in the question and told whole in its

@@ -197,6 +197,33 @@ TEST_F(TableToolTable, ConvertToAMatrixAndCombo) {
               "Tavrix Bevra Combo 8x8 Matrix - keys.asm\n" + dumped);
 }
 
+// A key keeps its level where the new type has it, though the new chip's own
+// matrix lacks it; a Combo table becomes a plain 20x12 one, the loss named.
+TEST_F(TableToolTable, ConvertKeepsFn2AndDropsComboWhereTheNewTypeLacksThem) {
+    std::vector<std::uint8_t> bytes(1920);
+    bytes[256] = 0x29; // FN2 row 0 col 0: Esc
+    write("pentra.asm", tableFile("; Tavrix Pentra", "; 16x8 Matrix", bytes));
+    const ToolRun fn2 =
+        runTool({"convert", "pentra.asm", "--to", "bevra", "--matrix", "8x8", "-o", "bevra.asm"});
+    EXPECT_EQ(fn2.status, 0) << fn2.err;
+    EXPECT_EQ(fn2.err, "tavrix-table: warning: The matrix changes from 16x8 to 8x8.\n");
+    EXPECT_EQ(runTool({"dump", "bevra.asm"}).out, "Tavrix Bevra 8x8 Matrix - bevra.asm\n"
+                                                  "FN2 row 0 col 0: Esc\n");
+
+    write("combo.asm", crlf(concat(headerLines("; Tavrix Bevra Combo", "; 8x8 Matrix"), keyLines)));
+    const ToolRun plain =
+        runTool({"convert", "combo.asm", "--to", "sylvo", "--matrix", "20x12", "-o", "sylvo.asm"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err, "tavrix-table: warning: The matrix changes from 8x8 to 20x12.\n"
+                         "tavrix-table: warning: Combo is dropped: Tavrix Sylvo 20x12 tables "
+                         "have no mouse buttons.\n");
+    EXPECT_EQ(plain.out, "Tavrix Sylvo 20x12 Matrix - sylvo.asm\n");
+    EXPECT_EQ(runTool({"dump", "sylvo.asm"}).out, "Tavrix Sylvo 20x12 Matrix - sylvo.asm\n"
+                                                  "Normal row 0 col 0: A\n"
+                                                  "Normal row 0 col 1: B\n"
+                                                  "Normal row 0 col 2: Esc\n");
+}
+
 // A long run of losses of one kind is cut short, unless --list-all.
 TEST_F(TableToolTable, ConvertListsEveryLossWithListAll) {
     std::vector<std::uint8_t> bytes(2048);

@@ -3,6 +3,7 @@
 #include "ToolRunner.h"
 #include "Version.h"
 
+#include <map>
 #include <sstream>
 
 namespace tavrix::test {
@@ -255,7 +256,7 @@ TEST_F(TableToolFile, SaveWritesTheNumbersInPlaceAndAppendsTheRest) {
     const std::vector<std::string> data = {
         "keys:   db 4, 5, 0, 0, 0, 0, 0, 0 ; A, B", // the grid closes up the gap
         "        dw 1234h",
-        "        db %00000101, $01, 10h",
+        "        db %101, $1, 10h", // values that stay keep their text
     };
     EXPECT_EQ(read("keys.asm"), crlf(concat(concat(header, data), zeroLines(1536 - 13))));
 }
@@ -296,6 +297,83 @@ TEST_F(TableToolFile, SavedNasmTableAssemblesToTheImageADownloadSends) {
     EXPECT_EQ(std::vector<unsigned char>(assembled.begin(), assembled.end()), sent);
     EXPECT_EQ(assembled.size(), 1888u);
 #endif
+}
+
+// A "$" value that starts with a letter gets its 0 unless the file writes
+// such numbers bare, in the numbers of a save and a conversion and in the
+// lines they append; the forms come from the user's own text.
+TEST_F(TableToolFile, NewValuesTakeTheFormsOfTheUsersOwnNumbers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> data;
+        std::vector<std::string> command;  // on table.asm, writing out.asm
+        std::vector<std::string> expected; // lines of out.asm
+        bool nasm;                         // whether nasm reads the file
+    };
+    const std::vector<std::string> save = {"save", "table.asm", "-o", "out.asm"};
+    const std::vector<std::string> toMirsk = {"convert", "table.asm", "--to",
+                                              "mirsk",   "-o",        "out.asm"};
+    const Case cases[] = {
+        {"sylvo", {"\tdb $0, $0FF"}, save, {"\tdb $0FF, $00"}, true},
+        {"bevra",
+         {"\tdb $0, 0E1h"},
+         {"convert", "table.asm", "--to", "sylvo", "-o", "out.asm"},
+         {"\tdb $0, 00h", "\tdb   $00, $00, $00, $00, $00, $00, $0E1, $00"},
+         true},
+        {"bare",
+         {"\tdb $0, 0E1h, $FF"},
+         {"convert", "table.asm", "--to", "sylvo", "-o", "out.asm"},
+         {"\tdb $0, 00h, $00", "\tdb   $00, $00, $00, $00, $00, $E1, $00, $00"},
+         false},
+        {"sylvo",
+         {"\tdw $0A", "\tdb $FF, 0, 0, 0, 0, 0"},
+         save,
+         {"\tdw $0FF0A", "\tdb $00, 0, 0, 0, 0, 0"},
+         false},
+        {"sylvo",
+         {"\tdw $0A", "\tdb $FF, 0, 0, 0, 0, 0"},
+         toMirsk,
+         {"\tdw $0FF0A", "\tdb $00, 0, 0, 0, 0, 0"},
+         false},
+        {"sylvo",
+         {"\tdw $0A", "\tdb 0FFh, 0, 0, 0, 0, 0"},
+         toMirsk,
+         {"\tdw $0FF0A", "\tdb 00h, 0, 0, 0, 0, 0"},
+         true},
+        {"sylvo",
+         {"\tdd 00077D1h", "\tdw 00A00h"},
+         toMirsk,
+         {"\tdd 00A77D1h", "\tdw 00000h"},
+         true},
+    };
+    const std::map<std::string, std::vector<std::string>> headers = {
+        {"sylvo", headerLines("; Tavrix Sylvo", "; 8x8 Matrix")},
+        {"bevra", headerLines("; Tavrix Bevra", "; 8x8 Matrix")},
+        {"bare", headerLines("; Tavrix Bevra", "; 8x8 Matrix")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.front() + " " + c.command.front());
+        write("table.asm", crlf(concat(headers.at(c.name), c.data)));
+        const ToolRun run = runTool(c.command);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string out = read("out.asm");
+        for (const std::string& line : c.expected)
+            EXPECT_NE(out.find("\r\n" + line + "\r\n"), std::string::npos) << line << "\n" << out;
+#ifdef TAVRIX_NASM
+        if (!c.nasm)
+            continue;
+        const std::string assemble = "cd " + quote(dir.string()) + " && " + quote(TAVRIX_NASM) +
+                                     " -f bin -o out.bin out.asm";
+        ASSERT_EQ(std::system(assemble.c_str()), 0) << out;
+        const std::string assembled = read("out.bin");
+        const ToolRun download = runTool({"download", "out.asm", "--dry-run"});
+        ASSERT_EQ(download.status, 0) << download.err;
+        std::vector<unsigned char> sent = sentImage(download.out);
+        ASSERT_GE(sent.size(), assembled.size());
+        sent.resize(assembled.size());
+        EXPECT_EQ(std::vector<unsigned char>(assembled.begin(), assembled.end()), sent);
+#endif
+    }
 }
 
 TEST_F(TableToolFile, SaveToAnotherFileLeavesTheSourceAlone) {
