@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <span>
 
 namespace tavrix {
 
@@ -208,67 +209,6 @@ QString keyObjectName(int index) {
     }
 }
 
-// The names, for the catalogues: the words translated, the usage tables'
-// abbreviations (VolUp, Intl1) mostly kept as they are.
-const char* const specialKeyNames[specialKeyCount] = {
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Hash 2 (non US keyboard ~ left of Enter key)"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog",
-                      "Backslash 2 (non US keyboard | near left shift key)"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Return (this is neither Enter nor Num-Enter)"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Power"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Execute"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Help"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Menu"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Select"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Stop"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Again"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Undo"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Cut"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Copy"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Paste"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Find"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Mute"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "VolUp"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "VolDn"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "LockCaps"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "LockNum"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "LockScroll"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl1"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl2"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl3"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl4"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl5"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl6"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl7"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl8"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Intl9"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang1"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang2"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang3"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang4"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang5"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang6"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang7"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang8"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Lang9"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "AltErase"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "SysReq"),
-    //: The name of a key some keyboards have
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Cancel"),
-    //: The name of a key some keyboards have
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Clear"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Prior"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Sep"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Out"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Oper"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "ClrAgain"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "CrSel"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "ExSel"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num , (keypad comma for all languages)"),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num ="),
-    QT_TRANSLATE_NOOP("tavrix::KeySelectDialog", "Num =2"),
-};
-
 // The on-screen keys that show a glyph or nothing are read aloud by their
 // caption; these are the captions that are words.
 struct SpokenName {
@@ -312,13 +252,6 @@ std::array<std::uint16_t, verySpecialKeyCount> makeVerySpecialKeyCodes() {
 }
 
 } // namespace
-
-const std::array<std::uint16_t, specialKeyCount> specialKeyCodes{
-    0x32, 0x64, 0x9E, 0x66, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D,
-    0x7E, 0x7F, 0x80, 0x81, 0x82, 0x83, 0x84, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D,
-    0x8E, 0x8F, 0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B,
-    0x9C, 0x9D, 0x9F, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0x85, 0x86, 0x67,
-};
 
 const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes =
     makeVerySpecialKeyCodes();
@@ -365,8 +298,7 @@ void KeySelectDialog::buildKeys() {
             button->setText(QString::fromStdString(legend->base)
                                 .replace(QLatin1Char('&'), QLatin1String("&&")));
             if (const std::string us = usCaptionText(key.code); us != legend->base)
-                button->setToolTip(
-                    tr("US name: %1").arg(QString::fromStdString(us)));
+                button->setToolTip(tr("US name: %1").arg(QString::fromStdString(us)));
         } else {
             button->setText(QString::fromLatin1(key.face));
         }
@@ -403,8 +335,9 @@ void KeySelectDialog::buildLists() {
     // Nothing is chosen at first, so the list's text is no name for it.
     m_specialKeys->setAccessibleName(tr("Non-standard keys"));
     m_specialKeys->setGeometry(120, belowInstruction + 232, 273, 21);
-    for (const char* name : specialKeyNames)
-        m_specialKeys->addItem(tr(name));
+    for (const KeyEntry& key : keyVocabulary())
+        if (key.listName)
+            m_specialKeys->addItem(tr(key.listName));
     makeShortDropDown(*m_specialKeys);
     m_specialKeys->setCurrentIndex(-1);
     connect(m_specialKeys, &QComboBox::activated, this, [this] { chooseSpecialKey(); });
@@ -504,13 +437,12 @@ namespace {
 
 // Hides the items `query` does not name, and disables them so that the
 // arrow keys skip them too; the list goes grey when nothing in it is left.
-template <std::size_t N>
-void filterList(QComboBox& list, const std::array<std::uint16_t, N>& codes,
-                const std::string& query, bool all) {
+void filterList(QComboBox& list, std::span<const std::uint16_t> codes, const std::string& query,
+                bool all) {
     auto* model = qobject_cast<QStandardItemModel*>(list.model());
     auto* view = qobject_cast<QListView*>(list.view());
     bool any = false;
-    for (std::size_t row = 0; row < N; ++row) {
+    for (std::size_t row = 0; row < codes.size(); ++row) {
         const bool shown = all || matchKey(query, codes[row]) != KeyMatch::None;
         const int r = static_cast<int>(row);
         model->item(r)->setEnabled(shown);
@@ -528,7 +460,7 @@ void KeySelectDialog::filterKeys(const QString& query) {
     for (int i = 0; i < onScreenKeyCount; ++i)
         m_keys[i]->setEnabled(m_offered[i] &&
                               (all || matchKey(text, onScreenKeys[i].code) != KeyMatch::None));
-    filterList(*m_specialKeys, specialKeyCodes, text, all);
+    filterList(*m_specialKeys, listedKeyCodes(), text, all);
     filterList(*m_verySpecialKeys, verySpecialKeyCodes, text, all);
 }
 
@@ -542,7 +474,7 @@ void KeySelectDialog::pickSearchResult() {
     for (int i = 0; i < onScreenKeyCount; ++i)
         if (m_offered[i])
             codes.push_back(onScreenKeys[i].code);
-    codes.insert(codes.end(), specialKeyCodes.begin(), specialKeyCodes.end());
+    codes.insert(codes.end(), listedKeyCodes().begin(), listedKeyCodes().end());
     codes.insert(codes.end(), verySpecialKeyCodes.begin(), verySpecialKeyCodes.end());
     const std::optional<std::uint16_t> best = bestKeyMatch(m_search->text().toStdString(), codes);
     if (!best) {
@@ -587,7 +519,7 @@ void KeySelectDialog::chooseSpecialKey() {
         return;
     if (m_lastButton)
         m_lastButton->setChecked(false);
-    m_selectedCode = specialKeyCodes[index];
+    m_selectedCode = listedKeyCodes()[static_cast<std::size_t>(index)];
     m_verySpecialKeys->setCurrentIndex(-1);
 }
 
@@ -635,10 +567,8 @@ bool KeySelectDialog::takeKey(QKeyEvent& event) {
     default:
         break;
     }
-    KeyEntry entry;
-    if (data && !(*data & keyDataWasDownFlag) && findKeyByScanCode(keyDataCode(*data), entry) &&
-        entry.usage != noUsage)
-        chooseCode(entry.usage);
+    if (const auto usage = data ? usageOfKeyPress(*data) : std::nullopt)
+        chooseCode(*usage);
     return true;
 }
 
@@ -701,9 +631,9 @@ void KeySelectDialog::chooseCode(std::uint16_t code) {
         toggleOnScreenKey(key);
         return;
     }
-    if (const auto at = std::find(specialKeyCodes.begin(), specialKeyCodes.end(), code);
-        at != specialKeyCodes.end()) {
-        m_specialKeys->setCurrentIndex(static_cast<int>(at - specialKeyCodes.begin()));
+    if (const auto at = std::find(listedKeyCodes().begin(), listedKeyCodes().end(), code);
+        at != listedKeyCodes().end()) {
+        m_specialKeys->setCurrentIndex(static_cast<int>(at - listedKeyCodes().begin()));
         chooseSpecialKey();
         return;
     }

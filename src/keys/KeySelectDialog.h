@@ -32,11 +32,9 @@ namespace tavrix {
 class KeyButton;
 class OkCancelButtons;
 
-inline constexpr int specialKeyCount = 53;
 inline constexpr int verySpecialKeyCount = 30;
 inline constexpr int onScreenKeyCount = 121;
 
-extern const std::array<std::uint16_t, specialKeyCount> specialKeyCodes;
 extern const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes;
 
 class KeySelectDialog : public QDialog {
