@@ -50,36 +50,6 @@ std::uint16_t codeOf(const QAbstractButton& key) {
     return static_cast<std::uint16_t>(key.property("keyCode").toUInt() & 0xFFFF);
 }
 
-// The on-screen keys that show a glyph or nothing are read aloud by their
-// caption; these are the captions that are words.
-struct SpokenName {
-    const char* source;
-    const char* comment;
-};
-constexpr SpokenName spokenKeyNames[]{
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Backspace", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Tab", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Return", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Enter", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Space", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Up", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Down", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Left", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "Right", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "L-Mouse", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "M-Mouse", "an on-screen key's spoken name"),
-    QT_TRANSLATE_NOOP3("tavrix::KeySelectDialog", "R-Mouse", "an on-screen key's spoken name")};
-
-// A caption that is a word is read in the user's language; the others, and
-// the captions on the keys, say what the key says.
-QString spokenName(const QString& caption) {
-    const QByteArray source = caption.toUtf8();
-    for (const SpokenName& name : spokenKeyNames)
-        if (source == name.source)
-            return KeySelectDialog::tr(name.source, name.comment);
-    return caption;
-}
-
 std::array<std::uint16_t, verySpecialKeyCount> makeVerySpecialKeyCodes() {
     std::array<std::uint16_t, verySpecialKeyCount> codes{};
     int i = 0;
@@ -178,7 +148,13 @@ QToolButton* KeySelectDialog::makeKey(const QString& objectName, std::uint16_t c
     // name does, in the words the key buttons use.
     PositionKeys named;
     named.keys = {code};
-    button->setAccessibleName(spokenName(KeyButton::keysInWords(named)));
+    // A caption that is a word is read in the user's language; the others
+    // say what the key says.
+    KeyEntry entry;
+    findKeyByUsage(code, entry);
+    button->setAccessibleName(entry.spokenName.text
+                                  ? tr(entry.spokenName.text, entry.spokenName.comment)
+                                  : KeyButton::keysInWords(named));
     connect(button, &QToolButton::clicked, this, [this, button] { toggleOnScreenKey(button); });
     m_keys.push_back(button);
     m_offered.push_back(true);

@@ -15,7 +15,8 @@ constexpr std::uint16_t scanCodeMask = 0x1FF;
 // The modifiers' presses 0xE0-0xE7 and their releases, 8 higher.
 constexpr std::uint16_t firstModifier = 0xE0, lastModifier = 0xE7, releaseOffset = 8;
 
-// {scan code, code, caption, second caption, glyph, other names, list name}.
+// {scan code, code, caption, second caption, glyph, other names, list name,
+// spoken name}.
 // The PC keys in scan code order, then the codes no PC key sends; the listed
 // ones last, in the list's order. The keypad keys get their other names by
 // rule (KeySearch).
@@ -35,8 +36,8 @@ const std::vector<KeyEntry>& rows() {
         {0x00B, 0x27, "0"},
         {0x00C, 0x2D, "-", {}, {}, {"Minus"}},
         {0x00D, 0x2E, "=", {}, {}, {"Equal", "Equals"}},
-        {0x00E, 0x2A, "Backspace", {}, "RsBack", {"Back Space", "BkSp"}},
-        {0x00F, 0x2B, "Tab", {}, "RsTab"},
+        {0x00E, 0x2A, "Backspace", {}, "RsBack", {"Back Space", "BkSp"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Backspace", "an on-screen key's spoken name")},
+        {0x00F, 0x2B, "Tab", {}, "RsTab", {}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Tab", "an on-screen key's spoken name")},
         {0x010, 0x14, "Q"},
         {0x011, 0x1A, "W"},
         {0x012, 0x08, "E"},
@@ -49,7 +50,7 @@ const std::vector<KeyEntry>& rows() {
         {0x019, 0x13, "P"},
         {0x01A, 0x2F, "[", {}, {}, {"Left Bracket"}},
         {0x01B, 0x30, "]", {}, {}, {"Right Bracket"}},
-        {0x01C, 0x28, "Return", "Enter", "RsEnter"},
+        {0x01C, 0x28, "Return", "Enter", "RsEnter", {}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Return", "an on-screen key's spoken name")},
         {0x01D, 0xE0, "L-Ctrl", {}, "RsLCtrlDn", {"Ctrl", "Control", "L-Control"}},
         {0x01E, 0x04, "A"},
         {0x01F, 0x16, "S"},
@@ -78,7 +79,7 @@ const std::vector<KeyEntry>& rows() {
         {0x036, 0xE5, "R-Shift", {}, "RsRShiftDn"},
         {0x037, 0x55, "Num *"},
         {0x038, 0xE2, "L-Alt", {}, "RsLAltDn", {"Alt", "Option"}},
-        {0x039, 0x2C, "Space", {}, {}, {"Spacebar", "Blank"}},
+        {0x039, 0x2C, "Space", {}, {}, {"Spacebar", "Blank"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Space", "an on-screen key's spoken name")},
         {0x03A, 0x39, "CapsLock", {}, "RsShiftLock", {"Caps", "Caps Lock"}},
         {0x03B, 0x3A, "F1"},
         {0x03C, 0x3B, "F2"},
@@ -118,9 +119,9 @@ const std::vector<KeyEntry>& rows() {
         {0x000, 0xED, "R-Shift Up", {}, "RsRShiftUp"},
         {0x000, 0xEE, "R-Alt Up", {}, "RsRAltUp"},
         {0x000, 0xEF, "R-Win Up", {}, "RsRWinUp"},
-        {0x000, mouseMiddleCode, "M-Mouse", {}, "RsMouseM", {"Middle Mouse", "Middle Click"}},
-        {0x000, mouseRightCode, "R-Mouse", {}, "RsMouseR", {"Right Mouse", "Right Click"}},
-        {0x000, mouseLeftCode, "L-Mouse", {}, "RsMouseL", {"Left Mouse", "Left Click"}},
+        {0x000, mouseMiddleCode, "M-Mouse", {}, "RsMouseM", {"Middle Mouse", "Middle Click"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "M-Mouse", "an on-screen key's spoken name")},
+        {0x000, mouseRightCode, "R-Mouse", {}, "RsMouseR", {"Right Mouse", "Right Click"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "R-Mouse", "an on-screen key's spoken name")},
+        {0x000, mouseLeftCode, "L-Mouse", {}, "RsMouseL", {"Left Mouse", "Left Click"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "L-Mouse", "an on-screen key's spoken name")},
         {0x000, keyEdit::fn2Code, "FN2", {}, "RsFN2"},
         {0x000, keyEdit::fn1Code, "FN1", {}, "RsFN1"},
         {0x11C, 0x58, "Num-\r\nEnter"},
@@ -129,12 +130,12 @@ const std::vector<KeyEntry>& rows() {
         {0x138, 0xE6, "R-Alt", {}, "RsRAltDn", {"Alt Gr", "R-Option"}},
         {0x145, 0x53, "NumLock", {}, "RsNumLock", {"Num Lock", "NumLk"}},
         {0x147, 0x4A, "Home", {}, {}, {"Pos1"}},
-        {0x148, 0x52, "Up", {}, "RsUp", {"Up Arrow", "Arrow Up"}},
+        {0x148, 0x52, "Up", {}, "RsUp", {"Up Arrow", "Arrow Up"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Up", "an on-screen key's spoken name")},
         {0x149, 0x4B, "PgUp", {}, "RsPgUp", {"Page Up"}},
-        {0x14B, 0x50, "Left", {}, "RsLeft", {"Left Arrow", "Arrow Left"}},
-        {0x14D, 0x4F, "Right", {}, "RsRight", {"Right Arrow", "Arrow Right"}},
+        {0x14B, 0x50, "Left", {}, "RsLeft", {"Left Arrow", "Arrow Left"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Left", "an on-screen key's spoken name")},
+        {0x14D, 0x4F, "Right", {}, "RsRight", {"Right Arrow", "Arrow Right"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Right", "an on-screen key's spoken name")},
         {0x14F, 0x4D, "End"},
-        {0x150, 0x51, "Down", {}, "RsDown", {"Down Arrow", "Arrow Down"}},
+        {0x150, 0x51, "Down", {}, "RsDown", {"Down Arrow", "Arrow Down"}, nullptr, CORE_TEXT_NOOP3("tavrix::KeySelectDialog", "Down", "an on-screen key's spoken name")},
         {0x151, 0x4E, "PgDn", {}, "RsPgDn", {"Page Down"}},
         {0x152, 0x49, "Ins", {}, {}, {"Insert"}},
         {0x153, 0x4C, "Del", {}, {}, {"Delete"}},

@@ -27,6 +27,13 @@ struct KeyEntry {
     // key stands for, untranslated (context "tavrix::KeySelectDialog");
     // null for a key not listed there.
     const char* listName = nullptr;
+    // How a screen reader names an on-screen key that shows a glyph or
+    // nothing, where that name is a word to translate (context
+    // "tavrix::KeySelectDialog", with the comment as its disambiguation).
+    struct Spoken {
+        const char* text = nullptr;
+        const char* comment = nullptr;
+    } spokenName{};
 };
 
 inline constexpr std::uint16_t noUsage = 0xFFFF;
