@@ -1940,11 +1940,6 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <translation>Return</translation>
     </message>
     <message>
-        <source>Enter</source>
-        <comment>an on-screen key&apos;s spoken name</comment>
-        <translation>Eingabetaste</translation>
-    </message>
-    <message>
         <source>Space</source>
         <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Leertaste</translation>

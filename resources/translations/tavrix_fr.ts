@@ -1950,11 +1950,6 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <translation>Retour</translation>
     </message>
     <message>
-        <source>Enter</source>
-        <comment>an on-screen key&apos;s spoken name</comment>
-        <translation>Entrée</translation>
-    </message>
-    <message>
         <source>Space</source>
         <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Espace</translation>

@@ -16,6 +16,10 @@
 // A text kept in a table and translated where it is shown, with coreText and
 // the same context; lupdate takes it for QT_TRANSLATE_NOOP.
 #define CORE_TEXT_NOOP(context, sourceText) sourceText
+// The same with a comment that tells two uses of one text apart, as
+// QT_TRANSLATE_NOOP3 has it; the comment is what the text is looked up with.
+#define CORE_TEXT_NOOP3(context, sourceText, comment)                                              \
+    { sourceText, comment }
 
 namespace tavrix {
 

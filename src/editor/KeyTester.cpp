@@ -94,21 +94,21 @@ void KeyTester::keyPressed(const QKeyEvent& event) {
     const std::optional<std::uint32_t> data = keyDataFromEvent(event);
     if (!data || (*data & keyDataWasDownFlag))
         return; // a held key counts once
-    KeyEntry entry;
-    if (!findKeyByScanCode(keyDataCode(*data), entry) || entry.usage == noUsage) {
+    const std::optional<std::uint16_t> usage = usageOfKeyPress(*data);
+    if (!usage) {
         m_escapes = 0;
         emit notice(tr("This key sends no code a table can hold"));
         return;
     }
-    m_escapes = entry.usage == escCode ? m_escapes + 1 : 0;
+    m_escapes = *usage == escCode ? m_escapes + 1 : 0;
     if (m_escapes == 2) {
         stop();
         return;
     }
-    m_seen.insert(entry.usage);
-    if (!tableSends(m_editor.document().table(), entry.usage))
+    m_seen.insert(*usage);
+    if (!tableSends(m_editor.document().table(), *usage))
         emit notice(tr("%1: no key of this table sends it")
-                        .arg(QString::fromStdString(keyCaptionText(entry.usage))));
+                        .arg(QString::fromStdString(keyCaptionText(*usage))));
     showProgress();
 }
 

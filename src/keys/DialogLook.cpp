@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace tavrix {
 
@@ -25,27 +24,6 @@ QFont smallDialogFont() {
 void setFixedDialogFlags(QDialog& dialog) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-}
-
-void setFixedDialogFrame(QDialog& dialog, int width, int height) {
-    setFixedDialogFlags(dialog);
-    dialog.setFixedSize(width, height);
-}
-
-void fitToText(QDialog& dialog) {
-    const QFont font = dialog.font();
-    if (font.pointSizeF() <= 0)
-        return;
-    const double scale = font.pointSizeF() / 8 * dialog.logicalDpiY() / 96;
-    if (scale <= 1)
-        return;
-    const auto grow = [scale](const QRect& r) {
-        return QRect(qRound(r.x() * scale), qRound(r.y() * scale),
-                     int(std::ceil(r.width() * scale)), int(std::ceil(r.height() * scale)));
-    };
-    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->setGeometry(grow(control->geometry()));
-    dialog.setFixedSize(grow(QRect(QPoint(), dialog.size())).size());
 }
 
 OkCancelButtons::OkCancelButtons(QDialog& dialog, const char* okName)

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the small fixed dialogs share: the 8-point font their places are
-// measured in, the fixed dialog frame, the OK and Cancel buttons and the
-// placement over the main window.
+// What the key dialogs share: their compact font, the fixed dialog frame,
+// the OK and Cancel buttons and the placement over the main window.
 
 #include <QDialogButtonBox>
 #include <QFont>
@@ -13,19 +12,12 @@ class QWidget;
 namespace tavrix {
 
 // The key dialogs' font: the application's a point smaller, and 8 points at
-// the least, the size their controls are placed for.
+// the least, so that a keyboard of keys stays compact. Their layouts grow
+// with whatever font the desktop gives.
 QFont smallDialogFont();
 
 // A fixed border with only the close box in the title bar.
 void setFixedDialogFlags(QDialog& dialog);
-// The same, and the client area fixed at `width` x `height`.
-void setFixedDialogFrame(QDialog& dialog, int width, int height);
-
-// The key dialogs place their controls for an 8-point font at 96 dpi. With a
-// larger font or more dots per inch, the dialog and every control's place and
-// size grow by as much as the text does, so that the drawing keeps its
-// proportions and no text is cut. Call once all controls exist.
-void fitToText(QDialog& dialog);
 
 // OK and Cancel in the order of the desktop, OK the default button, named
 // `okName` and "Cancel". In the dialog's tab chain the box stands for its OK

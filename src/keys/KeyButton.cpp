@@ -7,6 +7,7 @@
 #include "platform/KeyData.h"
 #include "platform/LevelTitle.h"
 #include "vocabulary/KeyCaption.h"
+#include "vocabulary/KeysText.h"
 
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
@@ -35,23 +36,6 @@ const QColor comparedOrange(240, 140, 0);
 // The smallest caption font; below it the text is clipped rather than unreadable.
 constexpr qreal minCaptionPointSize = 5.0;
 
-struct GlyphOfUsage {
-    std::uint16_t usage;
-    const char* glyph;
-};
-
-constexpr GlyphOfUsage usageGlyphs[] = {
-    {0x28, "RsEnter"},      {0x2A, "RsBack"},     {0x2B, "RsTab"},    {0x39, "RsShiftLock"},
-    {0x47, "RsScrollLock"}, {0x4B, "RsPgUp"},     {0x4E, "RsPgDn"},   {0x4F, "RsRight"},
-    {0x50, "RsLeft"},       {0x51, "RsDown"},     {0x52, "RsUp"},     {0x53, "RsNumLock"},
-    {0xE0, "RsLCtrlDn"},    {0xE1, "RsLShiftDn"}, {0xE2, "RsLAltDn"}, {0xE3, "RsLWinDn"},
-    {0xE4, "RsRCtrlDn"},    {0xE5, "RsRShiftDn"}, {0xE6, "RsRAltDn"}, {0xE7, "RsRWinDn"},
-    {0xE8, "RsLCtrlUp"},    {0xE9, "RsLShiftUp"}, {0xEA, "RsLAltUp"}, {0xEB, "RsLWinUp"},
-    {0xEC, "RsRCtrlUp"},    {0xED, "RsRShiftUp"}, {0xEE, "RsRAltUp"}, {0xEF, "RsRWinUp"},
-    {0xFB, "RsMouseM"},     {0xFC, "RsMouseR"},   {0xFD, "RsMouseL"}, {0xFE, "RsFN2"},
-    {0xFF, "RsFN1"},
-};
-
 bool isModifierPress(std::uint16_t usage) {
     return usage >= 0xE0 && usage <= 0xE7;
 }
@@ -61,11 +45,9 @@ bool isModifierPress(std::uint16_t usage) {
 QString glyphOf(std::uint16_t usage, bool stable) {
     if (stable && isModifierPress(usage))
         return {};
-    for (const auto& g : usageGlyphs) {
-        if (g.usage == usage)
-            return QString::fromLatin1(g.glyph);
-    }
-    return {};
+    KeyEntry entry;
+    findKeyByUsage(usage, entry);
+    return QString::fromLatin1(entry.glyph.data(), qsizetype(entry.glyph.size()));
 }
 
 std::uint16_t mouseButtonCode(Qt::MouseButton button) {
@@ -271,21 +253,15 @@ bool KeyButton::keyWhileIdle(QKeyEvent* event) {
 }
 
 void KeyButton::keyPress(std::uint32_t keyData) {
-    if (keyData & keyDataWasDownFlag)
-        return; // an auto-repeat
-    KeyEntry entry;
-    if (!findKeyByScanCode(keyDataCode(keyData), entry) || entry.usage == noUsage)
-        return;
-    recordKey(entry.usage);
+    if (const auto usage = usageOfKeyPress(keyData))
+        recordKey(*usage);
 }
 
 void KeyButton::keyRelease(std::uint32_t keyData) {
-    if (m_shown.stable || !(keyData & keyDataWasDownFlag))
+    if (m_shown.stable)
         return;
-    KeyEntry entry;
-    if (!findKeyUpByScanCode(keyDataCode(keyData), entry))
-        return;
-    recordKey(entry.usage);
+    if (const auto usage = usageOfKeyPress(keyData, ModifierReleases::Recorded))
+        recordKey(*usage);
 }
 
 void KeyButton::recordKey(std::uint16_t usage) {
@@ -378,16 +354,9 @@ void KeyButton::refreshFace() {
 }
 
 QString KeyButton::keysInWords(const PositionKeys& keys) {
-    QStringList words;
-    for (const std::uint16_t code : keys.keys) {
-        QString caption = QString::fromStdString(keyCaption(code))
-                              .replace(QLatin1String("\r\n"), QLatin1String(" "));
-        if (caption.isEmpty())
-            caption = QString::fromStdString(keyCodeText(code));
-        words << caption;
-    }
+    const QString words = QString::fromStdString(keyList(keys.keys, ", "));
     //: What a key position holds when it holds no key
-    QString text = words.isEmpty() ? tr("empty") : words.join(QLatin1String(", "));
+    QString text = words.isEmpty() ? tr("empty") : words;
     if (keys.macro > 0)
         //: %1 is the macro's number, %2 its keys: "macro 2: Ctrl, C"
         text = tr("macro %1: %2").arg(keys.macro).arg(text);

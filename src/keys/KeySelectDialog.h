@@ -20,10 +20,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
 class QKeyEvent;
+class QLayout;
 class QLineEdit;
 class QToolButton;
 
@@ -32,11 +34,8 @@ namespace tavrix {
 class KeyButton;
 class OkCancelButtons;
 
-inline constexpr int specialKeyCount = 53;
 inline constexpr int verySpecialKeyCount = 30;
-inline constexpr int onScreenKeyCount = 121;
 
-extern const std::array<std::uint16_t, specialKeyCount> specialKeyCodes;
 extern const std::array<std::uint16_t, verySpecialKeyCount> verySpecialKeyCodes;
 
 class KeySelectDialog : public QDialog {
@@ -70,10 +69,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildKeys();
-    void buildLists();
-    void buildOtherControls();
-    void buildSearch();
+    QLayout* buildKeys();
+    QLayout* buildLists();
+    QLayout* buildSearch();
+    // An on-screen key for `code`, showing the host legend, `face` or `glyph`.
+    QToolButton* makeKey(const QString& objectName, std::uint16_t code, const QString& face,
+                         const QString& glyph);
     // The search field's key events: true when the dialog took the key.
     bool searchKey(QKeyEvent& event);
     void toggleOnScreenKey(QToolButton* sender);
@@ -84,9 +85,11 @@ private:
     // its item in a list.
     void chooseCode(std::uint16_t code);
 
-    std::array<QToolButton*, onScreenKeyCount> m_keys{};
+    // The keyboard's keys, then the FN and mouse keys.
+    std::vector<QToolButton*> m_keys;
+    int m_keyboardKeyCount = 0;
     // Whether the table offers each key at all; the search narrows these.
-    std::array<bool, onScreenKeyCount> m_offered{};
+    std::vector<bool> m_offered;
     QLineEdit* m_search = nullptr;
     QComboBox* m_specialKeys = nullptr;
     QComboBox* m_verySpecialKeys = nullptr;

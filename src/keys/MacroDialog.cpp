@@ -6,6 +6,8 @@
 #include "keys/MacroDialogOpener.h"
 #include "platform/DialogRunner.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -20,47 +22,24 @@ struct MacroDialog::Layout {
     int slotCount;
     bool hasMode;         // the stable/typing choice of the 31-key form
     bool lastSlotMovesOn; // a key typed into the last slot moves the focus to OK
-    QSize client;
-    QPoint (*slotPlace)(int k);
     const char* okName;
-    int buttonTop;
-    int speedLeft; // where Edit, Insert, Delete and Clear All begin
-    int rowRight;  // where OK and Cancel end, unless the dialog grows for them
 };
 
+namespace {
+
+// The slots stand in rows of eight, as far apart as the grid's keys.
+constexpr int slotsPerRow = 8;
+constexpr int slotSpacing = 10;
+
+} // namespace
+
 const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
-    // The 31 slots fill four rows of eight; the first row starts at its
-    // second place, which the mode choice sits beside.
-    static const Layout keys31{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "31 key macro entry"),
-                               31,
-                               true,
-                               true,
-                               {429, 268},
-                               [](int k) { return QPoint(24 + 50 * (k % 8), 16 + 50 * (k / 8)); },
-                               "OK",
-                               222,
-                               24,
-                               414};
+    static const Layout keys31{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "31 key macro entry"), 31,
+                               true, true, "OK"};
     static const Layout keys8{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "8 key stable macro entry"),
-                              8,
-                              false,
-                              false,
-                              {425, 108},
-                              [](int k) { return QPoint(16 + 50 * (k - 1), 16); },
-                              "Ok",
-                              72,
-                              16,
-                              406};
+                              8, false, false, "Ok"};
     static const Layout keys4{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "4 key mirsk macro entry"),
-                              4,
-                              false,
-                              true,
-                              {419, 108},
-                              [](int k) { return QPoint(120 + 50 * (k - 1), 16); },
-                              "Ok",
-                              72,
-                              16,
-                              406};
+                              4, false, true, "Ok"};
     switch (slotCount) {
     case 8:
         return keys8;
@@ -77,31 +56,52 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
         QStringLiteral("macroDialog%1").arg(layout.slotCount == 31 ? 32 : layout.slotCount));
     setWindowTitle(tr(layout.caption));
     setFont(smallDialogFont());
-    setFixedDialogFrame(*this, layout.client.width(), layout.client.height());
-    buildSlots(layout);
-    buildButtons(layout);
-    fitToText(*this);
+    setFixedDialogFlags(*this);
+    auto* page = new QVBoxLayout(this);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    QGridLayout* slotGrid = buildSlots(layout);
+    page->addLayout(slotGrid);
+    // Where the buttons' row is the wider, the slots keep their pitch.
+    page->setAlignment(slotGrid, Qt::AlignHCenter);
+    page->addSpacing(slotSpacing);
+    page->addLayout(buildButtons(layout, *slotGrid));
+    page->activate();
 }
 
-void MacroDialog::buildSlots(const Layout& layout) {
+QGridLayout* MacroDialog::buildSlots(const Layout& layout) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(slotSpacing);
+    // The 31 slots fill four rows of eight; the first row starts at its
+    // second place, which the mode choice takes. A short row stands in the
+    // middle.
+    const int first = layout.hasMode ? 1 : 0;
+    const bool centred = layout.slotCount < slotsPerRow;
+    if (centred) {
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(layout.slotCount + 1, 1);
+    }
     // Created in slot order, so the tab order runs through the slots first.
     for (int k = 1; k <= layout.slotCount; ++k) {
         auto* slot = new KeyButton(this);
         slot->setObjectName(QStringLiteral("slot%1").arg(k));
-        slot->move(layout.slotPlace(k));
         slot->setChip(Chip::Bevra); // one key per slot: a new key replaces it
         connect(slot, &KeyButton::keysEntered, this,
                 [this, k](KeyPosition, const PositionKeys& keys) {
                     setSlotCode(k, keys.keys.empty() ? 0 : keys.keys.back());
                 });
+        const int place = k - 1 + first;
+        // Under the mode choice the slots keep close to the next column.
+        const Qt::Alignment align =
+            place % slotsPerRow == 0 && first ? Qt::AlignRight : Qt::Alignment();
+        grid->addWidget(slot, place / slotsPerRow, place % slotsPerRow + (centred ? 1 : 0), align);
         m_slots.push_back(slot);
     }
     m_codes.assign(m_slots.size(), 0);
     m_slots.back()->setAutoNext(layout.lastSlotMovesOn);
+    return grid;
 }
 
-void MacroDialog::buildButtons(const Layout& layout) {
-    const int top = layout.buttonTop;
+QLayout* MacroDialog::buildButtons(const Layout& layout, QGridLayout& slotGrid) {
     // Created right after the slots: the last slot moves the focus on to OK.
     m_buttons = new OkCancelButtons(*this, layout.okName);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -111,7 +111,6 @@ void MacroDialog::buildButtons(const Layout& layout) {
         //: The macro's mode: only the keys pressed are recorded
         m_stableMode = new QRadioButton(tr("&Stable"), this);
         m_stableMode->setObjectName(QStringLiteral("Stable"));
-        m_stableMode->setGeometry(8, 16, 57, 17);
         m_stableMode->setChecked(true);
         m_stableMode->setToolTip(
             tr("Stable: only the keys pressed are recorded. A modifier (Shift, Ctrl,"
@@ -121,25 +120,31 @@ void MacroDialog::buildButtons(const Layout& layout) {
         //: The macro's mode: the keys are recorded as they are typed
         m_typingMode = new QRadioButton(tr("&Typing"), this);
         m_typingMode->setObjectName(QStringLiteral("Typing"));
-        m_typingMode->setGeometry(8, 40, 57, 17);
         m_typingMode->setToolTip(
             tr("Typing: the keys are recorded as they are typed. A modifier (Shift,"
                " Ctrl, Alt, Win) goes down when pressed and stays down until its"
                " release, which is recorded as a key of its own (L-Shift Up ...)."));
         connect(m_typingMode, &QRadioButton::clicked, this, [this] { chooseTypingMode(); });
+        // Beside the first row of slots, in the place the first slot leaves.
+        auto* mode = new QVBoxLayout;
+        mode->setSpacing(0);
+        mode->addWidget(m_stableMode);
+        mode->addWidget(m_typingMode);
+        slotGrid.addLayout(mode, 0, 0);
     }
 
     // Speed buttons: they never take the focus, so they act on the slot that
     // has it.
-    int left = layout.speedLeft;
-    auto speedButton = [this, top, &left](const char* name, const QString& text,
-                                          void (MacroDialog::*handler)()) {
+    auto* row = new QHBoxLayout;
+    auto speedButton = [this, row](const char* name, const QString& text,
+                                   void (MacroDialog::*handler)()) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(text);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setGeometry(left, top, 55, 25);
-        left += 60;
+        // As tall as OK and Cancel beside them.
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        row->addWidget(button);
         connect(button, &QToolButton::clicked, this, handler);
     };
     //: Edit the macro's slot that has the focus
@@ -148,15 +153,10 @@ void MacroDialog::buildButtons(const Layout& layout) {
     speedButton("Delete", tr("&Delete"), &MacroDialog::deleteSlot);
     //: Empty every slot of the macro
     speedButton("ClearAll", tr("C&lear All"), &MacroDialog::clearSlots);
-
-    // OK and Cancel end where the slots do; where the style's buttons are
-    // too wide for that, the dialog grows to the right.
-    const QSize box = m_buttons->sizeHint();
-    const int boxLeft = std::max(left + 6, layout.rowRight - box.width());
-    m_buttons->setGeometry(boxLeft, top, box.width(), std::max(25, box.height()));
-    const int rightMargin = layout.client.width() - layout.rowRight;
-    setFixedSize(std::max(layout.client.width(), boxLeft + box.width() + rightMargin),
-                 layout.client.height());
+    row->addStretch(1);
+    row->addSpacing(slotSpacing);
+    row->addWidget(m_buttons);
+    return row;
 }
 
 std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {

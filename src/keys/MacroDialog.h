@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
+class QLayout;
 class QRadioButton;
 class QToolButton;
 
@@ -57,8 +59,9 @@ private:
     struct Layout;
     static const Layout& layoutOf(int slotCount);
 
-    void buildSlots(const Layout& layout);
-    void buildButtons(const Layout& layout);
+    QGridLayout* buildSlots(const Layout& layout);
+    // The mode choice goes into the place the slots leave it.
+    QLayout* buildButtons(const Layout& layout, QGridLayout& slotGrid);
     KeyButton* focusedSlot() const;
     // The slot's number, from 1.
     int slotNumber(const KeyButton& slot) const;

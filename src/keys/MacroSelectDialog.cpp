@@ -3,21 +3,18 @@
 #include "keys/DialogLook.h"
 #include "platform/DialogRunner.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace tavrix {
 
 namespace {
 
-constexpr int clientWidth = 478;
-constexpr int clientHeight = 298;
-constexpr int buttonTop = 264;
-constexpr int listBottomGap = clientHeight - 257; // the buttons' strip under the list
-constexpr int buttonMargin = 8;
+// The size it opens at; the list grows with the window.
+constexpr int startWidth = 478;
+constexpr int startHeight = 298;
 
 } // namespace
 
@@ -28,7 +25,7 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(200, 100);
-    resize(clientWidth, clientHeight);
+    resize(startWidth, startHeight);
 
     m_macroList = new QListWidget(this);
     m_macroList->setObjectName(QStringLiteral("macroList"));
@@ -42,18 +39,17 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] { acceptSelection(); });
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, page->contentsMargins().bottom());
+    page->addWidget(m_macroList, 1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(page->contentsMargins().bottom(), 0,
+                                  page->contentsMargins().bottom(), 0);
+    buttonRow->addWidget(m_buttons);
+    page->addLayout(buttonRow);
+
     setTabOrder(m_macroList, m_buttons);
     m_macroList->setFocus();
-}
-
-void MacroSelectDialog::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // The list grows with the window; the buttons keep their distance from
-    // the bottom and from the right edge.
-    m_macroList->setGeometry(0, 0, width(), height() - listBottomGap);
-    const int top = height() - (clientHeight - buttonTop);
-    m_buttons->setGeometry(buttonMargin, top, width() - 2 * buttonMargin,
-                           std::max(25, m_buttons->sizeHint().height()));
 }
 
 QDialog::DialogCode MacroSelectDialog::execute(const TableImage& image, int count,

@@ -35,7 +35,6 @@ public:
     void acceptDoubleClicked();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

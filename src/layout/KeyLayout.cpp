@@ -182,6 +182,8 @@ void readLegendPair(const QString& legend, const char* what, const char* shape, 
 
 void readLegends(const QString& text, LayoutKey& key, const Place& place) {
     const QStringList legends = text.split(u'\n');
+    for (const QString& legend : legends)
+        key.legends << legend.trimmed().left(maxLegendLength);
     readLegendPair(legends.value(0), "position", "row,col", maxLayoutPosition, key.row, key.column,
                    place);
     readLegendPair(legends.value(3), "option", "group,option", maxLayoutOption, key.group,

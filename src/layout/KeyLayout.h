@@ -42,6 +42,9 @@ struct LayoutKey {
     // The key's name as the layout prints it ("Esc", "Tab"), from its first
     // legend that is neither its position nor its option; empty if none.
     QString legend;
+    // Every legend as written, by its place in the format's order (0 top
+    // left, 2 top right, 4 front left ...), trimmed and cut as `legend` is.
+    QStringList legends;
 
     bool hasPosition() const { return row >= 0 && column >= 0; }
     // Maps key units before rotation to key units as drawn.

@@ -1,5 +1,7 @@
 #include "platform/KeyData.h"
 
+#include "vocabulary/KeyVocabulary.h"
+
 #include <QKeyEvent>
 
 namespace tavrix {
@@ -62,6 +64,21 @@ std::optional<std::uint32_t> keyDataFromEvent(const QKeyEvent& event) {
         data |= keyDataWasDownFlag;
     }
     return data;
+}
+
+std::optional<std::uint16_t> usageOfKeyPress(std::uint32_t keyData, ModifierReleases releases) {
+    KeyEntry entry;
+    if (keyData & keyDataReleaseFlag) {
+        if (releases == ModifierReleases::Ignored ||
+            !findKeyUpByScanCode(keyDataCode(keyData), entry))
+            return std::nullopt;
+        return entry.usage;
+    }
+    if (keyData & keyDataWasDownFlag)
+        return std::nullopt; // an auto-repeat
+    if (!findKeyByScanCode(keyDataCode(keyData), entry) || entry.usage == noUsage)
+        return std::nullopt;
+    return entry.usage;
 }
 
 } // namespace tavrix

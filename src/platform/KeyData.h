@@ -30,4 +30,14 @@ constexpr std::uint16_t keyDataCode(std::uint32_t keyData) {
     return static_cast<std::uint16_t>(keyData >> 16);
 }
 
+// Whether a release stands for a key code: in typing mode the release of a
+// modifier is a key of its own ("L-Shift Up"); elsewhere no release is.
+enum class ModifierReleases { Ignored, Recorded };
+
+// The key code a key data word stands for: a press's code, or a modifier's
+// release code when releases are Recorded. None for an auto-repeat, any
+// other release, or a key that sends no code a table can hold.
+std::optional<std::uint16_t> usageOfKeyPress(std::uint32_t keyData,
+                                             ModifierReleases releases = ModifierReleases::Ignored);
+
 } // namespace tavrix

@@ -10,65 +10,6 @@
 namespace tavrix {
 namespace {
 
-struct OtherNames {
-    std::uint16_t code;
-    std::vector<std::string_view> names;
-};
-
-// The names other programs, keyboards and manuals give the keys whose
-// captions are short or unusual. The keypad keys get theirs by rule below.
-const std::vector<OtherNames>& otherNames() {
-    static const std::vector<OtherNames> names{
-        {0x29, {"Escape"}},
-        {0x46, {"Print Screen", "PrtSc", "PrtScn", "Print"}},
-        {0x47, {"Scroll", "ScrLk"}},
-        {0x48, {"Break"}},
-        {0x49, {"Insert"}},
-        {0x4C, {"Delete"}},
-        {0x4A, {"Pos1"}},
-        {0x4B, {"Page Up"}},
-        {0x4E, {"Page Down"}},
-        {0x52, {"Up Arrow", "Arrow Up"}},
-        {0x51, {"Down Arrow", "Arrow Down"}},
-        {0x50, {"Left Arrow", "Arrow Left"}},
-        {0x4F, {"Right Arrow", "Arrow Right"}},
-        {0x2A, {"Back Space", "BkSp"}},
-        {0x2C, {"Spacebar", "Blank"}},
-        {0x39, {"Caps", "Caps Lock"}},
-        {0x53, {"Num Lock", "NumLk"}},
-        {0xE0, {"Ctrl", "Control", "L-Control"}},
-        {0xE4, {"R-Control"}},
-        {0xE1, {"Shift"}},
-        {0xE2, {"Alt", "Option"}},
-        {0xE6, {"Alt Gr", "R-Option"}},
-        {0xE3, {"Win", "Super", "GUI", "Meta", "Windows", "Command", "L-Super", "L-GUI",
-                "L-Meta"}},
-        {0xE7, {"R-Super", "R-GUI", "R-Meta"}},
-        {0x65, {"Menu", "Application", "Context Menu"}},
-        {0x80, {"Volume Up"}},
-        {0x81, {"Volume Down"}},
-        {0x7F, {"Audio Mute"}},
-        {0x32, {"Hash 2", "Non-US Hash"}},
-        {0x64, {"Backslash 2", "Non-US Backslash"}},
-        {0x35, {"Grave", "Backtick", "Tilde"}},
-        {0x2D, {"Minus"}},
-        {0x2E, {"Equal", "Equals"}},
-        {0x2F, {"Left Bracket"}},
-        {0x30, {"Right Bracket"}},
-        {0x31, {"Backslash"}},
-        {0x33, {"Semicolon"}},
-        {0x34, {"Quote", "Apostrophe"}},
-        {0x36, {"Comma"}},
-        {0x37, {"Period", "Dot"}},
-        {0x38, {"Slash"}},
-        {0xFD, {"Left Mouse", "Left Click"}},
-        {0xFC, {"Right Mouse", "Right Click"}},
-        {0xFB, {"Middle Mouse", "Middle Click"}},
-        {0x9A, {"System Request"}},
-    };
-    return names;
-}
-
 // "Num 7" is "Keypad 7" and "KP 7" elsewhere, "Num-Enter" "Keypad Enter".
 void addKeypadNames(const std::string& caption, std::vector<std::string>& names) {
     constexpr std::string_view num = "Num";
@@ -141,15 +82,15 @@ Names namesOf(std::uint16_t code) {
         addOnce(names, legend->typed);
     }
     const std::size_t legends = names.size();
-    for (const KeyEntry& entry : keyVocabulary())
-        if (entry.usage == code)
-            addOnce(names, oneLineCaption(entry.caption));
+    KeyEntry entry;
+    findKeyByUsage(code, entry);
+    addOnce(names, oneLineCaption(entry.caption));
+    addOnce(names, std::string(entry.secondCaption));
     const std::size_t captions = names.size() - legends;
     for (std::size_t i = legends; i < legends + captions; ++i)
         addKeypadNames(std::string(names[i]), names);
-    for (const OtherNames& other : otherNames())
-        if (other.code == code)
-            names.insert(names.end(), other.names.begin(), other.names.end());
+    for (const std::string_view name : entry.names)
+        names.emplace_back(name);
     return {names, legends, captions};
 }
 

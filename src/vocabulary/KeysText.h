@@ -16,10 +16,13 @@ namespace tavrix {
 // ("Num 7"); no US name holds a bar, though a layout's legend may ("|").
 inline constexpr std::string_view keySeparator = " | ";
 
-template <typename Codes> std::string keyList(const Codes& codes) {
+// The keys' captions on one line between separators: how every text that
+// names keys names them (the editor's words join them with ", ").
+template <typename Codes>
+std::string keyList(const Codes& codes, std::string_view separator = keySeparator) {
     std::string list;
     for (const auto code : codes)
-        list.append(list.empty() ? "" : keySeparator).append(keyCaptionText(code));
+        list.append(list.empty() ? "" : separator).append(keyCaptionText(code));
     return list;
 }
 

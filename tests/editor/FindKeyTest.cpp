@@ -41,7 +41,7 @@ std::vector<std::uint16_t> enabledCodes(const KeySelectDialog& dialog) {
     auto* model = qobject_cast<QStandardItemModel*>(special->model());
     for (int row = 0; row < special->count(); ++row)
         if (model->item(row)->isEnabled())
-            codes.push_back(specialKeyCodes[static_cast<std::size_t>(row)]);
+            codes.push_back(listedKeyCodes()[static_cast<std::size_t>(row)]);
     auto* verySpecial = dialog.findChild<QComboBox*>(QStringLiteral("VerySpecialKeys"));
     if (verySpecial->isEnabled())
         codes.push_back(0); // stands for "something there"

@@ -3,7 +3,8 @@
 // that marks what it translates, no word stands outside the marks, the
 // catalogue holds every text asked for under the context it is asked under
 // (under another the translation would never be found), and no longer text
-// runs past its dialog's edge.
+// runs past its dialog's edge or is cut off in its control, with the
+// desktop's fonts as they are and half as large again.
 
 #include "EditorFixture.h"
 #include "MarkingTranslator.h"
@@ -13,6 +14,7 @@
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
 #include "editor/TableTypeDialog.h"
+#include "keys/KeyButton.h"
 #include "keys/KeySelectDialog.h"
 #include "keys/MacroDialog.h"
 #include "keys/MacroSelectDialog.h"
@@ -20,7 +22,10 @@
 #include "vocabulary/KeyVocabulary.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <map>
@@ -166,7 +171,68 @@ TEST_P(Translated, EveryMenuGivesEachItemItsOwnAccessKey) {
         EXPECT_EQ(sharedAccessKeys(*menu), "") << menu->objectName().toStdString();
 }
 
-TEST_P(Translated, TheDialogs) {
+// The controls whose own text does not fit them: a button narrower than its
+// text, a one-line label narrower than its line. The key faces shrink their
+// captions by design and are left out.
+std::string cutTexts(QWidget& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    std::string cut;
+    const auto note = [&cut](const QWidget& control, const QString& text) {
+        cut += control.objectName().toStdString() + " \"" + text.toStdString() + "\"\n";
+    };
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (!control->isVisible() || qobject_cast<const KeyButton*>(control))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (!label->wordWrap() && !label->text().isEmpty() &&
+                label->width() < label->sizeHint().width())
+                note(*label, label->text());
+        } else if (const auto* check = qobject_cast<const QAbstractButton*>(control);
+                   check && (qobject_cast<const QRadioButton*>(check) ||
+                             qobject_cast<const QCheckBox*>(check))) {
+            if (check->width() < check->sizeHint().width())
+                note(*check, check->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            const QString text = QString(button->text()).remove(QRegularExpression("&(?!&)"));
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+            if (!text.isEmpty() &&
+                button->width() < button->fontMetrics().horizontalAdvance(text) + icon)
+                note(*button, button->text());
+        }
+    }
+    dialog.hide();
+    return cut;
+}
+
+// Each language the program ships, with the desktop's fonts as they come
+// and half as large again (a display at 150 %).
+struct Showing {
+    QLocale::Language language;
+    double scale;
+};
+
+class TranslatedDialogs : public ::testing::TestWithParam<Showing> {
+protected:
+    TranslatedDialogs() {
+        QLocale::setDefault(language);
+        EXPECT_TRUE(translator.loaded());
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() * GetParam().scale);
+        QApplication::setFont(larger);
+    }
+    ~TranslatedDialogs() override {
+        QApplication::setFont(font);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    const QFont font = QApplication::font();
+    const QLocale language{GetParam().language};
+    MarkingTranslator translator{language};
+    Untranslated untranslated;
+};
+
+TEST_P(TranslatedDialogs, AreTranslatedAndFitTheirTexts) {
     std::vector<std::unique_ptr<QWidget>> dialogs;
     dialogs.push_back(std::make_unique<NewTableDialog>());
     for (const int size : {31, 8, 4})
@@ -180,12 +246,24 @@ TEST_P(Translated, TheDialogs) {
     typeDialog->selectChip(Chip::Mirsk);
     dialogs.push_back(std::move(typeDialog));
     for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
         untranslated.check(*dialog);
         EXPECT_EQ(cutOffControls(*dialog), "");
+        EXPECT_EQ(cutTexts(*dialog), "");
     }
     EXPECT_EQ(untranslated.list(), "");
     EXPECT_EQ(lines(translator.missing), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScales, TranslatedDialogs,
+                         ::testing::Values(Showing{QLocale::German, 1.0},
+                                           Showing{QLocale::German, 1.5},
+                                           Showing{QLocale::French, 1.0},
+                                           Showing{QLocale::French, 1.5}),
+                         [](const auto& info) {
+                             return QLocale::languageToCode(info.param.language).toStdString() +
+                                    (info.param.scale == 1.0 ? "_100" : "_150");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values(QLocale::German, QLocale::French),
                          [](const auto& info) {

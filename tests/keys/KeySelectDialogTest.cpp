@@ -287,7 +287,7 @@ std::vector<std::uint16_t> enabledCodes(const KeySelectDialog& dialog) {
             if (list->isEnabled() && model->item(row)->isEnabled())
                 codes.push_back(listCodes[static_cast<std::size_t>(row)]);
     };
-    addItems("SpecialKeys", specialKeyCodes);
+    addItems("SpecialKeys", listedKeyCodes());
     addItems("VerySpecialKeys", verySpecialKeyCodes);
     std::sort(codes.begin(), codes.end());
     return codes;

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace tavrix {
 namespace {
@@ -95,22 +96,25 @@ TEST(MacroDialog, FormsBySlotCount) {
         int kind;
         const char* title;
         const char* okName;
-        QSize client;
         int slotCount;
+        int rows;
     };
     const Case cases[] = {
-        {31, "31 key macro entry", "OK", {429, 268}, 31},
-        {8, "8 key stable macro entry", "Ok", {425, 108}, 8},
-        {4, "4 key mirsk macro entry", "Ok", {419, 108}, 4},
+        {31, "31 key macro entry", "OK", 31, 4},
+        {8, "8 key stable macro entry", "Ok", 8, 1},
+        {4, "4 key mirsk macro entry", "Ok", 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         auto dialog = makeForm(c.kind, nullptr);
         EXPECT_EQ(dialog->windowTitle(), c.title);
-        // OK and Cancel may widen the form where the style's buttons need it.
-        EXPECT_EQ(dialog->height(), c.client.height());
-        EXPECT_GE(dialog->width(), c.client.width());
+        // The form takes the size its controls need, and keeps it.
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
         ASSERT_EQ(dialog->slotCount(), c.slotCount);
+        std::set<int> rows;
+        for (int k = 1; k <= c.slotCount; ++k)
+            rows.insert(dialog->slot(k)->y());
+        EXPECT_EQ(int(rows.size()), c.rows);
         EXPECT_NE(dialog->findChild<QPushButton*>(c.okName), nullptr);
         EXPECT_EQ(dialog->findChild<QRadioButton*>("Typing") != nullptr, c.kind == 31);
         for (const char* name : {"Stable", "Typing"}) {

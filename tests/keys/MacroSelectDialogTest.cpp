@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tavrix {
 namespace {
 
@@ -144,11 +146,16 @@ TEST(MacroSelectDialog, ListGrowsWithTheWindow) {
     MacroSelectDialog dialog(nullptr);
     dialog.show();
     auto* list = dialog.findChild<QListWidget*>("macroList");
+    std::optional<int> strip, margin;
     for (const QSize size : {QSize(600, 400), QSize(250, 120)}) {
         SCOPED_TRACE(size.width());
         dialog.resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(list->geometry(), QRect(0, 0, size.width(), size.height() - 41));
+        EXPECT_EQ(list->geometry().topLeft(), QPoint(0, 0));
+        EXPECT_EQ(list->width(), size.width());
+        // The strip under the list keeps its height.
+        EXPECT_EQ(size.height() - list->height(), strip.value_or(size.height() - list->height()));
+        strip = size.height() - list->height();
         int right = 0;
         for (const char* name : {"OK", "Cancel"}) {
             auto* button = dialog.findChild<QPushButton*>(name);
@@ -157,7 +164,9 @@ TEST(MacroSelectDialog, ListGrowsWithTheWindow) {
             EXPECT_LT(at.bottom(), size.height()) << name;
             right = std::max(right, at.right());
         }
-        EXPECT_EQ(right, size.width() - 9);
+        EXPECT_LT(right, size.width());
+        EXPECT_EQ(size.width() - right, margin.value_or(size.width() - right));
+        margin = size.width() - right;
     }
     EXPECT_EQ(dialog.minimumSize(), QSize(200, 100));
 }

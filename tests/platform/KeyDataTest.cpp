@@ -88,5 +88,32 @@ TEST(KeyDataFromEvent, GivesScanCodeZeroForEventsWithoutANativeCode) {
     EXPECT_EQ(keyDataCode(*word), 0);
 }
 
+// A press stands for its key's code, once; a release only for a modifier and
+// only where releases count; a key the chips have no code for for nothing.
+TEST(UsageOfKeyPress, TurnsAKeyDataWordIntoAKeyCode) {
+    const struct {
+        const char* name;
+        std::uint32_t word;
+        ModifierReleases releases;
+        std::optional<std::uint16_t> usage;
+    } cases[] = {
+        {"A pressed", 0x001E0000, ModifierReleases::Ignored, 0x04},
+        {"A with Alt", 0x201E0000, ModifierReleases::Ignored, 0x04},
+        {"A repeated", 0x401E0000, ModifierReleases::Recorded, std::nullopt},
+        {"A released", 0xC01E0000, ModifierReleases::Recorded, std::nullopt},
+        {"keypad Enter", 0x011C0000, ModifierReleases::Ignored, 0x58},
+        {"L-Shift pressed", 0x002A0000, ModifierReleases::Recorded, 0xE1},
+        {"L-Shift released", 0xC02A0000, ModifierReleases::Recorded, 0xE9},
+        {"L-Shift released, stable", 0xC02A0000, ModifierReleases::Ignored, std::nullopt},
+        {"right Win released", 0xC15C0000, ModifierReleases::Recorded, 0xEF},
+        {"Katakana", 0x00700000, ModifierReleases::Ignored, std::nullopt},
+        {"no scan code", 0x00000000, ModifierReleases::Ignored, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(usageOfKeyPress(c.word, c.releases), c.usage);
+    }
+}
+
 } // namespace
 } // namespace tavrix

@@ -123,17 +123,21 @@ TEST(KeyVocabulary, CaptionsCoverExactlyTheNamedCodes) {
     EXPECT_EQ(captioned, 181);
 }
 
-// Every release code must carry the caption its press-code twin gives it in
-// the main vocabulary, and the release of a key is its press code + 8.
-TEST(KeyUpVocabulary, AgreesWithTheMainVocabulary) {
-    for (const auto& up : keyUpVocabulary()) {
-        SCOPED_TRACE(up.caption);
+// The release of each modifier is its press code + 8, with the caption the
+// main vocabulary gives that code, found by the modifier's scan code.
+TEST(FindKeyUpByScanCode, GivesEachModifiersRelease) {
+    for (std::uint16_t press = 0xE0; press <= 0xE7; ++press) {
+        SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << press);
+        KeyEntry key;
+        ASSERT_TRUE(findKeyByUsage(press, key));
+        KeyEntry up;
+        ASSERT_TRUE(findKeyUpByScanCode(key.scanCode, up));
+        EXPECT_EQ(up.usage, press + 8);
+        EXPECT_EQ(up.scanCode, key.scanCode);
         KeyEntry byUsage;
         ASSERT_TRUE(findKeyByUsage(up.usage, byUsage));
-        EXPECT_EQ(byUsage.caption, up.caption);
-        KeyEntry press;
-        ASSERT_TRUE(findKeyByScanCode(up.scanCode, press));
-        EXPECT_EQ(press.usage + 8, up.usage);
+        EXPECT_EQ(up.caption, byUsage.caption);
+        EXPECT_EQ(up.caption, key.caption + " Up");
     }
 }
 
