@@ -220,8 +220,10 @@ protected:
         QFont larger = font;
         larger.setPointSizeF(font.pointSizeF() * GetParam().scale);
         QApplication::setFont(larger);
+        installCoreTextHooks();
     }
     ~TranslatedDialogs() override {
+        setCoreTextHooks(nullptr, nullptr);
         QApplication::setFont(font);
         QLocale::setDefault(QLocale::c());
     }
