@@ -77,6 +77,22 @@ bool printUnlisted(const HidController& hidCtl, std::uint16_t vendorId, std::ost
     return unopenable;
 }
 
+// How a watch learns of the chips plugged in: a bench without udev would
+// otherwise not know why a chip takes a moment longer, or why it waits.
+std::string deviceEventsLine(DeviceEvents events) {
+    switch (events) {
+    case DeviceEvents::Udev:
+        return coreText("TableTool", "tavrix-table: watching udev's device events");
+    case DeviceEvents::Kernel:
+        return coreText("TableTool", "tavrix-table: no udev daemon runs; watching the kernel's "
+                                     "device events");
+    case DeviceEvents::None:
+        break;
+    }
+    return coreText("TableTool", "tavrix-table: no device events to be had; looking for chips "
+                                 "every second");
+}
+
 std::string hexLine(const std::vector<std::uint8_t>& report) {
     std::string line;
     char byte[4];
@@ -109,8 +125,8 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
             std::cout << hexLine(report) << '\n';
     }
     std::cout << coreText("Download", sent ? downloadCompleteText : downloadFailedText) << '\n';
-    if (!sent && !chip->lastError().empty())
-        printToolError(chip->path() + ": " + chip->lastError());
+    if (!sent)
+        printToolError(chip->path() + ": " + failureText(outcome));
     return sent && !results.logFailed() ? exitOk : exitReportFailed;
 }
 
@@ -164,8 +180,16 @@ int runDevices(const ToolOptions& options, const VendorIdChoice& vendor) {
     acquireChips(*hidCtl, held);
     for (std::size_t k = 0; k < held.count(); ++k)
         std::cout << "Tavrix " << k << ": " << identify(*held.at(k)) << '\n';
-    // The chips may well be there under another maker's ID.
-    if (held.count() == 0)
+    // The chips may well be there under another maker's ID; but where one
+    // with the IDs was seen and not opened, its reason is what counts.
+    const bool chipSeen = !unlistedChips(*hidCtl, vendor.id).empty();
+    if (held.count() == 0 && chipSeen)
+        std::cout << fillArguments(
+                         coreText("TableTool", "no Tavrix chip attached (vendor %1 from %2, "
+                                               "products 0x0100 to 0x01ff)"),
+                         {hex4(vendor.id), vendor.origin})
+                  << '\n';
+    else if (held.count() == 0)
         std::cout
             << fillArguments(
                    coreText(
@@ -213,7 +237,8 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
                                  progress);
         }
         HidapiController bus(HidapiController::Watch::Arrivals);
-        return watchForChips(options, vendor.id, bus, nullptr, table, results, progress);
+        return watchForChips(options, vendor.id, bus, nullptr, table, results, progress,
+                             deviceEventsLine(bus.deviceEvents()));
     }
     const std::unique_ptr<HidController> hidCtl = chipBus(options, vendor);
     if (options.allChips)

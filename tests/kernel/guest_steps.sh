@@ -186,7 +186,8 @@ lane_watch_kernel() {
     status=$?
     unplug "$second"
     dry_run "$table" >/tmp/watchk.dry
-    check "watch, no udevd" "says it watches the kernel's events" has /tmp/watchk.err "kernel"
+    check "watch, no udevd" "says it watches the kernel's events" has /tmp/watchk.err \
+        "no udev daemon runs; watching the kernel's device events"
     check "watch, no udevd" "exit status 0 ($status), '2 of 2 chips ok'" has /tmp/watchk.out "2 of 2 chips ok"
     check "watch, no udevd" "chips plugged in after it started took the table" \
         sh -c 'cmp -s /tmp/watchk.dry /tmp/watchk0.log && cmp -s /tmp/watchk.dry /tmp/watchk1.log'
@@ -225,7 +226,7 @@ lane_udev() {
     wait "$watcher"
     unplug "$second"
     dry_run "$table" >/tmp/watchu.dry
-    check "watch, udevd" "says it watches udev's events" has /tmp/watchu.err "udev"
+    check "watch, udevd" "says it watches udev's events" has /tmp/watchu.err "watching udev's device events"
     check "watch, udevd" "'2 of 2 chips ok' for the bench user" has /tmp/watchu.out "2 of 2 chips ok"
     check "watch, udevd" "both chips' reports identical to the dry run" \
         sh -c 'cmp -s /tmp/watchu.dry /tmp/watchu0.log && cmp -s /tmp/watchu.dry /tmp/watchu1.log'

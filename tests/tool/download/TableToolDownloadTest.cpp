@@ -173,7 +173,8 @@ TEST(TableToolDownload, AFailingChipFailsAloneAndTheExitStatusSaysSo) {
     ASSERT_EQ(run.lines.size(), 4u);
     int failed = 0;
     for (std::size_t k = 0; k < 3; ++k) {
-        if (run.lines[k] == "Tavrix 1 (virtual:1): failed: Broken pipe")
+        if (run.lines[k] ==
+            "Tavrix 1 (virtual:1): failed: the chip refused report 21 of 384: Broken pipe")
             ++failed;
         else
             EXPECT_NE(run.lines[k].find("): ok in "), std::string::npos) << run.lines[k];
