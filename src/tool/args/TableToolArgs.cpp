@@ -49,7 +49,9 @@ enum class Option {
     Width,
     Dpi,
     Paper,
-    Legends
+    Legends,
+    Install,
+    Group
 };
 using Options = unsigned;
 
@@ -73,7 +75,7 @@ struct OptionInfo {
 };
 
 // In the order in which a command's needs are reported.
-constexpr std::array<OptionInfo, 29> optionTable = {{
+constexpr std::array<OptionInfo, 31> optionTable = {{
     {"--chip", Option::Chip, true, "--chip C --matrix M"},
     {"--matrix", Option::Matrix, true, {}},
     {"--combo", Option::Combo, false, {}},
@@ -103,6 +105,8 @@ constexpr std::array<OptionInfo, 29> optionTable = {{
     {"--all-macros", Option::AllMacros, false, {}},
     {"--list-all", Option::ListAll, false, {}},
     {"--git", Option::Git, false, {}},
+    {"--install", Option::Install, false, {}},
+    {"--group", Option::Group, true, {}},
 }};
 
 // When a command that does not take -o or --to refuses them.
@@ -155,7 +159,8 @@ constexpr std::array<CommandInfo, 11> commands = {{
          bitOf(Option::Levels) | bitOf(Option::LayoutOption) | bitOf(Option::Width) |
          bitOf(Option::Dpi) | bitOf(Option::Paper) | bitOf(Option::Legends),
      bitOf(Option::Output), Refusal::AfterReading},
-    {"udev-rule", ToolCommand::UdevRule, false, bitOf(Option::VendorId), 0, Refusal::AsTyped},
+    {"udev-rule", ToolCommand::UdevRule, false,
+     bitOf(Option::VendorId) | bitOf(Option::Install) | bitOf(Option::Group), 0, Refusal::AsTyped},
 }};
 
 std::string toLower(std::string_view text) {
@@ -186,7 +191,7 @@ template <std::size_t N> std::string joinNames(const std::array<std::string_view
 struct RawOptions {
     Options given = 0;
     std::vector<std::string> files;
-    std::string output, chip, matrix, target, layout, log, paper, legends;
+    std::string output, chip, matrix, target, layout, log, paper, legends, group;
     int width = 0, dpi = 0;
     std::size_t device = 0;
     std::size_t chips = 0;
@@ -239,6 +244,10 @@ struct RawOptions {
             return &paper;
         case Option::Legends:
             return &legends;
+        case Option::Group:
+            return &group;
+        case Option::Install:
+            break;
         }
         return nullptr;
     }
@@ -836,6 +845,9 @@ bool parseToolArguments(const std::vector<std::string>& args, ToolOptions& optio
     options.json = raw.has(Option::Json);
     options.allMacros = raw.has(Option::AllMacros);
     options.listAll = raw.has(Option::ListAll);
+    options.install = raw.has(Option::Install);
+    if (raw.has(Option::Group))
+        options.group = raw.group;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <csignal>
 
 #include <unistd.h>
@@ -507,11 +508,13 @@ TEST(TableToolVendorId, UdevRuleIsTheInstalledRuleForTheIdInForce) {
         printed += line + "\n";
     EXPECT_EQ(printed, rule);
 
-    const std::string builtInDigits = builtInVendorText().substr(2);
-    const std::string match = "ATTRS{idVendor}==\"" + builtInDigits + "\"";
+    std::string builtInDigits = builtInVendorText().substr(2);
+    for (char& digit : builtInDigits)
+        digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    const std::string match = "KERNELS==\"*:" + builtInDigits + ":01??.*\"";
     ASSERT_NE(rule.find(match), std::string::npos);
     std::string expected = rule;
-    expected.replace(expected.find(match), match.size(), "ATTRS{idVendor}==\"0abc\"");
+    expected.replace(expected.find(match), match.size(), "KERNELS==\"*:0ABC:01??.*\"");
     for (const std::string& env : {std::string("TAVRIX_VENDOR_ID=0xABC"), std::string()}) {
         const ToolResult other =
             runTool(env.empty() ? "udev-rule --vendor-id 2748" : "udev-rule", env);
