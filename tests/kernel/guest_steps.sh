@@ -197,6 +197,14 @@ lane_watch_kernel() {
 # With udevd: the group rule installed by the tool gives the bench user the
 # chip, and --watch follows udev's events.
 lane_udev() {
+    # The desk user's rule, for the built-in vendor ID: what the package
+    # installs.
+    tavrix-table udev-rule --install >/tmp/install-uaccess.out 2>&1
+    status=$?
+    check "udev-rule --install" "exit status 0 ($status)" [ "$status" = 0 ]
+    check "udev-rule --install" "/etc/udev/rules.d/70-tavrix.rules is the package's rule" \
+        cmp -s /etc/package.rules /etc/udev/rules.d/70-tavrix.rules
+
     export TAVRIX_VENDOR_ID=$(lane_vendor 5)
     table=/tables/sylvo_16x8_combo.asm
     plug "$TAVRIX_VENDOR_ID" 0x0100 /tmp/udev-early.log

@@ -5,13 +5,13 @@
 # and writes one PASS or FAIL line per step to the serial console; this side
 # prints them and fails when any step failed or the guest never finished.
 #
-#   kernel_test.sh TOOL EMULATOR TABLES_DIR WORK_DIR VENDOR_ID
+#   kernel_test.sh TOOL EMULATOR TABLES_DIR WORK_DIR VENDOR_ID PACKAGE_RULE
 #
 # Exits 77 (a skip) with a line saying why where the guest cannot run: no
 # qemu, no static busybox, no kernel package to fetch.
 set -euo pipefail
 
-tool=$1 emulator=$2 tables=$3 work=$4 vendor=$5
+tool=$1 emulator=$2 tables=$3 work=$4 vendor=$5 package_rule=$6
 here=$(cd "$(dirname "$0")" && pwd)
 started=$(date +%s.%N)
 
@@ -93,6 +93,7 @@ cp "$tables"/bevra_8x8.asm "$tables"/mirsk_8x8.asm "$tables"/pentra_16x8_macros.
 cp "$here/guest_steps.sh" "$root/init"
 chmod 755 "$root/init"
 echo "$vendor" >"$root/etc/tavrix-vendor"
+cp "$package_rule" "$root/etc/package.rules"
 # The bench user, who may not open a chip until a rule lets plugdev do so.
 printf 'root:x:0:0:root:/:/bin/sh\nbench:x:1000:1000:bench:/home/bench:/bin/sh\n' >"$root/etc/passwd"
 printf 'root:x:0:\nplugdev:x:46:bench\nbench:x:1000:\n' >"$root/etc/group"

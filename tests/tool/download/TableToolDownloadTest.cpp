@@ -526,4 +526,29 @@ TEST(TableToolVendorId, UdevRuleIsTheInstalledRuleForTheIdInForce) {
     }
 }
 
+// --group: the package's rule with the group's access in place of the desk
+// user's; a name that could be more than a name is refused and nothing
+// printed.
+TEST(TableToolVendorId, UdevRuleGroupGivesTheGroupTheSameChips) {
+    std::ifstream installed(TAVRIX_BUILT_UDEV_RULE);
+    std::string rule;
+    std::getline(installed, rule, '\0');
+    const std::string uaccess = "TAG+=\"uaccess\"\n";
+    ASSERT_NE(rule.find(uaccess), std::string::npos);
+    const std::string match = rule.substr(0, rule.find(uaccess));
+    const std::string matchLine = match.substr(match.rfind('\n') + 1);
+
+    const ToolResult group = runTool("udev-rule --group plugdev");
+    EXPECT_EQ(group.status, 0) << group.err;
+    ASSERT_FALSE(group.lines.empty());
+    EXPECT_EQ(group.lines.back(), matchLine + "GROUP=\"plugdev\", MODE=\"0660\"");
+
+    for (const char* bad : {"Plugdev", "x,MODE=0666", "1bench"}) {
+        const ToolResult refused = runTool(std::string("udev-rule --group ") + bad);
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_TRUE(refused.lines.empty()) << bad;
+        EXPECT_NE(refused.err.find("is no group name"), std::string::npos) << refused.err;
+    }
+}
+
 } // namespace
