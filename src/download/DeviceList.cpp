@@ -102,6 +102,10 @@ void DeviceList::rebuildMenu() {
         addItem(tr("No valid chip vendor ID"), QStringLiteral("badVendorId"), false);
     else if (m_held.count() == 0)
         addItem(tr("No chip attached"), QStringLiteral("noChip"), false);
+    if (unopenable) {
+        QAction* access = addItem(tr("Set Up Chip Access..."), QStringLiteral("chipAccess"), true);
+        connect(access, &QAction::triggered, this, &DeviceList::chipAccessChosen);
+    }
     if (unopenable || m_held.count() == 0) {
         QAction* help =
             addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"), true);

@@ -234,7 +234,7 @@ TEST_F(DeviceListTest, SaysWhyAChipIsMissing) {
     EXPECT_EQ(otherCaptions(),
               (QStringList{QStringLiteral("%1: cannot be opened (Permission denied)")
                                .arg(QString::fromStdString(locked->path())),
-                           "Why is a chip not listed?..."}));
+                           "Set Up Chip Access...", "Why is a chip not listed?..."}));
     menuDownload.actions().last()->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("udev rule 70-tavrix.rules")));
