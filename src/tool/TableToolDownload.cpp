@@ -278,9 +278,13 @@ Device commands:
                   --report-ms T lets each take T ms a report (0 to 1000) as a
                   chip on the wire does, --fail-chip N:K lets virtual chip N
                   refuse its report K (from 0)
-  udev-rule [--vendor-id ID]
-                  print the udev rule that lets a desktop user open the chips:
-                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  udev-rule [--group GROUP] [--install] [--vendor-id ID]
+                  print the udev rule that lets a desktop user open the chips;
+                  --group GROUP lets the members of GROUP (plugdev) open them
+                  instead, for a bench without a desktop session; --install
+                  puts the rule in /etc/udev/rules.d/70-tavrix.rules (through
+                  pkexec when not run as root), reloads udev and applies it
+                  to the chips attached
   Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
   chip; with --all or --watch, 1 when any chip failed or its log row failed,
   2 when there was no chip.
