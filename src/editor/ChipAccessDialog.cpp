@@ -24,10 +24,6 @@ namespace {
 constexpr int pkexecDismissed = 126;
 constexpr int pkexecNotAuthorized = 127;
 
-QString text(const char* source) {
-    return QCoreApplication::translate("ChipAccessDialog", source);
-}
-
 void tellFailure(QWidget* parent, const QString& why, const QString& detail) {
     platform::messageBoxes().information(parent, platform::applicationTitle(), why,
                                          platform::Icon::Warning, detail);
@@ -50,14 +46,16 @@ QString tableToolPath() {
 bool setUpChipAccess(QWidget* parent, std::uint16_t vendorId) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("chipAccessDialog"));
-    dialog.setWindowTitle(text("Set Up Chip Access"));
-    const QString path =
-        QStringLiteral("%1/%2").arg(QLatin1String(localUdevRulesDir), QLatin1String(udevRuleFileName));
+    dialog.setWindowTitle(QCoreApplication::translate("ChipAccessDialog", "Set Up Chip Access"));
+    const QString path = QStringLiteral("%1/%2").arg(QLatin1String(localUdevRulesDir),
+                                                     QLatin1String(udevRuleFileName));
     auto* intro = new QLabel(
-        text("A Tavrix chip is attached that you may not open. This udev rule lets the user at "
-             "the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. "
-             "Install writes it as %2, which needs the administrator's password; udev then "
-             "applies it to the chips attached.")
+        QCoreApplication::translate(
+            "ChipAccessDialog",
+            "A Tavrix chip is attached that you may not open. This udev rule lets the user at "
+            "the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. "
+            "Install writes it as %2, which needs the administrator's password; udev then "
+            "applies it to the chips attached.")
             .arg(QStringLiteral("0x%1").arg(vendorId, 4, 16, QLatin1Char('0')), path),
         &dialog);
     intro->setWordWrap(true);
@@ -66,16 +64,21 @@ bool setUpChipAccess(QWidget* parent, std::uint16_t vendorId) {
     rule->setReadOnly(true);
     rule->setLineWrapMode(QPlainTextEdit::NoWrap);
     rule->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    QPushButton* install = makeDialogButton(dialog, "install", text("&Install"));
-    QPushButton* cancel = makeDialogButton(dialog, "cancel", text("Cancel"));
+    QPushButton* install = makeDialogButton(
+        dialog, "install", QCoreApplication::translate("ChipAccessDialog", "&Install"));
+    QPushButton* cancel = makeDialogButton(
+        dialog, "cancel", QCoreApplication::translate("ChipAccessDialog", "Cancel"));
     layOutDialog(dialog, {intro, rule}, install, cancel);
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return false;
 
     const QString tool = tableToolPath();
     if (tool.isEmpty()) {
-        tellFailure(parent, text("The rule was not installed: tavrix-table, which installs it, "
-                                 "was not found."),
+        tellFailure(parent,
+                    QCoreApplication::translate(
+                        "ChipAccessDialog",
+                        "The rule was not installed: tavrix-table, which installs it, "
+                        "was not found."),
                     {});
         return false;
     }
@@ -85,26 +88,37 @@ bool setUpChipAccess(QWidget* parent, std::uint16_t vendorId) {
     const QString program = arguments.takeFirst();
     const platform::ProgramResult result = platform::programs().run(program, arguments);
     if (!result.started) {
-        tellFailure(parent, text("The rule was not installed: pkexec (polkit), which asks for the "
-                                 "administrator's password, could not be started."),
+        tellFailure(parent,
+                    QCoreApplication::translate(
+                        "ChipAccessDialog",
+                        "The rule was not installed: pkexec (polkit), which asks for the "
+                        "administrator's password, could not be started."),
                     result.output);
         return false;
     }
     if (result.exitCode == pkexecDismissed || result.exitCode == pkexecNotAuthorized) {
-        tellFailure(parent, text("The rule was not installed: the administrator's password was "
-                                 "not given."),
+        tellFailure(parent,
+                    QCoreApplication::translate(
+                        "ChipAccessDialog",
+                        "The rule was not installed: the administrator's password was "
+                        "not given."),
                     result.output);
         return false;
     }
     if (result.exitCode != 0) {
-        tellFailure(parent, text("The rule could not be installed, or udev did not take it."),
-                    result.output);
+        tellFailure(
+            parent,
+            QCoreApplication::translate(
+                "ChipAccessDialog", "The rule could not be installed, or udev did not take it."),
+            result.output);
         return false;
     }
     platform::messageBoxes().information(
         parent, platform::applicationTitle(),
-        text("Chip access is set up: the chips attached are listed again. A chip still not "
-             "listed takes the rule once it is plugged in again."),
+        QCoreApplication::translate(
+            "ChipAccessDialog",
+            "Chip access is set up: the chips attached are listed again. A chip still not "
+            "listed takes the rule once it is plugged in again."),
         platform::Icon::Information);
     return true;
 }

@@ -33,8 +33,8 @@ UdevMonitor::UdevMonitor() : m_udev(udev_new()) {
     if (!m_udev)
         return;
     const DeviceEvents source = udevDaemonRuns() ? DeviceEvents::Udev : DeviceEvents::Kernel;
-    m_monitor.reset(
-        udev_monitor_new_from_netlink(m_udev.get(), source == DeviceEvents::Udev ? "udev" : "kernel"));
+    m_monitor.reset(udev_monitor_new_from_netlink(
+        m_udev.get(), source == DeviceEvents::Udev ? "udev" : "kernel"));
     if (!m_monitor)
         return;
     if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), "hidraw", nullptr) < 0 ||

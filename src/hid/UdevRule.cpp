@@ -39,8 +39,8 @@ std::string systemError(const std::string& what) {
 // once complete.
 std::string writeWhole(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                          0644);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return systemError(temporary);
     std::size_t done = 0;

@@ -184,10 +184,10 @@ int runDevices(const ToolOptions& options, const VendorIdChoice& vendor) {
     // with the IDs was seen and not opened, its reason is what counts.
     const bool chipSeen = !unlistedChips(*hidCtl, vendor.id).empty();
     if (held.count() == 0 && chipSeen)
-        std::cout << fillArguments(
-                         coreText("TableTool", "no Tavrix chip attached (vendor %1 from %2, "
-                                               "products 0x0100 to 0x01ff)"),
-                         {hex4(vendor.id), vendor.origin})
+        std::cout << fillArguments(coreText("TableTool",
+                                            "no Tavrix chip attached (vendor %1 from %2, "
+                                            "products 0x0100 to 0x01ff)"),
+                                   {hex4(vendor.id), vendor.origin})
                   << '\n';
     else if (held.count() == 0)
         std::cout

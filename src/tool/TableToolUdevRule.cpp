@@ -40,9 +40,9 @@ int installAsRoot(const ToolOptions& options, const VendorIdChoice& vendor) {
     const std::string self = ownPath();
     std::string error;
     const int status =
-        self.empty() ? -1
-                     : runCommand(pkexecInstallCommand(self, vendor.id, options.group.value_or("")),
-                                  error);
+        self.empty()
+            ? -1
+            : runCommand(pkexecInstallCommand(self, vendor.id, options.group.value_or("")), error);
     if (status == -1) {
         printToolError(coreText("TableTool", "installing the rule needs root: run it with sudo, "
                                              "or install pkexec (polkit)"));

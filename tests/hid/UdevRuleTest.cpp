@@ -70,8 +70,8 @@ TEST(UdevRule, AGroupRuleMatchesTheSameChipsAndGivesTheGroupAccessInstead) {
 TEST(UdevRule, OnlyPlainNamesPassAsGroups) {
     for (const char* name : {"plugdev", "_bench", "tavrix-bench2", "a"})
         EXPECT_TRUE(isGroupName(name)) << name;
-    for (const char* name : {"", "Plugdev", "2bench", "plug dev", "x\",MODE=\"0666", "a\nb",
-                             "../x", "abcdefghijklmnopqrstuvwxyz0123456"})
+    for (const char* name : {"", "Plugdev", "2bench", "plug dev", "x\",MODE=\"0666", "a\nb", "../x",
+                             "abcdefghijklmnopqrstuvwxyz0123456"})
         EXPECT_FALSE(isGroupName(name)) << name;
 }
 
@@ -80,8 +80,8 @@ TEST(UdevRule, PkexecRunsTheToolWithTheVendorIdAndTheGroup) {
               (std::vector<std::string>{"pkexec", "/usr/bin/tavrix-table", "udev-rule", "--install",
                                         "--vendor-id", "0x0abc"}));
     EXPECT_EQ(pkexecInstallCommand("/opt/t", 0xfff0, "plugdev"),
-              (std::vector<std::string>{"pkexec", "/opt/t", "udev-rule", "--install",
-                                        "--vendor-id", "0xfff0", "--group", "plugdev"}));
+              (std::vector<std::string>{"pkexec", "/opt/t", "udev-rule", "--install", "--vendor-id",
+                                        "0xfff0", "--group", "plugdev"}));
 }
 
 TEST_F(UdevRuleInstallTest, WritesTheRuleThenReloadsAndRetriggersTheHidrawDevices) {
@@ -122,8 +122,7 @@ TEST_F(UdevRuleInstallTest, AFolderThatCannotBeWrittenRunsNoCommand) {
     const UdevRuleInstall install =
         installUdevRule(udevRule(0xfff0), (dir / "missing").string(), recorder());
     EXPECT_FALSE(install.written);
-    EXPECT_NE(install.error.find("No such file or directory"), std::string::npos)
-        << install.error;
+    EXPECT_NE(install.error.find("No such file or directory"), std::string::npos) << install.error;
     EXPECT_TRUE(commands.empty());
 }
 
