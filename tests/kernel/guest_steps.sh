@@ -14,7 +14,6 @@ mount -t tmpfs -o mode=1777 tmpfs /tmp
 for module in $(cat /lib/modules/order); do
     insmod "/lib/modules/$module" || echo "FAIL modules: insmod $module"
 done
-export ASAN_OPTIONS=detect_leaks=0
 export HOME=/tmp LC_ALL=C
 
 vendor=$(cat /etc/tavrix-vendor)
@@ -147,6 +146,7 @@ lane_all() {
     check all "exit status 0 ($status), '2 of 2 chips ok'" has /tmp/all.out "2 of 2 chips ok"
     check all "both chips' reports identical to the dry run" \
         sh -c 'cmp -s /tmp/all.dry /tmp/all0.log && cmp -s /tmp/all.dry /tmp/all1.log'
+    sed 's/^/INFO   /' /tmp/all.out >>"$results"
 }
 
 # A user who may not open the chip's node.

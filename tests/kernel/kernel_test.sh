@@ -107,12 +107,19 @@ built=$(date +%s.%N)
 console=$work/console.log
 rm -f "$console"
 # Software emulation only: the test runs where no KVM is offered.
+status=0
 timeout 150 qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp 4 -m 1536 \
     -kernel "$vmlinuz" -initrd "$initrd" \
     -append "console=ttyS0 quiet loglevel=3 panic=-1 rdinit=/init" \
-    -display none -monitor none -serial "file:$console" -no-reboot </dev/null ||
-    echo "kernel test: qemu ended with status $?"
+    -display none -monitor none -serial "file:$console" -no-reboot \
+    </dev/null 2>"$work/qemu.err" || status=$?
 finished=$(date +%s.%N)
+# qemu that never got the guest going (no emulator to be had here, a
+# sandbox without the memory) is no fault of the program.
+if [[ $status -ne 0 && $status -ne 124 && ! -s $console ]]; then
+    skip "qemu could not run here (status $status): $(head -c 300 "$work/qemu.err")"
+fi
+[[ $status -eq 0 ]] || echo "kernel test: qemu ended with status $status"
 
 tr -d '\r' <"$console" | grep -E '^(PASS|FAIL|INFO) ' || true
 awk -v s="$started" -v b="$built" -v f="$finished" 'BEGIN {
