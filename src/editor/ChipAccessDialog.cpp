@@ -10,10 +10,14 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace tavrix {
 
@@ -64,6 +68,14 @@ bool setUpChipAccess(QWidget* parent, std::uint16_t vendorId) {
     rule->setReadOnly(true);
     rule->setLineWrapMode(QPlainTextEdit::NoWrap);
     rule->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The rule is read whole before it is installed: the box fits it.
+    const QFontMetrics metrics(rule->font());
+    const QStringList lines = rule->toPlainText().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (rule->frameWidth() + int(rule->document()->documentMargin()) + 2);
+    rule->setMinimumSize(widest + margins, metrics.lineSpacing() * int(lines.size()) + margins);
     QPushButton* install = makeDialogButton(
         dialog, "install", QCoreApplication::translate("ChipAccessDialog", "&Install"));
     QPushButton* cancel = makeDialogButton(
