@@ -217,8 +217,8 @@
         <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
-        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
-        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; installieren Sie sie (siehe README) und stecken Sie den Chip dann erneut ein</translation>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; &apos;tavrix-table udev-rule --install&apos; installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
+        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; &apos;tavrix-table udev-rule --install&apos; installiert sie, ebenso Übertragen, Chip-Zugriff einrichten... im Editor (siehe README)</translation>
     </message>
 </context>
 <context>

@@ -217,8 +217,8 @@
         <translation>Échec du transfert</translation>
     </message>
     <message>
-        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
-        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce&#xa0;; installez-la (voir le README), puis rebranchez la puce</translation>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; &apos;tavrix-table udev-rule --install&apos; installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
+        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce&#xa0;; «&#xa0;tavrix-table udev-rule --install&#xa0;» l&apos;installe, de même que Transfert, Configurer l’accès aux puces... dans l&apos;éditeur (voir le README)</translation>
     </message>
 </context>
 <context>
