@@ -30,6 +30,8 @@ check() {
     if "$@"; then pass "$name: $what"; else fail "$name: $what"; fi
 }
 has() { grep -qF -- "$2" "$1"; }
+# ends_ok STATUS FILE TEXT: the command ended with 0 and said TEXT.
+ends_ok() { [ "$1" = 0 ] && has "$2" "$3"; }
 lacks() { ! grep -qF -- "$2" "$1"; }
 
 # wait_node VID PID: prints the chip's /dev/hidrawN once the kernel has made
@@ -143,7 +145,7 @@ lane_all() {
     unplug "$first"
     unplug "$second"
     dry_run "$table" >/tmp/all.dry
-    check all "exit status 0 ($status), '2 of 2 chips ok'" has /tmp/all.out "2 of 2 chips ok"
+    check all "exit status 0 ($status), '2 of 2 chips ok'" ends_ok "$status" /tmp/all.out "2 of 2 chips ok"
     check all "both chips' reports identical to the dry run" \
         sh -c 'cmp -s /tmp/all.dry /tmp/all0.log && cmp -s /tmp/all.dry /tmp/all1.log'
     sed 's/^/INFO   /' /tmp/all.out >>"$results"
@@ -188,7 +190,8 @@ lane_watch_kernel() {
     dry_run "$table" >/tmp/watchk.dry
     check "watch, no udevd" "says it watches the kernel's events" has /tmp/watchk.err \
         "no udev daemon runs; watching the kernel's device events"
-    check "watch, no udevd" "exit status 0 ($status), '2 of 2 chips ok'" has /tmp/watchk.out "2 of 2 chips ok"
+    check "watch, no udevd" "exit status 0 ($status), '2 of 2 chips ok'" \
+        ends_ok "$status" /tmp/watchk.out "2 of 2 chips ok"
     check "watch, no udevd" "chips plugged in after it started took the table" \
         sh -c 'cmp -s /tmp/watchk.dry /tmp/watchk0.log && cmp -s /tmp/watchk.dry /tmp/watchk1.log'
     sed 's/^/INFO   /' /tmp/watchk.err /tmp/watchk.out >>"$results"
@@ -232,10 +235,12 @@ lane_udev() {
     for _ in $(seq 100); do kill -0 "$watcher" 2>/dev/null || break; sleep 0.1; done
     kill "$watcher" 2>/dev/null
     wait "$watcher"
+    status=$?
     unplug "$second"
     dry_run "$table" >/tmp/watchu.dry
     check "watch, udevd" "says it watches udev's events" has /tmp/watchu.err "watching udev's device events"
-    check "watch, udevd" "'2 of 2 chips ok' for the bench user" has /tmp/watchu.out "2 of 2 chips ok"
+    check "watch, udevd" "exit status 0 ($status), '2 of 2 chips ok' for the bench user" \
+        ends_ok "$status" /tmp/watchu.out "2 of 2 chips ok"
     check "watch, udevd" "both chips' reports identical to the dry run" \
         sh -c 'cmp -s /tmp/watchu.dry /tmp/watchu0.log && cmp -s /tmp/watchu.dry /tmp/watchu1.log'
     sed 's/^/INFO   /' /tmp/install.out /tmp/watchu.err /tmp/watchu.out >>"$results"
