@@ -52,7 +52,8 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.allMacros == b.allMacros && a.vendorId == b.vendorId && a.allChips == b.allChips &&
            a.chips == b.chips && a.reportMs == b.reportMs && a.watch == b.watch &&
            a.count == b.count && a.log == b.log && a.diffArgs == b.diffArgs && a.git == b.git &&
-           a.key == b.key && a.failChip.has_value() == b.failChip.has_value() &&
+           a.key == b.key && a.install == b.install && a.group == b.group &&
+           a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
 }
@@ -100,10 +101,11 @@ bool takesDryRun(ToolCommand command) {
 constexpr std::string_view valueOptions[] = {
     "--chip",   "--matrix", "-o",          "--to",     "--device", "--chips",     "--report-ms",
     "--count",  "--log",    "--fail-chip", "--layout", "--level",  "--vendor-id", "--levels",
-    "--option", "--width",  "--dpi",       "--paper",  "--legends"};
+    "--option", "--width",  "--dpi",       "--paper",  "--legends", "--group"};
 constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",  "--watch",
                                             "--force", "--no-backup", "--json", "--all-macros",
-                                            "--git",   "-h",          "--help", "--version"};
+                                            "--git",   "-h",          "--help", "--version",
+                                            "--install"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view name : valueOptions)
@@ -195,6 +197,10 @@ std::vector<std::string> writeArguments(const ToolOptions& options, bool joined)
         add("--paper", *options.paper);
     if (options.legends)
         add("--legends", *options.legends);
+    if (options.install)
+        args.emplace_back("--install");
+    if (options.group)
+        add("--group", *options.group);
     if (options.json)
         args.emplace_back("--json");
     if (options.allMacros)
@@ -281,6 +287,8 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     REQUIRE(!options.layout || !options.layout->empty());
     if (options.level)
         REQUIRE(*options.level >= 0 && *options.level < maxLevels);
+    // Only udev-rule installs a rule, or makes one for a group.
+    REQUIRE((!options.install && !options.group) || options.command == ToolCommand::UdevRule);
     REQUIRE(!options.json || rules.takesJson);
     REQUIRE(!options.allMacros || rules.takesAllMacros);
     // A layout name reaches xkbcommon's rule names only as LAYOUT(VARIANT).
@@ -291,7 +299,7 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
 
     // A value is never an option: "--log -h" and "--log=-h" are refused alike.
     for (const std::optional<std::string>* value :
-         {&options.output, &options.layout, &options.log, &options.legends})
+         {&options.output, &options.layout, &options.log, &options.legends, &options.group})
         REQUIRE(!*value || !isOptionWord(**value));
 
     for (const bool joined : {false, true}) {

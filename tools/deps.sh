@@ -28,8 +28,10 @@ if $test; then
   # poppler's pdftotext reads back the text of an exported key map;
   # bash-completion runs the tool's completion in its test; strace injects
   # faults into the tool's writes; git runs the tool as its textconv and
-  # external diff.
-  packages+=(clang libclang-rt-14-dev nasm poppler-utils bash-completion strace git)
+  # external diff; qemu boots Debian's kernel with busybox, udevd and chips
+  # emulated on uhid for the download's kernel test.
+  packages+=(clang libclang-rt-14-dev nasm poppler-utils bash-completion strace git
+    qemu-system-x86 busybox-static udev)
 fi
 if $package; then
   # dpkg-shlibdeps finds the package's dependencies from the binaries.

@@ -16,6 +16,45 @@
     </message>
 </context>
 <context>
+    <name>ChipAccessDialog</name>
+    <message>
+        <source>Set Up Chip Access</source>
+        <translation>Chip-Zugriff einrichten</translation>
+    </message>
+    <message>
+        <source>A Tavrix chip is attached that you may not open. This udev rule lets the user at the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. Install writes it as %2, which needs the administrator&apos;s password; udev then applies it to the chips attached.</source>
+        <translation>Ein Tavrix-Chip ist angeschlossen, den Sie nicht öffnen dürfen. Diese udev-Regel erlaubt dem Benutzer am Arbeitsplatz, die Chips mit der Hersteller-ID %1 und einer Produkt-ID von 0x0100 bis 0x01ff zu öffnen. Installieren schreibt sie als %2, wozu das Administratorpasswort nötig ist; udev wendet sie dann auf die angeschlossenen Chips an.</translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation>&amp;Installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The rule was not installed: tavrix-table, which installs it, was not found.</source>
+        <translation>Die Regel wurde nicht installiert: tavrix-table, das sie installiert, wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The rule was not installed: pkexec (polkit), which asks for the administrator&apos;s password, could not be started.</source>
+        <translation>Die Regel wurde nicht installiert: pkexec (polkit), das nach dem Administratorpasswort fragt, konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The rule was not installed: the administrator&apos;s password was not given.</source>
+        <translation>Die Regel wurde nicht installiert: Das Administratorpasswort wurde nicht eingegeben.</translation>
+    </message>
+    <message>
+        <source>The rule could not be installed, or udev did not take it.</source>
+        <translation>Die Regel konnte nicht installiert werden, oder udev hat sie nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Chip access is set up: the chips attached are listed again. A chip still not listed takes the rule once it is plugged in again.</source>
+        <translation>Der Chip-Zugriff ist eingerichtet: Die angeschlossenen Chips werden neu aufgeführt. Ein Chip, der noch fehlt, erhält die Regel, sobald Sie ihn erneut einstecken.</translation>
+    </message>
+</context>
+<context>
     <name>ChipDownload</name>
     <message>
         <source>Downloading to %1...</source>
@@ -178,8 +217,8 @@
         <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
-        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
-        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; installieren Sie sie (siehe README) und stecken Sie den Chip dann erneut ein</translation>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; &apos;tavrix-table udev-rule --install&apos; installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
+        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; &apos;tavrix-table udev-rule --install&apos; installiert sie, ebenso Übertragen, Chip-Zugriff einrichten... im Editor (siehe README)</translation>
     </message>
 </context>
 <context>
@@ -210,6 +249,18 @@
             <numerusform>%1 von %Ln Chip in Ordnung</numerusform>
             <numerusform>%1 von %Ln Chips in Ordnung</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>unplugged after report %1 of %2: the chip holds a part of the table; plug it in and download again</source>
+        <translation>nach Report %1 von %2 ausgesteckt: Der Chip enthält einen Teil der Tabelle; stecken Sie ihn ein und übertragen Sie erneut</translation>
+    </message>
+    <message>
+        <source>unplugged before report 1 of %1: nothing reached the chip; plug it in and download again</source>
+        <translation>vor Report 1 von %1 ausgesteckt: Nichts hat den Chip erreicht; stecken Sie ihn ein und übertragen Sie erneut</translation>
+    </message>
+    <message>
+        <source>the chip refused report %1 of %2: %3</source>
+        <translation>der Chip hat Report %1 von %2 abgelehnt: %3</translation>
     </message>
 </context>
 <context>
@@ -855,95 +906,6 @@ Sie behalten ihre bisherigen Namen.</translation>
         <translation>  Hinweis: %1</translation>
     </message>
     <message>
-        <source>
-Device commands:
-  devices [--dry-run] [--vendor-id ID]
-                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
-                  vendor ID, product ID and device path), and every device with
-                  a chip&apos;s IDs that could not be opened, with the reason;
-                  --dry-run lists one virtual chip instead
-  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
-                [--vendor-id ID]
-                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
-                [--chip C --matrix M [--combo]]
-                  read FILE as check does and send the table, as FILE holds
-                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
-                  to a virtual chip and prints every report as hex bytes;
-                  --all sends it to every chip at once and prints a line for
-                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
-                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
-                  --watch programs each chip as it is plugged in (once while
-                  it stays; a line each, numbered as they arrive) until
-                  --count N chips are done or Ctrl+C, then says how many took
-                  it; --log appends a CSV row per chip to LOG.csv (time, node,
-                  serial, table file, SHA-256 of the image, result, reason);
-                  --chips N lets the dry run have N virtual chips (0 to 128,
-                  default 1; a watch plugs them in one after the other),
-                  --report-ms T lets each take T ms a report (0 to 1000) as a
-                  chip on the wire does, --fail-chip N:K lets virtual chip N
-                  refuse its report K (from 0)
-  udev-rule [--vendor-id ID]
-                  print the udev rule that lets a desktop user open the chips:
-                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
-  Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
-  chip; with --all or --watch, 1 when any chip failed or its log row failed,
-  2 when there was no chip.
-
-Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
-written, the first of: --vendor-id ID; the environment variable
-TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
-&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
-the built-in %1.
-A value that is no vendor ID is a usage error.
-</source>
-        <translation>
-Gerätebefehle:
-  devices [--dry-run] [--vendor-id ID]
-                  die Chips auflisten, die das Menü Übertragen auflisten würde
-                  (&apos;Tavrix N&apos; mit Hersteller-ID, Produkt-ID und Gerätepfad),
-                  und jedes Gerät mit den IDs eines Chips, das nicht geöffnet
-                  werden konnte, mit dem Grund; --dry-run listet stattdessen
-                  einen virtuellen Chip auf
-  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
-                [--vendor-id ID]
-                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
-                [--chip C --matrix M [--combo]]
-                  FILE lesen, wie check es tut, und die Tabelle, wie FILE sie
-                  enthält, an den Chip &apos;Tavrix N&apos; senden
-                  (Vorgabe 0); --dry-run sendet sie an einen virtuellen Chip und
-                  gibt jeden Report als Hex-Bytes aus; --all sendet sie an alle
-                  Chips zugleich und gibt für jeden eine Zeile aus, sobald er
-                  fertig ist (&apos;Tavrix N (PATH): ok in T ms&apos; oder
-                  &apos;Tavrix N (PATH): fehlgeschlagen: REASON&apos;), dann, wie viele
-                  sie angenommen haben; --watch programmiert jeden Chip, sobald
-                  er eingesteckt wird (einmal, solange er steckt; je eine Zeile,
-                  nummeriert in der Reihenfolge des Eintreffens), bis --count N
-                  Chips fertig sind oder Strg+C gedrückt wird, und sagt dann,
-                  wie viele sie angenommen haben; --log hängt je Chip eine
-                  CSV-Zeile an LOG.csv an (Zeit, Gerätedatei, Seriennummer,
-                  Tabellendatei, SHA-256 des Abbilds, Ergebnis, Grund);
-                  --chips N gibt dem Probelauf N virtuelle Chips (0 bis 128,
-                  Vorgabe 1; eine Überwachung steckt sie nacheinander ein),
-                  --report-ms T lässt jeden T ms je Report brauchen (0 bis
-                  1000), wie es ein echter Chip tut, --fail-chip N:K lässt den
-                  virtuellen Chip N seinen Report K (ab 0) verweigern
-  udev-rule [--vendor-id ID]
-                  die udev-Regel ausgeben, mit der ein Desktop-Benutzer die
-                  Chips öffnen kann:
-                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
-  Exit-Status: 0 gesendet, 1 ein Report ist fehlgeschlagen, 2 ein Aufruf- oder
-  Dateifehler oder kein solcher Chip; mit --all oder --watch 1, wenn ein Chip
-  oder seine Protokollzeile fehlgeschlagen ist, 2, wenn kein Chip da war.
-
-Chips sind die Geräte mit der geltenden USB-Hersteller-ID, geschrieben als
-0x1234 oder 4660, und zwar der ersten von: --vendor-id ID; der
-Umgebungsvariablen TAVRIX_VENDOR_ID; Optionen, Chip-Hersteller-ID... im
-Editor; einer Zeile &apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (oder in der
-Datei, die TAVRIX_CONFIG nennt); der eingebauten ID %1.
-Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
         <translation>%1: Ein abgebrochener Speichervorgang hat den alten Text in &quot;%2&quot; hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen</translation>
     </message>
@@ -1005,6 +967,147 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
             <numerusform>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, %Ln Chip; Strg+C beendet</numerusform>
             <numerusform>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, %Ln Chips; Strg+C beendet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>tavrix-table: watching udev&apos;s device events</source>
+        <translation>tavrix-table: Die Geräteereignisse von udev werden beobachtet</translation>
+    </message>
+    <message>
+        <source>tavrix-table: no udev daemon runs; watching the kernel&apos;s device events</source>
+        <translation>tavrix-table: Kein udev-Dienst läuft; die Geräteereignisse des Kernels werden beobachtet</translation>
+    </message>
+    <message>
+        <source>tavrix-table: no device events to be had; looking for chips every second</source>
+        <translation>tavrix-table: Keine Geräteereignisse verfügbar; jede Sekunde wird nach Chips gesucht</translation>
+    </message>
+    <message>
+        <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)</source>
+        <translation>kein Tavrix-Chip angeschlossen (Hersteller %1 aus %2, Produkte 0x0100 bis 0x01ff)</translation>
+    </message>
+    <message>
+        <source>installing the rule needs root: run it with sudo, or install pkexec (polkit)</source>
+        <translation>zum Installieren der Regel sind Root-Rechte nötig: Führen Sie den Befehl mit sudo aus oder installieren Sie pkexec (polkit)</translation>
+    </message>
+    <message>
+        <source>the rule was not installed: the administrator&apos;s password was not given</source>
+        <translation>die Regel wurde nicht installiert: Das Administratorpasswort wurde nicht eingegeben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no group name: lower-case letters, digits, &apos;_&apos; and &apos;-&apos;, a letter or &apos;_&apos; first, at most 32</source>
+        <translation>&apos;%1&apos; ist kein Gruppenname: Kleinbuchstaben, Ziffern, &apos;_&apos; und &apos;-&apos;, zuerst ein Buchstabe oder &apos;_&apos;, höchstens 32</translation>
+    </message>
+    <message>
+        <source>there is no group &apos;%1&apos; on this system; create it or name another</source>
+        <translation>auf diesem System gibt es keine Gruppe &apos;%1&apos;; legen Sie sie an oder nennen Sie eine andere</translation>
+    </message>
+    <message>
+        <source>installed %1</source>
+        <translation>%1 installiert</translation>
+    </message>
+    <message>
+        <source>the rule is in place, but udev did not take it: %1; it applies once udev runs and the chip is plugged in again</source>
+        <translation>die Regel ist installiert, aber udev hat sie nicht übernommen: %1; sie gilt, sobald udev läuft und der Chip erneut eingesteckt wird</translation>
+    </message>
+    <message>
+        <source>udev has reloaded its rules and applied them to the chips attached</source>
+        <translation>udev hat seine Regeln neu geladen und auf die angeschlossenen Chips angewendet</translation>
+    </message>
+    <message>
+        <source>
+Device commands:
+  devices [--dry-run] [--vendor-id ID]
+                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
+                  vendor ID, product ID and device path), and every device with
+                  a chip&apos;s IDs that could not be opened, with the reason;
+                  --dry-run lists one virtual chip instead
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  read FILE as check does and send the table, as FILE holds
+                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
+                  to a virtual chip and prints every report as hex bytes;
+                  --all sends it to every chip at once and prints a line for
+                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
+                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
+                  --watch programs each chip as it is plugged in (once while
+                  it stays; a line each, numbered as they arrive) until
+                  --count N chips are done or Ctrl+C, then says how many took
+                  it; --log appends a CSV row per chip to LOG.csv (time, node,
+                  serial, table file, SHA-256 of the image, result, reason);
+                  --chips N lets the dry run have N virtual chips (0 to 128,
+                  default 1; a watch plugs them in one after the other),
+                  --report-ms T lets each take T ms a report (0 to 1000) as a
+                  chip on the wire does, --fail-chip N:K lets virtual chip N
+                  refuse its report K (from 0)
+  udev-rule [--group GROUP] [--install] [--vendor-id ID]
+                  print the udev rule that lets a desktop user open the chips;
+                  --group GROUP lets the members of GROUP (plugdev) open them
+                  instead, for a bench without a desktop session; --install
+                  puts the rule in /etc/udev/rules.d/70-tavrix.rules (through
+                  pkexec when not run as root), reloads udev and applies it
+                  to the chips attached
+  Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
+  chip; with --all or --watch, 1 when any chip failed or its log row failed,
+  2 when there was no chip.
+
+Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
+written, the first of: --vendor-id ID; the environment variable
+TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
+&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
+the built-in %1.
+A value that is no vendor ID is a usage error.
+</source>
+        <translation>
+Gerätebefehle:
+  devices [--dry-run] [--vendor-id ID]
+                  die Chips auflisten, die das Menü Übertragen auflisten würde
+                  (&apos;Tavrix N&apos; mit Hersteller-ID, Produkt-ID und Gerätepfad),
+                  und jedes Gerät mit den IDs eines Chips, das nicht geöffnet
+                  werden konnte, mit dem Grund; --dry-run listet stattdessen
+                  einen virtuellen Chip auf
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  FILE lesen, wie check es tut, und die Tabelle, wie FILE sie
+                  enthält, an den Chip &apos;Tavrix N&apos; senden
+                  (Vorgabe 0); --dry-run sendet sie an einen virtuellen Chip und
+                  gibt jeden Report als Hex-Bytes aus; --all sendet sie an alle
+                  Chips zugleich und gibt für jeden eine Zeile aus, sobald er
+                  fertig ist (&apos;Tavrix N (PATH): ok in T ms&apos; oder
+                  &apos;Tavrix N (PATH): fehlgeschlagen: REASON&apos;), dann, wie viele
+                  sie angenommen haben; --watch programmiert jeden Chip, sobald
+                  er eingesteckt wird (einmal, solange er steckt; je eine Zeile,
+                  nummeriert in der Reihenfolge des Eintreffens), bis --count N
+                  Chips fertig sind oder Strg+C gedrückt wird, und sagt dann,
+                  wie viele sie angenommen haben; --log hängt je Chip eine
+                  CSV-Zeile an LOG.csv an (Zeit, Gerätedatei, Seriennummer,
+                  Tabellendatei, SHA-256 des Abbilds, Ergebnis, Grund);
+                  --chips N gibt dem Probelauf N virtuelle Chips (0 bis 128,
+                  Vorgabe 1; eine Überwachung steckt sie nacheinander ein),
+                  --report-ms T lässt jeden T ms je Report brauchen (0 bis
+                  1000), wie es ein echter Chip tut, --fail-chip N:K lässt den
+                  virtuellen Chip N seinen Report K (ab 0) verweigern
+  udev-rule [--group GROUP] [--install] [--vendor-id ID]
+                  die udev-Regel ausgeben, mit der ein Desktop-Benutzer die
+                  Chips öffnen kann; mit --group GROUP können stattdessen die
+                  Mitglieder von GROUP (plugdev) sie öffnen, für einen
+                  Arbeitsplatz ohne Desktop-Sitzung; --install legt die Regel
+                  als /etc/udev/rules.d/70-tavrix.rules an (über pkexec, wenn
+                  nicht als root aufgerufen), lädt udev neu und wendet sie auf
+                  die angeschlossenen Chips an
+  Exit-Status: 0 gesendet, 1 ein Report ist fehlgeschlagen, 2 ein Aufruf- oder
+  Dateifehler oder kein solcher Chip; mit --all oder --watch 1, wenn ein Chip
+  oder seine Protokollzeile fehlgeschlagen ist, 2, wenn kein Chip da war.
+
+Chips sind die Geräte mit der geltenden USB-Hersteller-ID, geschrieben als
+0x1234 oder 4660, und zwar der ersten von: --vendor-id ID; der
+Umgebungsvariablen TAVRIX_VENDOR_ID; Optionen, Chip-Hersteller-ID... im
+Editor; einer Zeile &apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (oder in der
+Datei, die TAVRIX_CONFIG nennt); der eingebauten ID %1.
+Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
+</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1820,10 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>Download failed</source>
         <translation>Übertragung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Set Up Chip Access...</source>
+        <translation>Chip-Zugriff einrichten...</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,45 @@
     </message>
 </context>
 <context>
+    <name>ChipAccessDialog</name>
+    <message>
+        <source>Set Up Chip Access</source>
+        <translation>Configurer l’accès aux puces</translation>
+    </message>
+    <message>
+        <source>A Tavrix chip is attached that you may not open. This udev rule lets the user at the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. Install writes it as %2, which needs the administrator&apos;s password; udev then applies it to the chips attached.</source>
+        <translation>Une puce Tavrix est branchée, mais vous n&apos;avez pas le droit de l&apos;ouvrir. Cette règle udev permet à l&apos;utilisateur présent au poste d&apos;ouvrir les puces d&apos;identifiant fabricant %1 et d&apos;identifiant produit 0x0100 à 0x01ff. Installer l&apos;écrit dans %2, ce qui demande le mot de passe administrateur&#xa0;; udev l&apos;applique ensuite aux puces branchées.</translation>
+    </message>
+    <message>
+        <source>&amp;Install</source>
+        <translation>&amp;Installer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The rule was not installed: tavrix-table, which installs it, was not found.</source>
+        <translation>La règle n&apos;a pas été installée&#xa0;: tavrix-table, qui l&apos;installe, est introuvable.</translation>
+    </message>
+    <message>
+        <source>The rule was not installed: pkexec (polkit), which asks for the administrator&apos;s password, could not be started.</source>
+        <translation>La règle n&apos;a pas été installée&#xa0;: pkexec (polkit), qui demande le mot de passe administrateur, n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>The rule was not installed: the administrator&apos;s password was not given.</source>
+        <translation>La règle n&apos;a pas été installée&#xa0;: le mot de passe administrateur n&apos;a pas été donné.</translation>
+    </message>
+    <message>
+        <source>The rule could not be installed, or udev did not take it.</source>
+        <translation>La règle n&apos;a pas pu être installée, ou udev ne l&apos;a pas prise en compte.</translation>
+    </message>
+    <message>
+        <source>Chip access is set up: the chips attached are listed again. A chip still not listed takes the rule once it is plugged in again.</source>
+        <translation>L&apos;accès aux puces est configuré&#xa0;: les puces branchées sont listées à nouveau. Une puce encore absente de la liste reçoit la règle dès qu&apos;elle est rebranchée.</translation>
+    </message>
+</context>
+<context>
     <name>ChipDownload</name>
     <message>
         <source>Downloading to %1...</source>
@@ -178,8 +217,8 @@
         <translation>Échec du transfert</translation>
     </message>
     <message>
-        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; install it (see README), then plug the chip in again</source>
-        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce&#xa0;; installez-la (voir le README), puis rebranchez la puce</translation>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; &apos;tavrix-table udev-rule --install&apos; installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
+        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce&#xa0;; «&#xa0;tavrix-table udev-rule --install&#xa0;» l&apos;installe, de même que Transfert, Configurer l’accès aux puces... dans l&apos;éditeur (voir le README)</translation>
     </message>
 </context>
 <context>
@@ -210,6 +249,18 @@
             <numerusform>%1 sur %Ln puce réussie</numerusform>
             <numerusform>%1 sur %Ln puces réussies</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>unplugged after report %1 of %2: the chip holds a part of the table; plug it in and download again</source>
+        <translation>débranchée après le rapport %1 sur %2&#xa0;: la puce contient une partie de la table&#xa0;; branchez-la et transférez à nouveau</translation>
+    </message>
+    <message>
+        <source>unplugged before report 1 of %1: nothing reached the chip; plug it in and download again</source>
+        <translation>débranchée avant le rapport 1 sur %1&#xa0;: rien n&apos;a atteint la puce&#xa0;; branchez-la et transférez à nouveau</translation>
+    </message>
+    <message>
+        <source>the chip refused report %1 of %2: %3</source>
+        <translation>la puce a refusé le rapport %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -855,100 +906,6 @@ Elles gardent leurs noms actuels.</translation>
         <translation>  conseil&#xa0;: %1</translation>
     </message>
     <message>
-        <source>
-Device commands:
-  devices [--dry-run] [--vendor-id ID]
-                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
-                  vendor ID, product ID and device path), and every device with
-                  a chip&apos;s IDs that could not be opened, with the reason;
-                  --dry-run lists one virtual chip instead
-  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
-                [--vendor-id ID]
-                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
-                [--chip C --matrix M [--combo]]
-                  read FILE as check does and send the table, as FILE holds
-                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
-                  to a virtual chip and prints every report as hex bytes;
-                  --all sends it to every chip at once and prints a line for
-                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
-                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
-                  --watch programs each chip as it is plugged in (once while
-                  it stays; a line each, numbered as they arrive) until
-                  --count N chips are done or Ctrl+C, then says how many took
-                  it; --log appends a CSV row per chip to LOG.csv (time, node,
-                  serial, table file, SHA-256 of the image, result, reason);
-                  --chips N lets the dry run have N virtual chips (0 to 128,
-                  default 1; a watch plugs them in one after the other),
-                  --report-ms T lets each take T ms a report (0 to 1000) as a
-                  chip on the wire does, --fail-chip N:K lets virtual chip N
-                  refuse its report K (from 0)
-  udev-rule [--vendor-id ID]
-                  print the udev rule that lets a desktop user open the chips:
-                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
-  Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
-  chip; with --all or --watch, 1 when any chip failed or its log row failed,
-  2 when there was no chip.
-
-Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
-written, the first of: --vendor-id ID; the environment variable
-TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
-&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
-the built-in %1.
-A value that is no vendor ID is a usage error.
-</source>
-        <translation>
-Commandes de périphérique&#xa0;:
-  devices [--dry-run] [--vendor-id ID]
-                  liste les puces que listerait le menu Transfert (&apos;Tavrix N&apos;
-                  avec l&apos;identifiant fabricant, l&apos;identifiant produit et le
-                  chemin du périphérique), ainsi que chaque périphérique aux
-                  identifiants d&apos;une puce qui n&apos;a pas pu être ouvert, avec la
-                  raison&#xa0;; --dry-run liste une puce virtuelle à la place
-  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
-                [--vendor-id ID]
-                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
-                [--chip C --matrix M [--combo]]
-                  lit FILE comme le fait check et envoie la table, telle
-                  que FILE la contient, à la puce &apos;Tavrix N&apos; (0 par
-                  défaut)&#xa0;; --dry-run l&apos;envoie à une puce virtuelle et affiche
-                  chaque rapport en octets hexadécimaux&#xa0;; --all l&apos;envoie à
-                  toutes les puces à la fois et affiche une ligne pour
-                  chacune dès qu&apos;elle a fini
-                  (&apos;Tavrix N (PATH)&#xa0;: réussi en T ms&apos; ou
-                  &apos;Tavrix N (PATH)&#xa0;: échec&#xa0;: REASON&apos;), puis combien l&apos;ont
-                  reçue&#xa0;; --watch programme chaque puce dès qu&apos;elle est
-                  branchée (une fois tant qu&apos;elle reste branchée&#xa0;; une ligne
-                  pour chacune, numérotée dans l&apos;ordre d&apos;arrivée) jusqu&apos;à ce
-                  que --count N puces soient faites ou Ctrl+C, puis indique
-                  combien l&apos;ont reçue&#xa0;; --log ajoute une ligne CSV par puce à
-                  LOG.csv (heure, nœud, numéro de série, fichier de table,
-                  SHA-256 de l&apos;image, résultat, raison)&#xa0;; --chips N donne N
-                  puces virtuelles à l&apos;essai à blanc (0 à 128, 1 par défaut&#xa0;;
-                  une surveillance les branche l&apos;une après l&apos;autre),
-                  --report-ms T fait mettre à chacune T ms pour chaque
-                  rapport (0 à 1000) comme le fait une vraie puce,
-                  --fail-chip N:K fait refuser à la puce virtuelle N son
-                  rapport K (à partir de 0)
-  udev-rule [--vendor-id ID]
-                  affiche la règle udev qui permet à un utilisateur de bureau
-                  d&apos;ouvrir les puces&#xa0;:
-                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
-  Code de sortie&#xa0;: 0 table envoyée, 1 un rapport a échoué, 2 une erreur
-  d&apos;utilisation ou de fichier, ou une puce inexistante&#xa0;; avec --all ou
-  --watch, 1 quand une puce ou sa ligne de journal a échoué, 2 quand il n&apos;y
-  avait aucune puce.
-
-Les puces sont les périphériques qui ont l&apos;identifiant fabricant USB en
-vigueur, écrit 0x1234 ou 4660, le premier parmi&#xa0;: --vendor-id ID&#xa0;; la
-variable d&apos;environnement TAVRIX_VENDOR_ID&#xa0;; Options, Identifiant fabricant
-des puces... dans l&apos;éditeur&#xa0;; une ligne &apos;vendor-id = ID&apos; dans
-/etc/tavrix/tavrix.conf (ou le fichier que nomme TAVRIX_CONFIG)&#xa0;; la valeur
-intégrée %1.
-Une valeur qui n&apos;est pas un identifiant fabricant est une erreur
-d&apos;utilisation.
-</translation>
-    </message>
-    <message>
         <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
         <translation>%1&#xa0;: un enregistrement interrompu a laissé l&apos;ancien texte dans «&#xa0;%2&#xa0;»&#xa0;; déplacez-le sur le fichier pour le restaurer</translation>
     </message>
@@ -1010,6 +967,151 @@ d&apos;utilisation.
             <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puce&#xa0;; Ctrl+C pour terminer</numerusform>
             <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puces&#xa0;; Ctrl+C pour terminer</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>tavrix-table: watching udev&apos;s device events</source>
+        <translation>tavrix-table&#xa0;: écoute des événements de périphériques d&apos;udev</translation>
+    </message>
+    <message>
+        <source>tavrix-table: no udev daemon runs; watching the kernel&apos;s device events</source>
+        <translation>tavrix-table&#xa0;: aucun démon udev ne tourne&#xa0;; écoute des événements de périphériques du noyau</translation>
+    </message>
+    <message>
+        <source>tavrix-table: no device events to be had; looking for chips every second</source>
+        <translation>tavrix-table&#xa0;: aucun événement de périphérique disponible&#xa0;; recherche des puces chaque seconde</translation>
+    </message>
+    <message>
+        <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)</source>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2, produits 0x0100 à 0x01ff)</translation>
+    </message>
+    <message>
+        <source>installing the rule needs root: run it with sudo, or install pkexec (polkit)</source>
+        <translation>l&apos;installation de la règle demande les droits root&#xa0;: lancez-la avec sudo, ou installez pkexec (polkit)</translation>
+    </message>
+    <message>
+        <source>the rule was not installed: the administrator&apos;s password was not given</source>
+        <translation>la règle n&apos;a pas été installée&#xa0;: le mot de passe administrateur n&apos;a pas été donné</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no group name: lower-case letters, digits, &apos;_&apos; and &apos;-&apos;, a letter or &apos;_&apos; first, at most 32</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de groupe&#xa0;: lettres minuscules, chiffres, «&#xa0;_&#xa0;» et «&#xa0;-&#xa0;», une lettre ou «&#xa0;_&#xa0;» en premier, 32 au plus</translation>
+    </message>
+    <message>
+        <source>there is no group &apos;%1&apos; on this system; create it or name another</source>
+        <translation>il n&apos;y a pas de groupe «&#xa0;%1&#xa0;» sur ce système&#xa0;; créez-le ou nommez-en un autre</translation>
+    </message>
+    <message>
+        <source>installed %1</source>
+        <translation>%1 installé</translation>
+    </message>
+    <message>
+        <source>the rule is in place, but udev did not take it: %1; it applies once udev runs and the chip is plugged in again</source>
+        <translation>la règle est en place, mais udev ne l&apos;a pas prise en compte&#xa0;: %1&#xa0;; elle s&apos;applique dès qu&apos;udev tourne et que la puce est rebranchée</translation>
+    </message>
+    <message>
+        <source>udev has reloaded its rules and applied them to the chips attached</source>
+        <translation>udev a rechargé ses règles et les a appliquées aux puces branchées</translation>
+    </message>
+    <message>
+        <source>
+Device commands:
+  devices [--dry-run] [--vendor-id ID]
+                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
+                  vendor ID, product ID and device path), and every device with
+                  a chip&apos;s IDs that could not be opened, with the reason;
+                  --dry-run lists one virtual chip instead
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  read FILE as check does and send the table, as FILE holds
+                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
+                  to a virtual chip and prints every report as hex bytes;
+                  --all sends it to every chip at once and prints a line for
+                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
+                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
+                  --watch programs each chip as it is plugged in (once while
+                  it stays; a line each, numbered as they arrive) until
+                  --count N chips are done or Ctrl+C, then says how many took
+                  it; --log appends a CSV row per chip to LOG.csv (time, node,
+                  serial, table file, SHA-256 of the image, result, reason);
+                  --chips N lets the dry run have N virtual chips (0 to 128,
+                  default 1; a watch plugs them in one after the other),
+                  --report-ms T lets each take T ms a report (0 to 1000) as a
+                  chip on the wire does, --fail-chip N:K lets virtual chip N
+                  refuse its report K (from 0)
+  udev-rule [--group GROUP] [--install] [--vendor-id ID]
+                  print the udev rule that lets a desktop user open the chips;
+                  --group GROUP lets the members of GROUP (plugdev) open them
+                  instead, for a bench without a desktop session; --install
+                  puts the rule in /etc/udev/rules.d/70-tavrix.rules (through
+                  pkexec when not run as root), reloads udev and applies it
+                  to the chips attached
+  Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
+  chip; with --all or --watch, 1 when any chip failed or its log row failed,
+  2 when there was no chip.
+
+Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
+written, the first of: --vendor-id ID; the environment variable
+TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
+&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
+the built-in %1.
+A value that is no vendor ID is a usage error.
+</source>
+        <translation>
+Commandes de périphérique&#xa0;:
+  devices [--dry-run] [--vendor-id ID]
+                  liste les puces que listerait le menu Transfert (&apos;Tavrix N&apos;
+                  avec l&apos;identifiant fabricant, l&apos;identifiant produit et le
+                  chemin du périphérique), ainsi que chaque périphérique aux
+                  identifiants d&apos;une puce qui n&apos;a pas pu être ouvert, avec la
+                  raison&#xa0;; --dry-run liste une puce virtuelle à la place
+  download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
+                [--vendor-id ID]
+                [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
+                [--chip C --matrix M [--combo]]
+                  lit FILE comme le fait check et envoie la table, telle
+                  que FILE la contient, à la puce &apos;Tavrix N&apos; (0 par
+                  défaut)&#xa0;; --dry-run l&apos;envoie à une puce virtuelle et affiche
+                  chaque rapport en octets hexadécimaux&#xa0;; --all l&apos;envoie à
+                  toutes les puces à la fois et affiche une ligne pour
+                  chacune dès qu&apos;elle a fini
+                  (&apos;Tavrix N (PATH)&#xa0;: réussi en T ms&apos; ou
+                  &apos;Tavrix N (PATH)&#xa0;: échec&#xa0;: REASON&apos;), puis combien l&apos;ont
+                  reçue&#xa0;; --watch programme chaque puce dès qu&apos;elle est
+                  branchée (une fois tant qu&apos;elle reste branchée&#xa0;; une ligne
+                  pour chacune, numérotée dans l&apos;ordre d&apos;arrivée) jusqu&apos;à ce
+                  que --count N puces soient faites ou Ctrl+C, puis indique
+                  combien l&apos;ont reçue&#xa0;; --log ajoute une ligne CSV par puce à
+                  LOG.csv (heure, nœud, numéro de série, fichier de table,
+                  SHA-256 de l&apos;image, résultat, raison)&#xa0;; --chips N donne N
+                  puces virtuelles à l&apos;essai à blanc (0 à 128, 1 par défaut&#xa0;;
+                  une surveillance les branche l&apos;une après l&apos;autre),
+                  --report-ms T fait mettre à chacune T ms pour chaque
+                  rapport (0 à 1000) comme le fait une vraie puce,
+                  --fail-chip N:K fait refuser à la puce virtuelle N son
+                  rapport K (à partir de 0)
+  udev-rule [--group GROUP] [--install] [--vendor-id ID]
+                  affiche la règle udev qui permet à un utilisateur de bureau
+                  d&apos;ouvrir les puces&#xa0;; --group GROUP permet plutôt aux
+                  membres de GROUP (plugdev) de les ouvrir, pour un poste sans
+                  session de bureau&#xa0;; --install place la règle dans
+                  /etc/udev/rules.d/70-tavrix.rules (par pkexec hors root),
+                  recharge udev et l&apos;applique aux puces branchées
+  Code de sortie&#xa0;: 0 table envoyée, 1 un rapport a échoué, 2 une erreur
+  d&apos;utilisation ou de fichier, ou une puce inexistante&#xa0;; avec --all ou
+  --watch, 1 quand une puce ou sa ligne de journal a échoué, 2 quand il n&apos;y
+  avait aucune puce.
+
+Les puces sont les périphériques qui ont l&apos;identifiant fabricant USB en
+vigueur, écrit 0x1234 ou 4660, le premier parmi&#xa0;: --vendor-id ID&#xa0;; la
+variable d&apos;environnement TAVRIX_VENDOR_ID&#xa0;; Options, Identifiant fabricant
+des puces... dans l&apos;éditeur&#xa0;; une ligne &apos;vendor-id = ID&apos; dans
+/etc/tavrix/tavrix.conf (ou le fichier que nomme TAVRIX_CONFIG)&#xa0;; la valeur
+intégrée %1.
+Une valeur qui n&apos;est pas un identifiant fabricant est une erreur
+d&apos;utilisation.
+</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1829,10 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <message>
         <source>Download failed</source>
         <translation>Échec du transfert</translation>
+    </message>
+    <message>
+        <source>Set Up Chip Access...</source>
+        <translation>Configurer l’accès aux puces...</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,16 @@ QString chipProgressLabel(const QString& chipName) {
     return QCoreApplication::translate("ChipDownload", "Downloading to %1...").arg(chipName);
 }
 
-bool downloadToChip(QWidget* parent, HidDevice& chip, const QString& chipName,
-                    const TableImage& image, int length) {
-    bool sent = false;
+ChipOutcome downloadToChip(QWidget* parent, HidDevice& chip, const QString& chipName,
+                           const TableImage& image, int length) {
+    ChipOutcome outcome;
     const ProgressShown shown{chipProgressLabel(chipName), QStringLiteral("chipProgress"),
                               static_cast<std::size_t>(reportCount(length))};
     runWithProgress(parent, shown, [&](const ReportsSent& reportsSent) {
         std::size_t reports = 0;
-        sent = sendTable(chip, image, length, [&] { reportsSent(++reports); });
+        outcome = programChip(0, chip, image, length, [&] { reportsSent(++reports); });
     });
-    return sent;
+    return outcome;
 }
 
 } // namespace tavrix

@@ -4,6 +4,7 @@
 // does: from a worker thread, behind the same progress dialog.
 
 #include "document/KeyTable.h"
+#include "download/core/DownloadAll.h"
 #include "hid/HidDevice.h"
 
 #include <QString>
@@ -16,11 +17,12 @@ namespace tavrix {
 QString chipProgressLabel(const QString& chipName);
 
 // Sends the first `length` bytes of `image` to `chip`, which the menu calls
-// `chipName`, and answers whether every report went out. Events run
+// `chipName`, and answers how it went: whether every report went out, and
+// if not, the report reached and whether the chip was unplugged. Events run
 // meanwhile, so the caller keeps the chip and the image as they are until
 // then. The progress dialog, object name "chipProgress", is modal to
 // `parent`'s window.
-bool downloadToChip(QWidget* parent, HidDevice& chip, const QString& chipName,
-                    const TableImage& image, int length);
+ChipOutcome downloadToChip(QWidget* parent, HidDevice& chip, const QString& chipName,
+                           const TableImage& image, int length);
 
 } // namespace tavrix

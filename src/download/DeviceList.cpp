@@ -102,6 +102,10 @@ void DeviceList::rebuildMenu() {
         addItem(tr("No valid chip vendor ID"), QStringLiteral("badVendorId"), false);
     else if (m_held.count() == 0)
         addItem(tr("No chip attached"), QStringLiteral("noChip"), false);
+    if (unopenable) {
+        QAction* access = addItem(tr("Set Up Chip Access..."), QStringLiteral("chipAccess"), true);
+        connect(access, &QAction::triggered, this, &DeviceList::chipAccessChosen);
+    }
     if (unopenable || m_held.count() == 0) {
         QAction* help =
             addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"), true);
@@ -167,12 +171,13 @@ void DeviceList::downloadTo(QAction* item) {
     bool sent = false;
     QString detail;
     holdMenuDuring([&] {
-        sent = downloadToChip(window, *device, chipName, image, length);
-        // The result box tells why a download failed: the system's error for
-        // the report that did not go out, read before a rebuild opens the
-        // chip again and may put another error in its place.
+        const ChipOutcome outcome = downloadToChip(window, *device, chipName, image, length);
+        sent = outcome.sent;
+        // The result box tells why a download failed: unplugged or refused,
+        // the report reached and the system's error, read before a rebuild
+        // opens the chip again and may put another error in its place.
         if (!sent)
-            detail = QString::fromStdString(device->lastError());
+            detail = QString::fromStdString(failureText(outcome));
     });
     // Blanks either side widen the box of a two-word result, so that the
     // title bar's application name is not cut short.

@@ -59,6 +59,8 @@ public:
 signals:
     // The user chose to try out the keys of the chip that just took the table.
     void testKeysChosen();
+    // The user chose to set up access to a chip listed as not to be opened.
+    void chipAccessChosen();
 
 private:
     QWidget* mainWindow() const;

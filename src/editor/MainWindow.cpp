@@ -4,6 +4,7 @@
 
 #include "document/HeaderBlock.h"
 #include "download/DeviceList.h"
+#include "editor/ChipAccessDialog.h"
 #include "editor/ChipVendorDialog.h"
 #include "editor/ComparisonDock.h"
 #include "editor/CopyTime.h"
@@ -102,6 +103,12 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
     connect(m_devices.get(), &DeviceList::testKeysChosen, this,
             [this] { m_menus.actionTestKeys->setChecked(true); });
+    // The rule is for the vendor ID in force; it changes only when the user
+    // sets up access again.
+    connect(m_devices.get(), &DeviceList::chipAccessChosen, this, [this] {
+        if (m_devices->chipVendor().ok() && setUpChipAccess(this, m_devices->chipVendor().id))
+            m_devices->refresh();
+    });
     applyChipVendor();
 
     connect(m_editor, &TableEditor::currentKeyChanged, this, &MainWindow::updateStatus);

@@ -32,6 +32,10 @@ public:
     // Why the last open or send failed, in the system's words; empty when
     // nothing has failed.
     virtual std::string lastError() const = 0;
+    // After a send that failed: whether the device has gone (unplugged, its
+    // node or the device behind it no longer there) rather than refused the
+    // report. May wait a moment for the system to finish taking it away.
+    virtual bool unplugged() { return false; }
 
     bool acquired() const { return m_acquired; }
 

@@ -44,6 +44,10 @@ int HidapiController::eventFd() const {
     return monitor ? monitor->fd() : -1;
 }
 
+DeviceEvents HidapiController::deviceEvents() const {
+    return monitor ? monitor->source() : DeviceEvents::None;
+}
+
 void HidapiController::handleEvents() {
     if (!monitor)
         return;

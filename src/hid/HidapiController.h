@@ -4,13 +4,13 @@
 // opens them, a udev monitor tells when they come and go.
 
 #include "hid/HidController.h"
+#include "hid/UdevMonitor.h"
 
 #include <memory>
 
 namespace tavrix {
 
 class HidapiLibrary;
-class UdevMonitor;
 
 class HidapiController final : public HidController {
 public:
@@ -20,6 +20,8 @@ public:
     ~HidapiController() override;
 
     int eventFd() const override;
+    // Where the arrival notices come from; None without a monitor.
+    DeviceEvents deviceEvents() const;
     void handleEvents() override;
 
 protected:

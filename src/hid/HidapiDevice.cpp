@@ -4,8 +4,14 @@
 
 #include <hidapi/hidapi.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 namespace tavrix {
@@ -80,6 +86,23 @@ bool HidapiDevice::sendFeatureReport(std::span<const std::uint8_t> report) {
         return false;
     }
     return true;
+}
+
+bool HidapiDevice::unplugged() {
+    // The kernel fails the send under way before it takes the node away, so
+    // a device still there is asked again a few times before it counts as
+    // one that refused. Only a failed download waits for this.
+    constexpr int checks = 20;
+    constexpr auto pause = std::chrono::milliseconds(10);
+    for (int check = 0; check < checks; ++check) {
+        const int fd = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        else if (errno == ENOENT || errno == ENODEV || errno == ENXIO)
+            return true;
+        std::this_thread::sleep_for(pause);
+    }
+    return false;
 }
 
 std::string reportDescriptorPath(const std::string& devNode) {

@@ -28,6 +28,7 @@ public:
     std::string path() const override { return m_path; }
     std::string serialNumber() const override { return m_serialNumber; }
     std::string lastError() const override { return m_lastError; }
+    bool unplugged() override;
 
 protected:
     void close() override;

@@ -2,6 +2,8 @@
 
 #include <libudev.h>
 
+#include <sys/stat.h>
+
 namespace tavrix {
 namespace {
 
@@ -22,15 +24,25 @@ void UdevMonitor::MonitorUnref::operator()(udev_monitor* m) const {
     udev_monitor_unref(m);
 }
 
+bool udevDaemonRuns() {
+    struct stat control {};
+    return stat("/run/udev/control", &control) == 0;
+}
+
 UdevMonitor::UdevMonitor() : m_udev(udev_new()) {
     if (!m_udev)
         return;
-    m_monitor.reset(udev_monitor_new_from_netlink(m_udev.get(), "udev"));
+    const DeviceEvents source = udevDaemonRuns() ? DeviceEvents::Udev : DeviceEvents::Kernel;
+    m_monitor.reset(udev_monitor_new_from_netlink(
+        m_udev.get(), source == DeviceEvents::Udev ? "udev" : "kernel"));
     if (!m_monitor)
         return;
     if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), "hidraw", nullptr) < 0 ||
-        udev_monitor_enable_receiving(m_monitor.get()) < 0)
+        udev_monitor_enable_receiving(m_monitor.get()) < 0) {
         m_monitor.reset();
+        return;
+    }
+    m_source = source;
 }
 
 // Out of line: the deleters need libudev.h.

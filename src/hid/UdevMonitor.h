@@ -17,16 +17,23 @@ struct UdevEvent {
     std::string devNode; // e.g. /dev/hidraw3; may be empty on "remove"
 };
 
+// Where the notices come from. udev's own events come once its rules have
+// run, so a node has its final owner and mode; with no udev daemon (a
+// container, a minimal system) the kernel's events are all there are.
+enum class DeviceEvents { Udev, Kernel, None };
+
 class UdevMonitor {
 public:
-    // Without a udev connection (no netlink in a sandbox) the monitor stays
-    // quiet: fd() is -1 and drain() finds nothing.
+    // Listens to udev's events where a udev daemon runs, to the kernel's
+    // otherwise. Without netlink (a sandbox) the monitor stays quiet: fd() is
+    // -1, source() None and drain() finds nothing.
     UdevMonitor();
     ~UdevMonitor();
     UdevMonitor(const UdevMonitor&) = delete;
     UdevMonitor& operator=(const UdevMonitor&) = delete;
 
     int fd() const;
+    DeviceEvents source() const { return m_source; }
     // Everything received since the last call; never blocks.
     std::vector<UdevEvent> drain();
 
@@ -39,6 +46,11 @@ private:
     };
     std::unique_ptr<udev, UdevUnref> m_udev;
     std::unique_ptr<udev_monitor, MonitorUnref> m_monitor;
+    DeviceEvents m_source = DeviceEvents::None;
 };
+
+// Whether a udev daemon runs: it answers on this socket. libudev's own test
+// for it; a monitor of udev's events would otherwise wait for nothing.
+bool udevDaemonRuns();
 
 } // namespace tavrix

@@ -47,6 +47,7 @@ public:
     std::string path() const override { return m_path; }
     std::string serialNumber() const override { return m_serialNumber; }
     std::string lastError() const override { return m_lastError; }
+    bool unplugged() override { return !m_plugged; }
 
     void setSerialNumber(std::string serial) { m_serialNumber = std::move(serial); }
     // The send with this index (from 0, counted over the chip's life) is

@@ -76,8 +76,10 @@ private:
 
 // Programs each chip as it is plugged in until --count chips are done or
 // Ctrl+C; `bench` plugs in the virtual chips of a dry run one by one.
+// `eventsLine`, when not empty, says after the first line how arrivals are
+// noticed.
 int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidController& bus,
                   VirtualBench* bench, const KeyTable& table, ChipResults& results,
-                  ProgressLine& progress);
+                  ProgressLine& progress, const std::string& eventsLine = {});
 
 } // namespace tavrix

@@ -77,6 +77,22 @@ bool printUnlisted(const HidController& hidCtl, std::uint16_t vendorId, std::ost
     return unopenable;
 }
 
+// How a watch learns of the chips plugged in: a bench without udev would
+// otherwise not know why a chip takes a moment longer, or why it waits.
+std::string deviceEventsLine(DeviceEvents events) {
+    switch (events) {
+    case DeviceEvents::Udev:
+        return coreText("TableTool", "tavrix-table: watching udev's device events");
+    case DeviceEvents::Kernel:
+        return coreText("TableTool", "tavrix-table: no udev daemon runs; watching the kernel's "
+                                     "device events");
+    case DeviceEvents::None:
+        break;
+    }
+    return coreText("TableTool", "tavrix-table: no device events to be had; looking for chips "
+                                 "every second");
+}
+
 std::string hexLine(const std::vector<std::uint8_t>& report) {
     std::string line;
     char byte[4];
@@ -109,8 +125,8 @@ int sendToChip(const ToolOptions& options, const VendorIdChoice& vendor, HidCont
             std::cout << hexLine(report) << '\n';
     }
     std::cout << coreText("Download", sent ? downloadCompleteText : downloadFailedText) << '\n';
-    if (!sent && !chip->lastError().empty())
-        printToolError(chip->path() + ": " + chip->lastError());
+    if (!sent)
+        printToolError(chip->path() + ": " + failureText(outcome));
     return sent && !results.logFailed() ? exitOk : exitReportFailed;
 }
 
@@ -164,8 +180,16 @@ int runDevices(const ToolOptions& options, const VendorIdChoice& vendor) {
     acquireChips(*hidCtl, held);
     for (std::size_t k = 0; k < held.count(); ++k)
         std::cout << "Tavrix " << k << ": " << identify(*held.at(k)) << '\n';
-    // The chips may well be there under another maker's ID.
-    if (held.count() == 0)
+    // The chips may well be there under another maker's ID; but where one
+    // with the IDs was seen and not opened, its reason is what counts.
+    const bool chipSeen = !unlistedChips(*hidCtl, vendor.id).empty();
+    if (held.count() == 0 && chipSeen)
+        std::cout << fillArguments(coreText("TableTool",
+                                            "no Tavrix chip attached (vendor %1 from %2, "
+                                            "products 0x0100 to 0x01ff)"),
+                                   {hex4(vendor.id), vendor.origin})
+                  << '\n';
+    else if (held.count() == 0)
         std::cout
             << fillArguments(
                    coreText(
@@ -211,7 +235,8 @@ int runDownload(const ToolOptions& options, const VendorIdChoice& vendor) {
                                  progress);
         }
         HidapiController bus(HidapiController::Watch::Arrivals);
-        return watchForChips(options, vendor.id, bus, nullptr, table, results, progress);
+        return watchForChips(options, vendor.id, bus, nullptr, table, results, progress,
+                             deviceEventsLine(bus.deviceEvents()));
     }
     const std::unique_ptr<HidController> hidCtl = chipBus(options, vendor);
     if (options.allChips)
@@ -251,9 +276,13 @@ Device commands:
                   --report-ms T lets each take T ms a report (0 to 1000) as a
                   chip on the wire does, --fail-chip N:K lets virtual chip N
                   refuse its report K (from 0)
-  udev-rule [--vendor-id ID]
-                  print the udev rule that lets a desktop user open the chips:
-                  tavrix-table udev-rule | sudo tee /etc/udev/rules.d/70-tavrix.rules
+  udev-rule [--group GROUP] [--install] [--vendor-id ID]
+                  print the udev rule that lets a desktop user open the chips;
+                  --group GROUP lets the members of GROUP (plugdev) open them
+                  instead, for a bench without a desktop session; --install
+                  puts the rule in /etc/udev/rules.d/70-tavrix.rules (through
+                  pkexec when not run as root), reloads udev and applies it
+                  to the chips attached
   Exit status: 0 sent, 1 a report failed, 2 a usage or file error or no such
   chip; with --all or --watch, 1 when any chip failed or its log row failed,
   2 when there was no chip.

@@ -119,7 +119,7 @@ private:
 
 int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidController& bus,
                   VirtualBench* bench, const KeyTable& table, ChipResults& results,
-                  ProgressLine& progress) {
+                  ProgressLine& progress, const std::string& eventsLine) {
     StopSignals stop;
     ChipWatch watch(bus, vendorId, table.bytes, table.length);
     UnopenableChips unopenable;
@@ -139,6 +139,8 @@ int watchForChips(const ToolOptions& options, std::uint16_t vendorId, HidControl
                               "%Ln chips; Ctrl+C ends",
                               nullptr, int(*options.count));
     std::cerr << std::endl;
+    if (!eventsLine.empty())
+        std::cerr << eventsLine << std::endl;
 
     // Chips attached before the watch began are programmed first.
     bus.refresh();

@@ -234,7 +234,7 @@ TEST_F(DeviceListTest, SaysWhyAChipIsMissing) {
     EXPECT_EQ(otherCaptions(),
               (QStringList{QStringLiteral("%1: cannot be opened (Permission denied)")
                                .arg(QString::fromStdString(locked->path())),
-                           "Why is a chip not listed?..."}));
+                           "Set Up Chip Access...", "Why is a chip not listed?..."}));
     menuDownload.actions().last()->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("udev rule 70-tavrix.rules")));
@@ -280,17 +280,35 @@ TEST_F(DeviceListTest, FollowsTheChipVendorIdInForce) {
         << boxes.shown[1].text.toStdString();
 }
 
-// "Download failed" keeps its text; the box's detail says why.
+// "Download failed" keeps its text; the box's detail tells a chip that
+// refused from one pulled out, with the report reached.
 TEST_F(DeviceListTest, FailedDownloadTellsTheReason) {
-    auto chip = plugChip();
-    runEventLoopOnce();
-    loadTable({Chip::Bevra, Matrix::M8x8, false});
-    chip->failAtReport(3);
-    item(0)->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("      Download failed      "));
-    EXPECT_EQ(boxes.shown[0].detail, QString::fromStdString(chip->lastError()));
-    EXPECT_FALSE(boxes.shown[0].detail.isEmpty());
+    const struct {
+        bool unplug;
+        const char* detail;
+    } cases[] = {
+        {false, "the chip refused report 4 of 48: Broken pipe"},
+        {true, "unplugged after report 3 of 48: the chip holds a part of the table; plug it in "
+               "and download again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        boxes.shown.clear();
+        auto chip = plugChip();
+        runEventLoopOnce();
+        loadTable({Chip::Bevra, Matrix::M8x8, false});
+        if (c.unplug)
+            chip->unplugAtReport(3);
+        else
+            chip->failAtReport(3);
+        item(0)->trigger();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("      Download failed      "));
+        EXPECT_EQ(boxes.shown[0].detail, QString::fromUtf8(c.detail));
+        if (!c.unplug)
+            hidController->unplug(chip);
+        runEventLoopOnce();
+    }
 }
 
 // The result box runs its own event loop: a removal noticed there rebuilds
@@ -408,7 +426,8 @@ TEST_F(DeviceListTest, AllChipsSendsToEveryChipAndTellsOfEachInOneBox) {
     EXPECT_EQ(lines[1], QString());
     const QRegularExpression ok(QStringLiteral("^Tavrix (\\d) \\(virtual:\\1\\): ok in \\d+ ms$"));
     EXPECT_TRUE(ok.match(lines[2]).hasMatch()) << lines[2].toStdString();
-    EXPECT_EQ(lines[3], QStringLiteral("Tavrix 1 (virtual:1): failed: %1")
+    EXPECT_EQ(lines[3], QStringLiteral("Tavrix 1 (virtual:1): failed: the chip refused report 6 "
+                                       "of 48: %1")
                             .arg(QString::fromStdString(chips[1]->lastError())));
     EXPECT_FALSE(chips[1]->lastError().empty());
     EXPECT_TRUE(ok.match(lines[4]).hasMatch()) << lines[4].toStdString();

@@ -23,13 +23,48 @@ ChipOutcome programChip(std::size_t number, HidDevice& chip, const TableImage& i
     outcome.number = number;
     outcome.path = chip.path();
     outcome.serialNumber = chip.serialNumber();
+    outcome.reportsTotal = reportCount(length);
+    const auto counted = [&] {
+        ++outcome.reportsSent;
+        if (reportSent)
+            reportSent();
+    };
     const auto start = std::chrono::steady_clock::now();
-    outcome.sent = sendTable(chip, image, length, reportSent);
+    outcome.sent = sendTable(chip, image, length, counted);
     outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
-    if (!outcome.sent)
+    if (!outcome.sent) {
+        // The reason stays the system's, as the production log keeps it.
         outcome.reason = chip.lastError().empty() ? notSentText : chip.lastError();
+        // A chip pulled out and one that refused both fail with an I/O
+        // error; only what comes after tells them apart.
+        outcome.unplugged = chip.unplugged();
+    }
     return outcome;
+}
+
+std::string failureText(const ChipOutcome& outcome) {
+    const std::string reached = coreNumber(outcome.reportsSent);
+    const std::string total = coreNumber(outcome.reportsTotal);
+    if (outcome.unplugged && outcome.reportsSent > 0)
+        return fillArguments(coreText("DownloadAll", "unplugged after report %1 of %2: the chip "
+                                                     "holds a part of the table; plug it in and "
+                                                     "download again"),
+                             {reached, total});
+    if (outcome.unplugged)
+        return fillArguments(coreText("DownloadAll", "unplugged before report 1 of %1: nothing "
+                                                     "reached the chip; plug it in and download "
+                                                     "again"),
+                             {total});
+    const std::string reason = outcome.reason == notSentText
+                                   ? coreText("DownloadAll", "the table did not go out")
+                                   : outcome.reason;
+    // Before the first report the chip may not even have opened: the
+    // system's reason says what.
+    if (outcome.reportsSent == 0)
+        return reason;
+    return fillArguments(coreText("DownloadAll", "the chip refused report %1 of %2: %3"),
+                         {coreNumber(outcome.reportsSent + 1), total, reason});
 }
 
 std::string outcomeLine(const ChipOutcome& outcome) {
@@ -39,11 +74,8 @@ std::string outcomeLine(const ChipOutcome& outcome) {
     if (outcome.sent)
         return fillArguments(coreText("DownloadAll", "Tavrix %1 (%2): ok in %3 ms"),
                              {chip, outcome.path, coreNumber(outcome.took.count())});
-    const std::string reason = outcome.reason == notSentText
-                                   ? coreText("DownloadAll", "the table did not go out")
-                                   : outcome.reason;
     return fillArguments(coreText("DownloadAll", "Tavrix %1 (%2): failed: %3"),
-                         {chip, outcome.path, reason});
+                         {chip, outcome.path, failureText(outcome)});
 }
 
 std::string summaryLine(std::size_t sent, std::size_t total) {

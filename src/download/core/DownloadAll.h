@@ -23,10 +23,16 @@ struct ChipOutcome {
     std::string reason; // why not, when not sent
     std::chrono::milliseconds took{0};
     std::string serialNumber; // empty when the chip has none
+    int reportsSent = 0;      // delivered before the failure
+    int reportsTotal = 0;     // the table's
+    bool unplugged = false;   // the chip went away rather than refused
 };
 
-// "Tavrix 2 (/dev/hidraw5): ok in 412 ms" or "...: failed: <reason>".
+// "Tavrix 2 (/dev/hidraw5): ok in 412 ms" or "...: failed: <why>".
 std::string outcomeLine(const ChipOutcome& outcome);
+// Why a chip did not take the table, for the user: unplugged or refused, the
+// report it reached and the system's reason.
+std::string failureText(const ChipOutcome& outcome);
 // "3 of 3 chips ok" or "2 of 3 chips ok, 1 failed".
 std::string summaryLine(std::size_t sent, std::size_t total);
 

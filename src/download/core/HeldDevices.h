@@ -39,7 +39,8 @@ std::vector<UnlistedChip> unlistedChips(const HidController& controller,
 // programs use; in the catalogue in context "Download".
 inline constexpr const char* udevHint =
     CORE_TEXT_NOOP("Download", "a desktop user needs the udev rule 70-tavrix.rules to open the "
-                               "chip; install it (see README), then plug the chip in again");
+                               "chip; 'tavrix-table udev-rule --install' installs it, as does "
+                               "Download, Set Up Chip Access... in the editor (see README)");
 
 class HeldDevices {
 public:

@@ -79,6 +79,8 @@ struct ToolOptions {
     bool allMacros = false; // --all-macros: dump lists unused macros too
     // --vendor-id: the chips' USB vendor ID, for devices, download and udev-rule
     std::optional<std::uint16_t> vendorId;
+    bool install = false;             // --install: udev-rule puts the rule in place
+    std::optional<std::string> group; // --group: udev-rule's rule is for this group
 };
 
 // Fills `options` from the arguments behind the program name. A usage error

@@ -97,6 +97,12 @@ bool readLog(const std::string& value, ArgumentsRead& read, std::string& error) 
     return true;
 }
 
+// The name is checked where the rule is made, against the system's groups.
+bool readGroup(const std::string& value, ArgumentsRead& read, std::string&) {
+    read.options.group = value;
+    return true;
+}
+
 bool readPaper(const std::string& value, ArgumentsRead& read, std::string&) {
     read.options.paper = value;
     return true;
@@ -428,6 +434,10 @@ constexpr OptionRow optionRows[] = {
      .value = "ID",
      .commands = commandsOf({Devices, Download, UdevRule}),
      .read = readVendorId},
+    {.name = "--install",
+     .commands = commandsOf({UdevRule}),
+     .read = setFlag<&ToolOptions::install>},
+    {.name = "--group", .value = "GROUP", .commands = commandsOf({UdevRule}), .read = readGroup},
     {.name = "--help",
      .commands = 0,
      .help = CORE_TEXT_NOOP("TableToolArgs", "print this help"),

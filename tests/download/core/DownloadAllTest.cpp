@@ -61,9 +61,15 @@ TEST_F(DownloadAllTest, AChipThatFailsOrIsPulledOutStopsAloneAndSaysWhy) {
     chips[5]->unplugAtReport(7);
     EXPECT_EQ(sendToAll(1536), 6u);
     ASSERT_EQ(outcomes.size(), 8u);
-    EXPECT_EQ(outcomeLine(outcomeOf(3)), "Tavrix 3 (virtual:3): failed: Broken pipe");
+    EXPECT_EQ(outcomeLine(outcomeOf(3)),
+              "Tavrix 3 (virtual:3): failed: the chip refused report 6 of 384: Broken pipe");
     EXPECT_EQ(chips[3]->sendAttempts(), 6);
-    EXPECT_EQ(outcomeLine(outcomeOf(5)), "Tavrix 5 (virtual:5): failed: No such device");
+    EXPECT_EQ(outcomeLine(outcomeOf(5)),
+              "Tavrix 5 (virtual:5): failed: unplugged after report 7 of 384: the chip holds a "
+              "part of the table; plug it in and download again");
+    // The production log keeps the system's reason.
+    EXPECT_EQ(outcomeOf(3).reason, "Broken pipe");
+    EXPECT_EQ(outcomeOf(5).reason, "No such device");
     EXPECT_EQ(chips[5]->reports().size(), 7u);
     EXPECT_EQ(hidController.devices().size(), 7u);
     for (std::size_t k = 0; k < chips.size(); ++k)
@@ -98,6 +104,9 @@ TEST(DownloadAllLines, SayWhatHappened) {
     EXPECT_EQ(outcomeLine(ok), "Tavrix 2 (/dev/hidraw5): ok in 412 ms");
     ChipOutcome gone{0, "/dev/hidraw1", false, "No such device", {}, {}};
     EXPECT_EQ(outcomeLine(gone), "Tavrix 0 (/dev/hidraw1): failed: No such device");
+    ChipOutcome goneFirst{0, "/dev/hidraw1", false, "Input/output error", {}, {}, 0, 480, true};
+    EXPECT_EQ(failureText(goneFirst), "unplugged before report 1 of 480: nothing reached the "
+                                      "chip; plug it in and download again");
 
     struct Case {
         std::size_t sent, total;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <csignal>
 
 #include <unistd.h>
@@ -173,7 +174,8 @@ TEST(TableToolDownload, AFailingChipFailsAloneAndTheExitStatusSaysSo) {
     ASSERT_EQ(run.lines.size(), 4u);
     int failed = 0;
     for (std::size_t k = 0; k < 3; ++k) {
-        if (run.lines[k] == "Tavrix 1 (virtual:1): failed: Broken pipe")
+        if (run.lines[k] ==
+            "Tavrix 1 (virtual:1): failed: the chip refused report 21 of 384: Broken pipe")
             ++failed;
         else
             EXPECT_NE(run.lines[k].find("): ok in "), std::string::npos) << run.lines[k];
@@ -506,11 +508,13 @@ TEST(TableToolVendorId, UdevRuleIsTheInstalledRuleForTheIdInForce) {
         printed += line + "\n";
     EXPECT_EQ(printed, rule);
 
-    const std::string builtInDigits = builtInVendorText().substr(2);
-    const std::string match = "ATTRS{idVendor}==\"" + builtInDigits + "\"";
+    std::string builtInDigits = builtInVendorText().substr(2);
+    for (char& digit : builtInDigits)
+        digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    const std::string match = "KERNELS==\"*:" + builtInDigits + ":01??.*\"";
     ASSERT_NE(rule.find(match), std::string::npos);
     std::string expected = rule;
-    expected.replace(expected.find(match), match.size(), "ATTRS{idVendor}==\"0abc\"");
+    expected.replace(expected.find(match), match.size(), "KERNELS==\"*:0ABC:01??.*\"");
     for (const std::string& env : {std::string("TAVRIX_VENDOR_ID=0xABC"), std::string()}) {
         const ToolResult other =
             runTool(env.empty() ? "udev-rule --vendor-id 2748" : "udev-rule", env);
@@ -519,6 +523,31 @@ TEST(TableToolVendorId, UdevRuleIsTheInstalledRuleForTheIdInForce) {
         for (const std::string& line : other.lines)
             text += line + "\n";
         EXPECT_EQ(text, expected);
+    }
+}
+
+// --group: the package's rule with the group's access in place of the desk
+// user's; a name that could be more than a name is refused and nothing
+// printed.
+TEST(TableToolVendorId, UdevRuleGroupGivesTheGroupTheSameChips) {
+    std::ifstream installed(TAVRIX_BUILT_UDEV_RULE);
+    std::string rule;
+    std::getline(installed, rule, '\0');
+    const std::string uaccess = "TAG+=\"uaccess\"\n";
+    ASSERT_NE(rule.find(uaccess), std::string::npos);
+    const std::string match = rule.substr(0, rule.find(uaccess));
+    const std::string matchLine = match.substr(match.rfind('\n') + 1);
+
+    const ToolResult group = runTool("udev-rule --group plugdev");
+    EXPECT_EQ(group.status, 0) << group.err;
+    ASSERT_FALSE(group.lines.empty());
+    EXPECT_EQ(group.lines.back(), matchLine + "GROUP=\"plugdev\", MODE=\"0660\"");
+
+    for (const char* bad : {"Plugdev", "x,MODE=0666", "1bench"}) {
+        const ToolResult refused = runTool(std::string("udev-rule --group ") + bad);
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_TRUE(refused.lines.empty()) << bad;
+        EXPECT_NE(refused.err.find("is no group name"), std::string::npos) << refused.err;
     }
 }
 
