@@ -13,29 +13,6 @@
 
 namespace tavrix {
 
-std::vector<QStringList> layoutOptionNames(const KeyLayout& layout) {
-    std::vector<QStringList> groups(static_cast<std::size_t>(layout.groupCount()));
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        QStringList& names = groups[g];
-        names.append(g < layout.groupLabels.size() && !layout.groupLabels[g].isEmpty()
-                         ? layout.groupLabels[g].front()
-                         : QCoreApplication::translate("LayoutChoice", "Group %1").arg(g + 1));
-        for (const LayoutKey& key : layout.keys)
-            while (key.group == static_cast<int>(g) && names.size() <= key.option + 1)
-                names.append(QString());
-        if (g < layout.groupLabels.size())
-            for (qsizetype o = 1; o < layout.groupLabels[g].size(); ++o) {
-                if (names.size() <= o)
-                    names.append(QString());
-                names[o] = layout.groupLabels[g][o];
-            }
-        for (qsizetype o = 1; o < names.size(); ++o)
-            if (names[o].isEmpty())
-                names[o] = QCoreApplication::translate("LayoutChoice", "Option %1").arg(o);
-    }
-    return groups;
-}
-
 const KeyLayout* LayoutChoice::layout() const {
     if (!m_layout || m_followed.isEmpty() || m_followed != m_file)
         return nullptr;

@@ -52,8 +52,4 @@ private:
     std::optional<KeyLayout> m_layout;
 };
 
-// Each option group's name, then the names of its options: as many as its
-// labels name, or as its keys use.
-std::vector<QStringList> layoutOptionNames(const KeyLayout& layout);
-
 } // namespace tavrix
