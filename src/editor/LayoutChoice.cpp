@@ -119,9 +119,8 @@ void LayoutChoice::warnOutsideMatrix(const KeyLayout& layout, const QString& pat
     platform::messageBoxes().information(
         parent, QFileInfo(path).fileName(),
         QCoreApplication::translate(
-            "LayoutChoice",
-            "%1\r\n\r\nThe layout shows them disabled; the table has no key there. "
-            "The status bar keeps saying how many there are.")
+            "LayoutChoice", "%1\r\n\r\nThe layout shows them disabled; the table has no key there. "
+                            "The status bar keeps saying how many there are.")
             .arg(platform::fromCoreText(warning)),
         platform::Icon::Warning);
 }

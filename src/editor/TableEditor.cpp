@@ -418,8 +418,7 @@ void TableEditor::chooseLayoutOption(std::size_t group, int option) {
     // The option may show keys outside the matrix that no box has named.
     if (const KeyLayout* layout = tableLayout())
         LayoutChoice::warnOutsideMatrix(*layout, m_layouts.file(),
-                                        m_document.table().tableType.matrix, layoutOptions(),
-                                        this);
+                                        m_document.table().tableType.matrix, layoutOptions(), this);
 }
 
 void TableEditor::setViewChoice(ViewChoice choice) {
@@ -503,8 +502,7 @@ std::vector<const LayoutKey*> TableEditor::keysOutsideMatrix() const {
     const KeyLayout* layout = shownLayout();
     if (!layout)
         return {};
-    return tavrix::keysOutsideMatrix(*layout, m_document.table().tableType.matrix,
-                                     layoutOptions());
+    return tavrix::keysOutsideMatrix(*layout, m_document.table().tableType.matrix, layoutOptions());
 }
 
 } // namespace tavrix

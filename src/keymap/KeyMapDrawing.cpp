@@ -193,8 +193,8 @@ QString oneLine(const QStringList& lines) {
 // read as one. A corner beside an empty one has the band to itself.
 std::array<QRectF, 2> cornerBoxes(const QRectF& keyRect, double height, double unit,
                                   const std::array<QString, 2>& texts) {
-    const QRectF band = keyRect.adjusted(cornerInset * unit, captionInset * unit,
-                                         -cornerInset * unit, 0);
+    const QRectF band =
+        keyRect.adjusted(cornerInset * unit, captionInset * unit, -cornerInset * unit, 0);
     const double half = std::max(0.0, (band.width() - cornerGap * unit) / 2);
     const bool both = !texts[0].isEmpty() && !texts[1].isEmpty();
     const double width = both ? half : std::max(0.0, band.width());
@@ -369,7 +369,8 @@ double KeyMapDrawing::levelKeyWidth() const {
     const double swatch = subtitleHeight * 0.8;
     double width = static_cast<double>(levelCount() - 1) * swatch;
     for (int level = 0; level < levelCount(); ++level)
-        width += swatch * 1.3 + widthInKeys(fromUtf8(std::string(levelName(level))), subtitleHeight);
+        width +=
+            swatch * 1.3 + widthInKeys(fromUtf8(std::string(levelName(level))), subtitleHeight);
     return width;
 }
 
@@ -456,8 +457,8 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
     drawFittedLine(painter, headingBox, levelHeading(level), subtitleHeight * unit, minPixels,
                    false, Qt::AlignLeft);
     if (every)
-        paintLevelKey(painter, keyBelow ? levelBox.translated(0, levelBox.height()) : levelBox, unit,
-                      keyBelow);
+        paintLevelKey(painter, keyBelow ? levelBox.translated(0, levelBox.height()) : levelBox,
+                      unit, keyBelow);
 
     const QRectF bounds = keyBounds();
     // Keys narrower than the headings stand in the middle below them.
@@ -579,8 +580,8 @@ void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRec
     drawCaption(painter, captionBox, key.caption, unit);
 }
 
-void KeyMapDrawing::paintUpperLevels(QPainter& painter, const KeyMapKey& key,
-                                     const QRectF& keyRect, const Sheet& sheet) const {
+void KeyMapDrawing::paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
+                                     const Sheet& sheet) const {
     if (!key.position)
         return;
     const std::array<QString, 2> texts = cornerTexts(*key.position);

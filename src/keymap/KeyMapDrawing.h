@@ -42,7 +42,7 @@ struct KeyMapKey {
     // position alone, so that no text of the layout file's mixes with the
     // table's.
     QString legend;
-    QString shifted;     // a single key's shifted host legend ("/" on a German 7), or empty
+    QString shifted; // a single key's shifted host legend ("/" on a German 7), or empty
 };
 
 class KeyMapDrawing {

@@ -191,11 +191,12 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
         drawn = writePdf(drawing, buffer, levels, size.paper.value_or(localePaper()));
         break;
     case KeyMapFormat::Svg:
-        drawn = writeSvg(drawing, buffer, levels.front(), mapImageSize(drawing, size, levels.front()));
+        drawn =
+            writeSvg(drawing, buffer, levels.front(), mapImageSize(drawing, size, levels.front()));
         break;
     case KeyMapFormat::Png:
-        drawn = writePng(drawing, buffer, levels.front(), mapImageSize(drawing, size, levels.front()),
-                         notDrawn);
+        drawn = writePng(drawing, buffer, levels.front(),
+                         mapImageSize(drawing, size, levels.front()), notDrawn);
         break;
     }
     buffer.close();

@@ -11,12 +11,12 @@ namespace {
 // The short forms keycaps print, for captions of one word and for the words
 // of longer ones.
 constexpr std::array<std::pair<const char*, const char*>, 26> shortWords{{
-    {"Backspace", "BkSp"}, {"CapsLock", "Caps"}, {"Return", "Ret"},   {"Enter", "Ent"},
-    {"Escape", "Esc"},     {"Space", "Spc"},     {"Scroll", "Scr"},   {"Lock", "Lk"},
-    {"Shift", "Shft"},     {"Ctrl", "Ctl"},      {"Mouse", "Ms"},     {"Print", "Prt"},
-    {"PrtScr", "PrtSc"},   {"Screen", "Scr"},    {"Pause", "Paus"},   {"Insert", "Ins"},
-    {"Delete", "Del"},     {"Page", "Pg"},       {"Volume", "Vol"},   {"Down", "Dn"},
-    {"Left", "Lt"},        {"Right", "Rt"},      {"Menu", "Mnu"},     {"Again", "Agn"},
+    {"Backspace", "BkSp"}, {"CapsLock", "Caps"}, {"Return", "Ret"}, {"Enter", "Ent"},
+    {"Escape", "Esc"},     {"Space", "Spc"},     {"Scroll", "Scr"}, {"Lock", "Lk"},
+    {"Shift", "Shft"},     {"Ctrl", "Ctl"},      {"Mouse", "Ms"},   {"Print", "Prt"},
+    {"PrtScr", "PrtSc"},   {"Screen", "Scr"},    {"Pause", "Paus"}, {"Insert", "Ins"},
+    {"Delete", "Del"},     {"Page", "Pg"},       {"Volume", "Vol"}, {"Down", "Dn"},
+    {"Left", "Lt"},        {"Right", "Rt"},      {"Menu", "Mnu"},   {"Again", "Agn"},
     {"Convert", "Conv"},   {"Katakana", "Kana"},
 }};
 

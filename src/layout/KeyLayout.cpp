@@ -219,7 +219,7 @@ void readRow(const QJsonArray& row, int rowNumber, Cursor& cursor, KeyLayout& la
             readLegends(item.toString(), key, place);
             // A decal is a caption, no key; one with an option's legend
             // blocks out room of its option.
-            std::vector<LayoutKey>* kept = !cursor.decal ? &layout.keys
+            std::vector<LayoutKey>* kept = !cursor.decal    ? &layout.keys
                                            : key.group >= 0 ? &layout.blockers
                                                             : nullptr;
             if (kept && layout.keys.size() + layout.blockers.size() >= maxLayoutKeys)
@@ -548,8 +548,7 @@ std::vector<std::string> unknownLayoutOptions(const KeyLayout& layout,
         if (chosen[g] == 0)
             continue;
         if (const std::string why = unknownLayoutOption(layout, group, chosen[g]); !why.empty())
-            unknown.push_back(std::to_string(group) + "," + std::to_string(chosen[g]) + ": " +
-                              why);
+            unknown.push_back(std::to_string(group) + "," + std::to_string(chosen[g]) + ": " + why);
     }
     return unknown;
 }

@@ -124,17 +124,17 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
     std::vector<int> chosen;
     if (layout) {
         // The table's own options belong to the layout its line names.
-        chosen = chosenOptions(*layout,
-                               options.layout ? std::vector<int>{} : document.layoutOptions(),
-                               options.layoutOptions);
-        const std::string warning = outsideMatrixWarning(
-            keysOutsideMatrix(*layout, type.matrix, chosen), type.matrix);
+        chosen =
+            chosenOptions(*layout, options.layout ? std::vector<int>{} : document.layoutOptions(),
+                          options.layoutOptions);
+        const std::string warning =
+            outsideMatrixWarning(keysOutsideMatrix(*layout, type.matrix, chosen), type.matrix);
         if (!warning.empty())
             std::cerr << warning << '\n' << std::flush;
     }
 
-    const KeyMapDrawing drawing(document.table(), document.fileName(),
-                                layout ? &*layout : nullptr, chosen);
+    const KeyMapDrawing drawing(document.table(), document.fileName(), layout ? &*layout : nullptr,
+                                chosen);
     // The parser let only a known extension through.
     const KeyMapFormat format = *keyMapFormatOf(*options.output);
     std::vector<int> levels{options.level.value_or(0)};

@@ -378,8 +378,8 @@ TEST_F(KeyboardLayoutView, TheOutsideWarningNamesTheKeysDrawnAndFollowsTheOption
     chooseLayout(layoutCopy(QStringLiteral("sixty_options.json")));
     ASSERT_TRUE(layoutShown());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains(
-        QStringLiteral("8 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,0 9,1 9,2 9,3")))
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral(
+        "8 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,0 9,1 9,2 9,3")))
         << boxes.shown[0].text.toStdString();
     const auto* note = window->findChild<QLabel*>(QStringLiteral("outsideMatrix"));
     ASSERT_NE(note, nullptr);
@@ -436,8 +436,7 @@ TEST_F(KeyboardLayoutView, AHeaderLinesOptionTheLayoutLacksIsWarnedAbout) {
     for (const char* said :
          {"0,5: group 0 (Split Backspace) has no option 5", "7,1: the layout has no group 7",
           "group 3 (Bottom Row): 0 ANSI, 1 HHKB, 2 Tsangan, 3 Split Space, 4 10u Space"})
-        EXPECT_TRUE(warning.contains(QLatin1String(said))) << said << "\n"
-                                                           << warning.toStdString();
+        EXPECT_TRUE(warning.contains(QLatin1String(said))) << said << "\n" << warning.toStdString();
     EXPECT_FALSE(warning.contains(QStringLiteral("3,1:"))) << "HHKB is an option it has";
     // The whole backspace and the HHKB bottom row, and the menu says so.
     EXPECT_TRUE(onLayout({0, 6, 6}));

@@ -56,8 +56,8 @@ inline QTransform svgMatrix(const QString& attribute) {
 }
 
 inline QPolygonF mappedBox(const QRectF& box, const QTransform& transform) {
-    return transform.map(QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(),
-                                    box.bottomLeft()}));
+    return transform.map(
+        QPolygonF({box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}));
 }
 
 // What QSvgGenerator writes: groups that carry the transform, fill and font

@@ -236,7 +236,7 @@ TEST(KeyMapDrawingTest, LayoutKeysTakeTheirPositionsCaptionsAndBeyondTheMatrixAr
     QString error;
     ASSERT_TRUE(writeKeyMap(drawing, path, KeyMapFormat::Svg, {0}, error));
     const QString svg = QString::fromUtf8(readAll(path));
-    EXPECT_TRUE(svg.contains(QStringLiteral(">Tab</text>")));  // empty, but the table's
+    EXPECT_TRUE(svg.contains(QStringLiteral(">Tab</text>")));   // empty, but the table's
     EXPECT_FALSE(svg.contains(QStringLiteral(">Bksp</text>"))); // 1,13: beyond the matrix
     EXPECT_TRUE(svg.contains(QStringLiteral(">1,13</text>")));
 }
@@ -469,12 +469,12 @@ TEST_F(KeyMapExportTest, SizeAndPaperAreTheUsers) {
             for (const int width : {1000, 1599, 1600, 1601}) {
                 const std::string what = (layout ? layout->name.toStdString() : "grid") + " " +
                                          std::to_string(level) + " " + std::to_string(width);
-                ASSERT_TRUE(writeKeyMap(shaped, path("wide.png"), KeyMapFormat::Png, {level},
-                                        error, widthOf(width)))
+                ASSERT_TRUE(writeKeyMap(shaped, path("wide.png"), KeyMapFormat::Png, {level}, error,
+                                        widthOf(width)))
                     << what;
                 EXPECT_EQ(QImage(path("wide.png")).width(), width) << what;
-                ASSERT_TRUE(writeKeyMap(shaped, path("wide.svg"), KeyMapFormat::Svg, {level},
-                                        error, widthOf(width)))
+                ASSERT_TRUE(writeKeyMap(shaped, path("wide.svg"), KeyMapFormat::Svg, {level}, error,
+                                        widthOf(width)))
                     << what;
                 EXPECT_TRUE(readAll(path("wide.svg"))
                                 .contains(QStringLiteral("viewBox=\"0 0 %1 ").arg(width).toUtf8()))

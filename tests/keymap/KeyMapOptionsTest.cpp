@@ -258,8 +258,8 @@ TEST(KeyMapOptions, EachOptionLandsWhereItsKeysStandOnTheBoard) {
                     key.option == layout.shownOption(key.group, choice.chosen))
                     written = &key;
             ASSERT_NE(written, nullptr) << what << ": " << placed.position;
-            const QRectF whole = placed.second.isEmpty() ? placed.rect
-                                                         : placed.rect.united(placed.second);
+            const QRectF whole =
+                placed.second.isEmpty() ? placed.rect : placed.rect.united(placed.second);
             expectAt(placed.position, scale.corners(whole, *written));
         }
     }

@@ -73,8 +73,8 @@ TEST(KeyMapSheet, EveryLevelReadsAtPrintSizeWithNoTextOverAnother) {
         size.pngWidth = 1600;
         const QString path = folder.filePath(QStringLiteral("sheet.svg"));
         QString error;
-        ASSERT_TRUE(writeKeyMap(drawing, path, KeyMapFormat::Svg, {KeyMapDrawing::everyLevel},
-                                error, size))
+        ASSERT_TRUE(
+            writeKeyMap(drawing, path, KeyMapFormat::Svg, {KeyMapDrawing::everyLevel}, error, size))
             << fixture << ": " << error.toStdString();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -106,8 +106,8 @@ TEST(KeyMapSheet, EveryLevelReadsAtPrintSizeWithNoTextOverAnother) {
                 else
                     EXPECT_FALSE(box.intersects(key)) << what << " crosses a key's edge";
             }
-            if (onKey && (text.fill == QLatin1String("#1a55b0") ||
-                          text.fill == QLatin1String("#a8321e")))
+            if (onKey &&
+                (text.fill == QLatin1String("#1a55b0") || text.fill == QLatin1String("#a8321e")))
                 cornerSizes.push_back(text.size);
             for (std::size_t j = i + 1; j < svg.texts.size(); ++j)
                 EXPECT_FALSE(box.intersects(shrunk(svg.texts[j], 0.5)))

@@ -352,7 +352,8 @@ TEST(KeyLayout, OptionsTheLayoutHasAndThoseItLacks) {
         {63, 1, "the layout has no group 63"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(unknownLayoutOption(sixty, c.group, c.option), c.why) << c.group << "," << c.option;
+        EXPECT_EQ(unknownLayoutOption(sixty, c.group, c.option), c.why)
+            << c.group << "," << c.option;
     EXPECT_EQ(unknownLayoutOption(bare, 1, 3), "group 1 has no option 3");
     EXPECT_EQ(unknownLayoutOption(read(R"([["0,0"]])"), 0, 1), "the layout has no options");
 

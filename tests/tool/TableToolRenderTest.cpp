@@ -178,9 +178,10 @@ TEST_F(TableToolRender, AHeaderLinesOptionTheLayoutLacksIsWarnedAbout) {
     writeSylvo20x12("keys.asm", "sixty_options.json | options 0,5 3,1");
     const ToolRun run = runTool({"render", "keys.asm", "-o", "hhkb.svg"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, std::string("tavrix-table: warning: the table's layout line chooses 0,5: "
-                                   "group 0 (Split Backspace) has no option 5; option 0 is drawn\n") +
-                           sixtyOptions);
+    EXPECT_EQ(run.err,
+              std::string("tavrix-table: warning: the table's layout line chooses 0,5: "
+                          "group 0 (Split Backspace) has no option 5; option 0 is drawn\n") +
+                  sixtyOptions);
     // The HHKB bottom row is drawn (no 9,0), with the whole backspace.
     const std::string svg = read("hhkb.svg");
     EXPECT_NE(svg.find(">9,1</text>"), std::string::npos);
@@ -202,7 +203,8 @@ TEST_F(TableToolRender, TheOutsideWarningNamesTheKeysDrawn) {
         std::vector<std::string> options;
         const char* warning;
     } cases[] = {
-        {{}, "WARNING: 8 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,0 9,1 9,2 9,3\n"},
+        {{},
+         "WARNING: 8 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,0 9,1 9,2 9,3\n"},
         {{"--option", "2,1"},
          "WARNING: 9 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 8,4 9,0 9,1 9,2 "
          "9,3\n"},
@@ -210,8 +212,8 @@ TEST_F(TableToolRender, TheOutsideWarningNamesTheKeysDrawn) {
          "WARNING: 6 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,1 9,2\n"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> args = {"render", "bevra.asm", "--layout",
-                                         layouts + "sixty_options.json", "-o", "out.png"};
+        std::vector<std::string> args = {
+            "render", "bevra.asm", "--layout", layouts + "sixty_options.json", "-o", "out.png"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 0) << run.err;
