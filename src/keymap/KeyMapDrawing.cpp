@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -149,14 +150,14 @@ QStringList wrapped(const QPainter& painter, const QStringList& lines, double wi
 // smallest readable size a line wraps at its blanks instead, and only where
 // that leaves too many lines, or a word too wide, is it abbreviated or cut,
 // for a caption is what the key map is for.
-void drawCaption(QPainter& painter, const QRectF& box, const QStringList& lines, double unit) {
+void drawCaption(QPainter& painter, const QRectF& box, const QStringList& lines, double unit,
+                 double minPixels) {
     double pixels = std::min(captionMax * unit,
                              box.height() / (lineSpacing * static_cast<double>(lines.size())));
     setTextHeight(painter, pixels);
     const double width = widestLine(painter, lines);
     if (width > box.width() && width > 0)
         pixels *= box.width() / width;
-    const double minPixels = minTextHeight * unit;
     if (pixels >= minPixels) {
         setTextHeight(painter, pixels);
         painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, lines.join(QLatin1Char('\n')));
@@ -175,6 +176,16 @@ void drawCaption(QPainter& painter, const QRectF& box, const QStringList& lines,
     for (QString& line : shown)
         line = fitWidth(painter, line, box.width(), true);
     painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, shown.join(QLatin1Char('\n')));
+}
+
+// The smallest text of a sheet in the painter's pixels: 7 pt where a key is
+// its own size, and on paper 7 pt however small the page makes the keys.
+double smallestText(const QPainter& painter, double unit) {
+    const double pixels = minTextHeight * unit;
+    const QPaintDevice* device = painter.device();
+    if (!dynamic_cast<const QPagedPaintDevice*>(device) || device->logicalDpiY() <= 0)
+        return pixels;
+    return std::max(pixels, 7.0 / 72 * device->logicalDpiY());
 }
 
 // A position's caption on one line, for a corner: "Num-Enter".
@@ -428,6 +439,7 @@ struct KeyMapDrawing::Sheet {
     double unit = 0;         // pixels a key unit
     bool everyLevel = false; // every level on each key
     double cornerPixels = 0; // the upper levels' captions' size
+    double minPixels = 0;    // the smallest text
 };
 
 void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) const {
@@ -441,7 +453,7 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const double minPixels = minTextHeight * unit;
+    const double minPixels = smallestText(painter, unit);
     const double textWidth = (whole.width() - 2 * margin) * unit;
     painter.setPen(ink);
     const QRectF titleBox(corner.x() + margin * unit, corner.y() + margin * unit, textWidth,
@@ -476,7 +488,9 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
     Sheet sheet;
     sheet.unit = unit;
     sheet.everyLevel = every;
-    sheet.cornerPixels = every ? cornerPixels(painter, shown, unit) : cornerHeight * unit;
+    sheet.minPixels = minPixels;
+    sheet.cornerPixels =
+        every ? cornerPixels(painter, shown, sheet) : std::max(cornerHeight * unit, minPixels);
     for (const KeyMapKey& key : shown) {
         painter.save();
         if (key.rotation != 0) {
@@ -513,7 +527,8 @@ std::array<QString, 2> KeyMapDrawing::cornerTexts(KeyPosition at) const {
 }
 
 double KeyMapDrawing::cornerPixels(QPainter& painter, const std::vector<KeyMapKey>& keys,
-                                   double unit) const {
+                                   const Sheet& sheet) const {
+    const double unit = sheet.unit;
     // Measured at 100 pixels: a text's width grows with its size.
     constexpr double probe = 100;
     setTextHeight(painter, probe);
@@ -531,7 +546,7 @@ double KeyMapDrawing::cornerPixels(QPainter& painter, const std::vector<KeyMapKe
                 pixels = std::min(pixels, probe * boxes[corner].width() / width);
         }
     }
-    return std::max(pixels, minTextHeight * unit);
+    return std::max(pixels, sheet.minPixels);
 }
 
 void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
@@ -548,12 +563,13 @@ void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRec
         // Which matrix position a layout key is, counted from 0 as the grid
         // and the tool's dump count.
         painter.setPen(faint);
-        setTextHeight(painter, positionHeight * unit);
+        const double label = std::max(positionHeight * unit, sheet.minPixels);
+        setTextHeight(painter, label);
         painter.drawText(
             inner, Qt::AlignRight | Qt::AlignBottom,
             QStringLiteral("%1,%2").arg(key.position->row - 1).arg(key.position->column - 1));
         // The position label keeps its corner: the caption stays above it.
-        captionBox.setBottom(inner.bottom() - positionHeight * lineSpacing * unit);
+        captionBox.setBottom(inner.bottom() - label * lineSpacing);
     }
     if (sheet.everyLevel && key.enabled) {
         paintUpperLevels(painter, key, keyRect, sheet);
@@ -562,22 +578,22 @@ void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRec
     } else if (!key.shifted.isEmpty()) {
         // The shifted legend sits top left as on a keycap, the caption below it.
         const QRectF corner(inner.left(), inner.top(), inner.width() / 2,
-                            cornerHeight * lineSpacing * unit);
+                            sheet.cornerPixels * lineSpacing);
         painter.setPen(ink);
-        drawFittedLine(painter, corner, key.shifted, cornerHeight * unit, minTextHeight * unit,
-                       false, Qt::AlignLeft, true);
+        drawFittedLine(painter, corner, key.shifted, sheet.cornerPixels, sheet.minPixels, false,
+                       Qt::AlignLeft, true);
         captionBox.setTop(corner.bottom());
     }
     if (key.caption.isEmpty()) {
         // An empty key still says which key it is, greyed.
         if (!key.legend.isEmpty()) {
             painter.setPen(faint);
-            drawCaption(painter, captionBox, {key.legend}, unit);
+            drawCaption(painter, captionBox, {key.legend}, unit, sheet.minPixels);
         }
         return;
     }
     painter.setPen(ink);
-    drawCaption(painter, captionBox, key.caption, unit);
+    drawCaption(painter, captionBox, key.caption, unit, sheet.minPixels);
 }
 
 void KeyMapDrawing::paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,

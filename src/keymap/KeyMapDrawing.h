@@ -112,9 +112,10 @@ private:
     double levelKeyWidth() const;
     bool levelKeyBelow() const;
     // The one size, in pixels, of every upper level's caption on the sheet:
-    // as large as lets each fit its corner, and never below the smallest
-    // that prints readably; a caption still too wide is abbreviated.
-    double cornerPixels(QPainter& painter, const std::vector<KeyMapKey>& keys, double unit) const;
+    // as large as lets each fit its corner, and never below the sheet's
+    // smallest text; a caption still too wide is abbreviated.
+    double cornerPixels(QPainter& painter, const std::vector<KeyMapKey>& keys,
+                        const Sheet& sheet) const;
     void paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
                   const QRectF& secondRect, const Sheet& sheet) const;
     // What FN1 and FN2 hold at `at`'s row and column, each on one line;

@@ -9,6 +9,9 @@
 #include "layout/KeyLayout.h"
 
 #include <QFile>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,6 +121,51 @@ TEST(KeyMapSheet, EveryLevelReadsAtPrintSizeWithNoTextOverAnother) {
         for (const double corner : cornerSizes)
             EXPECT_NEAR(corner, cornerSizes.front(), 0.01) << fixture;
     }
+}
+
+// A PDF's page makes a wide board's keys smaller than their own size; its
+// texts stay 7 pt on the paper all the same.
+TEST(KeyMapSheet, OnPaperNoTextIsSmallerThanSevenPoints) {
+#ifndef TAVRIX_PDFTOTEXT
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not measured";
+#else
+    const KeyTable table = fullTable();
+    // A word's box runs from the font's ascent to its descent.
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(100);
+    const QFontMetricsF metrics(font);
+    const double boxOfSevenPoints = 7 * (metrics.ascent() + metrics.descent()) / 100;
+    QTemporaryDir folder;
+    const KeyLayout sixty = readFixture("sixty_options.json");
+    const KeyLayout split = readFixture("split.json");
+    for (const KeyLayout* layout : {&sixty, &split, static_cast<const KeyLayout*>(nullptr)}) {
+        const std::string what = layout ? layout->name.toStdString() : "grid";
+        const KeyMapDrawing drawing(table, "keys.asm", layout);
+        KeyMapSize size;
+        size.paper = QPageSize(QPageSize::A4);
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        QString error;
+        ASSERT_TRUE(
+            writeKeyMap(drawing, path, KeyMapFormat::Pdf, {KeyMapDrawing::everyLevel}, error, size))
+            << what << ": " << error.toStdString();
+        QProcess reader;
+        reader.start(QStringLiteral(TAVRIX_PDFTOTEXT),
+                     {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished(30000));
+        const QString boxes = QString::fromUtf8(reader.readAllStandardOutput());
+        auto word =
+            QRegularExpression(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" "
+                                              "xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"))
+                .globalMatch(boxes);
+        int words = 0;
+        for (; word.hasNext(); ++words) {
+            const QRegularExpressionMatch m = word.next();
+            EXPECT_GE(m.captured(2).toDouble() - m.captured(1).toDouble(), boxOfSevenPoints * 0.99)
+                << what << ": " << m.captured(3).toStdString();
+        }
+        EXPECT_GT(words, 100) << what;
+    }
+#endif
 }
 
 TEST(KeyMapSheet, LongCaptionsHaveShorterForms) {
