@@ -358,6 +358,24 @@ int KeyLayout::shownOption(int group, const std::vector<int>& chosen) const {
     return chosen[g];
 }
 
+std::vector<int> KeyLayout::shownOptions(const std::vector<int>& chosen) const {
+    // Every group's count of options in one pass over the keys.
+    const auto groups = static_cast<std::size_t>(groupCount());
+    std::vector<int> counts(groups, 0);
+    for (std::size_t g = 0; g < groups && g < groupLabels.size(); ++g)
+        counts[g] = static_cast<int>(groupLabels[g].size()) - 1;
+    for (const std::vector<LayoutKey>* list : {&keys, &blockers})
+        for (const LayoutKey& key : *list)
+            if (key.group >= 0)
+                counts[static_cast<std::size_t>(key.group)] =
+                    std::max(counts[static_cast<std::size_t>(key.group)], key.option + 1);
+    std::vector<int> shown(groups, 0);
+    for (std::size_t g = 0; g < groups && g < chosen.size(); ++g)
+        if (chosen[g] >= 0 && chosen[g] < counts[g])
+            shown[g] = chosen[g];
+    return shown;
+}
+
 bool KeyLayout::shows(const LayoutKey& key, const std::vector<int>& chosen) const {
     return key.group < 0 || key.option == shownOption(key.group, chosen);
 }
@@ -386,11 +404,12 @@ std::optional<QPointF> KeyLayout::optionCorner(int group, int option) const {
 }
 
 std::vector<LayoutKey> KeyLayout::shownKeys(const std::vector<int>& chosen) const {
-    // Each group's move, worked out once.
-    const int groups = groupCount();
-    std::vector<QPointF> moves(static_cast<std::size_t>(groups));
+    // Each group's option and move, worked out once.
+    const std::vector<int> options = shownOptions(chosen);
+    const int groups = static_cast<int>(options.size());
+    std::vector<QPointF> moves(options.size());
     for (int group = 0; group < groups; ++group) {
-        const int option = shownOption(group, chosen);
+        const int option = options[static_cast<std::size_t>(group)];
         if (option == 0)
             continue;
         const std::optional<QPointF> home = optionCorner(group, 0);
@@ -400,7 +419,7 @@ std::vector<LayoutKey> KeyLayout::shownKeys(const std::vector<int>& chosen) cons
     }
     std::vector<LayoutKey> shown;
     for (const LayoutKey& key : keys) {
-        if (!shows(key, chosen))
+        if (key.group >= 0 && key.option != options[static_cast<std::size_t>(key.group)])
             continue;
         LayoutKey placed = key;
         if (key.group >= 0) {
@@ -557,8 +576,10 @@ std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix 
                                                 const std::vector<int>& chosen) {
     std::vector<const LayoutKey*> outside;
     std::set<std::pair<int, int>> named;
+    const std::vector<int> options = layout.shownOptions(chosen);
     for (const LayoutKey& key : layout.keys)
-        if (key.hasPosition() && layout.shows(key, chosen) &&
+        if (key.hasPosition() &&
+            (key.group < 0 || key.option == options[static_cast<std::size_t>(key.group)]) &&
             (key.row >= matrixRows(matrix) || key.column >= matrixColumns(matrix)) &&
             named.insert({key.row, key.column}).second)
             outside.push_back(&key);

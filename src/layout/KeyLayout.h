@@ -68,6 +68,8 @@ struct KeyLayout {
     // The option `group` shows under `chosen`: chosen[group], or option 0
     // where `chosen` does not reach the group or names an option it lacks.
     int shownOption(int group, const std::vector<int>& chosen) const;
+    // shownOption() of every group, in one pass over the keys.
+    std::vector<int> shownOptions(const std::vector<int>& chosen) const;
     // Whether `key` (one of `keys`) is drawn under `chosen`.
     bool shows(const LayoutKey& key, const std::vector<int>& chosen) const;
     // The keys shown when each group shows its shownOption(), in the

@@ -323,6 +323,7 @@ TEST(KeyLayout, OptionsTheLayoutHasAndThoseItLacks) {
     EXPECT_EQ(sixty.shownOption(3, {0, 0, 0, 4}), 4);
     EXPECT_EQ(sixty.shownOption(3, {0, 0, 0, 5}), 0);
     EXPECT_EQ(sixty.shownOption(3, {1}), 0);
+    EXPECT_EQ(sixty.shownOptions({1, 5, -1, 4, 9}), (std::vector<int>{1, 0, 0, 4}));
     EXPECT_EQ(layoutOptionLines(sixty),
               (std::vector<std::string>{
                   "group 0 (Split Backspace): 0 Off, 1 On", "group 1 (Enter): 0 ANSI, 1 ISO",
