@@ -59,10 +59,8 @@ void checkBounds(const KeyLayout& layout, const std::vector<int>& chosen) {
                                      std::fabs(drawn.width()) + std::fabs(drawn.height()));
         REQUIRE(drawn.left() >= box.left() - slack && drawn.right() <= box.right() + slack);
         REQUIRE(drawn.top() >= box.top() - slack && drawn.bottom() <= box.bottom() + slack);
-        if (key.group >= 0) {
-            const auto g = static_cast<std::size_t>(key.group);
-            REQUIRE(key.option == (g < chosen.size() ? chosen[g] : 0));
-        }
+        if (key.group >= 0)
+            REQUIRE(key.option == layout.shownOption(key.group, chosen));
     }
 }
 
@@ -71,7 +69,7 @@ void checkMatrixWarning(const KeyLayout& layout) {
         const std::vector<const LayoutKey*> outside = keysOutsideMatrix(layout, matrix);
         std::set<std::pair<int, int>> named;
         for (const LayoutKey* key : outside) {
-            REQUIRE(key->hasPosition());
+            REQUIRE(key->hasPosition() && layout.shows(*key, {}));
             REQUIRE(key->row >= matrixRows(matrix) || key->column >= matrixColumns(matrix));
             REQUIRE(named.insert({key->row, key->column}).second);
         }
@@ -95,10 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString again;
     const std::optional<KeyLayout> second = readKeyLayout(json, again);
     REQUIRE(second && second->keys.size() == layout->keys.size() && second->name == layout->name);
-    REQUIRE(layout->keys.size() <= maxLayoutKeys);
+    REQUIRE(layout->keys.size() + layout->blockers.size() <= maxLayoutKeys);
 
     for (const LayoutKey& key : layout->keys)
         checkKey(key);
+    for (const LayoutKey& blocker : layout->blockers) {
+        checkKey(blocker);
+        REQUIRE(blocker.group >= 0);
+    }
     const int groups = layout->groupCount();
     REQUIRE(groups >= 0 && groups <= maxLayoutOption + 1);
 

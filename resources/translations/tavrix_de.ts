@@ -423,6 +423,36 @@ Siehe &apos;tavrix-editor --help&apos;.
             <numerusform>WARNUNG: %Ln Layouttasten liegen außerhalb der Matrix %1:%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>group %1 (%2)</source>
+        <extracomment>%1 is a layout option group&apos;s number as --option takes it, %2 its name</extracomment>
+        <translation>Gruppe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>the layout has no options</source>
+        <translation>das Layout hat keine Optionen</translation>
+    </message>
+    <message>
+        <source>the layout has no group %1</source>
+        <translation>das Layout hat keine Gruppe %1</translation>
+    </message>
+    <message>
+        <source>%1 has no option %2</source>
+        <extracomment>%1 is &quot;group 0 (Split Backspace)&quot;, %2 the option&apos;s number</extracomment>
+        <translation>%1 hat keine Option %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyMapDrawing</name>
@@ -510,14 +540,6 @@ Siehe &apos;tavrix-editor --help&apos;.
 <context>
     <name>LayoutChoice</name>
     <message>
-        <source>Group %1</source>
-        <translation>Gruppe %1</translation>
-    </message>
-    <message>
-        <source>Option %1</source>
-        <translation>Option %1</translation>
-    </message>
-    <message>
         <source>The keyboard layout cannot be shown. %1.<byte value="xd"/>
 <byte value="xd"/>
 The table shows in its matrix grid.</source>
@@ -532,6 +554,19 @@ The layout shows them disabled; the table has no key there. The status bar keeps
         <translation>%1<byte value="xd"/>
 <byte value="xd"/>
 Das Layout zeigt sie deaktiviert an; die Tabelle hat dort keine Taste. Die Statusleiste zeigt weiterhin an, wie viele es sind.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s header chooses layout options the layout does not have:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Those groups show their option 0. The layout&apos;s options are:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 lists the options the layout lacks, one a line (&quot;0,5: group 0 (Split Backspace) has no option 5&quot;), %2 the layout&apos;s groups and options, one group a line</extracomment>
+        <translation>Der Kopf der Tabelle wählt Layout-Optionen, die das Layout nicht hat:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Diese Gruppen zeigen ihre Option 0. Die Optionen des Layouts sind:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1143,23 @@ Editor; einer Zeile &apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (oder 
 Datei, die TAVRIX_CONFIG nennt); der eingebauten ID %1.
 Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
 </translation>
+    </message>
+    <message>
+        <source>The layout&apos;s options (--option GROUP,OPTION):</source>
+        <translation>Die Optionen des Layouts (--option GRUPPE,OPTION):</translation>
+    </message>
+    <message>
+        <source>--option needs a keyboard layout: the table&apos;s header names none and --layout is not given</source>
+        <translation>--option braucht ein Tastaturlayout: Der Kopf der Tabelle nennt keines, und --layout ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>group %1 is chosen already by --option %1,%2</source>
+        <extracomment>%1 is the group&apos;s number, %2 the option the first --option chose</extracomment>
+        <translation>Gruppe %1 ist schon durch --option %1,%2 gewählt</translation>
+    </message>
+    <message>
+        <source>the table&apos;s layout line chooses %1; option 0 is drawn</source>
+        <translation>die Layout-Zeile der Tabelle wählt %1; Option 0 wird gezeichnet</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,36 @@ Saisissez «&#xa0;tavrix-editor --help&#xa0;» pour plus d&apos;informations.
             <numerusform>AVERTISSEMENT&#xa0;: %Ln touches de la disposition se trouvent hors de la matrice %1&#xa0;:%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>group %1 (%2)</source>
+        <extracomment>%1 is a layout option group&apos;s number as --option takes it, %2 its name</extracomment>
+        <translation>groupe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>groupe %1</translation>
+    </message>
+    <message>
+        <source>the layout has no options</source>
+        <translation>la disposition n&apos;a pas d&apos;options</translation>
+    </message>
+    <message>
+        <source>the layout has no group %1</source>
+        <translation>la disposition n&apos;a pas de groupe %1</translation>
+    </message>
+    <message>
+        <source>%1 has no option %2</source>
+        <extracomment>%1 is &quot;group 0 (Split Backspace)&quot;, %2 the option&apos;s number</extracomment>
+        <translation>%1 n&apos;a pas d&apos;option %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyMapDrawing</name>
@@ -510,14 +540,6 @@ Saisissez «&#xa0;tavrix-editor --help&#xa0;» pour plus d&apos;informations.
 <context>
     <name>LayoutChoice</name>
     <message>
-        <source>Group %1</source>
-        <translation>Groupe %1</translation>
-    </message>
-    <message>
-        <source>Option %1</source>
-        <translation>Option %1</translation>
-    </message>
-    <message>
         <source>The keyboard layout cannot be shown. %1.<byte value="xd"/>
 <byte value="xd"/>
 The table shows in its matrix grid.</source>
@@ -532,6 +554,19 @@ The layout shows them disabled; the table has no key there. The status bar keeps
         <translation>%1<byte value="xd"/>
 <byte value="xd"/>
 La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche à ces endroits. La barre d&apos;état continue d&apos;en indiquer le nombre.</translation>
+    </message>
+    <message>
+        <source>The table&apos;s header chooses layout options the layout does not have:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Those groups show their option 0. The layout&apos;s options are:<byte value="xd"/>
+%2</source>
+        <extracomment>%1 lists the options the layout lacks, one a line (&quot;0,5: group 0 (Split Backspace) has no option 5&quot;), %2 the layout&apos;s groups and options, one group a line</extracomment>
+        <translation>L&apos;en-tête de la table choisit des options que la disposition n&apos;a pas&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Ces groupes affichent leur option 0. Les options de la disposition sont&#xa0;:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1147,23 @@ intégrée %1.
 Une valeur qui n&apos;est pas un identifiant fabricant est une erreur
 d&apos;utilisation.
 </translation>
+    </message>
+    <message>
+        <source>The layout&apos;s options (--option GROUP,OPTION):</source>
+        <translation>Les options de la disposition (--option GROUPE,OPTION)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>--option needs a keyboard layout: the table&apos;s header names none and --layout is not given</source>
+        <translation>--option demande une disposition de clavier&#xa0;: l&apos;en-tête de la table n&apos;en nomme aucune et --layout n&apos;est pas donné</translation>
+    </message>
+    <message>
+        <source>group %1 is chosen already by --option %1,%2</source>
+        <extracomment>%1 is the group&apos;s number, %2 the option the first --option chose</extracomment>
+        <translation>le groupe %1 est déjà choisi par --option %1,%2</translation>
+    </message>
+    <message>
+        <source>the table&apos;s layout line chooses %1; option 0 is drawn</source>
+        <translation>la ligne de disposition de la table choisit %1&#xa0;; l&apos;option 0 est dessinée</translation>
     </message>
 </context>
 <context>

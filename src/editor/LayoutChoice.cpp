@@ -13,29 +13,6 @@
 
 namespace tavrix {
 
-std::vector<QStringList> layoutOptionNames(const KeyLayout& layout) {
-    std::vector<QStringList> groups(static_cast<std::size_t>(layout.groupCount()));
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        QStringList& names = groups[g];
-        names.append(g < layout.groupLabels.size() && !layout.groupLabels[g].isEmpty()
-                         ? layout.groupLabels[g].front()
-                         : QCoreApplication::translate("LayoutChoice", "Group %1").arg(g + 1));
-        for (const LayoutKey& key : layout.keys)
-            while (key.group == static_cast<int>(g) && names.size() <= key.option + 1)
-                names.append(QString());
-        if (g < layout.groupLabels.size())
-            for (qsizetype o = 1; o < layout.groupLabels[g].size(); ++o) {
-                if (names.size() <= o)
-                    names.append(QString());
-                names[o] = layout.groupLabels[g][o];
-            }
-        for (qsizetype o = 1; o < names.size(); ++o)
-            if (names[o].isEmpty())
-                names[o] = QCoreApplication::translate("LayoutChoice", "Option %1").arg(o);
-    }
-    return groups;
-}
-
 const KeyLayout* LayoutChoice::layout() const {
     if (!m_layout || m_followed.isEmpty() || m_followed != m_file)
         return nullptr;
@@ -82,7 +59,10 @@ bool LayoutChoice::follow(const TableDocument& document, QWidget* parent) {
     m_followed = file;
     if (!file.isEmpty() && file != m_file) {
         m_file = file;
-        m_layout = read(file, document.table().tableType.matrix, parent);
+        const std::vector<int> chosen = document.layoutOptions();
+        m_layout = read(file, document.table().tableType.matrix, chosen, parent);
+        if (m_layout)
+            warnUnknownOptions(*m_layout, file, chosen, parent);
     }
     return true;
 }
@@ -95,7 +75,8 @@ void LayoutChoice::use(const QString& file, KeyLayout layout) {
     m_followed.clear();
 }
 
-std::optional<KeyLayout> LayoutChoice::read(const QString& path, Matrix matrix, QWidget* parent) {
+std::optional<KeyLayout> LayoutChoice::read(const QString& path, Matrix matrix,
+                                            const std::vector<int>& chosen, QWidget* parent) {
     const QString name = QFileInfo(path).fileName();
     std::string problem;
     std::optional<KeyLayout> layout = readKeyLayoutFile(platform::toLocalPath(path), problem);
@@ -109,30 +90,62 @@ std::optional<KeyLayout> LayoutChoice::read(const QString& path, Matrix matrix, 
             platform::Icon::Warning);
         return std::nullopt;
     }
-    const std::string warning = outsideMatrixWarning(keysOutsideMatrix(*layout, matrix), matrix);
-    // Told in a box once for a layout file and matrix; from then on the
-    // status bar keeps saying it.
+    warnOutsideMatrix(*layout, path, matrix, chosen, parent);
+    return layout;
+}
+
+void LayoutChoice::warnOutsideMatrix(const KeyLayout& layout, const QString& path, Matrix matrix,
+                                     const std::vector<int>& chosen, QWidget* parent) {
+    const std::vector<const LayoutKey*> outside = keysOutsideMatrix(layout, matrix, chosen);
+    if (outside.empty())
+        return;
+    const std::string warning = outsideMatrixWarning(outside, matrix);
+    // Told in a box once for a layout file, matrix and keys; from then on
+    // the status bar keeps saying it.
     QSettings settings;
     const QString warnedKey = QStringLiteral("layoutsWarnedOutsideMatrix");
     QStringList warned = settings.value(warnedKey).toStringList();
-    const QString subject = QDir::cleanPath(QFileInfo(path).absoluteFilePath()) + QLatin1Char('|') +
-                            QString::number(static_cast<int>(matrix));
-    if (!warning.empty() && !warned.contains(subject)) {
-        warned.append(subject);
-        // A bounded list: the oldest go first.
-        while (warned.size() > 200)
-            warned.removeFirst();
-        settings.setValue(warnedKey, warned);
-        platform::messageBoxes().information(
-            parent, name,
-            QCoreApplication::translate(
-                "LayoutChoice",
-                "%1\r\n\r\nThe layout shows them disabled; the table has no key there. "
-                "The status bar keeps saying how many there are.")
-                .arg(platform::fromCoreText(warning)),
-            platform::Icon::Warning);
-    }
-    return layout;
+    QString subject = QDir::cleanPath(QFileInfo(path).absoluteFilePath()) + QLatin1Char('|') +
+                      QString::number(static_cast<int>(matrix));
+    for (const LayoutKey* key : outside)
+        subject += QStringLiteral("|%1,%2").arg(key->row).arg(key->column);
+    if (warned.contains(subject))
+        return;
+    warned.append(subject);
+    // A bounded list: the oldest go first.
+    while (warned.size() > 200)
+        warned.removeFirst();
+    settings.setValue(warnedKey, warned);
+    platform::messageBoxes().information(
+        parent, QFileInfo(path).fileName(),
+        QCoreApplication::translate(
+            "LayoutChoice", "%1\r\n\r\nThe layout shows them disabled; the table has no key there. "
+                            "The status bar keeps saying how many there are.")
+            .arg(platform::fromCoreText(warning)),
+        platform::Icon::Warning);
+}
+
+void LayoutChoice::warnUnknownOptions(const KeyLayout& layout, const QString& path,
+                                      const std::vector<int>& chosen, QWidget* parent) {
+    const std::vector<std::string> unknown = unknownLayoutOptions(layout, chosen);
+    if (unknown.empty())
+        return;
+    const auto lines = [](const std::vector<std::string>& texts) {
+        QStringList list;
+        for (const std::string& text : texts)
+            list << platform::fromCoreText(text);
+        return list.join(QStringLiteral("\r\n"));
+    };
+    platform::messageBoxes().information(
+        parent, QFileInfo(path).fileName(),
+        //: %1 lists the options the layout lacks, one a line ("0,5: group 0 (Split Backspace)
+        //: has no option 5"), %2 the layout's groups and options, one group a line
+        QCoreApplication::translate(
+            "LayoutChoice",
+            "The table's header chooses layout options the layout does not have:\r\n%1\r\n\r\n"
+            "Those groups show their option 0. The layout's options are:\r\n%2")
+            .arg(lines(unknown), lines(layoutOptionLines(layout))),
+        platform::Icon::Warning);
 }
 
 } // namespace tavrix

@@ -42,18 +42,25 @@ public:
     static QString lineFor(const TableDocument& document, const QString& file);
     // Before a save under `newPath`: the line names the same file from there.
     static void moveLine(TableDocument& document, const QString& newPath);
-    // The layout in `path` with its keys outside `matrix` told, or nullopt
-    // after a message that names the file.
-    static std::optional<KeyLayout> read(const QString& path, Matrix matrix, QWidget* parent);
+    // The layout in `path`, its keys outside `matrix` under the options
+    // `chosen` told, or nullopt after a message that names the file.
+    static std::optional<KeyLayout> read(const QString& path, Matrix matrix,
+                                         const std::vector<int>& chosen, QWidget* parent);
+    // Tells in a box which keys the layout in `path` draws outside `matrix`
+    // under `chosen`: once for a layout, matrix and set of keys, so that an
+    // option chosen later that shows others is told about them too; from
+    // then on the status bar keeps saying it.
+    static void warnOutsideMatrix(const KeyLayout& layout, const QString& path, Matrix matrix,
+                                  const std::vector<int>& chosen, QWidget* parent);
+    // Tells in a box which options of `chosen` (a header line edited by
+    // hand) the layout lacks, and what it has; nothing when it has them all.
+    static void warnUnknownOptions(const KeyLayout& layout, const QString& path,
+                                   const std::vector<int>& chosen, QWidget* parent);
 
 private:
     QString m_file;
     QString m_followed;
     std::optional<KeyLayout> m_layout;
 };
-
-// Each option group's name, then the names of its options: as many as its
-// labels name, or as its keys use.
-std::vector<QStringList> layoutOptionNames(const KeyLayout& layout);
 
 } // namespace tavrix

@@ -479,7 +479,9 @@ void MainWindow::fillLayoutOptionsMenu() {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         QMenu* group = m_menus.menuLayoutOptions->addMenu(groups[g].front());
         auto* options = new QActionGroup(group);
-        const int chosen = g < chosenOptions.size() ? chosenOptions[g] : 0;
+        // An option the layout lacks (a header line edited by hand) shows
+        // as option 0 does.
+        const int chosen = layout->shownOption(static_cast<int>(g), chosenOptions);
         for (qsizetype o = 1; o < groups[g].size(); ++o) {
             QAction* option = group->addAction(groups[g][o]);
             option->setObjectName(QStringLiteral("layoutOption%1.%2").arg(g).arg(o - 1));

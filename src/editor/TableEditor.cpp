@@ -390,7 +390,7 @@ bool TableEditor::useLayoutFile(const QString& file) {
         return false;
     }
     std::optional<KeyLayout> layout =
-        LayoutChoice::read(file, m_document.table().tableType.matrix, this);
+        LayoutChoice::read(file, m_document.table().tableType.matrix, {}, this);
     if (!layout)
         return false;
     m_layouts.use(file, std::move(*layout));
@@ -415,6 +415,10 @@ void TableEditor::chooseLayoutOption(std::size_t group, int option) {
         m_document.setLayoutOptions(chosen);
         arrangeView();
     });
+    // The option may show keys outside the matrix that no box has named.
+    if (const KeyLayout* layout = tableLayout())
+        LayoutChoice::warnOutsideMatrix(*layout, m_layouts.file(),
+                                        m_document.table().tableType.matrix, layoutOptions(), this);
 }
 
 void TableEditor::setViewChoice(ViewChoice choice) {
@@ -498,7 +502,7 @@ std::vector<const LayoutKey*> TableEditor::keysOutsideMatrix() const {
     const KeyLayout* layout = shownLayout();
     if (!layout)
         return {};
-    return tavrix::keysOutsideMatrix(*layout, m_document.table().tableType.matrix);
+    return tavrix::keysOutsideMatrix(*layout, m_document.table().tableType.matrix, layoutOptions());
 }
 
 } // namespace tavrix

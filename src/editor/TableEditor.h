@@ -90,7 +90,8 @@ public:
     // chosen for each of its groups.
     const KeyLayout* tableLayout() const { return m_layouts.layout(); }
     const KeyLayout* shownLayout() const { return m_layoutShown ? tableLayout() : nullptr; }
-    // The keys of the layout shown that lie outside the table's matrix.
+    // The keys the layout view draws outside the table's matrix, under the
+    // options chosen.
     std::vector<const LayoutKey*> keysOutsideMatrix() const;
     // The options chosen in the layout's alternatives, as the table's
     // layout line keeps them.

@@ -2,6 +2,7 @@
 
 #include "document/HeaderBlock.h"
 #include "document/TableKeys.h"
+#include "keymap/ShortCaptions.h"
 #include "vocabulary/HostLegends.h"
 #include "vocabulary/KeyCaption.h"
 
@@ -10,12 +11,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -23,7 +26,12 @@
 namespace tavrix {
 namespace {
 
-// The measures of the drawing, in key units.
+// The measures of the drawing, in key units. A key's pitch is 19.05 mm on
+// paper, 54 pt: a sheet printed at the keyboard's own size has these sizes.
+constexpr double pointsPerKey = 54;
+// No text of a key map is set smaller than 7 pt at that size: a caption is
+// abbreviated, or cut, first.
+constexpr double minTextHeight = 7 / pointsPerKey;
 constexpr double margin = 0.4;
 constexpr double titleHeight = 0.42;   // the title's text
 constexpr double subtitleHeight = 0.3; // the level's heading
@@ -33,12 +41,16 @@ constexpr double keyGap = 0.04;        // between neighbouring keys, each side
 constexpr double keyCorner = 0.08;
 constexpr double captionInset = 0.09;
 constexpr double captionMax = 0.24;     // the caption's largest text
-constexpr double captionMin = 0.09;     // below this a caption wraps instead
 constexpr double positionHeight = 0.13; // a layout key's "row,col"
 constexpr double lineSpacing = 1.2;
+constexpr double cornerHeight = 0.16; // an upper level's caption on a key, at most
+constexpr double cornerGap = 0.06;    // between a key's two corners
+constexpr double cornerInset = 0.07;  // the corners' room from the key's sides
+constexpr double listLine = 0.3;      // a line of the list of macros
 // The widest keyboards span about 30 units; a layout beyond this is a
 // mistake, or a file made to exhaust the memory.
 constexpr double maxExtent = 200;
+static_assert(positionHeight >= minTextHeight && cornerHeight >= minTextHeight);
 
 const QColor ink(0x20, 0x20, 0x20);
 const QColor keyFace(0xff, 0xff, 0xff);
@@ -49,8 +61,6 @@ const QColor faint(0x80, 0x80, 0x80);
 // The levels' inks where every level is on each key: dark enough on white
 // to read at a small size, and told apart without colour by their corner.
 const QColor levelInks[] = {ink, QColor(0x1a, 0x55, 0xb0), QColor(0xa8, 0x32, 0x1e)};
-constexpr double cornerHeight = 0.16; // an upper level's caption on a key
-constexpr double listLine = 0.3;      // a line of the list of macros
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,34 +83,134 @@ double widestLine(const QPainter& painter, const QStringList& lines) {
     return widest;
 }
 
-// One line of text in `box`, its height `pixels` or less so that it fits the
-// box's width.
-void drawFittedLine(QPainter& painter, const QRectF& box, const QString& text, double pixels,
-                    bool bold, Qt::Alignment alignment) {
-    setTextHeight(painter, pixels, bold);
-    const double width = widestLine(painter, {text});
-    if (width > box.width() && width > 0)
-        setTextHeight(painter, pixels * box.width() / width, bold);
-    painter.drawText(box, alignment | Qt::AlignVCenter | Qt::TextDontClip, text);
+// The width of `text` in key units when it is `height` key units high, as
+// a painter's font sets it; for the drawing's size, before any painter.
+double widthInKeys(const QString& text, double height, bool bold = false) {
+    QFont font;
+    font.setPixelSize(100);
+    font.setBold(bold);
+    return QFontMetricsF(font).horizontalAdvance(text) * height / 100;
 }
 
-// A key's caption in `box`: as large as fits up to captionMax, down to a
-// readable captionMin; below that a line wraps at its blanks instead of
-// being cut short, for a caption is what the key map is for.
-void drawCaption(QPainter& painter, const QRectF& box, const QStringList& lines, double unit) {
+// `text` as it fits `width` in the painter's font: whole, else abbreviated
+// (for a key's caption) or cut in the middle (for a heading's name).
+QString fitWidth(const QPainter& painter, const QString& text, double width, bool abbreviate) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    if (!abbreviate)
+        return metrics.elidedText(text, Qt::ElideMiddle, width);
+    const QStringList shorter = shorterCaptions(text);
+    for (const QString& form : shorter)
+        if (metrics.horizontalAdvance(form) <= width)
+            return form;
+    return metrics.elidedText(shorter.isEmpty() ? text : shorter.back(), Qt::ElideRight, width);
+}
+
+// One line of text in `box`, its height `pixels` or less so that it fits the
+// box's width; never below `minPixels`, where what does not fit is
+// abbreviated or cut.
+void drawFittedLine(QPainter& painter, const QRectF& box, const QString& text, double pixels,
+                    double minPixels, bool bold, Qt::Alignment alignment, bool abbreviate = false) {
+    setTextHeight(painter, pixels, bold);
+    // A font's width does not shrink quite in step with its size: a second
+    // look makes the line fit.
+    for (int look = 0; look < 3 && pixels > minPixels; ++look) {
+        const double width = widestLine(painter, {text});
+        if (width <= box.width() || width <= 0)
+            break;
+        pixels = std::max(minPixels, pixels * box.width() / width * (look == 0 ? 1 : 0.99));
+        setTextHeight(painter, pixels, bold);
+    }
+    painter.drawText(box, alignment | Qt::AlignVCenter | Qt::TextDontClip,
+                     fitWidth(painter, text, box.width(), abbreviate));
+}
+
+// The lines broken at their blanks where they are wider than `width`.
+QStringList wrapped(const QPainter& painter, const QStringList& lines, double width) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    QStringList result;
+    for (const QString& line : lines) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                result << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        result << current;
+    }
+    return result;
+}
+
+// A key's caption in `box`: as large as fits up to captionMax; at the
+// smallest readable size a line wraps at its blanks instead, and only where
+// that leaves too many lines, or a word too wide, is it abbreviated or cut,
+// for a caption is what the key map is for.
+void drawCaption(QPainter& painter, const QRectF& box, const QStringList& lines, double unit,
+                 double minPixels) {
     double pixels = std::min(captionMax * unit,
                              box.height() / (lineSpacing * static_cast<double>(lines.size())));
     setTextHeight(painter, pixels);
     const double width = widestLine(painter, lines);
     if (width > box.width() && width > 0)
         pixels *= box.width() / width;
-    int flags = Qt::AlignCenter | Qt::TextDontClip;
-    if (pixels < captionMin * unit) {
-        pixels = captionMin * unit;
-        flags |= Qt::TextWordWrap;
+    if (pixels >= minPixels) {
+        setTextHeight(painter, pixels);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, lines.join(QLatin1Char('\n')));
+        return;
     }
-    setTextHeight(painter, pixels);
-    painter.drawText(box, flags, lines.join(QLatin1Char('\n')));
+    setTextHeight(painter, minPixels);
+    const auto room =
+        static_cast<qsizetype>(std::max(1.0, std::floor(box.height() / (lineSpacing * minPixels))));
+    QStringList shown = wrapped(painter, lines, box.width());
+    if (shown.size() > room)
+        shown = lines;
+    if (shown.size() > room) {
+        shown = shown.mid(0, room);
+        shown.back() += QChar(0x2026); // more keys than lines
+    }
+    for (QString& line : shown)
+        line = fitWidth(painter, line, box.width(), true);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, shown.join(QLatin1Char('\n')));
+}
+
+// The smallest text of a sheet in the painter's pixels: 7 pt where a key is
+// its own size, and on paper 7 pt however small the page makes the keys.
+double smallestText(const QPainter& painter, double unit) {
+    const double pixels = minTextHeight * unit;
+    const QPaintDevice* device = painter.device();
+    if (!dynamic_cast<const QPagedPaintDevice*>(device) || device->logicalDpiY() <= 0)
+        return pixels;
+    return std::max(pixels, 7.0 / 72 * device->logicalDpiY());
+}
+
+// A position's caption on one line, for a corner: "Num-Enter".
+QString oneLine(const QStringList& lines) {
+    QString line;
+    for (const QString& part : lines) {
+        if (!line.isEmpty() && !line.endsWith(QLatin1Char('-')))
+            line += QLatin1Char(' ');
+        line += part;
+    }
+    return line;
+}
+
+// The two corners of the top band of a key (`keyRect`, in pixels): FN1 on
+// the left, FN2 on the right, with room between them so that the two never
+// read as one. A corner beside an empty one has the band to itself.
+std::array<QRectF, 2> cornerBoxes(const QRectF& keyRect, double height, double unit,
+                                  const std::array<QString, 2>& texts) {
+    const QRectF band =
+        keyRect.adjusted(cornerInset * unit, captionInset * unit, -cornerInset * unit, 0);
+    const double half = std::max(0.0, (band.width() - cornerGap * unit) / 2);
+    const bool both = !texts[0].isEmpty() && !texts[1].isEmpty();
+    const double width = both ? half : std::max(0.0, band.width());
+    return {QRectF(band.left(), band.top(), width, height),
+            QRectF(band.right() - width, band.top(), width, height)};
 }
 
 QPainterPath keyShape(const QRectF& rect, const QRectF& second, double unit) {
@@ -238,7 +348,6 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
         key.secondRect = shown.secondRect;
         key.rotation = shown.rotation;
         key.rotationOrigin = shown.rotationOrigin;
-        key.legend = shown.legend;
         if (shown.row >= 0 && shown.column >= 0) {
             key.position = KeyPosition{level, shown.row + 1, shown.column + 1};
             key.enabled = shown.row < rows && shown.column < columns &&
@@ -247,6 +356,7 @@ std::vector<KeyMapKey> KeyMapDrawing::keys(int level) const {
             key.enabled = false;
         }
         if (key.enabled) {
+            key.legend = shown.legend;
             key.caption = keyCaption(*key.position);
             key.shifted = shiftedLegend(*key.position);
         }
@@ -266,21 +376,50 @@ QRectF KeyMapDrawing::keyBounds() const {
     return bounds.isEmpty() ? QRectF(0, 0, 1, 1) : bounds;
 }
 
-QSizeF KeyMapDrawing::drawingSize(int level) const {
+double KeyMapDrawing::levelKeyWidth() const {
+    const double swatch = subtitleHeight * 0.8;
+    double width = static_cast<double>(levelCount() - 1) * swatch;
+    for (int level = 0; level < levelCount(); ++level)
+        width +=
+            swatch * 1.3 + widthInKeys(fromUtf8(std::string(levelName(level))), subtitleHeight);
+    return width;
+}
+
+bool KeyMapDrawing::levelKeyBelow() const {
+    // Beside the heading where both fit its line with a swatch's room
+    // between them and a little to spare for the device's own font metrics.
+    const double heading = widthInKeys(levelHeading(everyLevel), subtitleHeight);
+    return (heading + subtitleHeight + levelKeyWidth()) * 1.03 > contentWidth(everyLevel);
+}
+
+double KeyMapDrawing::contentWidth(int level) const {
+    const double keys = keyBounds().width();
+    return level == everyLevel ? std::max(keys, levelKeyWidth() * 1.03) : keys;
+}
+
+double KeyMapDrawing::headingHeight(int level) const {
+    if (level == everyLevel && levelKeyBelow())
+        return headingBand + subtitleHeight * lineSpacing;
+    return headingBand;
+}
+
+QSizeF KeyMapDrawing::size(int level) const {
     const QRectF bounds = keyBounds();
     const qsizetype macros = macroList(level).size();
     const double list = macros == 0 ? 0 : margin + static_cast<double>(macros) * listLine;
-    return {bounds.width() + 2 * margin, margin + headingBand + bounds.height() + list + margin};
+    return {contentWidth(level) + 2 * margin,
+            margin + headingHeight(level) + bounds.height() + list + margin};
 }
 
 QSize KeyMapDrawing::pixelSize(double pixelsPerKey, int level) const {
-    const QSizeF size = drawingSize(level) * pixelsPerKey;
-    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
+    const QSizeF pixels = size(level) * pixelsPerKey;
+    return {static_cast<int>(std::ceil(pixels.width())),
+            static_cast<int>(std::ceil(pixels.height()))};
 }
 
 double KeyMapDrawing::aspectRatio() const {
-    const QSizeF size = drawingSize();
-    return size.width() / size.height();
+    const QSizeF whole = size();
+    return whole.width() / whole.height();
 }
 
 QString KeyMapDrawing::tooLarge() const {
@@ -295,29 +434,48 @@ QString KeyMapDrawing::tooLarge() const {
              locale.toString(maxExtent, 'f', 0));
 }
 
+// What every key of a sheet is painted with.
+struct KeyMapDrawing::Sheet {
+    double unit = 0;         // pixels a key unit
+    bool everyLevel = false; // every level on each key
+    double cornerPixels = 0; // the upper levels' captions' size
+    double minPixels = 0;    // the smallest text
+};
+
 void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) const {
-    const QSizeF size = drawingSize(level);
-    const double unit = std::min(area.width() / size.width(), area.height() / size.height());
+    const QSizeF whole = size(level);
+    const double unit = std::min(area.width() / whole.width(), area.height() / whole.height());
     if (!(unit > 0))
         return;
     // Centred across, at the top of the page.
-    const QPointF corner(area.left() + (area.width() - size.width() * unit) / 2, area.top());
+    const QPointF corner(area.left() + (area.width() - whole.width() * unit) / 2, area.top());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const double textWidth = (size.width() - 2 * margin) * unit;
+    const double minPixels = smallestText(painter, unit);
+    const double textWidth = (whole.width() - 2 * margin) * unit;
     painter.setPen(ink);
     const QRectF titleBox(corner.x() + margin * unit, corner.y() + margin * unit, textWidth,
                           titleHeight * lineSpacing * unit);
-    drawFittedLine(painter, titleBox, m_title, titleHeight * unit, true, Qt::AlignLeft);
+    drawFittedLine(painter, titleBox, m_title, titleHeight * unit, minPixels, true, Qt::AlignLeft);
     const QRectF levelBox(titleBox.left(), titleBox.bottom(), textWidth,
                           subtitleHeight * lineSpacing * unit);
-    drawFittedLine(painter, levelBox, levelHeading(level), subtitleHeight * unit, false,
-                   Qt::AlignLeft);
+    const bool every = level == everyLevel;
+    const bool keyBelow = every && levelKeyBelow();
+    QRectF headingBox = levelBox;
+    if (every && !keyBelow)
+        headingBox.setRight(levelBox.right() - (levelKeyWidth() + subtitleHeight) * unit);
+    drawFittedLine(painter, headingBox, levelHeading(level), subtitleHeight * unit, minPixels,
+                   false, Qt::AlignLeft);
+    if (every)
+        paintLevelKey(painter, keyBelow ? levelBox.translated(0, levelBox.height()) : levelBox,
+                      unit, keyBelow);
 
     const QRectF bounds = keyBounds();
-    const QPointF keysAt(corner.x() + margin * unit, corner.y() + (margin + headingBand) * unit);
+    // Keys narrower than the headings stand in the middle below them.
+    const QPointF keysAt(corner.x() + (margin + (contentWidth(level) - bounds.width()) / 2) * unit,
+                         corner.y() + (margin + headingHeight(level)) * unit);
     const auto toDevice = [&](const QPointF& point) {
         return keysAt + (point - bounds.topLeft()) * unit;
     };
@@ -326,10 +484,14 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
     };
     if (!m_layout)
         paintGridNumbers(painter, toDevice(QPointF(0, 0)), unit);
-    const bool every = level == everyLevel;
-    if (every)
-        paintLevelKey(painter, levelBox, unit);
-    for (const KeyMapKey& key : keys(every ? 0 : level)) {
+    const std::vector<KeyMapKey> shown = keys(every ? 0 : level);
+    Sheet sheet;
+    sheet.unit = unit;
+    sheet.everyLevel = every;
+    sheet.minPixels = minPixels;
+    sheet.cornerPixels =
+        every ? cornerPixels(painter, shown, sheet) : std::max(cornerHeight * unit, minPixels);
+    for (const KeyMapKey& key : shown) {
         painter.save();
         if (key.rotation != 0) {
             // Scaling and moving commute with a turn about the mapped origin.
@@ -338,102 +500,140 @@ void KeyMapDrawing::paint(QPainter& painter, const QRectF& area, int level) cons
             painter.rotate(key.rotation);
             painter.translate(-origin);
         }
-        paintKey(painter, key, toDeviceRect(key.rect), toDeviceRect(key.secondRect), unit, every);
+        paintKey(painter, key, toDeviceRect(key.rect), toDeviceRect(key.secondRect), sheet);
         painter.restore();
     }
     // The macros the keys call, under them: a key has room for "M4" only.
     const QStringList macros = macroList(level);
     QRectF line(corner.x() + margin * unit,
-                corner.y() + (margin + headingBand + bounds.height() + margin) * unit, textWidth,
-                listLine * unit);
+                corner.y() + (margin + headingHeight(level) + bounds.height() + margin) * unit,
+                textWidth, listLine * unit);
     painter.setPen(ink);
     for (const QString& text : macros) {
-        drawFittedLine(painter, line, text, listLine * 0.75 * unit, false, Qt::AlignLeft);
+        drawFittedLine(painter, line, text, listLine * 0.75 * unit, minPixels, false,
+                       Qt::AlignLeft);
         line.translate(0, listLine * unit);
     }
     painter.restore();
 }
 
+std::array<QString, 2> KeyMapDrawing::cornerTexts(KeyPosition at) const {
+    std::array<QString, 2> texts;
+    for (int level = 1; level < levelCount(); ++level)
+        if (keyOffset(m_table.tableType, level, at.row, at.column))
+            texts[static_cast<std::size_t>(level - 1)] =
+                oneLine(keyCaption(KeyPosition{level, at.row, at.column}));
+    return texts;
+}
+
+double KeyMapDrawing::cornerPixels(QPainter& painter, const std::vector<KeyMapKey>& keys,
+                                   const Sheet& sheet) const {
+    const double unit = sheet.unit;
+    // Measured at 100 pixels: a text's width grows with its size.
+    constexpr double probe = 100;
+    setTextHeight(painter, probe);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double pixels = cornerHeight * unit;
+    for (const KeyMapKey& key : keys) {
+        if (!key.enabled || !key.position)
+            continue;
+        const std::array<QString, 2> texts = cornerTexts(*key.position);
+        const std::array<QRectF, 2> boxes =
+            cornerBoxes(QRectF(QPointF(0, 0), key.rect.size() * unit), 1, unit, texts);
+        for (std::size_t corner = 0; corner < texts.size(); ++corner) {
+            const double width = metrics.horizontalAdvance(texts[corner]);
+            if (width > 0)
+                pixels = std::min(pixels, probe * boxes[corner].width() / width);
+        }
+    }
+    return std::max(pixels, sheet.minPixels);
+}
+
 void KeyMapDrawing::paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
-                             const QRectF& secondRect, double unit, bool everyLevel) const {
+                             const QRectF& secondRect, const Sheet& sheet) const {
+    const double unit = sheet.unit;
     painter.setPen(QPen(key.enabled ? keyEdge : disabledEdge, std::max(0.015 * unit, 0.5)));
     painter.setBrush(key.enabled ? keyFace : disabledFace);
     painter.drawPath(keyShape(keyRect, secondRect, unit));
 
     const QRectF inner = keyRect.adjusted(captionInset * unit, captionInset * unit,
                                           -captionInset * unit, -captionInset * unit);
+    QRectF captionBox = inner;
     if (m_layout && key.position) {
         // Which matrix position a layout key is, counted from 0 as the grid
         // and the tool's dump count.
         painter.setPen(faint);
-        setTextHeight(painter, positionHeight * unit);
+        const double label = std::max(positionHeight * unit, sheet.minPixels);
+        setTextHeight(painter, label);
         painter.drawText(
             inner, Qt::AlignRight | Qt::AlignBottom,
             QStringLiteral("%1,%2").arg(key.position->row - 1).arg(key.position->column - 1));
+        // The position label keeps its corner: the caption stays above it.
+        captionBox.setBottom(inner.bottom() - label * lineSpacing);
     }
-    QRectF captionBox = inner;
-    // The position label keeps its corner: the caption stays above it.
-    if (m_layout && key.position)
-        captionBox.setBottom(inner.bottom() - positionHeight * unit);
-    if (everyLevel && key.enabled) {
-        paintUpperLevels(painter, key, inner, unit);
+    if (sheet.everyLevel && key.enabled) {
+        paintUpperLevels(painter, key, keyRect, sheet);
         // Normal keeps the middle, below the corners' line.
-        captionBox.setTop(inner.top() + cornerHeight * lineSpacing * unit);
+        captionBox.setTop(inner.top() + sheet.cornerPixels * lineSpacing);
     } else if (!key.shifted.isEmpty()) {
         // The shifted legend sits top left as on a keycap, the caption below it.
         const QRectF corner(inner.left(), inner.top(), inner.width() / 2,
-                            cornerHeight * lineSpacing * unit);
+                            sheet.cornerPixels * lineSpacing);
         painter.setPen(ink);
-        drawFittedLine(painter, corner, key.shifted, cornerHeight * unit, false, Qt::AlignLeft);
+        drawFittedLine(painter, corner, key.shifted, sheet.cornerPixels, sheet.minPixels, false,
+                       Qt::AlignLeft, true);
         captionBox.setTop(corner.bottom());
     }
     if (key.caption.isEmpty()) {
         // An empty key still says which key it is, greyed.
         if (!key.legend.isEmpty()) {
             painter.setPen(faint);
-            drawCaption(painter, captionBox, {key.legend}, unit);
+            drawCaption(painter, captionBox, {key.legend}, unit, sheet.minPixels);
         }
         return;
     }
     painter.setPen(ink);
-    drawCaption(painter, captionBox, key.caption, unit);
+    drawCaption(painter, captionBox, key.caption, unit, sheet.minPixels);
 }
 
-void KeyMapDrawing::paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& inner,
-                                     double unit) const {
+void KeyMapDrawing::paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
+                                     const Sheet& sheet) const {
     if (!key.position)
         return;
-    const QRectF band(inner.left(), inner.top(), inner.width(), cornerHeight * lineSpacing * unit);
-    const QRectF halves[] = {
-        QRectF(band.left(), band.top(), band.width() / 2, band.height()),
-        QRectF(band.center().x(), band.top(), band.width() / 2, band.height())};
-    for (int level = 1; level < levelCount(); ++level) {
-        const KeyPosition at{level, key.position->row, key.position->column};
-        if (!keyOffset(m_table.tableType, at.level, at.row, at.column))
+    const std::array<QString, 2> texts = cornerTexts(*key.position);
+    const std::array<QRectF, 2> boxes =
+        cornerBoxes(keyRect, sheet.cornerPixels * lineSpacing, sheet.unit, texts);
+    setTextHeight(painter, sheet.cornerPixels);
+    for (std::size_t corner = 0; corner < texts.size(); ++corner) {
+        if (texts[corner].isEmpty())
             continue;
-        const QStringList lines = keyCaption(at);
-        if (lines.isEmpty())
-            continue;
-        painter.setPen(levelInks[level]);
-        drawFittedLine(painter, halves[level - 1], lines.join(QLatin1Char(' ')),
-                       cornerHeight * unit, false, level == 1 ? Qt::AlignLeft : Qt::AlignRight);
+        painter.setPen(levelInks[corner + 1]);
+        painter.drawText(boxes[corner],
+                         (corner == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter |
+                             Qt::TextDontClip,
+                         fitWidth(painter, texts[corner], boxes[corner].width(), true));
     }
 }
 
-void KeyMapDrawing::paintLevelKey(QPainter& painter, const QRectF& band, double unit) const {
+void KeyMapDrawing::paintLevelKey(QPainter& painter, const QRectF& row, double unit,
+                                  bool alignLeft) const {
     const double swatch = subtitleHeight * 0.8 * unit;
-    double right = band.right();
-    for (int level = levelCount() - 1; level >= 0; --level) {
-        const QString name = fromUtf8(std::string(levelName(level)));
-        setTextHeight(painter, subtitleHeight * unit);
-        const double width = widestLine(painter, {name});
-        const QRectF text(right - width, band.top(), width, band.height());
-        painter.setPen(levelInks[level]);
-        painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, name);
-        const QRectF box(text.left() - swatch * 1.3, band.center().y() - swatch / 2, swatch,
-                         swatch);
+    setTextHeight(painter, subtitleHeight * unit);
+    QStringList names;
+    double width = static_cast<double>(levelCount() - 1) * swatch;
+    for (int level = 0; level < levelCount(); ++level) {
+        names << fromUtf8(std::string(levelName(level)));
+        width += swatch * 1.3 + widestLine(painter, {names.back()});
+    }
+    double x = alignLeft ? row.left() : row.right() - width;
+    for (int level = 0; level < levelCount(); ++level) {
+        const QRectF box(x, row.center().y() - swatch / 2, swatch, swatch);
         painter.fillRect(box, levelInks[level]);
-        right = box.left() - swatch;
+        const double nameWidth = widestLine(painter, {names[level]});
+        const QRectF text(box.right() + swatch * 0.3, row.top(), nameWidth, row.height());
+        painter.setPen(levelInks[level]);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, names[level]);
+        x = text.right() + swatch;
     }
 }
 

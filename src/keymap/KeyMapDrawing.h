@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,12 @@ struct KeyMapKey {
     // drawn grey and without captions.
     bool enabled = true;
     QStringList caption; // one line each
-    QString legend;      // the layout's name for the key, drawn greyed where no caption is
-    QString shifted;     // a single key's shifted host legend ("/" on a German 7), or empty
+    // The layout's name for a key the table takes, drawn greyed while the
+    // table leaves it empty; none for a disabled key, which shows its
+    // position alone, so that no text of the layout file's mixes with the
+    // table's.
+    QString legend;
+    QString shifted; // a single key's shifted host legend ("/" on a German 7), or empty
 };
 
 class KeyMapDrawing {
@@ -74,8 +79,11 @@ public:
     // Paints `level` into `area` (the painter's coordinates): the title and the
     // level's heading on top, the keys below, scaled to fit and centred.
     void paint(QPainter& painter, const QRectF& area, int level) const;
-    // The size of the whole drawing of `level` (headings, margins, the list
-    // of macros) at `pixelsPerKey`.
+    // The whole drawing of `level` in key units: margins, the headings, the
+    // keys, the list of macros.
+    QSizeF size(int level = 0) const;
+    // The size of the whole drawing of `level` at `pixelsPerKey`, in whole
+    // pixels.
     QSize pixelSize(double pixelsPerKey, int level = 0) const;
     // Width over height of the whole drawing.
     double aspectRatio() const;
@@ -89,18 +97,37 @@ public:
     QString tooLarge() const;
 
 private:
+    struct Sheet;
+
     // The keys' extent in key units, the grid's row and column numbers included.
     QRectF keyBounds() const;
-    // The whole drawing in key units: margins, the heading band, the keys,
-    // the list of macros.
-    QSizeF drawingSize(int level = 0) const;
+    // The width the headings and the keys take, in key units: the keys',
+    // or the key to the colours' where the keys are narrower.
+    double contentWidth(int level) const;
+    // Both headings, the key to the colours below them where it has no room
+    // beside them, and the room below, in key units.
+    double headingHeight(int level) const;
+    // The key to the colours' width in key units, and whether it stands on
+    // a line of its own under the level's heading.
+    double levelKeyWidth() const;
+    bool levelKeyBelow() const;
+    // The one size, in pixels, of every upper level's caption on the sheet:
+    // as large as lets each fit its corner, and never below the sheet's
+    // smallest text; a caption still too wide is abbreviated.
+    double cornerPixels(QPainter& painter, const std::vector<KeyMapKey>& keys,
+                        const Sheet& sheet) const;
     void paintKey(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
-                  const QRectF& secondRect, double unit, bool everyLevel) const;
-    // FN1 and FN2 of the key's position in the top corners of `inner`.
-    void paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& inner,
-                          double unit) const;
-    // What colour stands for which level, right of the headings.
-    void paintLevelKey(QPainter& painter, const QRectF& band, double unit) const;
+                  const QRectF& secondRect, const Sheet& sheet) const;
+    // What FN1 and FN2 hold at `at`'s row and column, each on one line;
+    // empty for a level without the position or with nothing there.
+    std::array<QString, 2> cornerTexts(KeyPosition at) const;
+    // FN1 and FN2 of the key's position in the top corners of the key, each
+    // in a box of its own.
+    void paintUpperLevels(QPainter& painter, const KeyMapKey& key, const QRectF& keyRect,
+                          const Sheet& sheet) const;
+    // What colour stands for which level, in `row`: at its right end, or its
+    // left where it has a line of its own.
+    void paintLevelKey(QPainter& painter, const QRectF& row, double unit, bool alignLeft) const;
     void paintGridNumbers(QPainter& painter, const QPointF& origin, double unit) const;
 
     KeyTable m_table;

@@ -19,6 +19,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -67,8 +68,21 @@ bool writePdf(const KeyMapDrawing& drawing, QBuffer& file, const std::vector<int
     return paintKeyMapPages(drawing, writer, levels);
 }
 
-bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level, double pixelsPerKey) {
-    const QSize size = drawing.pixelSize(pixelsPerKey, level);
+// How large an image of `level` is made, in whole pixels. A width asked for
+// is the image's width exactly; the height follows the drawing's shape.
+QSize mapImageSize(const KeyMapDrawing& drawing, const KeyMapSize& size, int level) {
+    if (size.pngWidth) {
+        const QSizeF units = drawing.size(level);
+        // Rounded up as pixelSize rounds, but a rounding error's worth above
+        // a whole pixel is no pixel more.
+        return {*size.pngWidth, static_cast<int>(std::ceil(
+                                    units.height() * *size.pngWidth / units.width() - 1e-6))};
+    }
+    // A key's pitch is 19.05 mm, three quarters of an inch.
+    return drawing.pixelSize(size.dpi ? *size.dpi * 0.75 : keyMapPixelsPerKey, level);
+}
+
+bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level, const QSize& size) {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(size);
@@ -85,9 +99,8 @@ bool writeSvg(const KeyMapDrawing& drawing, QBuffer& file, int level, double pix
     return painter.end();
 }
 
-bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, double pixelsPerKey,
+bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, const QSize& size,
               QString& why) {
-    const QSize size = drawing.pixelSize(pixelsPerKey, level);
     if (const int longest = std::max(size.width(), size.height()); longest > maxImageSide) {
         why = (size.width() >= size.height()
                    ? QCoreApplication::translate(
@@ -112,19 +125,6 @@ bool writePng(const KeyMapDrawing& drawing, QBuffer& file, int level, double pix
         drawing.paint(painter, QRectF(QPointF(0, 0), size), level);
     }
     return image.save(&file, "PNG");
-}
-
-// Pixels across one key for an image of `size`.
-double scaleOf(const KeyMapDrawing& drawing, const KeyMapSize& size) {
-    if (size.pngWidth) {
-        const QSize natural = drawing.pixelSize(keyMapPixelsPerKey);
-        return natural.width() > 0 ? keyMapPixelsPerKey * *size.pngWidth / natural.width()
-                                   : keyMapPixelsPerKey;
-    }
-    // A key's pitch is 19.05 mm, three quarters of an inch.
-    if (size.dpi)
-        return *size.dpi * 0.75;
-    return keyMapPixelsPerKey;
 }
 
 } // namespace
@@ -191,10 +191,12 @@ bool writeKeyMap(const KeyMapDrawing& drawing, const QString& path, KeyMapFormat
         drawn = writePdf(drawing, buffer, levels, size.paper.value_or(localePaper()));
         break;
     case KeyMapFormat::Svg:
-        drawn = writeSvg(drawing, buffer, levels.front(), scaleOf(drawing, size));
+        drawn =
+            writeSvg(drawing, buffer, levels.front(), mapImageSize(drawing, size, levels.front()));
         break;
     case KeyMapFormat::Png:
-        drawn = writePng(drawing, buffer, levels.front(), scaleOf(drawing, size), notDrawn);
+        drawn = writePng(drawing, buffer, levels.front(),
+                         mapImageSize(drawing, size, levels.front()), notDrawn);
         break;
     }
     buffer.close();

@@ -219,12 +219,17 @@ void readRow(const QJsonArray& row, int rowNumber, Cursor& cursor, KeyLayout& la
         if (item.isString()) {
             LayoutKey key = placeKey(cursor);
             readLegends(item.toString(), key, place);
-            if (!cursor.decal && layout.keys.size() >= maxLayoutKeys)
+            // A decal is a caption, no key; one with an option's legend
+            // blocks out room of its option.
+            std::vector<LayoutKey>* kept = !cursor.decal    ? &layout.keys
+                                           : key.group >= 0 ? &layout.blockers
+                                                            : nullptr;
+            if (kept && layout.keys.size() + layout.blockers.size() >= maxLayoutKeys)
                 place.fail(QCoreApplication::translate("KeyLayout",
                                                        "more than %1 keys, too many for a keyboard")
                                .arg(maxLayoutKeys));
-            if (!cursor.decal)
-                layout.keys.push_back(key);
+            if (kept)
+                kept->push_back(key);
             // Sizes and the second rectangle belong to one key; the
             // rotation and the row's cursor run on.
             cursor.x += cursor.width;
@@ -330,47 +335,93 @@ QTransform LayoutKey::transform() const {
 
 int KeyLayout::groupCount() const {
     int count = 0;
-    for (const LayoutKey& key : keys)
-        count = std::max(count, key.group + 1);
+    for (const std::vector<LayoutKey>* list : {&keys, &blockers})
+        for (const LayoutKey& key : *list)
+            count = std::max(count, key.group + 1);
     return count;
 }
 
-namespace {
+int KeyLayout::optionCount(int group) const {
+    if (group < 0 || group >= groupCount())
+        return 0;
+    const auto g = static_cast<std::size_t>(group);
+    int count = g < groupLabels.size() ? static_cast<int>(groupLabels[g].size()) - 1 : 0;
+    for (const std::vector<LayoutKey>* list : {&keys, &blockers})
+        for (const LayoutKey& key : *list)
+            if (key.group == group)
+                count = std::max(count, key.option + 1);
+    return count;
+}
 
-// The top left corner of the keys of one option of a group, before rotation;
-// none when the option has no key.
-std::optional<QPointF> optionCorner(const std::vector<LayoutKey>& keys, int group, int option) {
+int KeyLayout::shownOption(int group, const std::vector<int>& chosen) const {
+    const auto g = static_cast<std::size_t>(group);
+    if (group < 0 || g >= chosen.size() || chosen[g] < 0 || chosen[g] >= optionCount(group))
+        return 0;
+    return chosen[g];
+}
+
+std::vector<int> KeyLayout::shownOptions(const std::vector<int>& chosen) const {
+    // Every group's count of options in one pass over the keys.
+    const auto groups = static_cast<std::size_t>(groupCount());
+    std::vector<int> counts(groups, 0);
+    for (std::size_t g = 0; g < groups && g < groupLabels.size(); ++g)
+        counts[g] = static_cast<int>(groupLabels[g].size()) - 1;
+    for (const std::vector<LayoutKey>* list : {&keys, &blockers})
+        for (const LayoutKey& key : *list)
+            if (key.group >= 0)
+                counts[static_cast<std::size_t>(key.group)] =
+                    std::max(counts[static_cast<std::size_t>(key.group)], key.option + 1);
+    std::vector<int> shown(groups, 0);
+    for (std::size_t g = 0; g < groups && g < chosen.size(); ++g)
+        if (chosen[g] >= 0 && chosen[g] < counts[g])
+            shown[g] = chosen[g];
+    return shown;
+}
+
+bool KeyLayout::shows(const LayoutKey& key, const std::vector<int>& chosen) const {
+    return key.group < 0 || key.option == shownOption(key.group, chosen);
+}
+
+std::optional<QPointF> KeyLayout::optionCorner(int group, int option) const {
+    // Ties are exact in a file's quarter units; the slack only keeps sums
+    // such as 0.1 + 0.2 from splitting one.
+    constexpr double tie = 1e-9;
     std::optional<QPointF> corner;
-    for (const LayoutKey& key : keys)
-        if (key.group == group && key.option == option)
-            corner = corner ? QPointF(std::min(corner->x(), key.rect.x()),
-                                      std::min(corner->y(), key.rect.y()))
-                            : key.rect.topLeft();
+    for (const std::vector<LayoutKey>* list : {&keys, &blockers})
+        for (const LayoutKey& key : *list) {
+            if (key.group != group || key.option != option)
+                continue;
+            QPointF top = key.rect.topLeft();
+            if (!key.secondRect.isEmpty()) {
+                const QPointF second = key.secondRect.topLeft();
+                if (second.y() < top.y() - tie ||
+                    (second.y() <= top.y() + tie && second.x() < top.x()))
+                    top = second;
+            }
+            if (!corner || top.y() < corner->y() - tie ||
+                (top.y() <= corner->y() + tie && top.x() < corner->x()))
+                corner = top;
+        }
     return corner;
 }
 
-} // namespace
-
 std::vector<LayoutKey> KeyLayout::shownKeys(const std::vector<int>& chosen) const {
-    const auto optionOf = [&](int group) {
-        const auto g = static_cast<std::size_t>(group);
-        return g < chosen.size() ? chosen[g] : 0;
-    };
-    // Each group's move, worked out once.
-    const int groups = groupCount();
-    std::vector<QPointF> moves(static_cast<std::size_t>(groups));
+    // Each group's option and move, worked out once.
+    const std::vector<int> options = shownOptions(chosen);
+    const int groups = static_cast<int>(options.size());
+    std::vector<QPointF> moves(options.size());
     for (int group = 0; group < groups; ++group) {
-        const int option = optionOf(group);
+        const int option = options[static_cast<std::size_t>(group)];
         if (option == 0)
             continue;
-        const std::optional<QPointF> home = optionCorner(keys, group, 0);
-        const std::optional<QPointF> away = optionCorner(keys, group, option);
+        const std::optional<QPointF> home = optionCorner(group, 0);
+        const std::optional<QPointF> away = optionCorner(group, option);
         if (home && away)
             moves[static_cast<std::size_t>(group)] = *home - *away;
     }
     std::vector<LayoutKey> shown;
     for (const LayoutKey& key : keys) {
-        if (key.group >= 0 && key.option != optionOf(key.group))
+        if (key.group >= 0 && key.option != options[static_cast<std::size_t>(key.group)])
             continue;
         LayoutKey placed = key;
         if (key.group >= 0) {
@@ -378,7 +429,6 @@ std::vector<LayoutKey> KeyLayout::shownKeys(const std::vector<int>& chosen) cons
             placed.rect.translate(move);
             if (!placed.secondRect.isEmpty())
                 placed.secondRect.translate(move);
-            placed.rotationOrigin += move;
         }
         shown.push_back(placed);
     }
@@ -446,11 +496,92 @@ std::optional<KeyLayout> readKeyLayoutFile(const std::string& path, std::string&
     return layout;
 }
 
-std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix matrix) {
+std::vector<QStringList> layoutOptionNames(const KeyLayout& layout) {
+    std::vector<QStringList> groups(static_cast<std::size_t>(layout.groupCount()));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const QStringList labels =
+            g < layout.groupLabels.size() ? layout.groupLabels[g] : QStringList();
+        QStringList& names = groups[g];
+        names.append(!labels.isEmpty()
+                         ? labels.front()
+                         : QCoreApplication::translate("KeyLayout", "Group %1").arg(g + 1));
+        const int options = layout.optionCount(static_cast<int>(g));
+        for (qsizetype o = 1; o <= options; ++o)
+            names.append(o < labels.size() && !labels[o].isEmpty()
+                             ? labels[o]
+                             : QCoreApplication::translate("KeyLayout", "Option %1").arg(o));
+    }
+    return groups;
+}
+
+namespace {
+
+// "group 0 (Split Backspace)", or "group 0" for a group without a name.
+std::string groupTitle(const KeyLayout& layout, int group) {
+    const auto g = static_cast<std::size_t>(group);
+    const std::string number = std::to_string(group);
+    if (g < layout.groupLabels.size() && !layout.groupLabels[g].isEmpty() &&
+        !layout.groupLabels[g].front().isEmpty())
+        //: %1 is a layout option group's number as --option takes it, %2 its name
+        return fillArguments(coreText("KeyLayout", "group %1 (%2)"),
+                             {number, layout.groupLabels[g].front().toStdString()});
+    return fillArguments(coreText("KeyLayout", "group %1"), {number});
+}
+
+} // namespace
+
+std::vector<std::string> layoutOptionLines(const KeyLayout& layout) {
+    std::vector<std::string> lines;
+    for (int group = 0; group < layout.groupCount(); ++group) {
+        const auto g = static_cast<std::size_t>(group);
+        const QStringList labels =
+            g < layout.groupLabels.size() ? layout.groupLabels[g] : QStringList();
+        std::string options;
+        for (int option = 0; option < layout.optionCount(group); ++option) {
+            options += (option == 0 ? "" : ", ") + std::to_string(option);
+            if (option + 1 < labels.size() && !labels[option + 1].isEmpty())
+                options += " " + labels[option + 1].toStdString();
+        }
+        lines.push_back(groupTitle(layout, group) + ": " + options);
+    }
+    return lines;
+}
+
+std::string unknownLayoutOption(const KeyLayout& layout, int group, int option) {
+    if (layout.groupCount() == 0)
+        return coreText("KeyLayout", "the layout has no options");
+    if (group < 0 || group >= layout.groupCount())
+        return fillArguments(coreText("KeyLayout", "the layout has no group %1"),
+                             {std::to_string(group)});
+    if (option < 0 || option >= layout.optionCount(group))
+        //: %1 is "group 0 (Split Backspace)", %2 the option's number
+        return fillArguments(coreText("KeyLayout", "%1 has no option %2"),
+                             {groupTitle(layout, group), std::to_string(option)});
+    return {};
+}
+
+std::vector<std::string> unknownLayoutOptions(const KeyLayout& layout,
+                                              const std::vector<int>& chosen) {
+    std::vector<std::string> unknown;
+    for (std::size_t g = 0; g < chosen.size(); ++g) {
+        const int group = static_cast<int>(g);
+        // Option 0 is what a group shows anyway.
+        if (chosen[g] == 0)
+            continue;
+        if (const std::string why = unknownLayoutOption(layout, group, chosen[g]); !why.empty())
+            unknown.push_back(std::to_string(group) + "," + std::to_string(chosen[g]) + ": " + why);
+    }
+    return unknown;
+}
+
+std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix matrix,
+                                                const std::vector<int>& chosen) {
     std::vector<const LayoutKey*> outside;
     std::set<std::pair<int, int>> named;
+    const std::vector<int> options = layout.shownOptions(chosen);
     for (const LayoutKey& key : layout.keys)
         if (key.hasPosition() &&
+            (key.group < 0 || key.option == options[static_cast<std::size_t>(key.group)]) &&
             (key.row >= matrixRows(matrix) || key.column >= matrixColumns(matrix)) &&
             named.insert({key.row, key.column}).second)
             outside.push_back(&key);

@@ -54,23 +54,59 @@ struct LayoutKey {
 struct KeyLayout {
     QString name; // the metadata's or definition's name, when given
     std::vector<LayoutKey> keys;
+    // Decals that carry an option's legend: never drawn, but they say where
+    // their option stands (the blank left of an HHKB bottom row), as keys of
+    // that option do.
+    std::vector<LayoutKey> blockers;
     // One entry per group from "labels": the group's name, then its options'
     // names. A group named by a plain string is a switch and gets the two
     // options "Off" and "On". A group without labels has none here.
     std::vector<QStringList> groupLabels;
 
-    // The number of groups any key refers to.
+    // The number of groups any key or blocker refers to.
     int groupCount() const;
-    // The keys shown when group g shows option chosen[g] (option 0 for a
-    // group `chosen` does not reach), in the layout's order. A file keeps the
-    // other options of a group beside the board; a chosen one is moved onto
-    // the place of option 0, as keyboard configurators draw it: by the
-    // offset between the top left corners of the two options' keys.
+    // The number of options `group` has: as many as its labels name, or as
+    // its keys and blockers use, whichever is more; 0 for no such group.
+    int optionCount(int group) const;
+    // The option `group` shows under `chosen`: chosen[group], or option 0
+    // where `chosen` does not reach the group or names an option it lacks.
+    int shownOption(int group, const std::vector<int>& chosen) const;
+    // shownOption() of every group, in one pass over the keys.
+    std::vector<int> shownOptions(const std::vector<int>& chosen) const;
+    // Whether `key` (one of `keys`) is drawn under `chosen`.
+    bool shows(const LayoutKey& key, const std::vector<int>& chosen) const;
+    // The keys shown when each group shows its shownOption(), in the
+    // layout's order. A file keeps the other options of a group beside the
+    // board; a chosen one is moved onto the place of option 0 as keyboard
+    // configurators draw it: by the offset between the two options' corners
+    // (see optionCorner), in the layout's unrotated units. Only a key's
+    // place moves; its rotation and the origin it turns about stay as the
+    // file writes them, so that a rotated cluster lands on its own rows.
     std::vector<LayoutKey> shownKeys(const std::vector<int>& chosen = {}) const;
+    // Where `option` of `group` stands: the top left corner of its highest
+    // key, the leftmost of those as high, before rotation. A key of two
+    // parts stands as high as its higher part, and the corner is that
+    // part's; blockers count as keys. None when the option has neither.
+    std::optional<QPointF> optionCorner(int group, int option) const;
     // The bounding box of the keys shown, rotation included, in key units;
     // a null rect when no key shows.
     QRectF bounds(const std::vector<int>& chosen = {}) const;
 };
+
+// Each option group's name, then the names of its options: those its labels
+// give, "Group 2" and "Option 3" where they give none.
+std::vector<QStringList> layoutOptionNames(const KeyLayout& layout);
+// The groups and their options as a user picks them, one line a group:
+// `0 Split Backspace: 0 Off, 1 On`; none for a layout without options.
+std::vector<std::string> layoutOptionLines(const KeyLayout& layout);
+// Why option `option` of group `group` is not one the layout has: `the
+// layout has no group 7`, `group 0 (Split Backspace) has no option 5`;
+// empty when it has it.
+std::string unknownLayoutOption(const KeyLayout& layout, int group, int option);
+// For each group whose option in `chosen` the layout lacks (a header line
+// edited by hand): `0,5: group 0 (Split Backspace) has no option 5`.
+std::vector<std::string> unknownLayoutOptions(const KeyLayout& layout,
+                                              const std::vector<int>& chosen);
 
 // The largest matrix position, group and option number a layout may name.
 inline constexpr int maxLayoutPosition = 999;
@@ -92,10 +128,11 @@ inline constexpr qsizetype maxLayoutFileSize = 4 * 1024 * 1024;
 // the same way as "group,option", each from 0 to maxLayoutOption. Legends
 // count in the order they are written, whatever the alignment ("a") says:
 // it only moves where a legend is drawn. Decals ("d": true) are captions
-// without a key and are left out. Zero sizes are ignored, as the editor of
-// the format does; negative ones, and numbers beyond maxLayoutMagnitude, are
-// errors. More than maxLayoutKeys keys, or more than maxLayoutFileSize bytes
-// (refused before they are parsed), are errors too.
+// without a key and are left out, but for those with an option legend,
+// which are kept as blockers. Zero sizes are ignored, as the editor of the
+// format does; negative ones, and numbers beyond maxLayoutMagnitude, are
+// errors. More than maxLayoutKeys keys and blockers, or more than
+// maxLayoutFileSize bytes (refused before they are parsed), are errors too.
 std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error);
 
 // Reads the layout file at `path` (in the system's encoding): a regular file
@@ -105,11 +142,13 @@ std::optional<KeyLayout> readKeyLayout(const QByteArray& json, QString& error);
 // layout, PROBLEM as readKeyLayout words it.
 std::optional<KeyLayout> readKeyLayoutFile(const std::string& path, std::string& error);
 
-// The keys with a position beyond the matrix's rows or columns, in the order
-// the layout gives them. Every key of every option counts, so that an option
-// chosen later shows no such key the user has not heard of; each position
-// once. Keys without a position are not outside.
-std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix matrix);
+// The keys drawn under `chosen` (see KeyLayout::shownKeys) with a position
+// beyond the matrix's rows or columns, in the order the layout gives them,
+// each position once. The keys of options not drawn are not named: the
+// warning speaks of the keys the user sees. Keys without a position are not
+// outside.
+std::vector<const LayoutKey*> keysOutsideMatrix(const KeyLayout& layout, Matrix matrix,
+                                                const std::vector<int>& chosen = {});
 // `WARNING: 4 layout keys lie outside the 20x12 matrix: 0,13 1,13 2,13 3,13`
 // for the keys keysOutsideMatrix() gave; empty when there are none.
 std::string outsideMatrixWarning(const std::vector<const LayoutKey*>& outside, Matrix matrix);

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,11 +32,63 @@ std::optional<std::string> layoutPath(const ToolOptions& options, const TableDoc
     return (std::filesystem::path(options.file).parent_path() / named).string();
 }
 
+// The layout's groups and options, under a message about one it lacks.
+void printLayoutOptions(const KeyLayout& layout) {
+    const std::vector<std::string> lines = layoutOptionLines(layout);
+    if (lines.empty())
+        return;
+    std::cerr << coreText("TableTool", "The layout's options (--option GROUP,OPTION):") << '\n';
+    for (const std::string& line : lines)
+        std::cerr << "  " << line << '\n';
+    std::cerr << std::flush;
+}
+
+// Each --option names an option the layout has, each group once; false
+// after saying which does not.
+bool checkGivenOptions(const KeyLayout* layout, const std::vector<std::pair<int, int>>& given) {
+    if (given.empty())
+        return true;
+    if (!layout) {
+        printToolError(coreText("TableTool", "--option needs a keyboard layout: the table's header "
+                                             "names none and --layout is not given"));
+        return false;
+    }
+    std::map<int, int> seen;
+    for (const auto& [group, option] : given) {
+        const std::string pair = std::to_string(group) + "," + std::to_string(option);
+        std::string why = unknownLayoutOption(*layout, group, option);
+        if (why.empty())
+            if (const auto before = seen.find(group); before != seen.end())
+                //: %1 is the group's number, %2 the option the first --option chose
+                why = fillArguments(coreText("TableTool", "group %1 is chosen already by --option "
+                                                          "%1,%2"),
+                                    {std::to_string(group), std::to_string(before->second)});
+        if (!why.empty()) {
+            printToolError("--option " + pair + ": " + why);
+            printLayoutOptions(*layout);
+            return false;
+        }
+        seen.emplace(group, option);
+    }
+    return true;
+}
+
 // The option each group shows, as KeyLayout::shownKeys takes them: those
-// the table's layout line keeps, each --option over them (the last for a
-// group named twice), 0 for a group named nowhere.
-std::vector<int> chosenOptions(std::vector<int> chosen,
+// the table's layout line keeps, each --option over them, 0 for a group
+// named nowhere. A kept option the layout lacks (a line edited by hand) is
+// warned about and drawn as option 0, as the editor shows it.
+std::vector<int> chosenOptions(const KeyLayout& layout, std::vector<int> kept,
                                const std::vector<std::pair<int, int>>& given) {
+    for (const auto& [group, option] : given)
+        if (static_cast<std::size_t>(group) < kept.size())
+            kept[static_cast<std::size_t>(group)] = 0;
+    const std::vector<std::string> unknown = unknownLayoutOptions(layout, kept);
+    for (const std::string& why : unknown)
+        printToolWarning(fillArguments(
+            coreText("TableTool", "the table's layout line chooses %1; option 0 is drawn"), {why}));
+    if (!unknown.empty())
+        printLayoutOptions(layout);
+    std::vector<int> chosen = kept;
     for (const auto& [group, option] : given) {
         if (static_cast<std::size_t>(group) >= chosen.size())
             chosen.resize(static_cast<std::size_t>(group) + 1, 0);
@@ -66,17 +119,22 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
             printToolError(error);
             return exitUsage;
         }
+    if (!checkGivenOptions(layout ? &*layout : nullptr, options.layoutOptions))
+        return exitUsage;
+    std::vector<int> chosen;
     if (layout) {
+        // The table's own options belong to the layout its line names.
+        chosen =
+            chosenOptions(*layout, options.layout ? std::vector<int>{} : document.layoutOptions(),
+                          options.layoutOptions);
         const std::string warning =
-            outsideMatrixWarning(keysOutsideMatrix(*layout, type.matrix), type.matrix);
+            outsideMatrixWarning(keysOutsideMatrix(*layout, type.matrix, chosen), type.matrix);
         if (!warning.empty())
             std::cerr << warning << '\n' << std::flush;
     }
 
-    const KeyMapDrawing drawing(
-        document.table(), document.fileName(), layout ? &*layout : nullptr,
-        chosenOptions(options.layout ? std::vector<int>{} : document.layoutOptions(),
-                      options.layoutOptions));
+    const KeyMapDrawing drawing(document.table(), document.fileName(), layout ? &*layout : nullptr,
+                                chosen);
     // The parser let only a known extension through.
     const KeyMapFormat format = *keyMapFormatOf(*options.output);
     std::vector<int> levels{options.level.value_or(0)};

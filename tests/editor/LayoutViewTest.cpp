@@ -371,6 +371,85 @@ TEST_F(KeyboardLayoutView, KeysOutsideTheMatrixAreDisabledAndListedOnce) {
     EXPECT_TRUE(note->isHidden());
 }
 
+// The warning names the keys on the screen: an option that brings others
+// outside the matrix into view is told about them in turn.
+TEST_F(KeyboardLayoutView, TheOutsideWarningNamesTheKeysDrawnAndFollowsTheOptions) {
+    saveTable({Chip::Bevra, Matrix::M8x8, false});
+    chooseLayout(layoutCopy(QStringLiteral("sixty_options.json")));
+    ASSERT_TRUE(layoutShown());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral(
+        "8 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,0 9,1 9,2 9,3")))
+        << boxes.shown[0].text.toStdString();
+    const auto* note = window->findChild<QLabel*>(QStringLiteral("outsideMatrix"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("8 layout keys outside the matrix"));
+    EXPECT_EQ(disabledKeys(0), 8);
+
+    const auto choose = [&](const char* option) {
+        emit window->findChild<QMenu*>(QStringLiteral("menuLayoutOptions"))->aboutToShow();
+        auto* action = window->findChild<QAction*>(QLatin1String(option));
+        ASSERT_NE(action, nullptr) << option;
+        action->trigger();
+    };
+    // The split left shift's second key, 8,4, is outside too.
+    choose("layoutOption2.1");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral(
+        "9 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 8,4 9,0 9,1 9,2 9,3")))
+        << boxes.shown[1].text.toStdString();
+    EXPECT_EQ(note->text(), QStringLiteral("9 layout keys outside the matrix"));
+    EXPECT_TRUE(note->toolTip().contains(QStringLiteral("8,4")));
+    // Back to keys told before: the status bar alone says it.
+    choose("layoutOption2.0");
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(note->text(), QStringLiteral("8 layout keys outside the matrix"));
+    EXPECT_FALSE(note->toolTip().contains(QStringLiteral("8,4")));
+    trigger("actionUndo");
+    EXPECT_EQ(note->text(), QStringLiteral("9 layout keys outside the matrix"));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// A header line edited by hand may choose an option the layout lacks: the
+// layout shows the group's option 0, and a box says what the layout has.
+TEST_F(KeyboardLayoutView, AHeaderLinesOptionTheLayoutLacksIsWarnedAbout) {
+    saveTable({Chip::Sylvo, Matrix::M20x12, false});
+    chooseLayout(layoutCopy(QStringLiteral("sixty_options.json")));
+    trigger("actionSave");
+    const QString path = pathIn(QStringLiteral("keys.asm"));
+    std::string text = readFile(path);
+    const std::string line = "; Layout: layouts/sixty_options.json";
+    const std::size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + line.size(), " | options 0,5 3,1 7,1");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    boxes.shown.clear();
+    newTable({Chip::Bevra, Matrix::M8x8, false});
+    window->openFile(path);
+    ASSERT_TRUE(layoutShown());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString warning = boxes.shown[0].text;
+    for (const char* said :
+         {"0,5: group 0 (Split Backspace) has no option 5", "7,1: the layout has no group 7",
+          "group 3 (Bottom Row): 0 ANSI, 1 HHKB, 2 Tsangan, 3 Split Space, 4 10u Space"})
+        EXPECT_TRUE(warning.contains(QLatin1String(said))) << said << "\n" << warning.toStdString();
+    EXPECT_FALSE(warning.contains(QStringLiteral("3,1:"))) << "HHKB is an option it has";
+    // The whole backspace and the HHKB bottom row, and the menu says so.
+    EXPECT_TRUE(onLayout({0, 6, 6}));
+    EXPECT_FALSE(onLayout({0, 6, 7}));
+    EXPECT_FALSE(onLayout({0, 10, 1}));
+    EXPECT_TRUE(onLayout({0, 10, 2}));
+    emit window->findChild<QMenu*>(QStringLiteral("menuLayoutOptions"))->aboutToShow();
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("layoutOption0.0"))->isChecked());
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("layoutOption3.1"))->isChecked());
+    // The line is the user's: opening it changes nothing.
+    EXPECT_FALSE(window->modified());
+}
+
 TEST_F(KeyboardLayoutView, AnUntitledTableNamesTheLayoutWholeUntilItIsSaved) {
     const QString layout = layoutCopy(QStringLiteral("numpad.json"));
     newTable({Chip::Bevra, Matrix::M8x8, false});

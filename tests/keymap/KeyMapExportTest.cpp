@@ -218,6 +218,9 @@ TEST(KeyMapDrawingTest, LayoutKeysTakeTheirPositionsCaptionsAndBeyondTheMatrixAr
         EXPECT_EQ(key.position->row, from.row + 1);
         EXPECT_EQ(key.position->column, from.column + 1);
         EXPECT_EQ(key.enabled, from.column < 12);
+        // A key the table cannot take shows its position alone, none of the
+        // layout file's legends.
+        EXPECT_EQ(key.legend, key.enabled ? from.legend : QString());
         outside += key.enabled ? 0 : 1;
         if (from.row == 0 && from.column == 0)
             EXPECT_EQ(key.caption, QStringList{"A"});
@@ -227,6 +230,15 @@ TEST(KeyMapDrawingTest, LayoutKeysTakeTheirPositionsCaptionsAndBeyondTheMatrixAr
             EXPECT_TRUE(key.caption.isEmpty()) << from.row << "," << from.column;
     }
     EXPECT_EQ(outside, 9);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sixty.svg"));
+    QString error;
+    ASSERT_TRUE(writeKeyMap(drawing, path, KeyMapFormat::Svg, {0}, error));
+    const QString svg = QString::fromUtf8(readAll(path));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">Tab</text>")));   // empty, but the table's
+    EXPECT_FALSE(svg.contains(QStringLiteral(">Bksp</text>"))); // 1,13: beyond the matrix
+    EXPECT_TRUE(svg.contains(QStringLiteral(">1,13</text>")));
 }
 
 class KeyMapExportTest : public ::testing::Test {
@@ -448,9 +460,27 @@ KeyMapSize dpiOf(int dpi) {
 TEST_F(KeyMapExportTest, SizeAndPaperAreTheUsers) {
     const KeyMapDrawing drawing(threeLevels(), "macros.asm");
     QString error;
-    ASSERT_TRUE(
-        writeKeyMap(drawing, path("wide.png"), KeyMapFormat::Png, {0}, error, widthOf(1000)));
-    EXPECT_EQ(QImage(path("wide.png")).width(), 1000);
+    // Exactly as wide as asked, whatever the drawing's shape and level.
+    const KeyLayout numpad = readFixture("numpad.json");
+    const KeyLayout sixty = readFixture("sixty.json");
+    for (const KeyLayout* layout : {static_cast<const KeyLayout*>(nullptr), &numpad, &sixty}) {
+        const KeyMapDrawing shaped(threeLevels(), "macros.asm", layout);
+        for (const int level : {0, KeyMapDrawing::everyLevel})
+            for (const int width : {1000, 1599, 1600, 1601}) {
+                const std::string what = (layout ? layout->name.toStdString() : "grid") + " " +
+                                         std::to_string(level) + " " + std::to_string(width);
+                ASSERT_TRUE(writeKeyMap(shaped, path("wide.png"), KeyMapFormat::Png, {level}, error,
+                                        widthOf(width)))
+                    << what;
+                EXPECT_EQ(QImage(path("wide.png")).width(), width) << what;
+                ASSERT_TRUE(writeKeyMap(shaped, path("wide.svg"), KeyMapFormat::Svg, {level}, error,
+                                        widthOf(width)))
+                    << what;
+                EXPECT_TRUE(readAll(path("wide.svg"))
+                                .contains(QStringLiteral("viewBox=\"0 0 %1 ").arg(width).toUtf8()))
+                    << what;
+            }
+    }
     ASSERT_TRUE(writeKeyMap(drawing, path("fine.png"), KeyMapFormat::Png, {0}, error, dpiOf(192)));
     // 192 dpi is twice the natural 96.
     EXPECT_NEAR(QImage(path("fine.png")).width(), 2 * drawing.pixelSize(keyMapPixelsPerKey).width(),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -175,10 +176,19 @@ TEST(KeyLayout, PositionAndOptionLegends) {
 }
 
 TEST(KeyLayout, DecalsTakeRoomButAreNoKeys) {
-    const KeyLayout layout = read(R"([[{"d": true}, "Caption", "0,0", {"d": false}, "0,1"]])");
-    ASSERT_EQ(layout.keys.size(), 2u);
+    const KeyLayout layout = read(R"([[{"d": true}, "Caption", "0,0", {"d": false}, "0,1",
+        {"w": 1.5, "d": true}, "\n\n\n2,1", "0,2\n\n\n2,1"]])");
+    ASSERT_EQ(layout.keys.size(), 3u);
     EXPECT_EQ(layout.keys[0].rect.x(), 1);
     EXPECT_EQ(layout.keys[1].rect.x(), 2);
+    EXPECT_EQ(layout.keys[2].rect.x(), 4.5);
+    // A decal with an option's legend is kept, never drawn, as its option's
+    // blocker.
+    ASSERT_EQ(layout.blockers.size(), 1u);
+    EXPECT_EQ(layout.blockers[0].rect, QRectF(3, 0, 1.5, 1));
+    EXPECT_EQ(layout.blockers[0].group, 2);
+    EXPECT_EQ(layout.shownKeys({0, 0, 1}).size(), 3u);
+    EXPECT_EQ(layout.groupCount(), 3);
 }
 
 constexpr const char* optionKeymap = R"([
@@ -230,8 +240,11 @@ TEST(KeyLayout, ShownKeysFollowTheChosenOptions) {
         // The split backspace's two keys stand where the whole one stood.
         {{1}, {{0, 0}, {2, 1}, {3, 2}, {4, 0}}},
         {{1, 2}, {{0, 0}, {2, 1}, {3, 2}, {6, 0}}},
+        // An option a group lacks shows option 0, as no option would show
+        // nothing of the group.
         {{0, 1, 7}, {{0, 0}, {1, 1}, {5, 0}}},
-        {{5, 9}, {{0, 0}}}, // no key for those options
+        {{5, 9}, {{0, 0}, {1, 1}, {4, 0}}},
+        {{1, -1}, {{0, 0}, {2, 1}, {3, 2}, {4, 0}}},
     };
     for (const Case& c : cases) {
         Shown shown;
@@ -244,6 +257,112 @@ TEST(KeyLayout, ShownKeysFollowTheChosenOptions) {
     }
     // Every key is shown under one choice or another.
     EXPECT_EQ(positions(layout.shownKeys({1, 1})), Positions({{0, 0}, {0, 1}, {0, 2}, {1, 0}}));
+}
+
+// Where keyboard configurators take an option to stand: the corner of its
+// highest key, not of the box around its keys.
+TEST(KeyLayout, AnOptionStandsAtItsHighestKeysCorner) {
+    struct Case {
+        const char* what;
+        const char* json;
+        std::optional<QPointF> corner; // of group 0, option 1
+    };
+    const Case cases[] = {
+        {"the highest key, though another is further left",
+         R"([[{"x": 5}, "0,0\n\n\n0,1"], [{"x": 4}, "1,0\n\n\n0,1"]])", QPointF(5, 0)},
+        {"the leftmost of the keys as high",
+         R"([[{"x": 6}, "0,0\n\n\n0,1", {"x": -2}, "0,1\n\n\n0,1"]])", QPointF(5, 0)},
+        {"a two-part key as high as its higher part, at that part's corner",
+         R"([[{"x": 3, "y": 1, "h": 2, "x2": 0.5, "y2": -1, "h2": 1}, "0,0\n\n\n0,1",
+              {"x": -3}, "0,1\n\n\n0,1"]])",
+         QPointF(3.5, 0)},
+        {"an ISO Enter at the corner of its wide upper part",
+         R"([[{"x": 13.75, "w": 1.25, "h": 2, "w2": 1.5, "h2": 1, "x2": -0.25}, "2,13\n\n\n0,1"]])",
+         QPointF(13.5, 0)},
+        {"a blocker counts as a key of its option",
+         R"([[{"w": 1.5, "d": true}, "\n\n\n0,1", "4,1\n\n\n0,1"]])", QPointF(0, 0)},
+        {"a decal without the option's legend does not",
+         R"([[{"w": 1.5, "d": true}, "", "4,1\n\n\n0,1"]])", QPointF(1.5, 0)},
+        {"rotation does not count: the layout's own units",
+         R"([[{"r": 90, "rx": 0, "ry": 0, "y": 2}, "0,0\n\n\n0,1"],
+             [{"r": 0, "rx": 0, "ry": 0, "x": 1}, "1,0\n\n\n0,1"]])",
+         QPointF(1, 0)},
+        {"an option without keys stands nowhere", R"([["0,0\n\n\n0,0"]])", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const KeyLayout layout = read(c.json);
+        EXPECT_EQ(layout.optionCorner(0, 1), c.corner) << c.what;
+    }
+}
+
+// A rotated cluster's option beside it is moved along the cluster's own rows:
+// its place moves, its rotation and the origin it turns about stay.
+TEST(KeyLayout, AChosenOptionMovesBeforeItsRotation) {
+    const KeyLayout layout = read(R"([
+        [{"r": 30, "rx": 1, "ry": 1}, "0,0\n\n\n0,0", {"x": 3, "y": 0.5}, "0,0\n\n\n0,1"]
+    ])");
+    ASSERT_EQ(layout.keys.size(), 2u);
+    const std::vector<LayoutKey> shown = layout.shownKeys({1});
+    ASSERT_EQ(shown.size(), 1u);
+    const LayoutKey& home = layout.keys[0];
+    EXPECT_EQ(shown[0].rect, home.rect);
+    EXPECT_EQ(shown[0].rotation, 30);
+    EXPECT_EQ(shown[0].rotationOrigin, home.rotationOrigin);
+    EXPECT_EQ(shown[0].transform().mapRect(shown[0].rect), home.transform().mapRect(home.rect));
+}
+
+// What --option and the editor's warning say a layout has.
+TEST(KeyLayout, OptionsTheLayoutHasAndThoseItLacks) {
+    const KeyLayout sixty = readFixture("sixty_options.json");
+    EXPECT_EQ(sixty.groupCount(), 4);
+    const int options[] = {2, 2, 2, 5};
+    for (int group = 0; group < 4; ++group)
+        EXPECT_EQ(sixty.optionCount(group), options[group]) << group;
+    EXPECT_EQ(sixty.optionCount(4), 0);
+    EXPECT_EQ(sixty.optionCount(-1), 0);
+    EXPECT_EQ(sixty.shownOption(3, {0, 0, 0, 4}), 4);
+    EXPECT_EQ(sixty.shownOption(3, {0, 0, 0, 5}), 0);
+    EXPECT_EQ(sixty.shownOption(3, {1}), 0);
+    EXPECT_EQ(sixty.shownOptions({1, 5, -1, 4, 9}), (std::vector<int>{1, 0, 0, 4}));
+    EXPECT_EQ(layoutOptionLines(sixty),
+              (std::vector<std::string>{
+                  "group 0 (Split Backspace): 0 Off, 1 On", "group 1 (Enter): 0 ANSI, 1 ISO",
+                  "group 2 (Split Left Shift): 0 Off, 1 On",
+                  "group 3 (Bottom Row): 0 ANSI, 1 HHKB, 2 Tsangan, 3 Split Space, 4 10u Space"}));
+
+    // Without labels a group is known by its number, its options by theirs;
+    // labels may name more options than the keys use.
+    const KeyLayout bare = read(R"({"layouts": {"labels": [["Top", "A", "B", "C"]], "keymap": [
+        ["0,0\n\n\n0,0", "0,1\n\n\n1,0", "0,2\n\n\n1,2"]]}})");
+    EXPECT_EQ(layoutOptionLines(bare),
+              (std::vector<std::string>{"group 0 (Top): 0 A, 1 B, 2 C", "group 1: 0, 1, 2"}));
+    EXPECT_EQ(layoutOptionNames(bare),
+              (std::vector<QStringList>{{"Top", "A", "B", "C"},
+                                        {"Group 2", "Option 1", "Option 2", "Option 3"}}));
+
+    struct Case {
+        int group, option;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 1, ""},
+        {3, 4, ""},
+        {0, 5, "group 0 (Split Backspace) has no option 5"},
+        {3, 5, "group 3 (Bottom Row) has no option 5"},
+        {4, 0, "the layout has no group 4"},
+        {63, 1, "the layout has no group 63"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unknownLayoutOption(sixty, c.group, c.option), c.why)
+            << c.group << "," << c.option;
+    EXPECT_EQ(unknownLayoutOption(bare, 1, 3), "group 1 has no option 3");
+    EXPECT_EQ(unknownLayoutOption(read(R"([["0,0"]])"), 0, 1), "the layout has no options");
+
+    // A header line's options: only those the layout lacks are named.
+    EXPECT_EQ(unknownLayoutOptions(sixty, {1, 0, 7, 4, 0, 2}),
+              (std::vector<std::string>{"2,7: group 2 (Split Left Shift) has no option 7",
+                                        "5,2: the layout has no group 5"}));
+    EXPECT_TRUE(unknownLayoutOptions(sixty, {1, 1, 1, 4}).empty());
 }
 
 TEST(KeyLayout, BoundsFollowRotationSecondRectsAndOptions) {
@@ -383,15 +502,19 @@ TEST(KeyLayout, OutsideMatrixWarning) {
     EXPECT_TRUE(keysOutsideMatrix(read(R"([["Esc", "Tab"]])"), Matrix::M8x8).empty());
 }
 
-// The editor and render warn alike: the keys of options not shown count too,
-// and a position two keys name is named once.
-TEST(KeyLayout, OutsideMatrixCountsEveryOptionAndEachPositionOnce) {
+// The editor and render warn alike: about the keys drawn under the options
+// chosen, a position two keys name once.
+TEST(KeyLayout, OutsideMatrixNamesTheKeysDrawnEachPositionOnce) {
     const KeyLayout layout = read(R"([
         ["0,9", "0,9", "1,1"],
-        ["2,10\n\n\n0,0", "2,10\n\n\n0,1", "3,11\n\n\n0,1"]
+        ["2,10\n\n\n0,0", "2,10\n\n\n0,1", "3,11\n\n\n0,1", "4,12\n\n\n1,1"]
     ])");
-    EXPECT_EQ(positions(keysOutsideMatrix(layout, Matrix::M8x8)),
-              (std::vector<std::pair<int, int>>{{0, 9}, {2, 10}, {3, 11}}));
+    using Positions = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(positions(keysOutsideMatrix(layout, Matrix::M8x8)), Positions({{0, 9}, {2, 10}}));
+    EXPECT_EQ(positions(keysOutsideMatrix(layout, Matrix::M8x8, {1})),
+              Positions({{0, 9}, {2, 10}, {3, 11}}));
+    EXPECT_EQ(positions(keysOutsideMatrix(layout, Matrix::M8x8, {0, 1})),
+              Positions({{0, 9}, {2, 10}, {4, 12}}));
     EXPECT_EQ(layout.shownKeys().size(), 4u);
 }
 

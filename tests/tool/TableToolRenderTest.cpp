@@ -128,6 +128,113 @@ TEST_F(TableToolRender, TheTablesOwnLayoutLineIsReadFromTheTablesFolder) {
     EXPECT_NE(grid.find(">19</text>"), std::string::npos);
 }
 
+// What the layout has, told under each refusal of an option.
+const char* const sixtyOptions =
+    "The layout's options (--option GROUP,OPTION):\n"
+    "  group 0 (Split Backspace): 0 Off, 1 On\n"
+    "  group 1 (Enter): 0 ANSI, 1 ISO\n"
+    "  group 2 (Split Left Shift): 0 Off, 1 On\n"
+    "  group 3 (Bottom Row): 0 ANSI, 1 HHKB, 2 Tsangan, 3 Split Space, 4 10u Space\n";
+
+TEST_F(TableToolRender, OptionsTheLayoutLacksAreRefused) {
+    writePentra("keys.asm");
+    const std::string sixty = layouts + "sixty_options.json";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--layout", sixty, "--option", "0,5"},
+         std::string("tavrix-table: --option 0,5: group 0 (Split Backspace) has no option 5\n") +
+             sixtyOptions},
+        {{"--layout", sixty, "--option", "1,1", "--option", "4,0"},
+         std::string("tavrix-table: --option 4,0: the layout has no group 4\n") + sixtyOptions},
+        {{"--layout", sixty, "--option", "3,1", "--option", "3,2"},
+         std::string("tavrix-table: --option 3,2: group 3 is chosen already by --option 3,1\n") +
+             sixtyOptions},
+        {{"--layout", layouts + "ergo.json", "--option", "0,1"},
+         "tavrix-table: --option 0,1: the layout has no options\n"},
+        {{"--option", "0,1"},
+         "tavrix-table: --option needs a keyboard layout: the table's header names none and "
+         "--layout is not given\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"render", "keys.asm", "-o", "out.svg"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(exists("out.svg")) << c.err;
+    }
+}
+
+// A header line edited by hand may choose an option the layout lacks: the
+// key map is still drawn, with that group's option 0 and a warning.
+TEST_F(TableToolRender, AHeaderLinesOptionTheLayoutLacksIsWarnedAbout) {
+    {
+        std::ifstream in(layouts + "sixty_options.json", std::ios::binary);
+        write("sixty_options.json", {std::istreambuf_iterator<char>(in), {}});
+    }
+    writeSylvo20x12("keys.asm", "sixty_options.json | options 0,5 3,1");
+    const ToolRun run = runTool({"render", "keys.asm", "-o", "hhkb.svg"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              std::string("tavrix-table: warning: the table's layout line chooses 0,5: "
+                          "group 0 (Split Backspace) has no option 5; option 0 is drawn\n") +
+                  sixtyOptions);
+    // The HHKB bottom row is drawn (no 9,0), with the whole backspace.
+    const std::string svg = read("hhkb.svg");
+    EXPECT_NE(svg.find(">9,1</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(">9,0</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">5,5</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(">5,6</text>"), std::string::npos);
+
+    // An --option for the group puts the line's choice aside, unwarned.
+    const ToolRun chosen = runTool({"render", "keys.asm", "--option", "0,1", "-o", "split.svg"});
+    EXPECT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(chosen.err, "");
+    EXPECT_NE(read("split.svg").find(">5,6</text>"), std::string::npos);
+}
+
+// The warning names the keys on the sheet, not those of options left out.
+TEST_F(TableToolRender, TheOutsideWarningNamesTheKeysDrawn) {
+    ASSERT_EQ(runTool({"new", "--chip", "bevra", "--matrix", "8x8", "-o", "bevra.asm"}).status, 0);
+    const struct {
+        std::vector<std::string> options;
+        const char* warning;
+    } cases[] = {
+        {{},
+         "WARNING: 8 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,0 9,1 9,2 9,3\n"},
+        {{"--option", "2,1"},
+         "WARNING: 9 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 8,4 9,0 9,1 9,2 "
+         "9,3\n"},
+        {{"--option", "3,1"},
+         "WARNING: 6 layout keys lie outside the 8x8 matrix: 8,0 8,1 8,2 8,3 9,1 9,2\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {
+            "render", "bevra.asm", "--layout", layouts + "sixty_options.json", "-o", "out.png"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, c.warning);
+    }
+}
+
+TEST_F(TableToolRender, AnImageIsExactlyAsWideAsAsked) {
+    writePentra("keys.asm");
+    for (const char* layout : {"numpad.json", "sixty_options.json", "split.json"}) {
+        const ToolRun run = runTool({"render", "keys.asm", "--layout", layouts + layout, "--levels",
+                                     "all", "--width", "1600", "-o", "sheet.png"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string png = read("sheet.png");
+        ASSERT_GT(png.size(), 24u);
+        // The width, big-endian, in the header chunk.
+        const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(png[at]); };
+        EXPECT_EQ(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19), 1600) << layout;
+    }
+}
+
 TEST_F(TableToolRender, RunsWithoutADisplayOrAPlatformNamed) {
     writePentra("keys.asm");
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
