@@ -1,6 +1,5 @@
 #include "layout/LayoutEditModel.h"
 
-#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -15,10 +14,6 @@ double onLayoutGrid(double value) {
 }
 
 namespace {
-
-QString text(const char* source) {
-    return QCoreApplication::translate("LayoutEditModel", source);
-}
 
 bool sameKey(const LayoutKey& a, const LayoutKey& b) {
     return a.rect == b.rect && a.secondRect == b.secondRect && a.rotation == b.rotation &&
@@ -100,7 +95,7 @@ int LayoutEditModel::addKey(int after) {
     }
     if (m_layout.keys.size() >= maxLayoutKeys)
         return -1;
-    push(text("Add Key"), index, std::nullopt, key);
+    push(tr("Add Key"), index, std::nullopt, key);
     return index;
 }
 
@@ -110,7 +105,7 @@ int LayoutEditModel::addKeyAt(QPointF at) {
     LayoutKey key;
     key.rect = QRectF(onLayoutGrid(at.x()), onLayoutGrid(at.y()), 1, 1);
     const int index = keyCount();
-    push(text("Add Key"), index, std::nullopt, key);
+    push(tr("Add Key"), index, std::nullopt, key);
     return index;
 }
 
@@ -126,7 +121,7 @@ bool LayoutEditModel::moveKey(int index, QPointF by) {
         moved.secondRect.translate(shift);
     // Turned about a point that moves with it, the key moves as drawn.
     moved.rotationOrigin += shift;
-    return push(text("Move Key"), index, key(index), moved);
+    return push(tr("Move Key"), index, key(index), moved);
 }
 
 bool LayoutEditModel::resizeKey(int index, QSizeF size) {
@@ -135,7 +130,7 @@ bool LayoutEditModel::resizeKey(int index, QSizeF size) {
     LayoutKey resized = key(index);
     resized.rect.setSize(QSizeF(std::max(layoutStep, onLayoutGrid(size.width())),
                                 std::max(layoutStep, onLayoutGrid(size.height()))));
-    return push(text("Resize Key"), index, key(index), resized);
+    return push(tr("Resize Key"), index, key(index), resized);
 }
 
 bool LayoutEditModel::rotateKey(int index, double degrees) {
@@ -147,7 +142,7 @@ bool LayoutEditModel::rotateKey(int index, double degrees) {
     if (turned.rotation == 0)
         turned.rotationOrigin = turned.rect.center();
     turned.rotation = normalAngle(turned.rotation + degrees);
-    return push(text("Rotate Key"), index, key(index), turned);
+    return push(tr("Rotate Key"), index, key(index), turned);
 }
 
 bool LayoutEditModel::setLabel(int index, const QString& label) {
@@ -158,7 +153,7 @@ bool LayoutEditModel::setLabel(int index, const QString& label) {
     // A legend ends at a line break in the file.
     caption.replace(u'\n', u' ').replace(u'\r', u' ');
     named.legend = caption.trimmed().left(maxLegendLength);
-    return push(text("Label Key"), index, key(index), named);
+    return push(tr("Label Key"), index, key(index), named);
 }
 
 bool LayoutEditModel::setPosition(int index, int row, int column) {
@@ -170,13 +165,13 @@ bool LayoutEditModel::setPosition(int index, int row, int column) {
     LayoutKey wired = key(index);
     wired.row = row;
     wired.column = column;
-    return push(text("Set Matrix Position"), index, key(index), wired);
+    return push(tr("Set Matrix Position"), index, key(index), wired);
 }
 
 bool LayoutEditModel::deleteKey(int index) {
     if (index < 0 || index >= keyCount())
         return false;
-    return push(text("Delete Key"), index, key(index), std::nullopt);
+    return push(tr("Delete Key"), index, key(index), std::nullopt);
 }
 
 int LayoutEditModel::keyAt(QPointF point) const {
