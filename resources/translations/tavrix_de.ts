@@ -2238,7 +2238,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>&amp;Pick on Grid</source>
-        <translation>Im Raster &amp;wählen</translation>
+        <translation>Im Raster &amp;auswählen</translation>
     </message>
     <message>
         <source>The next key clicked on the table&apos;s grid gives this key its position</source>
@@ -2258,7 +2258,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>Turn &amp;Right</source>
-        <translation>Nach &amp;rechts drehen</translation>
+        <translation>Nach re&amp;chts drehen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -2267,14 +2267,6 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>Re&amp;do</source>
         <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Caption:</source>
@@ -2343,6 +2335,10 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     <message>
         <source>The layout has changed. Save the changes before closing?</source>
         <translation>Das Layout wurde geändert. Möchten Sie die Änderungen vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>La&amp;yout:</source>
+        <translation>La&amp;yout:</translation>
     </message>
 </context>
 <context>

@@ -2248,7 +2248,7 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>&amp;Pick on Grid</source>
-        <translation>Choisir sur la &amp;grille</translation>
+        <translation>C&amp;hoisir sur la grille</translation>
     </message>
     <message>
         <source>The next key clicked on the table&apos;s grid gives this key its position</source>
@@ -2260,7 +2260,7 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>&amp;Delete Key</source>
-        <translation>&amp;Supprimer la touche</translation>
+        <translation>Suppri&amp;mer la touche</translation>
     </message>
     <message>
         <source>Turn &amp;Left</source>
@@ -2272,19 +2272,11 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation>Annu&amp;ler</translation>
     </message>
     <message>
         <source>Re&amp;do</source>
         <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Caption:</source>
@@ -2353,6 +2345,10 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
     <message>
         <source>The layout has changed. Save the changes before closing?</source>
         <translation>La disposition a été modifiée. Enregistrer les modifications avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>La&amp;yout:</source>
+        <translation>Disp&amp;osition :</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -97,23 +97,25 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
     m_delete = button("layoutDeleteKey", tr("&Delete Key"), this);
     m_rotateLeft = button("layoutRotateLeft", tr("Turn &Left"), this);
     m_rotateRight = button("layoutRotateRight", tr("Turn &Right"), this);
-    auto* undo = new QToolButton(this);
-    auto* redo = new QToolButton(this);
-    QAction* undoAction = m_model.undoStack().createUndoAction(this, tr("&Undo"));
-    QAction* redoAction = m_model.undoStack().createRedoAction(this, tr("Re&do"));
+    // Buttons of their own: the actions' texts name the step ("Undo Move
+    // Key") and would make the side grow and shrink; the tooltip names it.
+    QAction* undoAction = m_model.undoStack().createUndoAction(this);
+    QAction* redoAction = m_model.undoStack().createRedoAction(this);
     undoAction->setObjectName(QStringLiteral("layoutUndo"));
     redoAction->setObjectName(QStringLiteral("layoutRedo"));
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                               QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    undo->setDefaultAction(undoAction);
-    redo->setDefaultAction(redoAction);
-    undo->setObjectName(QStringLiteral("layoutUndoButton"));
-    redo->setObjectName(QStringLiteral("layoutRedoButton"));
-    undo->setAccessibleName(tr("Undo"));
-    redo->setAccessibleName(tr("Redo"));
-    undo->setFocusPolicy(Qt::TabFocus);
-    redo->setFocusPolicy(Qt::TabFocus);
+    auto* undo = button("layoutUndoButton", tr("&Undo"), this);
+    auto* redo = button("layoutRedoButton", tr("Re&do"), this);
+    for (auto [b, action] : {std::pair{undo, undoAction}, std::pair{redo, redoAction}}) {
+        b->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, b, [b, action] {
+            b->setEnabled(action->isEnabled());
+            b->setToolTip(action->text());
+        });
+        connect(b, &QPushButton::clicked, action, &QAction::trigger);
+    }
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Caption:"), m_label);
@@ -130,7 +132,6 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
     auto* history = new QHBoxLayout;
     history->addWidget(undo);
     history->addWidget(redo);
-    history->addStretch();
     auto* side = new QVBoxLayout;
     side->addWidget(keysLabel);
     side->addWidget(m_keyList, 1);
@@ -144,7 +145,10 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
                                "Page Up and Page Down go from key to key."),
                             this);
     hint->setWordWrap(true);
+    auto* drawingLabel = new QLabel(tr("La&yout:"), this);
+    drawingLabel->setBuddy(m_canvas);
     auto* left = new QVBoxLayout;
+    left->addWidget(drawingLabel);
     left->addWidget(scroller, 1);
     left->addWidget(hint);
     auto* body = new QHBoxLayout;
@@ -193,6 +197,10 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
             [this] { m_model.rotateKey(currentKey(), layoutRotationStep); });
     connect(m_label, &QLineEdit::editingFinished, this, &LayoutEditorDialog::commitLabel);
     connect(m_position, &QLineEdit::editingFinished, this, &LayoutEditorDialog::commitPosition);
+    // Return in a field ends the edit and goes back to the keys; it saves
+    // nothing.
+    for (QLineEdit* field : {m_label, m_position})
+        connect(field, &QLineEdit::returnPressed, m_canvas, [this] { m_canvas->setFocus(); });
     connect(m_pick, &QPushButton::toggled, this, &LayoutEditorDialog::pickingChanged);
     connect(m_canvas, &LayoutCanvas::currentChanged, this, &LayoutEditorDialog::showCurrent);
     connect(m_canvas, &LayoutCanvas::labelRequested, this, [this] {
@@ -371,6 +379,15 @@ void LayoutEditorDialog::reject() {
         m_closing = true;
         QDialog::reject();
     }
+}
+
+void LayoutEditorDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter presses no default button here: Save is Ctrl+S.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void LayoutEditorDialog::closeEvent(QCloseEvent* event) {

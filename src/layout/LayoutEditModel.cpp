@@ -86,8 +86,11 @@ int LayoutEditModel::addKey(int after) {
     if (after >= 0 && after < keyCount()) {
         const LayoutKey& left = this->key(after);
         key.rect = QRectF(left.rect.right(), left.rect.top(), 1, 1);
-        key.rotation = left.rotation;
-        key.rotationOrigin = left.rotationOrigin;
+        // Beside a turned key, turned with it about the same point.
+        if (left.rotation != 0) {
+            key.rotation = left.rotation;
+            key.rotationOrigin = left.rotationOrigin;
+        }
         index = after + 1;
     } else {
         const QRectF box = m_layout.bounds();
@@ -119,8 +122,11 @@ bool LayoutEditModel::moveKey(int index, QPointF by) {
     moved.rect.translate(shift);
     if (!moved.secondRect.isEmpty())
         moved.secondRect.translate(shift);
-    // Turned about a point that moves with it, the key moves as drawn.
-    moved.rotationOrigin += shift;
+    // Turned about a point that moves with it, the key moves as drawn. A
+    // straight key's origin means nothing and stays, so that straight keys
+    // stay in rows of their own in the file.
+    if (moved.rotation != 0)
+        moved.rotationOrigin += shift;
     return push(tr("Move Key"), index, key(index), moved);
 }
 

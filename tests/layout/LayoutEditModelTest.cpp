@@ -1,6 +1,9 @@
 #include "layout/LayoutEditModel.h"
 #include "layout/KeyLayoutWriter.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -52,7 +55,15 @@ TEST(LayoutEditModel, MakesATwoByThreePanel) {
     EXPECT_EQ(model.key(0).legend, "Start");
     EXPECT_TRUE(model.modified());
 
-    const KeyLayout saved = readBack(writeKeyLayout(model.layout()));
+    // Straight keys moved about stay in plain rows; the turned one opens
+    // a row of its own.
+    const QByteArray written = writeKeyLayout(model.layout());
+    const QJsonArray rows = QJsonDocument::fromJson(written).array();
+    ASSERT_EQ(rows.size(), 3) << written.toStdString();
+    EXPECT_EQ(rows[1].toArray(), QJsonArray({"1,0", "1,1"}));
+    EXPECT_EQ(rows[2].toArray()[0].toObject().value("r").toDouble(), 15);
+
+    const KeyLayout saved = readBack(written);
     ASSERT_EQ(saved.keys.size(), 6u);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
