@@ -2340,6 +2340,10 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <source>La&amp;yout:</source>
         <translation>La&amp;yout:</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
+        <translation>„%1“ enthält Tastenfarben, Schriften, Aufkleber oder weitere Beschriftungen, die der Layout-Editor nicht übernimmt. Beim Überschreiben gehen sie verloren; mit „Speichern unter“ bleibt die Datei, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::LayoutView</name>

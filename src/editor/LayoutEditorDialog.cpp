@@ -330,6 +330,18 @@ bool LayoutEditorDialog::saveAs() {
 bool LayoutEditorDialog::writeTo(const QString& path) {
     // A caption still being typed belongs to the file.
     commitLabel();
+    // Written over the file it came from, the layout would take with it
+    // what the editor does not keep; the file stays until the user agrees.
+    const bool overItself = QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == m_file;
+    if (overItself && layoutDetailsDropped(m_fileText) &&
+        !platform::messageBoxes().confirm(
+            this, platform::applicationTitle(),
+            tr("\"%1\" holds key colours, fonts, decals or further legends that the layout "
+               "editor does not keep. Saving over it drops them; Save As keeps the file as it "
+               "is.")
+                .arg(QFileInfo(path).fileName()),
+            platform::Icon::Warning, tr("Save")))
+        return false;
     const QByteArray bytes = writeKeyLayout(m_model.layout(), m_fileText);
     const std::string local = platform::toLocalPath(path);
     std::string error;

@@ -152,7 +152,50 @@ void setName(QJsonObject& object, const QString& name) {
         object.insert(QStringLiteral("name"), name);
 }
 
+// What a key's legends hold beyond its position, its option and one
+// caption.
+bool legendsDropped(const QString& text) {
+    const QStringList legends = text.split(u'\n');
+    int captions = 0;
+    for (qsizetype i = 0; i < legends.size(); ++i) {
+        const QString legend = legends[i].trimmed();
+        if (legend.isEmpty() || ((i == 0 || i == 3) && looksLikeNumbers(legend) &&
+                                 legend.contains(u',')))
+            continue;
+        if (++captions > 1 || legend.size() > maxLegendLength)
+            return true;
+    }
+    return false;
+}
+
+bool propertiesDropped(const QJsonObject& properties) {
+    static const QStringList kept = {"x",  "y",  "w", "h",  "x2", "y2",
+                                     "w2", "h2", "r", "rx", "ry"};
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        // A decal is no key: the reader leaves it out.
+        if (it.key() == QLatin1String("d") ? it.value().toBool() : !kept.contains(it.key()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool layoutDetailsDropped(const QByteArray& text) {
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    const QJsonArray keymap =
+        document.isArray()
+            ? document.array()
+            : document.object()["layouts"].toObject()["keymap"].toArray();
+    for (const QJsonValue row : keymap) {
+        for (const QJsonValue item : row.toArray()) {
+            if (item.isString() ? legendsDropped(item.toString())
+                                : propertiesDropped(item.toObject()))
+                return true;
+        }
+    }
+    return false;
+}
 
 QString layoutKeyLegends(const LayoutKey& key) {
     QStringList legends(12);

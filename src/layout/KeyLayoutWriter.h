@@ -27,4 +27,10 @@ QString layoutKeyLegends(const LayoutKey& key);
 // layout is ignored.
 QByteArray writeKeyLayout(const KeyLayout& layout, const QByteArray& replacing = {});
 
+// Whether writeKeyLayout() over `text` would drop something the file holds
+// beyond what a layout keeps: key colours, fonts and profiles, decals,
+// legends besides a key's position, option and one caption, a caption too
+// long for a cap.
+bool layoutDetailsDropped(const QByteArray& text);
+
 } // namespace tavrix

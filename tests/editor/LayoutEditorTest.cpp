@@ -191,6 +191,28 @@ TEST_F(LayoutEditorTest, OpensTheTablesLayoutAndAsksBeforeClosing) {
               readFile(QStringLiteral(TAVRIX_TEST_DATA "/layouts/ergo.json")));
 }
 
+// Saving over a file with key colours asks first; Cancel leaves the file
+// as it was.
+TEST_F(LayoutEditorTest, SavingOverAFileWithMoreThanKeysAsksFirst) {
+    saveTable();
+    const std::string coloured = R"([[{"c": "#aa0000"}, "0,0\n\n\n\n\n\n\n\n\nEsc", "0,1"]])";
+    writeFile(pathIn("coloured.json"), coloured);
+    files.paths = {pathIn("coloured.json")};
+    trigger("actionChooseLayout");
+    LayoutEditorDialog* dialog = openEditor();
+    ASSERT_TRUE(dialog);
+    key(dialog, Qt::Key_Right);
+    boxes.answers = {platform::Answer::Cancel};
+    EXPECT_FALSE(dialog->save());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::Confirm);
+    EXPECT_EQ(readFile(pathIn("coloured.json")), coloured);
+    EXPECT_TRUE(dialog->model().modified());
+    boxes.answers = {platform::Answer::Yes};
+    EXPECT_TRUE(dialog->save());
+    EXPECT_EQ(readSaved(pathIn("coloured.json")).keys.at(0).rect, QRectF(0.25, 0, 1, 1));
+}
+
 // A place that takes no file gets a clear message; the layout stays whole in
 // the editor, unsaved, and the table's header names nothing new.
 TEST_F(LayoutEditorTest, AFileThatCannotBeWrittenLosesNothing) {

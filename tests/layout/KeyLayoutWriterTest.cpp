@@ -154,6 +154,25 @@ TEST(KeyLayoutWriter, KeepsWhatTheOldFileHeldBeyondTheKeys) {
     expectSameKeys(switched, readBack(fresh));
 }
 
+// Saving over a file warns first where the file holds what no layout keeps.
+TEST(KeyLayoutWriter, TellsWhatWritingOverAFileWouldDrop) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"([["0,0", {"w": 2, "x2": 1, "r": 5}, "0,1\n\n\n1,0\n\n\n\n\n\nEsc"]])", false},
+        {R"([{"name": "kept", "author": "kept"}, ["Esc"]])", false},
+        {R"({"matrix": {}, "layouts": {"keymap": [["0,0"]]}})", false},
+        {R"([[{"c": "#ff0000"}, "0,0"]])", true},
+        {R"([[{"a": 7, "f": 3}, "0,0"]])", true},
+        {R"([[{"d": true}, "logo"]])", true},
+        {R"([["0,0\nShift\n\n\n\n\n\n\n\nEsc"]])", true},
+        {R"({"layouts": {"keymap": [[{"p": "DSA"}, "0,0"]]}})", true},
+        {"not json", false},
+    };
+    for (const auto& [text, dropped] : cases)
+        EXPECT_EQ(layoutDetailsDropped(QByteArray(text)), dropped) << text;
+    for (const char* name : {"numpad.json", "ergo.json", "sixty.json"})
+        EXPECT_FALSE(layoutDetailsDropped(fixture(name))) << name;
+}
+
 TEST(KeyLayoutWriter, AnEmptyLayoutIsAnEmptyArray) {
     EXPECT_EQ(writeKeyLayout(KeyLayout{}), "[]\n");
     EXPECT_TRUE(readBack(writeKeyLayout(KeyLayout{})).keys.empty());
