@@ -68,7 +68,7 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
     setSizeGripEnabled(true);
 
     m_canvas = new LayoutCanvas(m_model, this);
-    auto* scroller = new QScrollArea(this);
+    auto* scroller = m_scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("layoutScroller"));
     scroller->setWidget(m_canvas);
     scroller->setAccessibleName(tr("Layout drawing"));
@@ -421,11 +421,15 @@ void LayoutEditorDialog::showEvent(QShowEvent* event) {
     if (!shown)
         return;
     const QRect area = shown->availableGeometry();
-    QSize size = sizeHint().expandedTo(QSize(640, 400)).boundedTo(area.size() * 0.9);
-    resize(size);
-    QRect frame(pos(), size);
-    if (!area.contains(frame))
-        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    // Large enough for the whole drawing where the screen has room.
+    const QSize missing =
+        (m_canvas->sizeHint() - m_scroller->maximumViewportSize()).expandedTo(QSize(0, 0));
+    const QSize wanted = (size() + missing + QSize(4, 4))
+                             .expandedTo(QSize(640, 400))
+                             .boundedTo(area.size() * 0.9);
+    resize(wanted);
+    if (!area.contains(QRect(pos(), wanted)))
+        move(area.center() - QPoint(wanted.width() / 2, wanted.height() / 2));
 }
 
 } // namespace tavrix

@@ -17,6 +17,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace tavrix {
 
@@ -84,6 +85,7 @@ private:
     bool m_closing = false;
     bool m_placed = false;
     LayoutCanvas* m_canvas = nullptr;
+    QScrollArea* m_scroller = nullptr;
     QListWidget* m_keyList = nullptr;
     QLineEdit* m_label = nullptr;
     QLineEdit* m_position = nullptr;
