@@ -59,6 +59,12 @@ void LayoutEditing::open() {
 
 bool LayoutEditing::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // The window closing would take unsaved edits of the layout with it.
+    if (type == QEvent::Close && watched == m_window && m_dialog && m_dialog->isVisible() &&
+        !m_dialog->closeAllowed()) {
+        event->ignore();
+        return true;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
         return false;

@@ -370,7 +370,7 @@ bool LayoutEditorDialog::writeTo(const QString& path) {
     return true;
 }
 
-bool LayoutEditorDialog::mayClose() {
+bool LayoutEditorDialog::closeAllowed() {
     if (!m_model.modified())
         return true;
     switch (platform::messageBoxes().saveDiscardCancel(
@@ -387,7 +387,7 @@ bool LayoutEditorDialog::mayClose() {
 }
 
 void LayoutEditorDialog::reject() {
-    if (m_closing || mayClose()) {
+    if (m_closing || closeAllowed()) {
         m_closing = true;
         QDialog::reject();
     }
@@ -403,7 +403,7 @@ void LayoutEditorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void LayoutEditorDialog::closeEvent(QCloseEvent* event) {
-    if (m_closing || mayClose()) {
+    if (m_closing || closeAllowed()) {
         m_closing = true;
         QDialog::closeEvent(event);
     } else {

@@ -53,6 +53,9 @@ public:
     // written (cancelled, or refused with a message that says why).
     bool save();
     bool saveAs();
+    // True when the editor may go: nothing unsaved, or the user saved it or
+    // let it go when asked (Save, Discard, Cancel).
+    bool closeAllowed();
 
 public slots:
     // Esc and the window's close button: asks first when there are unsaved
@@ -71,7 +74,6 @@ protected:
 
 private:
     bool writeTo(const QString& path);
-    bool mayClose();
     void showCurrent();
     void fillKeyList();
     void commitLabel();

@@ -181,6 +181,14 @@ TEST_F(LayoutEditorTest, OpensTheTablesLayoutAndAsksBeforeClosing) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::SaveDiscardCancel);
 
+    // Closing the main window asks about the layout too.
+    boxes.answers = {platform::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "The layout has changed. Save the changes before closing?");
+
     boxes.answers = {platform::Answer::No};
     key(dialog, Qt::Key_Escape);
     QApplication::processEvents();
