@@ -48,74 +48,100 @@ bool looksLikeNumbers(const QString& caption) {
     return digit;
 }
 
-void addKey(const LayoutKey& key, Cursor& cursor, bool& rowOpen, QJsonArray& row,
-            QJsonArray& rows) {
+// A value as JSON text.
+QByteArray jsonText(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// A property object in the order the format's editor writes it (r, rx, ry,
+// y, x, w, h, x2, y2, w2, h2): a reader that applies properties as they come
+// gets the same key as one that applies them in its own order.
+class Properties {
+public:
+    void insert(const char* name, double value) {
+        m_parts.append('"' + QByteArray(name) + "\":" + jsonText(value));
+    }
+    bool isEmpty() const { return m_parts.isEmpty(); }
+    QByteArray text() const { return '{' + m_parts.join(',') + '}'; }
+
+private:
+    QByteArrayList m_parts;
+};
+
+using Row = QByteArrayList;
+
+QByteArray rowText(const Row& row) {
+    return '[' + row.join(',') + ']';
+}
+
+void addKey(const LayoutKey& key, Cursor& cursor, bool& rowOpen, Row& row, QByteArrayList& rows) {
     const bool rotationChanged = differs(key.rotation, cursor.rotation);
     const bool originChanged = differs(key.rotationOrigin.x(), cursor.rotationX) ||
                                differs(key.rotationOrigin.y(), cursor.rotationY);
-    QJsonObject properties;
+    Properties properties;
     if (!rowOpen || rotationChanged || originChanged || differs(key.rect.y(), cursor.y)) {
         if (rowOpen) {
-            rows.append(row);
-            row = QJsonArray();
+            rows.append(rowText(row));
+            row.clear();
             cursor.y += 1;
             cursor.x = cursor.rotationX;
         }
         rowOpen = true;
         if (rotationChanged) {
             cursor.rotation = rounded(key.rotation);
-            properties.insert(QStringLiteral("r"), cursor.rotation);
+            properties.insert("r", cursor.rotation);
         }
         if (originChanged) {
             // Both, always: either one alone moves the cursor to the old
             // value of the other.
             cursor.rotationX = rounded(key.rotationOrigin.x());
             cursor.rotationY = rounded(key.rotationOrigin.y());
-            properties.insert(QStringLiteral("rx"), cursor.rotationX);
-            properties.insert(QStringLiteral("ry"), cursor.rotationY);
+            properties.insert("rx", cursor.rotationX);
+            properties.insert("ry", cursor.rotationY);
             cursor.x = cursor.rotationX;
             cursor.y = cursor.rotationY;
         }
     }
     if (const double y = rounded(key.rect.y() - cursor.y); y != 0) {
-        properties.insert(QStringLiteral("y"), y);
+        properties.insert("y", y);
         cursor.y += y;
     }
     if (const double x = rounded(key.rect.x() - cursor.x); x != 0) {
-        properties.insert(QStringLiteral("x"), x);
+        properties.insert("x", x);
         cursor.x += x;
     }
     const double width = rounded(key.rect.width());
     const double height = rounded(key.rect.height());
     if (width != 1)
-        properties.insert(QStringLiteral("w"), width);
+        properties.insert("w", width);
     if (height != 1)
-        properties.insert(QStringLiteral("h"), height);
+        properties.insert("h", height);
     if (!key.secondRect.isEmpty()) {
         if (const double x2 = rounded(key.secondRect.x() - cursor.x); x2 != 0)
-            properties.insert(QStringLiteral("x2"), x2);
+            properties.insert("x2", x2);
         if (const double y2 = rounded(key.secondRect.y() - cursor.y); y2 != 0)
-            properties.insert(QStringLiteral("y2"), y2);
+            properties.insert("y2", y2);
         if (const double w2 = rounded(key.secondRect.width()); w2 != width)
-            properties.insert(QStringLiteral("w2"), w2);
+            properties.insert("w2", w2);
         if (const double h2 = rounded(key.secondRect.height()); h2 != height)
-            properties.insert(QStringLiteral("h2"), h2);
+            properties.insert("h2", h2);
     }
     if (!properties.isEmpty())
-        row.append(properties);
-    row.append(layoutKeyLegends(key));
+        row.append(properties.text());
+    row.append(jsonText(layoutKeyLegends(key)));
     cursor.x += width;
 }
 
-QJsonArray keymapRows(const KeyLayout& layout) {
-    QJsonArray rows;
-    QJsonArray row;
+QByteArrayList keymapRows(const KeyLayout& layout) {
+    QByteArrayList rows;
+    Row row;
     Cursor cursor;
     bool rowOpen = false;
     for (const LayoutKey& key : layout.keys)
         addKey(key, cursor, rowOpen, row, rows);
     if (rowOpen)
-        rows.append(row);
+        rows.append(rowText(row));
     return rows;
 }
 
@@ -134,12 +160,12 @@ QJsonArray labelsOf(const KeyLayout& layout) {
 }
 
 // One row a line, as the format's own editor writes its files.
-QByteArray rowsText(const QJsonObject& metadata, const QJsonArray& rows, const QByteArray& indent) {
+QByteArray rowsText(const QJsonObject& metadata, const QByteArrayList& rows,
+                    const QByteArray& indent) {
     QByteArrayList lines;
     if (!metadata.isEmpty())
         lines.append(QJsonDocument(metadata).toJson(QJsonDocument::Compact));
-    for (const QJsonValue row : rows)
-        lines.append(QJsonDocument(row.toArray()).toJson(QJsonDocument::Compact));
+    lines.append(rows);
     if (lines.isEmpty())
         return "[]";
     return "[\n" + indent + "  " + lines.join(",\n" + indent + "  ") + "\n" + indent + "]";
@@ -230,7 +256,7 @@ QByteArray writeKeyLayout(const KeyLayout& layout, const QByteArray& replacing) 
     } else if (old.isArray() && !old.array().isEmpty() && old.array().first().isObject()) {
         metadata = old.array().first().toObject();
     }
-    const QJsonArray rows = keymapRows(layout);
+    const QByteArrayList rows = keymapRows(layout);
     if (!asDefinition) {
         setName(metadata, layout.name);
         return rowsText(metadata, rows, "") + "\n";
@@ -253,9 +279,11 @@ QByteArray writeKeyLayout(const KeyLayout& layout, const QByteArray& replacing) 
     const qsizetype at = text.indexOf(quoted);
     if (at < 0 || text.indexOf(quoted, at + 1) >= 0) {
         // A file that holds the mark itself: every key on a line of its own.
-        QJsonArray keymap = rows;
+        QJsonArray keymap;
         if (!metadata.isEmpty())
-            keymap.prepend(metadata);
+            keymap.append(metadata);
+        for (const QByteArray& row : rows)
+            keymap.append(QJsonDocument::fromJson(row).array());
         layouts.insert(QStringLiteral("keymap"), keymap);
         definition.insert(QStringLiteral("layouts"), layouts);
         return QJsonDocument(definition).toJson(QJsonDocument::Indented);

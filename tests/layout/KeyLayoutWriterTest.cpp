@@ -94,8 +94,13 @@ TEST(KeyLayoutWriter, WritesTheFormatsConventions) {
          {"w": 1.25, "h": 2, "w2": 1.5, "h2": 1, "x2": -0.25}, "2,1"])").array());
     EXPECT_EQ(rows[4].toArray(),
               QJsonDocument::fromJson(R"([{"r": 0, "rx": 0, "ry": 0, "y": 5}, "4,0"])").array());
-    // A row a line.
+    // A row a line, each property object in the order the format's editor
+    // writes it.
     EXPECT_EQ(written.count('\n'), 7);
+    EXPECT_TRUE(written.contains(R"([{"r":15,"rx":3,"ry":1},"2,0",)"
+                                 R"({"w":1.25,"h":2,"x2":-0.25,"w2":1.5,"h2":1},"2,1"])"))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains(R"([{"r":0,"rx":0,"ry":0,"y":5},"4,0"])"));
     expectSameKeys(layout, readBack(written));
 }
 
