@@ -2344,6 +2344,10 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <source>&quot;%1&quot; holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
         <translation>„%1“ enthält Tastenfarben, Schriften, Aufkleber oder weitere Beschriftungen, die der Layout-Editor nicht übernimmt. Beim Überschreiben gehen sie verloren; mit „Speichern unter“ bleibt die Datei, wie sie ist.</translation>
     </message>
+    <message>
+        <source>Click the key on the table&apos;s grid that this key is wired to; Pick on Grid again stops.</source>
+        <translation>Klicken Sie im Raster der Tabelle auf die Taste, mit der diese Taste verdrahtet ist; ein erneuter Klick auf „Im Raster auswählen“ bricht ab.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::LayoutView</name>

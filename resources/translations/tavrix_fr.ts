@@ -2354,6 +2354,10 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
         <source>&quot;%1&quot; holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
         <translation>« %1 » contient des couleurs de touches, des polices, des décalcomanies ou d&apos;autres inscriptions que l&apos;éditeur de disposition ne garde pas. L&apos;enregistrer par-dessus les supprime ; Enregistrer sous laisse le fichier tel quel.</translation>
     </message>
+    <message>
+        <source>Click the key on the table&apos;s grid that this key is wired to; Pick on Grid again stops.</source>
+        <translation>Cliquez sur la touche de la grille de la table à laquelle cette touche est câblée ; cliquer de nouveau sur Choisir sur la grille arrête.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::LayoutView</name>

@@ -140,11 +140,19 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
     side->addLayout(turns);
     side->addLayout(history);
 
-    auto* hint = new QLabel(tr("Arrows move the key, Shift+arrows resize it, R and Shift+R turn "
-                               "it, Insert adds a key, Delete deletes it, F2 edits its caption, "
-                               "Page Up and Page Down go from key to key."),
-                            this);
+    const QString keysHint =
+        tr("Arrows move the key, Shift+arrows resize it, R and Shift+R turn it, Insert adds a "
+           "key, Delete deletes it, F2 edits its caption, Page Up and Page Down go from key to "
+           "key.");
+    auto* hint = new QLabel(keysHint, this);
+    hint->setObjectName(QStringLiteral("layoutHint"));
     hint->setWordWrap(true);
+    // While picking, the line says what the next click does.
+    connect(m_pick, &QPushButton::toggled, hint, [hint, keysHint](bool picking) {
+        hint->setText(picking ? tr("Click the key on the table's grid that this key is wired "
+                                   "to; Pick on Grid again stops.")
+                              : keysHint);
+    });
     auto* drawingLabel = new QLabel(tr("La&yout:"), this);
     drawingLabel->setBuddy(m_canvas);
     auto* left = new QVBoxLayout;
