@@ -32,8 +32,8 @@ LayoutCanvas::LayoutCanvas(LayoutEditModel& model, QWidget* parent)
 
 void LayoutCanvas::followModel(int current) {
     const QRectF box = m_model.layout().bounds();
-    m_topLeft = box.isNull() ? QPointF()
-                             : QPointF(std::min(0.0, box.left()), std::min(0.0, box.top()));
+    m_topLeft =
+        box.isNull() ? QPointF() : QPointF(std::min(0.0, box.left()), std::min(0.0, box.top()));
     updateGeometry();
     adjustSize();
     m_current = -2; // so that setCurrent tells it, also for the same index
@@ -58,13 +58,13 @@ void LayoutCanvas::describeCurrent() {
         return;
     }
     const LayoutKey& key = m_model.key(m_current);
-    setAccessibleDescription(
-        tr("Key %1 of %2: %3, matrix position %4")
-            .arg(m_current + 1)
-            .arg(m_model.keyCount())
-            .arg(key.legend.isEmpty() ? tr("no caption") : key.legend,
-                 key.hasPosition() ? QStringLiteral("%1,%2").arg(key.row).arg(key.column)
-                                   : tr("none")));
+    setAccessibleDescription(tr("Key %1 of %2: %3, matrix position %4")
+                                 .arg(m_current + 1)
+                                 .arg(m_model.keyCount())
+                                 .arg(key.legend.isEmpty() ? tr("no caption") : key.legend,
+                                      key.hasPosition()
+                                          ? QStringLiteral("%1,%2").arg(key.row).arg(key.column)
+                                          : tr("none")));
 }
 
 QPointF LayoutCanvas::toPixels(QPointF units) const {
@@ -171,8 +171,8 @@ void LayoutCanvas::paintEvent(QPaintEvent*) {
 
 void LayoutCanvas::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier));
+    const bool plain =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const int key = event->key();
     if (!plain) {
         QWidget::keyPressEvent(event);
@@ -209,9 +209,9 @@ void LayoutCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp: {
         const int count = m_model.keyCount();
         if (count > 0)
-            setCurrent(m_current < 0 ? 0
-                                     : (m_current + (key == Qt::Key_PageDown ? 1 : count - 1)) %
-                                           count);
+            setCurrent(m_current < 0
+                           ? 0
+                           : (m_current + (key == Qt::Key_PageDown ? 1 : count - 1)) % count);
         return;
     }
     default:
@@ -221,8 +221,8 @@ void LayoutCanvas::keyPressEvent(QKeyEvent* event) {
     if (m_current < 0)
         return;
     if (shift)
-        m_model.resizeKey(m_current, m_model.key(m_current).rect.size() +
-                                         QSizeF(step.x(), step.y()));
+        m_model.resizeKey(m_current,
+                          m_model.key(m_current).rect.size() + QSizeF(step.x(), step.y()));
     else
         m_model.moveKey(m_current, step);
 }

@@ -41,14 +41,13 @@ void LayoutEditing::open() {
     // edit; a file that cannot be read again keeps nothing.
     std::string text;
     std::string error;
-    if (!file.isEmpty() &&
-        !posix::readRegularFile(
-            platform::toLocalPath(file), maxLayoutFileSize,
-            [](std::optional<long long>) { return std::string(); }, text, error))
+    if (!file.isEmpty() && !posix::readRegularFile(
+                               platform::toLocalPath(file), maxLayoutFileSize,
+                               [](std::optional<long long>) { return std::string(); }, text, error))
         text.clear();
     const QFileInfo table(platform::fromLocalPath(document.fileName()));
-    const QString suggested = table.absoluteDir().filePath(table.completeBaseName() +
-                                                           QStringLiteral(".json"));
+    const QString suggested =
+        table.absoluteDir().filePath(table.completeBaseName() + QStringLiteral(".json"));
     m_table = document.fileName();
     m_dialog = new LayoutEditorDialog(layout ? *layout : KeyLayout{}, file,
                                       QByteArray::fromStdString(text), suggested, m_window);

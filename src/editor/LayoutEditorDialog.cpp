@@ -14,8 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,8 +104,8 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
     undoAction->setObjectName(QStringLiteral("layoutUndo"));
     redoAction->setObjectName(QStringLiteral("layoutRedo"));
     undoAction->setShortcut(QKeySequence::Undo);
-    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                              QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     auto* undo = button("layoutUndoButton", tr("&Undo"), this);
     auto* redo = button("layoutRedoButton", tr("Re&do"), this);
     for (auto [b, action] : {std::pair{undo, undoAction}, std::pair{redo, redoAction}}) {
@@ -197,8 +197,7 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
         m_model.addKey(currentKey());
         m_canvas->setFocus();
     });
-    connect(m_delete, &QPushButton::clicked, this,
-            [this] { m_model.deleteKey(currentKey()); });
+    connect(m_delete, &QPushButton::clicked, this, [this] { m_model.deleteKey(currentKey()); });
     connect(m_rotateLeft, &QPushButton::clicked, this,
             [this] { m_model.rotateKey(currentKey(), -layoutRotationStep); });
     connect(m_rotateRight, &QPushButton::clicked, this,
@@ -237,8 +236,8 @@ LayoutEditorDialog::~LayoutEditorDialog() {
     // reach them, nor what they say on theirs reach this half-gone dialog.
     m_model.undoStack().disconnect();
     m_model.disconnect();
-    for (QObject* control : std::initializer_list<QObject*>{m_keyList, m_canvas, m_label,
-                                                            m_position, m_pick})
+    for (QObject* control :
+         std::initializer_list<QObject*>{m_keyList, m_canvas, m_label, m_position, m_pick})
         control->disconnect(this);
 }
 
@@ -432,9 +431,8 @@ void LayoutEditorDialog::showEvent(QShowEvent* event) {
     // Large enough for the whole drawing where the screen has room.
     const QSize missing =
         (m_canvas->sizeHint() - m_scroller->maximumViewportSize()).expandedTo(QSize(0, 0));
-    const QSize wanted = (size() + missing + QSize(4, 4))
-                             .expandedTo(QSize(640, 400))
-                             .boundedTo(area.size() * 0.9);
+    const QSize wanted =
+        (size() + missing + QSize(4, 4)).expandedTo(QSize(640, 400)).boundedTo(area.size() * 0.9);
     resize(wanted);
     if (!area.contains(QRect(pos(), wanted)))
         move(area.center() - QPoint(wanted.width() / 2, wanted.height() / 2));

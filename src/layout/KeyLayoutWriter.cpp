@@ -185,8 +185,8 @@ bool legendsDropped(const QString& text) {
     int captions = 0;
     for (qsizetype i = 0; i < legends.size(); ++i) {
         const QString legend = legends[i].trimmed();
-        if (legend.isEmpty() || ((i == 0 || i == 3) && looksLikeNumbers(legend) &&
-                                 legend.contains(u',')))
+        if (legend.isEmpty() ||
+            ((i == 0 || i == 3) && looksLikeNumbers(legend) && legend.contains(u',')))
             continue;
         if (++captions > 1 || legend.size() > maxLegendLength)
             return true;
@@ -195,8 +195,7 @@ bool legendsDropped(const QString& text) {
 }
 
 bool propertiesDropped(const QJsonObject& properties) {
-    static const QStringList kept = {"x",  "y",  "w", "h",  "x2", "y2",
-                                     "w2", "h2", "r", "rx", "ry"};
+    static const QStringList kept = {"x", "y", "w", "h", "x2", "y2", "w2", "h2", "r", "rx", "ry"};
     for (auto it = properties.begin(); it != properties.end(); ++it) {
         // A decal is no key: the reader leaves it out.
         if (it.key() == QLatin1String("d") ? it.value().toBool() : !kept.contains(it.key()))
@@ -209,10 +208,9 @@ bool propertiesDropped(const QJsonObject& properties) {
 
 bool layoutDetailsDropped(const QByteArray& text) {
     const QJsonDocument document = QJsonDocument::fromJson(text);
-    const QJsonArray keymap =
-        document.isArray()
-            ? document.array()
-            : document.object()["layouts"].toObject()["keymap"].toArray();
+    const QJsonArray keymap = document.isArray()
+                                  ? document.array()
+                                  : document.object()["layouts"].toObject()["keymap"].toArray();
     for (const QJsonValue row : keymap) {
         for (const QJsonValue item : row.toArray()) {
             if (item.isString() ? legendsDropped(item.toString())

@@ -37,8 +37,8 @@ double normalAngle(double degrees) {
 // what is there after.
 class LayoutEditModel::KeyStep : public QUndoCommand {
 public:
-    KeyStep(LayoutEditModel& model, const QString& text, int index,
-            std::optional<LayoutKey> before, std::optional<LayoutKey> after)
+    KeyStep(LayoutEditModel& model, const QString& text, int index, std::optional<LayoutKey> before,
+            std::optional<LayoutKey> after)
         : QUndoCommand(text), m_model(model), m_index(index), m_before(std::move(before)),
           m_after(std::move(after)) {}
 
@@ -117,8 +117,8 @@ bool LayoutEditModel::moveKey(int index, QPointF by) {
         return false;
     LayoutKey moved = key(index);
     const QPointF corner = moved.rect.topLeft() + by;
-    const QPointF shift = QPointF(onLayoutGrid(corner.x()), onLayoutGrid(corner.y())) -
-                          moved.rect.topLeft();
+    const QPointF shift =
+        QPointF(onLayoutGrid(corner.x()), onLayoutGrid(corner.y())) - moved.rect.topLeft();
     moved.rect.translate(shift);
     if (!moved.secondRect.isEmpty())
         moved.secondRect.translate(shift);

@@ -230,16 +230,15 @@ TEST_F(LayoutEditorTest, AFileThatCannotBeWrittenLosesNothing) {
     QStringList places = {pathIn("device.json"), pathIn("taken.json")};
     const QString readOnly = pathIn("readonly");
     ASSERT_TRUE(QDir().mkpath(readOnly));
-    const bool mounted =
-        std::system(("mount -t tmpfs -o ro,size=16k tmpfs '" + readOnly.toStdString() +
-                     "' 2>/dev/null")
-                        .c_str()) == 0;
+    const bool mounted = std::system(("mount -t tmpfs -o ro,size=16k tmpfs '" +
+                                      readOnly.toStdString() + "' 2>/dev/null")
+                                         .c_str()) == 0;
     struct Unmount {
         bool mounted;
         std::string folder;
         ~Unmount() {
-            if (mounted)
-                [[maybe_unused]] const int ignored = std::system(("umount '" + folder + "'").c_str());
+            if (mounted) [[maybe_unused]]
+                const int ignored = std::system(("umount '" + folder + "'").c_str());
         }
     } unmount{mounted, readOnly.toStdString()};
     if (mounted)
@@ -274,9 +273,9 @@ TEST_F(LayoutEditorTest, AFileThatCannotBeWrittenLosesNothing) {
 
 TEST(TypedPosition, ReadsRowCommaColumn) {
     const std::vector<std::pair<const char*, std::optional<std::pair<int, int>>>> cases = {
-        {"2,3", std::pair{2, 3}},   {" 12 , 0 ", std::pair{12, 0}}, {"", std::pair{-1, -1}},
-        {"2,", std::nullopt},       {",3", std::nullopt},           {"1,2,3", std::nullopt},
-        {"1000,1", std::nullopt},   {"a,b", std::nullopt},
+        {"2,3", std::pair{2, 3}}, {" 12 , 0 ", std::pair{12, 0}}, {"", std::pair{-1, -1}},
+        {"2,", std::nullopt},     {",3", std::nullopt},           {"1,2,3", std::nullopt},
+        {"1000,1", std::nullopt}, {"a,b", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(typedPosition(QString::fromLatin1(text)), expected) << text;

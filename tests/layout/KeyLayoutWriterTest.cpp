@@ -86,12 +86,14 @@ TEST(KeyLayoutWriter, WritesTheFormatsConventions) {
     ASSERT_EQ(rows.size(), 5) << written.toStdString();
     EXPECT_EQ(rows[0].toObject().value("name").toString(), "Pad");
     EXPECT_EQ(rows[1].toArray(), QJsonDocument::fromJson(R"(
-        ["0,0\n\n\n\n\n\n\n\n\nEsc", {"x": 0.5, "w": 1.5}, "0,1"])").array());
+        ["0,0\n\n\n\n\n\n\n\n\nEsc", {"x": 0.5, "w": 1.5}, "0,1"])")
+                                     .array());
     EXPECT_EQ(rows[2].toArray(),
               QJsonDocument::fromJson(R"([{"y": 0.25}, "Fn", {"h": 2}, "\n\n\n1,0"])").array());
     EXPECT_EQ(rows[3].toArray(), QJsonDocument::fromJson(R"(
         [{"r": 15, "rx": 3, "ry": 1}, "2,0",
-         {"w": 1.25, "h": 2, "w2": 1.5, "h2": 1, "x2": -0.25}, "2,1"])").array());
+         {"w": 1.25, "h": 2, "w2": 1.5, "h2": 1, "x2": -0.25}, "2,1"])")
+                                     .array());
     EXPECT_EQ(rows[4].toArray(),
               QJsonDocument::fromJson(R"([{"r": 0, "rx": 0, "ry": 0, "y": 5}, "4,0"])").array());
     // A row a line, each property object in the order the format's editor
@@ -148,12 +150,14 @@ TEST(KeyLayoutWriter, KeepsWhatTheOldFileHeldBeyondTheKeys) {
     expectSameKeys(numpad, readBack(written));
 
     const KeyLayout ergo = readBack(fixture("ergo.json"));
-    const QJsonArray rows = QJsonDocument::fromJson(writeKeyLayout(ergo, fixture("ergo.json"))).array();
+    const QJsonArray rows =
+        QJsonDocument::fromJson(writeKeyLayout(ergo, fixture("ergo.json"))).array();
     EXPECT_EQ(rows[0].toObject().value("author").toString(), "Tavrix test fixtures");
 
     // Without the old text a definition's labels still make a definition;
     // a switch is written as the name the reader found.
-    KeyLayout switched = readBack(R"({"layouts": {"labels": ["Split"], "keymap": [["0,0\n\n\n0,0", "0,0\n\n\n0,1"]]}})");
+    KeyLayout switched = readBack(
+        R"({"layouts": {"labels": ["Split"], "keymap": [["0,0\n\n\n0,0", "0,0\n\n\n0,1"]]}})");
     const QByteArray fresh = writeKeyLayout(switched, "not json");
     EXPECT_EQ(QJsonDocument::fromJson(fresh)["layouts"]["labels"].toArray(), QJsonArray({"Split"}));
     expectSameKeys(switched, readBack(fresh));

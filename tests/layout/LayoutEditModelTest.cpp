@@ -133,8 +133,8 @@ TEST(LayoutEditModel, UndoAndRedoTellTheKey) {
     model.deleteKey(1);
     model.deleteKey(0);
     ASSERT_EQ(edited.size(), 5);
-    EXPECT_EQ(edited[0][0].toInt(), 1); // the key after the one deleted
-    EXPECT_EQ(edited[1][0].toInt(), 1); // the key put back
+    EXPECT_EQ(edited[0][0].toInt(), 1);  // the key after the one deleted
+    EXPECT_EQ(edited[1][0].toInt(), 1);  // the key put back
     EXPECT_EQ(edited[4][0].toInt(), -1); // none left
     EXPECT_EQ(model.keyAt({0.5, 0.5}), -1);
 }
