@@ -16,6 +16,7 @@ namespace tavrix {
 
 LayoutEditing::LayoutEditing(TableEditor& editor, QWidget* window)
     : QObject(window), m_editor(editor), m_window(window) {
+    setObjectName(QStringLiteral("layoutEditing"));
     // The click itself, not the focus: a window made active gives the focus
     // back to the key that had it, before the click lands anywhere.
     qApp->installEventFilter(this);
