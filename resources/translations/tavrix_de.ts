@@ -2351,6 +2351,206 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
 </context>
 <context>
+    <name>tavrix::LayoutCanvas</name>
+    <message>
+        <source>Layout keys</source>
+        <translation>Tasten des Layouts</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key chosen; %n keys</source>
+        <translation>
+            <numerusform>Keine Taste gewählt; %n Taste</numerusform>
+            <numerusform>Keine Taste gewählt; %n Tasten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key %1 of %2: %3, matrix position %4</source>
+        <translation>Taste %1 von %2: %3, Matrixposition %4</translation>
+    </message>
+    <message>
+        <source>no caption</source>
+        <translation>keine Beschriftung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::LayoutEditModel</name>
+    <message>
+        <source>Add Key</source>
+        <translation>Taste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move Key</source>
+        <translation>Taste verschieben</translation>
+    </message>
+    <message>
+        <source>Resize Key</source>
+        <translation>Tastengröße ändern</translation>
+    </message>
+    <message>
+        <source>Rotate Key</source>
+        <translation>Taste drehen</translation>
+    </message>
+    <message>
+        <source>Label Key</source>
+        <translation>Taste beschriften</translation>
+    </message>
+    <message>
+        <source>Set Matrix Position</source>
+        <translation>Matrixposition festlegen</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Taste löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::LayoutEditorDialog</name>
+    <message>
+        <source>Edit Layout</source>
+        <translation>Layout bearbeiten</translation>
+    </message>
+    <message>
+        <source>Layout drawing</source>
+        <translation>Zeichnung des Layouts</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Matrix position</source>
+        <translation>Matrixposition</translation>
+    </message>
+    <message>
+        <source>row,col</source>
+        <translation>Reihe,Spalte</translation>
+    </message>
+    <message>
+        <source>The matrix row and column the key is wired to, from 0, as &quot;row,col&quot;; empty for none</source>
+        <translation>Die Matrixreihe und -spalte, mit der die Taste verdrahtet ist, ab 0, als „Reihe,Spalte“; leer für keine</translation>
+    </message>
+    <message>
+        <source>&amp;Pick on Grid</source>
+        <translation>Im Raster &amp;auswählen</translation>
+    </message>
+    <message>
+        <source>The next key clicked on the table&apos;s grid gives this key its position</source>
+        <translation>Die nächste im Raster der Tabelle angeklickte Taste gibt dieser Taste ihre Position</translation>
+    </message>
+    <message>
+        <source>&amp;Add Key</source>
+        <translation>Taste &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Key</source>
+        <translation>Taste &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Left</source>
+        <translation>Nach l&amp;inks drehen</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Right</source>
+        <translation>Nach re&amp;chts drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Caption:</source>
+        <translation>&amp;Beschriftung:</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix position:</source>
+        <translation>&amp;Matrixposition:</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>&amp;Tasten:</translation>
+    </message>
+    <message>
+        <source>Arrows move the key, Shift+arrows resize it, R and Shift+R turn it, Insert adds a key, Delete deletes it, F2 edits its caption, Page Up and Page Down go from key to key.</source>
+        <translation>Die Pfeiltasten verschieben die Taste, Umschalt+Pfeiltasten ändern ihre Größe, R und Umschalt+R drehen sie, Einfg fügt eine Taste hinzu, Entf löscht sie, F2 bearbeitet ihre Beschriftung, Bild auf und Bild ab gehen von Taste zu Taste.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New layout</source>
+        <translation>Neues Layout</translation>
+    </message>
+    <message>
+        <source>Edit Layout - %1[*]</source>
+        <translation>Layout bearbeiten - %1[*]</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Save Keyboard Layout</source>
+        <translation>Tastaturlayout speichern</translation>
+    </message>
+    <message>
+        <source>Keyboard Layouts (*.json)</source>
+        <translation>Tastaturlayouts (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.<byte value="xd"/>
+<byte value="xd"/>
+It stays in the editor as it is; save it in another folder with Save As.</source>
+        <translation>Das Layout wurde nicht gespeichert: %1.<byte value="xd"/>
+<byte value="xd"/>
+Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The layout has changed. Save the changes before closing?</source>
+        <translation>Das Layout wurde geändert. Möchten Sie die Änderungen vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>La&amp;yout:</source>
+        <translation>La&amp;yout:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
+        <translation>„%1“ enthält Tastenfarben, Schriften, Aufkleber oder weitere Beschriftungen, die der Layout-Editor nicht übernimmt. Beim Überschreiben gehen sie verloren; mit „Speichern unter“ bleibt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Click the key on the table&apos;s grid that this key is wired to; Pick on Grid again stops.</source>
+        <translation>Klicken Sie im Raster der Tabelle auf die Taste, mit der diese Taste verdrahtet ist; ein erneuter Klick auf „Im Raster auswählen“ bricht ab.</translation>
+    </message>
+</context>
+<context>
     <name>tavrix::LayoutView</name>
     <message>
         <source>This key names no matrix position</source>
@@ -2766,6 +2966,14 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>Name the keys as your keyboard layout prints them, or by their US names</source>
         <translation>Die Tasten so benennen, wie Ihr Tastaturlayout sie beschriftet, oder mit ihren US-Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Layout...</source>
+        <translation>Layout &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Draw the keyboard layout: add, move, resize, turn and wire keys</source>
+        <translation>Das Tastaturlayout zeichnen: Tasten hinzufügen, verschieben, in der Größe ändern, drehen und verdrahten</translation>
     </message>
 </context>
 <context>

@@ -2360,6 +2360,206 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
 </context>
 <context>
+    <name>tavrix::LayoutCanvas</name>
+    <message>
+        <source>Layout keys</source>
+        <translation>Touches de la disposition</translation>
+    </message>
+    <message numerus="yes">
+        <source>No key chosen; %n keys</source>
+        <translation>
+            <numerusform>Aucune touche choisie ; %n touche</numerusform>
+            <numerusform>Aucune touche choisie ; %n touches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key %1 of %2: %3, matrix position %4</source>
+        <translation>Touche %1 sur %2 : %3, position dans la matrice %4</translation>
+    </message>
+    <message>
+        <source>no caption</source>
+        <translation>sans inscription</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::LayoutEditModel</name>
+    <message>
+        <source>Add Key</source>
+        <translation>Ajouter une touche</translation>
+    </message>
+    <message>
+        <source>Move Key</source>
+        <translation>Déplacer la touche</translation>
+    </message>
+    <message>
+        <source>Resize Key</source>
+        <translation>Redimensionner la touche</translation>
+    </message>
+    <message>
+        <source>Rotate Key</source>
+        <translation>Tourner la touche</translation>
+    </message>
+    <message>
+        <source>Label Key</source>
+        <translation>Inscrire la touche</translation>
+    </message>
+    <message>
+        <source>Set Matrix Position</source>
+        <translation>Définir la position dans la matrice</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Supprimer la touche</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::LayoutEditorDialog</name>
+    <message>
+        <source>Edit Layout</source>
+        <translation>Modifier la disposition</translation>
+    </message>
+    <message>
+        <source>Layout drawing</source>
+        <translation>Dessin de la disposition</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Matrix position</source>
+        <translation>Position dans la matrice</translation>
+    </message>
+    <message>
+        <source>row,col</source>
+        <translation>rangée,colonne</translation>
+    </message>
+    <message>
+        <source>The matrix row and column the key is wired to, from 0, as &quot;row,col&quot;; empty for none</source>
+        <translation>La rangée et la colonne de la matrice auxquelles la touche est câblée, à partir de 0, sous la forme « rangée,colonne » ; vide pour aucune</translation>
+    </message>
+    <message>
+        <source>&amp;Pick on Grid</source>
+        <translation>C&amp;hoisir sur la grille</translation>
+    </message>
+    <message>
+        <source>The next key clicked on the table&apos;s grid gives this key its position</source>
+        <translation>La prochaine touche cliquée sur la grille de la table donne sa position à cette touche</translation>
+    </message>
+    <message>
+        <source>&amp;Add Key</source>
+        <translation>&amp;Ajouter une touche</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Key</source>
+        <translation>Suppri&amp;mer la touche</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Left</source>
+        <translation>Tourner à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Right</source>
+        <translation>Tourner à &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Caption:</source>
+        <translation>&amp;Inscription :</translation>
+    </message>
+    <message>
+        <source>&amp;Matrix position:</source>
+        <translation>&amp;Position dans la matrice :</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>&amp;Touches :</translation>
+    </message>
+    <message>
+        <source>Arrows move the key, Shift+arrows resize it, R and Shift+R turn it, Insert adds a key, Delete deletes it, F2 edits its caption, Page Up and Page Down go from key to key.</source>
+        <translation>Les flèches déplacent la touche, Maj+flèches la redimensionnent, R et Maj+R la tournent, Inser ajoute une touche, Suppr la supprime, F2 modifie son inscription, Page préc. et Page suiv. passent de touche en touche.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>New layout</source>
+        <translation>Nouvelle disposition</translation>
+    </message>
+    <message>
+        <source>Edit Layout - %1[*]</source>
+        <translation>Modifier la disposition - %1[*]</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>Save Keyboard Layout</source>
+        <translation>Enregistrer la disposition du clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard Layouts (*.json)</source>
+        <translation>Dispositions de clavier (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The layout was not saved: %1.<byte value="xd"/>
+<byte value="xd"/>
+It stays in the editor as it is; save it in another folder with Save As.</source>
+        <translation>La disposition n&apos;a pas été enregistrée : %1.<byte value="xd"/>
+<byte value="xd"/>
+Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre dossier avec Enregistrer sous.</translation>
+    </message>
+    <message>
+        <source>The layout has changed. Save the changes before closing?</source>
+        <translation>La disposition a été modifiée. Enregistrer les modifications avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>La&amp;yout:</source>
+        <translation>Disp&amp;osition :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
+        <translation>« %1 » contient des couleurs de touches, des polices, des décalcomanies ou d&apos;autres inscriptions que l&apos;éditeur de disposition ne garde pas. L&apos;enregistrer par-dessus les supprime ; Enregistrer sous laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Click the key on the table&apos;s grid that this key is wired to; Pick on Grid again stops.</source>
+        <translation>Cliquez sur la touche de la grille de la table à laquelle cette touche est câblée ; cliquer de nouveau sur Choisir sur la grille arrête.</translation>
+    </message>
+</context>
+<context>
     <name>tavrix::LayoutView</name>
     <message>
         <source>This key names no matrix position</source>
@@ -2775,6 +2975,14 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <message>
         <source>Name the keys as your keyboard layout prints them, or by their US names</source>
         <translation>Nommer les touches d&apos;après votre disposition de clavier, ou par leur nom US</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Layout...</source>
+        <translation>&amp;Modifier la disposition...</translation>
+    </message>
+    <message>
+        <source>Draw the keyboard layout: add, move, resize, turn and wire keys</source>
+        <translation>Dessiner la disposition du clavier : ajouter, déplacer, redimensionner, tourner et câbler des touches</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,9 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     menuView->addSeparator();
     actionChooseLayout = addItem(menuView, "actionChooseLayout", tr("&Choose Layout..."), true,
                                  tr("Choose the keyboard layout file the table is shown on"));
+    actionEditLayout =
+        addItem(menuView, "actionEditLayout", tr("&Edit Layout..."), true,
+                tr("Draw the keyboard layout: add, move, resize, turn and wire keys"));
     menuLayoutOptions = addSubmenu(menuView, "menuLayoutOptions", tr("Layout &Options"),
                                    tr("Choose among the layout's alternative keys"));
     menuLayoutOptions->menuAction()->setEnabled(false);

@@ -42,6 +42,7 @@ struct MainMenus {
     QAction* actionLayoutView = nullptr;
     QAction* actionGridAndLayoutView = nullptr;
     QAction* actionChooseLayout = nullptr;
+    QAction* actionEditLayout = nullptr;
     QMenu* menuLayoutOptions = nullptr;
     QAction* actionTestKeys = nullptr;
     QMenu* menuKeys = nullptr;

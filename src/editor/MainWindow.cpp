@@ -15,6 +15,7 @@
 #include "editor/KeyLegendsSetting.h"
 #include "editor/KeyMapOutput.h"
 #include "editor/KeyTester.h"
+#include "editor/LayoutEditing.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
@@ -249,6 +250,8 @@ void MainWindow::createMenus() {
     viewItem(m_menus.actionLayoutView, TableEditor::ViewChoice::Layout);
     viewItem(m_menus.actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
     connect(m_menus.actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
+    connect(m_menus.actionEditLayout, &QAction::triggered, new LayoutEditing(*m_editor, this),
+            &LayoutEditing::open);
     connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
     connect(m_menus.actionTestKeys, &QAction::toggled, this, &MainWindow::testKeys);
     connect(m_tester, &KeyTester::progressChanged, this,

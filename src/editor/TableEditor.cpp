@@ -393,10 +393,15 @@ bool TableEditor::useLayoutFile(const QString& file) {
         LayoutChoice::read(file, m_document.table().tableType.matrix, {}, this);
     if (!layout)
         return false;
+    // The file named already, read again after it was edited, keeps the
+    // options chosen in it.
+    const bool sameFile = LayoutChoice::fileOfTable(m_document) ==
+                          QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     m_layouts.use(file, std::move(*layout));
     recordStep(tr("Choose Layout"), [&] {
         // Another layout has other alternatives.
-        m_document.setLayoutOptions({});
+        if (!sameFile)
+            m_document.setLayoutOptions({});
         m_document.setLayoutPath(platform::toLocalPath(line));
         followLayoutLine();
         arrangeView();
