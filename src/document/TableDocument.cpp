@@ -277,6 +277,27 @@ keyEdit::Entry TableDocument::enterKeys(KeyPosition at, const std::vector<std::u
     return entry;
 }
 
+TableDocument::Typed TableDocument::typeKey(KeyPosition at, std::uint16_t usage) {
+    const TableType type = m_table.tableType;
+    if (!loaded() || !keyOffset(type, at.level, at.row, at.column))
+        return Typed::Ignored;
+    const PositionKeys now = keysAt(at);
+    if (keyEdit::isReleaseCode(usage) && (now.macro == 0 || now.stable))
+        return Typed::Ignored;
+    const std::vector<std::uint16_t> keys = withKeyAdded(now.keys, usage, keyLimit(type, at));
+    return enterKeys(at, keys) == keyEdit::Entry::OutOfMacros ? Typed::OutOfMacros
+                                                               : Typed::Stored;
+}
+
+TableDocument::Typed TableDocument::clickKey(KeyPosition at, std::uint16_t mouseCode) {
+    const TableType type = m_table.tableType;
+    if (!loaded() || !keyOffset(type, at.level, at.row, at.column))
+        return Typed::Ignored;
+    if (type.combo && (type.chip == Chip::Bevra || keysAt(at).keys.empty()))
+        return typeKey(at, mouseCode);
+    return type.chip == Chip::Bevra ? Typed::Ignored : Typed::OpensMacro;
+}
+
 void TableDocument::callMacro(KeyPosition at, int n) {
     changeKeys([&](KeyTable& table) { keyEdit::callMacro(table, at, n); });
 }

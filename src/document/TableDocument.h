@@ -79,6 +79,24 @@ public:
     keyEdit::Entry enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
                              std::optional<bool> stable = std::nullopt);
     void callMacro(KeyPosition at, int n);
+
+    // What a key typed or a mouse button pressed at a position came to.
+    enum class Typed {
+        Ignored,     // the position takes no such key, and nothing changed
+        Stored,      // the key is the position's last one now
+        OutOfMacros, // several keys wanted a macro and none was free: emptied
+        OpensMacro,  // a click that asks for the position's macro dialog
+    };
+    // A key typed on the PC keyboard at `at`: added behind the position's
+    // keys, or, once they fill the position, a new sequence of it alone. A
+    // modifier's release lands only in a typing macro. In a Pentra or Quesk
+    // table a second key makes the position a macro (see enterKeys).
+    Typed typeKey(KeyPosition at, std::uint16_t usage);
+    // A mouse button (one of the mouse codes) pressed on the key at `at` that
+    // records: a Combo table records it as a key where a position holds one
+    // key only (always on Bevra); a table with sequences asks for the
+    // position's macro dialog; a plain Bevra table ignores it.
+    Typed clickKey(KeyPosition at, std::uint16_t mouseCode);
     bool fnWouldOverwrite(KeyPosition at) const { return keyEdit::fnWouldOverwrite(m_table, at); }
     void assignFn(KeyPosition at, std::uint16_t code);
     void clearPosition(KeyPosition at);

@@ -71,11 +71,11 @@ QString glyphOf(std::uint16_t usage, bool stable) {
 std::uint16_t mouseButtonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
-        return mouseLeftCode;
+        return keyEdit::mouseLeftCode;
     case Qt::RightButton:
-        return mouseRightCode;
+        return keyEdit::mouseRightCode;
     case Qt::MiddleButton:
-        return mouseMiddleCode;
+        return keyEdit::mouseMiddleCode;
     default:
         return 0;
     }

@@ -20,11 +20,6 @@ class QPainter;
 
 namespace tavrix {
 
-// The key codes a mouse click records in a Combo table.
-inline constexpr std::uint16_t mouseLeftCode = 0xFD;
-inline constexpr std::uint16_t mouseRightCode = 0xFC;
-inline constexpr std::uint16_t mouseMiddleCode = 0xFB;
-
 inline constexpr int keyButtonSize = 40;
 
 // The red of a recorder's lamp: the frame and dot of a recording key and
