@@ -154,14 +154,11 @@ void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& do
     if (key.row >= 0 && key.column >= 0 && key.row < maxRows && key.column < maxColumns &&
         keyOffset(type, at.level, at.row, at.column) && !button(at)) {
         auto* keyButton = new KeyButton;
-        keyButton->setChip(type.chip);
-        keyButton->setKeyLimit(keysPerPosition(type.chip, at.row));
-        keyButton->setMatrix(type.matrix);
-        keyButton->setCombo(type.combo);
         keyButton->setPosition(at);
         keyButton->setLegend(key.legend);
-        keyButton->showKeys(document.keysAt(at));
-        connect(keyButton, &KeyButton::keysEntered, this, &LayoutView::keysEntered);
+        keyButton->showKeys(document.keysAt(at), FaceRule::of(type, at));
+        connect(keyButton, &KeyButton::keyTyped, this, &LayoutView::keyTyped);
+        connect(keyButton, &KeyButton::mouseButton, this, &LayoutView::mouseButton);
         connect(keyButton, &KeyButton::recordingChanged, this, &LayoutView::currentKeyChanged);
         m_keys[static_cast<std::size_t>(level)].push_back(keyButton);
         face = keyButton;
@@ -190,13 +187,6 @@ void LayoutView::clear() {
         scene->clear();
     for (std::vector<KeyButton*>& level : m_keys)
         level.clear();
-}
-
-void LayoutView::showKeys(const std::vector<KeyPosition>& positions,
-                          const TableDocument& document) {
-    for (const KeyPosition at : positions)
-        if (KeyButton* key = button(at))
-            key->showKeys(document.keysAt(at));
 }
 
 KeyButton* LayoutView::button(KeyPosition at) const {

@@ -14,6 +14,7 @@
 
 #include <QTabWidget>
 
+#include <cstdint>
 #include <vector>
 
 class QGraphicsScene;
@@ -36,8 +37,6 @@ public:
                     const TableDocument& document);
     // Empties the tabs.
     void clear();
-    // The key buttons of `positions` show what `document` holds there.
-    void showKeys(const std::vector<KeyPosition>& positions, const TableDocument& document);
 
     // The view's key button for a position; nullptr where the layout has none.
     KeyButton* button(KeyPosition at) const;
@@ -57,9 +56,9 @@ signals:
     // Another key, or none, is current on a level's scene, or the current
     // key started or stopped recording.
     void currentKeyChanged();
-    // A key's keys entered by the user: typed, a mouse key, or its macro
-    // dialog closed with OK.
-    void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
+    // What was pressed on a key while it recorded.
+    void keyTyped(tavrix::KeyPosition at, std::uint16_t usage);
+    void mouseButton(tavrix::KeyPosition at, Qt::MouseButton button);
 
 private:
     void addKey(const LayoutKey& key, int level, const TableDocument& document);

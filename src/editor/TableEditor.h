@@ -124,9 +124,14 @@ public:
     void clearKey();
     void clearLevel();
     void clearAll();
-    // The keys a key button took from the user: a typed key, a recorded
-    // mouse key, a macro dialog's OK.
-    void commitKeys(KeyPosition at, const PositionKeys& keys);
+    // What a key button of either view took from the user while it
+    // recorded: a key typed, a mouse button pressed. The document applies
+    // the rules, one step each; the views show what it made of it.
+    void typeKey(KeyPosition at, std::uint16_t usage);
+    void pressMouseButton(KeyPosition at, Qt::MouseButton button);
+    // The macro dialog of the key at `at` (`key` the view's button it opens
+    // beside): the keys it closes with are one step.
+    void editKeySequence(KeyButton& key);
 
 signals:
     // Another key, or none, is current, the current key's keys changed, or
@@ -150,6 +155,11 @@ private:
     // The table takes `keys` at `at`; says so when the macros ran out.
     void enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
                    std::optional<bool> stable = std::nullopt);
+    // The message for a typed key that found every macro in use; true when
+    // the key landed (the table changed, or may have).
+    bool tellTyped(TableDocument::Typed typed);
+    // The view's button at `at` that has the focus; nullptr when none.
+    KeyButton* focusedButton(KeyPosition at) const;
     // Puts the FN key `code` on all three levels of the current key's matrix
     // position; asks first when another level there holds a key.
     void assignFnKey(std::uint16_t code);
