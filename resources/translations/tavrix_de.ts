@@ -2228,6 +2228,15 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
         <translation>%1 - %2</translation>
     </message>
+    <message>
+        <source>OK (Ctrl+Enter)</source>
+        <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
+        <translation>OK (Strg+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
+        <translation>Geben Sie die Tasten des Makros ein: Jede kommt in das nächste Feld. Strg+Eingabe übernimmt sie.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::MacroSelectDialog</name>

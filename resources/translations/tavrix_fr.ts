@@ -2238,6 +2238,15 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
         <translation>%1 - %2</translation>
     </message>
+    <message>
+        <source>OK (Ctrl+Enter)</source>
+        <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
+        <translation>OK (Ctrl+Entrée)</translation>
+    </message>
+    <message>
+        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
+        <translation>Tapez les touches de la macro : chacune va dans la case suivante. Ctrl+Entrée les prend.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::MacroSelectDialog</name>

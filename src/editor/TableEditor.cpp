@@ -52,7 +52,7 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
             else if (!all)
                 showKeys(positions);
         });
-    connect(m_grid, &KeyGridWidget::keyTyped, this, &TableEditor::typeKey);
+    connect(m_grid, &KeyGridWidget::keyTyped, this, &TableEditor::keyTypedOn);
     connect(m_grid, &KeyGridWidget::mouseButton, this, &TableEditor::pressMouseButton);
     connect(m_grid, &KeyGridWidget::recordingChanged, this, &TableEditor::currentKeyChanged);
     // When the user makes the window lower than the table, the pages keep
@@ -69,7 +69,7 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
     // two views may stand one above the other.
     m_layoutView = new LayoutView;
     connect(m_layoutView, &LayoutView::currentKeyChanged, this, &TableEditor::currentKeyChanged);
-    connect(m_layoutView, &LayoutView::keyTyped, this, &TableEditor::typeKey);
+    connect(m_layoutView, &LayoutView::keyTyped, this, &TableEditor::keyTypedOn);
     connect(m_layoutView, &LayoutView::mouseButton, this, &TableEditor::pressMouseButton);
     connect(m_layoutView, &QTabWidget::currentChanged, this, [this](int level) {
         if (level >= 0 && m_layoutShown)
@@ -367,12 +367,16 @@ KeyButton* TableEditor::focusedButton(KeyPosition at) const {
 }
 
 // A key typed, a recorded mouse button, a macro entered: one step each.
-void TableEditor::typeKey(KeyPosition at, std::uint16_t usage) {
+bool TableEditor::typeKey(KeyPosition at, std::uint16_t usage) {
     bool landed = false;
     recordStep(tr("Key Entry"), [&] { landed = tellTyped(m_document.typeKey(at, usage)); });
-    // Typing goes on at the next key.
-    if (KeyButton* key = focusedButton(at); key && landed)
-        key->focusNext();
+    return landed;
+}
+
+void TableEditor::keyTypedOn(KeyPosition at, std::uint16_t usage) {
+    if (typeKey(at, usage))
+        if (KeyButton* key = focusedButton(at))
+            key->focusNext();
 }
 
 void TableEditor::pressMouseButton(KeyPosition at, Qt::MouseButton button) {

@@ -127,7 +127,8 @@ public:
     // What a key button of either view took from the user while it
     // recorded: a key typed, a mouse button pressed. The document applies
     // the rules, one step each; the views show what it made of it.
-    void typeKey(KeyPosition at, std::uint16_t usage);
+    // True when the key landed.
+    bool typeKey(KeyPosition at, std::uint16_t usage);
     void pressMouseButton(KeyPosition at, Qt::MouseButton button);
     // The macro dialog of the key at `at` (`key` the view's button it opens
     // beside): the keys it closes with are one step.
@@ -158,6 +159,8 @@ private:
     // The message for a typed key that found every macro in use; true when
     // the key landed (the table changed, or may have).
     bool tellTyped(TableDocument::Typed typed);
+    // A key typed on a view's key: typing goes on at the next key.
+    void keyTypedOn(KeyPosition at, std::uint16_t usage);
     // The view's button at `at` that has the focus; nullptr when none.
     KeyButton* focusedButton(KeyPosition at) const;
     // Puts the FN key `code` on all three levels of the current key's matrix

@@ -162,6 +162,7 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // The focus comes with a left click only (see mousePressEvent): the other
     // mouse buttons must never move the key that typed keys go into.
     setFocusPolicy(Qt::TabFocus);
+    m_face = faceOf({});
     refreshAccessibleText();
 }
 

@@ -44,17 +44,23 @@ Chip chipOf(int slotCount) {
 
 // A calling key button in a window, as the grid holds it, with a sibling for
 // its focus to move on to.
+// The test keeps the keys of the button's position, as a table does.
 struct Caller {
-    explicit Caller(int kind, Codes keys = {}) {
+    explicit Caller(int kind, Codes codes = {}) : type{chipOf(kind), Matrix::M16x8, false} {
+        keys.keys = std::move(codes);
         button = new KeyButton(&window);
         next = new KeyButton(&window);
         next->move(50, 0);
-        button->setChip(chipOf(kind));
-        button->setMatrix(Matrix::M16x8);
-        button->showKeys({keys});
+        show();
         window.show();
         button->setFocus();
+        test::keysOfButton() = [this](const KeyButton&) { return keys; };
     }
+    ~Caller() { test::keysOfButton() = {}; }
+    void show() { button->showKeys(keys, FaceRule::of(type, {0, 1, 1})); }
+
+    TableType type;
+    PositionKeys keys;
     QWidget window;
     KeyButton* button;
     KeyButton* next;
@@ -70,7 +76,7 @@ std::optional<PositionKeys> runForm(int kind, Caller& caller,
         return script(dynamic_cast<MacroDialog&>(d));
     });
     auto dialog = makeForm(kind, caller.button);
-    return dialog->execute(*caller.button);
+    return dialog->execute(*caller.button, caller.keys, caller.type);
 }
 
 int press(QDialog& dialog, const char* name) {
@@ -99,9 +105,10 @@ TEST(MacroDialog, FormsBySlotCount) {
         int slotCount;
     };
     const Case cases[] = {
-        {31, "31 key macro entry", "OK", {429, 268}, 31},
-        {8, "8 key stable macro entry", "Ok", {425, 108}, 8},
-        {4, "4 key mirsk macro entry", "Ok", {419, 108}, 4},
+        // The line under the buttons says how the dialog ends.
+        {31, "31 key macro entry", "OK", {429, 292}, 31},
+        {8, "8 key stable macro entry", "Ok", {425, 132}, 8},
+        {4, "4 key mirsk macro entry", "Ok", {419, 132}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -187,8 +194,8 @@ TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
             expected.resize(d.slotCount(), 0);
             EXPECT_EQ(slotCodes(d), expected);
             EXPECT_EQ(d.focusWidget(), d.slot(c.focusedSlot));
-            EXPECT_EQ(d.slot(1)->chip(), Chip::Bevra);
-            EXPECT_EQ(d.slot(1)->matrix(), Matrix::M16x8);
+            // One key a slot, each drawn as a key alone.
+            EXPECT_EQ(d.slot(1)->face().rule.keyLimit, 1);
             return press(d, "Cancel");
         });
     }
@@ -196,7 +203,8 @@ TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
 
 TEST(MacroDialog, OKAnswersTheFilledSlotsAndCancelNothing) {
     Caller caller(31, {0x04, 0x05, 0x06});
-    caller.button->setMacro(3);
+    caller.keys.macro = 3;
+    caller.show();
 
     EXPECT_EQ(runForm(31, caller,
                       [](MacroDialog& d) {
@@ -220,7 +228,8 @@ TEST(MacroDialog, OKAnswersTheFilledSlotsAndCancelNothing) {
               (PositionKeys{{0x04, 0x05, 0x07}, 3, false}));
 
     // Every slot emptied: no keys, but the macro reference stays.
-    caller.button->showKeys({{0x04}, 3, false});
+    caller.keys = {{0x04}, 3, false};
+    caller.show();
     EXPECT_EQ(runForm(31, caller,
                       [](MacroDialog& d) {
                           EXPECT_TRUE(d.findChild<QRadioButton*>("Typing")->isChecked());
@@ -234,7 +243,8 @@ TEST(MacroDialog, OKAnswersTheFilledSlotsAndCancelNothing) {
 TEST(MacroDialog, EightAndFourKeyFormsNeverChangeStable) {
     for (int kind : {8, 4}) {
         Caller caller(kind);
-        caller.button->showKeys({{0x04}, 0, false});
+        caller.keys = {{0x04}, 0, false};
+        caller.show();
         EXPECT_EQ(runForm(kind, caller,
                           [](MacroDialog& d) {
                               d.setSlotCode(2, 0x05);
@@ -298,7 +308,7 @@ TEST(MacroDialog, InsertDeleteAndEditActOnTheFocusedSlot) {
         });
         dialogs.handlers.push_back(pickMute); // for the key selection dialog Edit opens
         MacroDialog dialog(4, caller.button);
-        dialog.execute(*caller.button);
+        dialog.execute(*caller.button, caller.keys, caller.type);
         EXPECT_EQ(dialogs.shown.size(), c.handler == &MacroDialog::editSlot ? 2u : 1u);
     }
 }
@@ -369,7 +379,7 @@ TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
             type(d, QEvent::KeyPress, evdevB); // replaces, when the focus stayed
             QWidget* expected = c.focusAfter ? d.findChild<QWidget*>(c.focusAfter) : last;
             EXPECT_EQ(d.focusWidget(), expected);
-            EXPECT_EQ(test::codeAt(*last, 0), c.focusAfter ? 0x04 : 0x05);
+            EXPECT_EQ(d.slotCode(d.slotCount()), c.focusAfter ? 0x04 : 0x05);
             EXPECT_EQ(last->keyCount(), 1);
             return press(d, "Cancel");
         });
@@ -386,13 +396,16 @@ TEST(MacroDialog, OpenerPicksTheFormByChip) {
     };
     for (const auto& [chip, form] : cases) {
         SCOPED_TRACE(chip);
+        // Mirsk's rows 7 and 8 take four keys.
         KeyButton button;
-        button.setChip(chip);
+        button.setPosition({1, chip == Chip::Mirsk ? 7 : 1, 1});
         platform::ScriptedDialogs dialogs;
-        openMacroDialogFor(button);
+        openMacroDialogFor(button, {}, {chip, Matrix::M8x8, false});
         ASSERT_EQ(dialogs.shown.size(), form ? 1u : 0u);
         if (form) {
-            EXPECT_EQ(dialogs.shown[0].title, form);
+            EXPECT_EQ(dialogs.shown[0].title,
+                      QString::fromLatin1(form) + " - FN1, row " +
+                          (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
         }
     }
 }
