@@ -52,7 +52,6 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
     m_table = KeyTable{};
     setTableType(m_table, type);
     m_fileName = fileName;
-    m_modified = false;
     m_untitled = true;
     m_diskIdentity.reset();
     // On an empty text the write pass appends the whole table as zeros and
@@ -107,7 +106,6 @@ TableDocument::OpenResult TableDocument::recover(const std::string& path, bool u
     if (scanTableSource(lines, table, true, m_reporter, m_clock) < 0)
         return OpenResult::Rejected;
     adopt(table, std::move(lines), std::move(ends), path, identity);
-    m_modified = true;
     m_untitled = untitled;
     return OpenResult::Opened;
 }
@@ -121,7 +119,6 @@ void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines,
     m_sourceLines = std::move(lines);
     m_lineEnds = std::move(ends);
     m_fileName = path;
-    m_modified = false;
     m_untitled = false;
     m_diskIdentity = identity;
     tellAllChanged();
@@ -196,7 +193,6 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
     m_sourceLines = std::move(lines);
     m_fileName = path;
     m_untitled = false;
-    m_modified = false;
     return WriteStatus::Written;
 }
 
@@ -222,7 +218,6 @@ void TableDocument::setLayoutPath(const std::string& path) {
     if (path == layoutPath() || path.find_first_of("\r\n") != std::string::npos)
         return;
     setLayoutOfTable(m_sourceLines, path);
-    m_modified = true;
 }
 
 std::vector<int> TableDocument::layoutOptions() const {
@@ -232,10 +227,8 @@ std::vector<int> TableDocument::layoutOptions() const {
 void TableDocument::setLayoutOptions(const std::vector<int>& chosen) {
     std::vector<std::string> lines = m_sourceLines;
     setLayoutOptionsOfTable(lines, chosen);
-    if (lines == m_sourceLines)
-        return;
-    m_sourceLines = std::move(lines);
-    m_modified = true;
+    if (lines != m_sourceLines)
+        m_sourceLines = std::move(lines);
 }
 
 bool TableDocument::convertTo(Chip chip) {
@@ -255,7 +248,6 @@ bool TableDocument::convertTo(TableType type) {
 void TableDocument::convertedTableChanged() {
     rewriteHeaderBlock(m_sourceLines, m_table.tableType, m_clock);
     scanTableSource(m_sourceLines, m_table, false, m_reporter, m_clock);
-    m_modified = true;
     tellAllChanged();
 }
 
@@ -264,9 +256,6 @@ template <typename Edit> void TableDocument::changeKeys(Edit edit) {
         return;
     const KeyTable before = m_table;
     edit(m_table);
-    const int length = std::clamp(m_table.length, 0, imageSize);
-    if (!std::equal(before.bytes.begin(), before.bytes.begin() + length, m_table.bytes.begin()))
-        m_modified = true;
     tellChanged(before);
 }
 

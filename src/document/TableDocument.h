@@ -1,7 +1,7 @@
 #pragma once
 
-// The one open table: its file name, source lines, image and modified state,
-// and the file commands that move it between the file, the lines and the
+// The one open table: its file name, source lines and image, and the file
+// commands that move it between the file, the lines and the
 // image, and every edit of its keys. The editor and the command-line tool
 // both drive it, so a table opened and saved by either comes out byte for
 // byte the same; their views only show what it holds and hand it edits.
@@ -36,8 +36,6 @@ public:
     const std::vector<std::string>& sourceLines() const { return m_sourceLines; }
     // Puts back lines an earlier command rewrote (undo and redo).
     void setSourceLines(std::vector<std::string> lines) { m_sourceLines = std::move(lines); }
-    bool modified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
     bool loaded() const { return !m_fileName.empty(); }
 
     // An empty table of `type` under `fileName` (nothing is written to disk):
@@ -74,8 +72,8 @@ public:
     // The keys at a position, straight from the image.
     PositionKeys keysAt(KeyPosition at) const { return tavrix::keysAt(m_table, at); }
 
-    // The key edits (see document/TableKeys.h for their rules). Each marks
-    // the table modified when its bytes changed and tells the observers.
+    // The key edits (see document/TableKeys.h for their rules). Each tells
+    // the observers the positions whose keys changed.
     keyEdit::Entry enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
                              std::optional<bool> stable = std::nullopt);
     void callMacro(KeyPosition at, int n);
@@ -118,13 +116,13 @@ public:
     int observe(KeysChanged observer);
     void forgetObserver(int id);
 
-    // The image as the keys of its positions say it (see normalizeImage);
-    // sets Modified when the table's bytes changed. A save does it first.
+    // The image as the keys of its positions say it (see normalizeImage).
+    // A save does it first.
     void normalizeKeys();
 
     // The write pass and the file written as writeFileBytes does. On failure
-    // `error` holds the reason, Modified is kept, the file on disk and (for
-    // saveAs) fileName stay as they were.
+    // `error` holds the reason; the file on disk and (for saveAs) fileName
+    // stay as they were.
     WriteStatus save(std::string& error, const WriteOptions& options = {});
     WriteStatus saveAs(const std::string& path, std::string& error,
                        const WriteOptions& options = {});
@@ -144,8 +142,8 @@ public:
     DiskChange diskChange() const;
 
     // The keyboard layout the header's "; Layout: " line names, as written
-    // there; empty when none. Naming another one rewrites that line alone and
-    // marks the table modified; an empty path takes the line out. A path
+    // there; empty when none. Naming another one rewrites that line alone;
+    // an empty path takes the line out. A path
     // with a line break, which would split the line, changes nothing.
     std::string layoutPath() const;
     void setLayoutPath(const std::string& path);
@@ -154,8 +152,7 @@ public:
     std::vector<int> layoutOptions() const;
     void setLayoutOptions(const std::vector<int>& chosen);
 
-    // Converts the image to `chip`, rewrites the header and the data lines and
-    // marks the table modified. A refusal is reported and changes nothing;
+    // Converts the image to `chip` and rewrites the header and the data lines. A refusal is reported and changes nothing;
     // the current chip changes nothing and answers false without a message.
     bool convertTo(Chip chip);
     // As convertTo(chip), to a whole type (convertTableType in
@@ -177,7 +174,7 @@ private:
     // A copy of the lines after a write pass of `table`.
     std::vector<std::string> writtenLines(KeyTable table);
 
-    // Runs `edit` on the image, then marks and tells what changed.
+    // Runs `edit` on the image, then tells what changed.
     template <typename Edit> void changeKeys(Edit edit);
     void tellChanged(const KeyTable& before);
     void tellAllChanged();
@@ -192,7 +189,6 @@ private:
     KeyTable m_table;
     std::vector<std::string> m_sourceLines;
     LineEnds m_lineEnds;
-    bool m_modified = false;
     bool m_untitled = false;                    // m_fileName was made by New
     std::optional<FileIdentity> m_diskIdentity; // the file as opened or saved last
 };

@@ -89,18 +89,19 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     setCentralWidget(m_editor);
     // A window of its own beside this one: the window's width is fixed, and
     // its height is the table's.
-    m_foundKeys = new FoundKeys(*m_editor, this);
+    // What observes the table is the editor's to keep.
+    m_foundKeys = m_editor->keep(new FoundKeys(*m_editor, this));
     m_foundKeys->setAllowedAreas(Qt::NoDockWidgetArea);
     m_foundKeys->setFloating(true);
-    m_tester = new KeyTester(*m_editor, *this);
+    m_tester = m_editor->keep(new KeyTester(*m_editor, *this));
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
-    m_devices =
-        std::make_unique<DeviceList>(m_menus.menuDownload, std::move(hidController),
-                                     [this]() -> const KeyTable& { return document().table(); });
-    connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
-    connect(m_devices.get(), &DeviceList::testKeysChosen, this,
+    m_devices = m_editor->keep(
+        new DeviceList(m_menus.menuDownload, std::move(hidController),
+                       [this]() -> const KeyTable& { return document().table(); }));
+    connect(this, &MainWindow::tableShown, m_devices, &DeviceList::refresh);
+    connect(m_devices, &DeviceList::testKeysChosen, this,
             [this] { m_menus.actionTestKeys->setChecked(true); });
     applyChipVendor();
 
@@ -113,7 +114,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
         else
             updateCaption();
     });
-    m_files = new TableFiles(*m_editor, this);
+    m_files = m_editor->keep(new TableFiles(*m_editor, this));
     // The list of differences stands beside the window, where it takes
     // nothing from the views' room; it can be docked.
     m_comparison = new ComparisonDock(this);
@@ -175,12 +176,6 @@ MainWindow::~MainWindow() {
         disconnect(connection);
     disconnect(&m_editor->undoStack(), nullptr, this, nullptr);
     disconnect(m_editor, nullptr, this, nullptr);
-    // The device list reads the editor's table: it goes before the editor.
-    m_devices.reset();
-    // The found keys watch the editor's document: they go before it too.
-    delete m_foundKeys;
-    delete m_tester;
-    delete m_editor;
 }
 
 void MainWindow::createMenus() {
@@ -388,7 +383,7 @@ void MainWindow::updateStatus() {
 }
 
 bool MainWindow::askSaveChanges() {
-    if (!document().modified())
+    if (!modified())
         return true;
     const QString text =
         tr("Save changes to \"%1\" before closing?").arg(QFileInfo(fileName()).fileName());
@@ -543,13 +538,12 @@ void MainWindow::updateCaption() {
     setWindowFilePath(fileName());
     setWindowTitle(QFileInfo(fileName()).fileName() + QStringLiteral("[*] \u2014 ") +
                    platform::applicationTitle());
-    setWindowModified(document().modified());
+    setWindowModified(modified());
     m_tableType->setText(document().loaded()
                              ? platform::fromCoreText(tableTypeName(document().table().tableType))
                              : QString());
     // A table saved for the first time has a file on disk from now on.
     m_menus.actionCompareWithSaved->setEnabled(document().loaded() && !document().untitled());
-    m_files->recovery().followUnsavedChanges();
 }
 
 void MainWindow::newTable() {

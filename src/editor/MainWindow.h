@@ -62,7 +62,7 @@ public:
     KeyGridWidget& grid() const { return m_editor->grid(); }
     // The document's file name as the user reads it.
     QString fileName() const { return m_files->fileName(); }
-    bool modified() const { return document().modified(); }
+    bool modified() const { return m_editor->modified(); }
     int untitledCount() const { return m_files->untitledCount(); }
     // The Download menu, filled by the device list.
     QMenu* downloadMenu() const { return m_menus.menuDownload; }
@@ -192,9 +192,7 @@ private:
     FoundKeys* m_foundKeys = nullptr;
     KeyTester* m_tester = nullptr;
     QLabel* m_testProgress = nullptr;
-    // Declared last: it refers to the editor's document, so it goes first
-    // when the window is destroyed.
-    std::unique_ptr<DeviceList> m_devices;
+    DeviceList* m_devices = nullptr;
 };
 
 } // namespace tavrix

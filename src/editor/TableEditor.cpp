@@ -28,10 +28,7 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
     setObjectName(QStringLiteral("tableEditor"));
     m_undoStack = new QUndoStack(this);
     // Undoing back to the state last opened or saved leaves nothing unsaved.
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        m_document.setModified(!clean);
-        emit modifiedChanged();
-    });
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &TableEditor::modifiedChanged);
 
     // The keys are named in the legends the user chose; the comparison's
     // tooltips and list name them as the buttons do.
@@ -97,6 +94,8 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
 }
 
 TableEditor::~TableEditor() {
+    for (auto kept = m_observers.rbegin(); kept != m_observers.rend(); ++kept)
+        delete kept->data();
     m_document.forgetObserver(m_keysObserver);
     // The focus keeps moving while the widgets below are taken down, and
     // must no longer reach this editor's handlers.

@@ -13,6 +13,7 @@
 #include "platform/MessageBoxReporter.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -40,11 +41,23 @@ public:
     explicit TableEditor(const Clock& clock, QWidget* parent = nullptr);
     ~TableEditor() override;
 
+    // Takes `observer`, an object that refers to this editor or its
+    // document (the found keys, the key tester, the device list, the file
+    // commands), and keeps it until the editor goes: such objects go first,
+    // the last taken first, while all they refer to is still whole.
+    template <typename Observer> Observer* keep(Observer* observer) {
+        m_observers.emplace_back(observer);
+        return observer;
+    }
+
     TableDocument& document() { return m_document; }
     const TableDocument& document() const { return m_document; }
     // Where the document's messages go: boxes over the editor's window.
     platform::MessageBoxReporter& reporter() { return m_reporter; }
     QUndoStack& undoStack() const { return *m_undoStack; }
+    // Whether the table holds changes not saved: the history has left the
+    // state last opened or saved, or never had it (a recovered table).
+    bool modified() const { return !m_undoStack->isClean(); }
     KeyGridWidget& grid() const { return *m_grid; }
     LayoutView& layoutView() const { return *m_layoutView; }
 
@@ -203,6 +216,8 @@ private:
     std::unique_ptr<TableDocument> m_compared;
     QString m_comparedName;
     TableDiff m_differences;
+    // Whoever else parents them may have taken them down already.
+    std::vector<QPointer<QObject>> m_observers;
 };
 
 } // namespace tavrix
