@@ -1673,6 +1673,44 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
 </context>
 <context>
+    <name>tavrix::EditorStatusBar</name>
+    <message>
+        <source>● Recording</source>
+        <translation>● Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufzeichnung beendet</translation>
+    </message>
+    <message>
+        <source>Press the keys of the keyboard; Esc twice ends the test</source>
+        <translation>Drücken Sie die Tasten der Tastatur; zweimal Esc beendet den Test</translation>
+    </message>
+    <message>
+        <source>Click a key to record keys into it</source>
+        <translation>Klicken Sie auf eine Taste, um Tasten in ihr aufzuzeichnen</translation>
+    </message>
+    <message>
+        <source>Click outside the keys to stop recording. %1</source>
+        <translation>Klicken Sie neben die Tasten, um die Aufzeichnung zu beenden. %1</translation>
+    </message>
+    <message>
+        <source>%1. Click the key or press Enter to record.</source>
+        <translation>%1. Klicken Sie auf die Taste oder drücken Sie Enter, um aufzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>1 layout key outside the matrix</source>
+        <translation>1 Layouttaste außerhalb der Matrix</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln layout keys outside the matrix</source>
+        <translation>
+            <numerusform>%Ln Layouttaste außerhalb der Matrix</numerusform>
+            <numerusform>%Ln Layouttasten außerhalb der Matrix</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tavrix::FoundKeys</name>
     <message>
         <source>Found Keys</source>
@@ -2579,10 +2617,6 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
 <context>
     <name>tavrix::MainWindow</name>
     <message>
-        <source>● Recording</source>
-        <translation>● Aufzeichnung</translation>
-    </message>
-    <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
         <translation>Drücken Sie die Tasten der Tastatur; zweimal Esc beendet den Test</translation>
     </message>
@@ -2597,26 +2631,6 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>%1: 1 position</source>
         <translation>%1: 1 Position</translation>
-    </message>
-    <message>
-        <source>1 layout key outside the matrix</source>
-        <translation>1 Layouttaste außerhalb der Matrix</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Aufzeichnung beendet</translation>
-    </message>
-    <message>
-        <source>Click a key to record keys into it</source>
-        <translation>Klicken Sie auf eine Taste, um Tasten in ihr aufzuzeichnen</translation>
-    </message>
-    <message>
-        <source>Click outside the keys to stop recording. %1</source>
-        <translation>Klicken Sie neben die Tasten, um die Aufzeichnung zu beenden. %1</translation>
-    </message>
-    <message>
-        <source>%1. Click the key or press Enter to record.</source>
-        <translation>%1. Klicken Sie auf die Taste oder drücken Sie Enter, um aufzuzeichnen.</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
@@ -2683,13 +2697,6 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <translation>
             <numerusform>%1: %Ln Position</numerusform>
             <numerusform>%1: %Ln Positionen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln layout keys outside the matrix</source>
-        <translation>
-            <numerusform>%Ln Layouttaste außerhalb der Matrix</numerusform>
-            <numerusform>%Ln Layouttasten außerhalb der Matrix</numerusform>
         </translation>
     </message>
     <message>

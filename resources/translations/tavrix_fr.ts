@@ -1683,6 +1683,44 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
 </context>
 <context>
+    <name>tavrix::EditorStatusBar</name>
+    <message>
+        <source>● Recording</source>
+        <translation>● Capture</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Capture arrêtée</translation>
+    </message>
+    <message>
+        <source>Press the keys of the keyboard; Esc twice ends the test</source>
+        <translation>Appuyez sur les touches du clavier&#xa0;; Échap deux fois termine le test</translation>
+    </message>
+    <message>
+        <source>Click a key to record keys into it</source>
+        <translation>Cliquez sur une touche pour y capturer des touches</translation>
+    </message>
+    <message>
+        <source>Click outside the keys to stop recording. %1</source>
+        <translation>Cliquez en dehors des touches pour arrêter la capture. %1</translation>
+    </message>
+    <message>
+        <source>%1. Click the key or press Enter to record.</source>
+        <translation>%1. Cliquez sur la touche ou appuyez sur Entrée pour capturer.</translation>
+    </message>
+    <message>
+        <source>1 layout key outside the matrix</source>
+        <translation>1 touche de la disposition hors de la matrice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln layout keys outside the matrix</source>
+        <translation>
+            <numerusform>%Ln touche de la disposition hors de la matrice</numerusform>
+            <numerusform>%Ln touches de la disposition hors de la matrice</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tavrix::FoundKeys</name>
     <message>
         <source>Found Keys</source>
@@ -2589,10 +2627,6 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
 <context>
     <name>tavrix::MainWindow</name>
     <message>
-        <source>● Recording</source>
-        <translation>● Capture</translation>
-    </message>
-    <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
         <translation>Appuyez sur les touches du clavier&#xa0;; Échap deux fois termine le test</translation>
     </message>
@@ -2607,26 +2641,6 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <message>
         <source>%1: 1 position</source>
         <translation>%1&#xa0;: 1 position</translation>
-    </message>
-    <message>
-        <source>1 layout key outside the matrix</source>
-        <translation>1 touche de la disposition hors de la matrice</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Capture arrêtée</translation>
-    </message>
-    <message>
-        <source>Click a key to record keys into it</source>
-        <translation>Cliquez sur une touche pour y capturer des touches</translation>
-    </message>
-    <message>
-        <source>Click outside the keys to stop recording. %1</source>
-        <translation>Cliquez en dehors des touches pour arrêter la capture. %1</translation>
-    </message>
-    <message>
-        <source>%1. Click the key or press Enter to record.</source>
-        <translation>%1. Cliquez sur la touche ou appuyez sur Entrée pour capturer.</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
@@ -2693,13 +2707,6 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <translation>
             <numerusform>%1&#xa0;: %Ln position</numerusform>
             <numerusform>%1&#xa0;: %Ln positions</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln layout keys outside the matrix</source>
-        <translation>
-            <numerusform>%Ln touche de la disposition hors de la matrice</numerusform>
-            <numerusform>%Ln touches de la disposition hors de la matrice</numerusform>
         </translation>
     </message>
     <message>
