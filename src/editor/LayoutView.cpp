@@ -84,6 +84,14 @@ void addSecondPart(QGraphicsScene& scene, const LayoutKey& key, const QPalette& 
 LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("LayoutView"));
     setAccessibleName(tr("Keyboard layout"));
+    m_keys.resize(maxLevels);
+}
+
+void LayoutView::makeLevels() {
+    // Made with the first layout shown: a table shown in the grid alone
+    // pays nothing for the scenes.
+    if (!m_views.empty())
+        return;
     for (int level = 0; level < maxLevels; ++level) {
         auto* scene = new QGraphicsScene(this);
         auto* view = new QGraphicsView(scene);
@@ -113,7 +121,6 @@ LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
         m_views.push_back(view);
         m_scenes.push_back(scene);
     }
-    m_keys.resize(maxLevels);
 }
 
 KeyButton* LayoutView::firstKey(int level) const {
@@ -124,6 +131,7 @@ KeyButton* LayoutView::firstKey(int level) const {
 
 void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& options,
                             const TableDocument& document) {
+    makeLevels();
     clear();
     const TableType type = document.table().tableType;
     const QRectF bounds = layout.bounds(options);
@@ -211,6 +219,8 @@ KeyButton* LayoutView::currentButton() const {
 }
 
 QSize LayoutView::wholeSize() const {
+    if (m_scenes.empty())
+        return {};
     const QSize scene = m_scenes.front()->sceneRect().size().toSize();
     // The tab pane's frame, and a little room so that no scroll bar shows
     // for a pixel of rounding.

@@ -42,7 +42,12 @@ public:
     KeyButton* button(KeyPosition at) const;
     // The view's key button that has the focus in its window, or none.
     KeyButton* currentButton() const;
-    QGraphicsView* levelView(int level) const { return m_views[static_cast<std::size_t>(level)]; }
+    // The scene's view of a level; nullptr before the first layout.
+    QGraphicsView* levelView(int level) const {
+        return static_cast<std::size_t>(level) < m_views.size()
+                   ? m_views[static_cast<std::size_t>(level)]
+                   : nullptr;
+    }
     // The key buttons shown on a level, in the layout's order; the first, or
     // nullptr when the level shows none.
     const std::vector<KeyButton*>& keys(int level) const {
@@ -61,6 +66,7 @@ signals:
     void mouseButton(tavrix::KeyPosition at, Qt::MouseButton button);
 
 private:
+    void makeLevels();
     void addKey(const LayoutKey& key, int level, const TableDocument& document);
 
     std::vector<QGraphicsView*> m_views;

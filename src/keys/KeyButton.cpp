@@ -492,18 +492,29 @@ void KeyButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette.setColor(QPalette::ButtonText, faceColor());
-    if (!option.text.isEmpty()) {
-        const QRect contents =
-            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // The face as the style draws every key's, in the widget's own palette:
+    // styles keep drawn faces by their palette, so that one face serves all
+    // the keys. A palette changed for the caption's colour would be a new
+    // one at every paint, each kept apart.
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    label.palette.setColor(QPalette::ButtonText, faceColor());
+    if (!label.text.isEmpty()) {
         // The style keeps a little air round the text; leave it that.
-        const QSize room = contents.size() - QSize(4, 0);
+        const QSize room = label.rect.size() - QSize(4, 0);
         const QFont font = captionFont(
             faceCaption().replace(QLatin1String("\r\n"), QLatin1String("\n")), room);
         painter.setFont(font);
-        option.fontMetrics = QFontMetrics(font);
+        label.fontMetrics = QFontMetrics(font);
     }
-    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
     if (!m_face.shifted.isEmpty())
         paintShiftedLegend(painter);
     // A marked key (found, tested) or one that differs from the compared

@@ -2,6 +2,8 @@
 #include "platform/Contrast.h"
 
 #include <QImage>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,37 @@ TEST(KeyButton, AMarkIsAnEdgeInTheOwnersColour) {
     EXPECT_FALSE(button.mark().isValid());
     EXPECT_FALSE(button.edgeColour().isValid());
     EXPECT_EQ(share(leftEdge), 0.0);
+}
+
+// The palettes the style is asked to draw key faces in.
+class FacePalettes : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_PushButtonBevel || element == CE_PushButton)
+            keys.push_back(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable std::vector<qint64> keys;
+};
+
+// Styles keep the faces they drew by palette: a key must draw its face in
+// its own palette, or every paint of every key keeps a picture of its own.
+TEST(KeyButton, DrawsItsFaceInItsOwnPalette) {
+    FacePalettes style;
+    QWidget parent;
+    KeyButton button(&parent);
+    button.setStyle(&style);
+    for (const PositionKeys& keys : {PositionKeys{}, PositionKeys{{0xA7}}, PositionKeys{{0x04}}}) {
+        button.showKeys(keys); // greyed legend, maroon and plain captions
+        button.setLegend(QStringLiteral("Esc"));
+        style.keys.clear();
+        button.grab();
+        button.grab();
+        ASSERT_EQ(style.keys.size(), 2u);
+        EXPECT_EQ(style.keys[0], button.palette().cacheKey());
+        EXPECT_EQ(style.keys[1], button.palette().cacheKey());
+    }
 }
 
 } // namespace
