@@ -177,7 +177,7 @@ void KeyGridWidget::showTable(TableType type) {
     buildPage(type);
     Page& p = m_page;
     p.type = type;
-    forEachButton([](KeyButton& button) { button.showKeys({}); });
+    // The keys are the owner's to show: every button stands for a position.
     for (int level = 0; level < maxLevels; ++level)
         centreColumns(level);
     p.levels->setCurrentIndex(0);

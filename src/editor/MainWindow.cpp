@@ -116,14 +116,6 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
             updateCaption();
     });
     m_files = m_editor->keep(new TableFiles(*m_editor, this));
-    // The list of differences stands beside the window, where it takes
-    // nothing from the views' room; it can be docked.
-    m_comparison = new ComparisonDock(this);
-    addDockWidget(Qt::RightDockWidgetArea, m_comparison);
-    m_comparison->setFloating(true);
-    m_comparison->hide();
-    connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
-    connect(m_comparison, &ComparisonDock::closed, m_editor, &TableEditor::closeComparison);
     connect(m_editor, &TableEditor::comparisonChanged, this, &MainWindow::followComparison);
     connect(m_files, &TableFiles::tableStarted, this, &MainWindow::showLoadedTable);
 
@@ -649,8 +641,20 @@ void MainWindow::followComparison() {
     const TableDiff* diff = m_editor->comparison();
     updateActions();
     if (!diff) {
-        m_comparison->hide();
+        if (m_comparison)
+            m_comparison->hide();
         return;
+    }
+    if (!m_comparison) {
+        // Made with the first comparison. The list of differences stands
+        // beside the window, where it takes nothing from the views' room;
+        // it can be docked.
+        m_comparison = new ComparisonDock(this);
+        addDockWidget(Qt::RightDockWidgetArea, m_comparison);
+        m_comparison->setFloating(true);
+        m_comparison->hide();
+        connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
+        connect(m_comparison, &ComparisonDock::closed, m_editor, &TableEditor::closeComparison);
     }
     m_comparison->showDifferences(*diff, m_editor->comparedName(),
                                   QFileInfo(fileName()).fileName());
