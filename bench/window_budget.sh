@@ -5,6 +5,10 @@
 # /proc/PID/status. Prints each run, the medians and the editor's ratios.
 #   window_budget.sh EDITOR BARE_WINDOW [RUNS]     (DISPLAY must be set)
 set -euo pipefail
+if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
+    echo "usage: DISPLAY=:N window_budget.sh EDITOR BARE_WINDOW [RUNS] (needs xdotool)" >&2
+    exit 2
+fi
 editor=$1
 bare=$2
 runs=${3:-5}
