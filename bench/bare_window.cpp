@@ -1,7 +1,7 @@
 // The yardstick of the editor's start and memory: a bare Qt main window with
 // the editor's menu bar and nothing else, shown at the editor's size. The
 // window budget script starts it beside the editor under the same display.
-//   bench_bare_window        show the window titled "bare window"
+//   bare_window        show the window titled "bare window"
 
 #include "editor/MainMenus.h"
 #include "editor/MainWindow.h"
