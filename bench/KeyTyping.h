@@ -4,6 +4,8 @@
 // click on a key starts its recording, and each key typed is a press and a
 // release carrying the evdev code that xcb reports.
 
+#include "keys/KeyButton.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +40,14 @@ inline void typeKey(QWidget* key, int evdev) {
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, native, 0, 0);
     QApplication::sendEvent(key, &press);
     QApplication::sendEvent(key, &release);
+}
+
+// Whether `key` draws what a position holding `keys` shows under its own rule.
+inline bool showsKeys(const KeyButton& key, const PositionKeys& keys) {
+    const KeyFace want = faceOf(keys, key.face().rule);
+    const KeyFace& shown = key.face();
+    return shown.count == want.count && shown.words == want.words &&
+           shown.caption == want.caption && shown.glyph == want.glyph;
 }
 
 } // namespace tavrix::bench

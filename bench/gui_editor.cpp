@@ -180,9 +180,11 @@ void BM_OpenAndShowSylvo16x8(benchmark::State& state) {
     for (auto _ : state) {
         window.openFile(paths[i % 2]);
         QApplication::processEvents();
-        const tavrix::PositionKeys& shown =
-            window.grid().button(tavrix::Sylvo, {0, 16, 8})->shownKeys();
-        opened += shown.keys.size() == 3 && shown.keys[0] == firstKeys[i % 2] ? 1 : 0;
+        const tavrix::PositionKeys shown = window.document().keysAt({0, 16, 8});
+        opened += shown.keys.size() == 3 && shown.keys[0] == firstKeys[i % 2] &&
+                          tavrix::bench::showsKeys(*window.grid().button(tavrix::Sylvo, {0, 16, 8}), shown)
+                      ? 1
+                      : 0;
         ++i;
     }
     if (opened != state.iterations())

@@ -209,7 +209,8 @@ void BM_TypedKeyToGridAndLayoutSylvo20x12(benchmark::State& state) {
         const tavrix::PositionKeys keys = editor.window.document().keysAt(at);
         const KeyButton* onLayout = layout.button(at);
         held += !keys.keys.empty() && keys.keys.back() == usages[i % 2] &&
-                        onGrid->shownKeys() == keys && onLayout && onLayout->shownKeys() == keys
+                        tavrix::bench::showsKeys(*onGrid, keys) && onLayout &&
+                        tavrix::bench::showsKeys(*onLayout, keys)
                     ? 1
                     : 0;
         ++i;

@@ -1879,6 +1879,44 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
 </context>
 <context>
+    <name>tavrix::EditorStatusBar</name>
+    <message>
+        <source>● Recording</source>
+        <translation>● Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufzeichnung beendet</translation>
+    </message>
+    <message>
+        <source>Press the keys of the keyboard; Esc twice ends the test</source>
+        <translation>Drücken Sie die Tasten der Tastatur; zweimal Esc beendet den Test</translation>
+    </message>
+    <message>
+        <source>Click a key to record keys into it</source>
+        <translation>Klicken Sie auf eine Taste, um Tasten in ihr aufzuzeichnen</translation>
+    </message>
+    <message>
+        <source>Click outside the keys to stop recording. %1</source>
+        <translation>Klicken Sie neben die Tasten, um die Aufzeichnung zu beenden. %1</translation>
+    </message>
+    <message>
+        <source>%1. Click the key or press Enter to record.</source>
+        <translation>%1. Klicken Sie auf die Taste oder drücken Sie Enter, um aufzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>1 layout key outside the matrix</source>
+        <translation>1 Layouttaste außerhalb der Matrix</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln layout keys outside the matrix</source>
+        <translation>
+            <numerusform>%Ln Layouttaste außerhalb der Matrix</numerusform>
+            <numerusform>%Ln Layouttasten außerhalb der Matrix</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tavrix::FoundKeys</name>
     <message>
         <source>Found Keys</source>
@@ -2629,6 +2667,15 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
         <translation>%1 - %2</translation>
     </message>
+    <message>
+        <source>OK (Ctrl+Enter)</source>
+        <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
+        <translation>OK (Strg+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
+        <translation>Geben Sie die Tasten des Makros ein: Jede kommt in das nächste Feld. Strg+Eingabe übernimmt sie.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::MacroSelectDialog</name>
@@ -2979,10 +3026,6 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
 <context>
     <name>tavrix::MainWindow</name>
     <message>
-        <source>● Recording</source>
-        <translation>● Aufzeichnung</translation>
-    </message>
-    <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
         <translation>Drücken Sie die Tasten der Tastatur; zweimal Esc beendet den Test</translation>
     </message>
@@ -2997,26 +3040,6 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     <message>
         <source>%1: 1 position</source>
         <translation>%1: 1 Position</translation>
-    </message>
-    <message>
-        <source>1 layout key outside the matrix</source>
-        <translation>1 Layouttaste außerhalb der Matrix</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Aufzeichnung beendet</translation>
-    </message>
-    <message>
-        <source>Click a key to record keys into it</source>
-        <translation>Klicken Sie auf eine Taste, um Tasten in ihr aufzuzeichnen</translation>
-    </message>
-    <message>
-        <source>Click outside the keys to stop recording. %1</source>
-        <translation>Klicken Sie neben die Tasten, um die Aufzeichnung zu beenden. %1</translation>
-    </message>
-    <message>
-        <source>%1. Click the key or press Enter to record.</source>
-        <translation>%1. Klicken Sie auf die Taste oder drücken Sie Enter, um aufzuzeichnen.</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
@@ -3083,13 +3106,6 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>
             <numerusform>%1: %Ln Position</numerusform>
             <numerusform>%1: %Ln Positionen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln layout keys outside the matrix</source>
-        <translation>
-            <numerusform>%Ln Layouttaste außerhalb der Matrix</numerusform>
-            <numerusform>%Ln Layouttasten außerhalb der Matrix</numerusform>
         </translation>
     </message>
     <message>

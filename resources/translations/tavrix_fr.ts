@@ -1888,6 +1888,44 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     </message>
 </context>
 <context>
+    <name>tavrix::EditorStatusBar</name>
+    <message>
+        <source>● Recording</source>
+        <translation>● Capture</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Capture arrêtée</translation>
+    </message>
+    <message>
+        <source>Press the keys of the keyboard; Esc twice ends the test</source>
+        <translation>Appuyez sur les touches du clavier&#xa0;; Échap deux fois termine le test</translation>
+    </message>
+    <message>
+        <source>Click a key to record keys into it</source>
+        <translation>Cliquez sur une touche pour y capturer des touches</translation>
+    </message>
+    <message>
+        <source>Click outside the keys to stop recording. %1</source>
+        <translation>Cliquez en dehors des touches pour arrêter la capture. %1</translation>
+    </message>
+    <message>
+        <source>%1. Click the key or press Enter to record.</source>
+        <translation>%1. Cliquez sur la touche ou appuyez sur Entrée pour capturer.</translation>
+    </message>
+    <message>
+        <source>1 layout key outside the matrix</source>
+        <translation>1 touche de la disposition hors de la matrice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln layout keys outside the matrix</source>
+        <translation>
+            <numerusform>%Ln touche de la disposition hors de la matrice</numerusform>
+            <numerusform>%Ln touches de la disposition hors de la matrice</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tavrix::FoundKeys</name>
     <message>
         <source>Found Keys</source>
@@ -2638,6 +2676,15 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
         <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
         <translation>%1 - %2</translation>
     </message>
+    <message>
+        <source>OK (Ctrl+Enter)</source>
+        <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
+        <translation>OK (Ctrl+Entrée)</translation>
+    </message>
+    <message>
+        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
+        <translation>Tapez les touches de la macro : chacune va dans la case suivante. Ctrl+Entrée les prend.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::MacroSelectDialog</name>
@@ -2988,10 +3035,6 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
 <context>
     <name>tavrix::MainWindow</name>
     <message>
-        <source>● Recording</source>
-        <translation>● Capture</translation>
-    </message>
-    <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
         <translation>Appuyez sur les touches du clavier&#xa0;; Échap deux fois termine le test</translation>
     </message>
@@ -3006,26 +3049,6 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
     <message>
         <source>%1: 1 position</source>
         <translation>%1&#xa0;: 1 position</translation>
-    </message>
-    <message>
-        <source>1 layout key outside the matrix</source>
-        <translation>1 touche de la disposition hors de la matrice</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Capture arrêtée</translation>
-    </message>
-    <message>
-        <source>Click a key to record keys into it</source>
-        <translation>Cliquez sur une touche pour y capturer des touches</translation>
-    </message>
-    <message>
-        <source>Click outside the keys to stop recording. %1</source>
-        <translation>Cliquez en dehors des touches pour arrêter la capture. %1</translation>
-    </message>
-    <message>
-        <source>%1. Click the key or press Enter to record.</source>
-        <translation>%1. Cliquez sur la touche ou appuyez sur Entrée pour capturer.</translation>
     </message>
     <message>
         <source>Save changes to &quot;%1&quot; before closing?</source>
@@ -3092,13 +3115,6 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
         <translation>
             <numerusform>%1&#xa0;: %Ln position</numerusform>
             <numerusform>%1&#xa0;: %Ln positions</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln layout keys outside the matrix</source>
-        <translation>
-            <numerusform>%Ln touche de la disposition hors de la matrice</numerusform>
-            <numerusform>%Ln touches de la disposition hors de la matrice</numerusform>
         </translation>
     </message>
     <message>

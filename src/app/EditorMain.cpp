@@ -7,7 +7,6 @@
 #include "editor/KeyLegendsSetting.h"
 #include "editor/MainWindow.h"
 #include "hid/vendor/setting/VendorSetting.h"
-#include "keys/MacroDialog.h"
 #include "process/StandardDescriptors.h"
 #include "translations/Translations.h"
 
@@ -118,7 +117,6 @@ int main(int argc, char** argv) {
                                             vendor.ok() ? vendor.id : tavrix::builtInVendorId());
     }
 
-    tavrix::installMacroDialogs();
     // The keys are named as the user's keyboard prints them from the start.
     tavrix::applyKeyLegendsAtStart();
     tavrix::MainWindow window(tavrix::systemClock(), nullptr, std::move(chips));

@@ -53,7 +53,6 @@ void TableDocument::newTable(TableType type, const std::string& fileName) {
     m_table = KeyTable{};
     setTableType(m_table, type);
     m_fileName = fileName;
-    m_modified = false;
     m_untitled = true;
     m_diskIdentity.reset();
     // On an empty text the write pass appends the whole table as zeros and
@@ -108,7 +107,6 @@ TableDocument::OpenResult TableDocument::recover(const std::string& path, bool u
     if (scanTableSource(lines, table, true, m_reporter, m_clock) < 0)
         return OpenResult::Rejected;
     adopt(table, std::move(lines), std::move(ends), path, identity);
-    m_modified = true;
     m_untitled = untitled;
     return OpenResult::Opened;
 }
@@ -122,7 +120,6 @@ void TableDocument::adopt(const KeyTable& table, std::vector<std::string> lines,
     m_sourceLines = std::move(lines);
     m_lineEnds = std::move(ends);
     m_fileName = path;
-    m_modified = false;
     m_untitled = false;
     m_diskIdentity = identity;
     tellAllChanged();
@@ -199,7 +196,6 @@ WriteStatus TableDocument::saveAs(const std::string& path, std::string& error,
     m_lineEnds = std::move(ends);
     m_fileName = path;
     m_untitled = false;
-    m_modified = false;
     return WriteStatus::Written;
 }
 
@@ -232,7 +228,6 @@ void TableDocument::setLayoutPath(const std::string& path) {
     if (path == layoutPath() || path.find_first_of("\r\n") != std::string::npos)
         return;
     setLayoutOfTable(m_sourceLines, path, &m_lineEnds);
-    m_modified = true;
 }
 
 std::vector<int> TableDocument::layoutOptions() const {
@@ -242,10 +237,8 @@ std::vector<int> TableDocument::layoutOptions() const {
 void TableDocument::setLayoutOptions(const std::vector<int>& chosen) {
     std::vector<std::string> lines = m_sourceLines;
     setLayoutOptionsOfTable(lines, chosen);
-    if (lines == m_sourceLines)
-        return;
-    m_sourceLines = std::move(lines);
-    m_modified = true;
+    if (lines != m_sourceLines)
+        m_sourceLines = std::move(lines);
 }
 
 bool TableDocument::convertTo(Chip chip) {
@@ -270,7 +263,6 @@ void TableDocument::convertedTableChanged() {
     m_sourceLines = previewLines(ends);
     m_lineEnds = std::move(ends);
     recountMacrosInUse(m_table);
-    m_modified = true;
     tellAllChanged();
 }
 
@@ -279,9 +271,6 @@ template <typename Edit> void TableDocument::changeKeys(Edit edit) {
         return;
     const KeyTable before = m_table;
     edit(m_table);
-    const int length = std::clamp(m_table.length, 0, imageSize);
-    if (!std::equal(before.bytes.begin(), before.bytes.begin() + length, m_table.bytes.begin()))
-        m_modified = true;
     tellChanged(before);
 }
 
@@ -290,6 +279,27 @@ keyEdit::Entry TableDocument::enterKeys(KeyPosition at, const std::vector<std::u
     keyEdit::Entry entry = keyEdit::Entry::Stored;
     changeKeys([&](KeyTable& table) { entry = keyEdit::enterKeys(table, at, keys, stable); });
     return entry;
+}
+
+TableDocument::Typed TableDocument::typeKey(KeyPosition at, std::uint16_t usage) {
+    const TableType type = m_table.tableType;
+    if (!loaded() || !keyOffset(type, at.level, at.row, at.column))
+        return Typed::Ignored;
+    const PositionKeys now = keysAt(at);
+    if (keyEdit::isReleaseCode(usage) && (now.macro == 0 || now.stable))
+        return Typed::Ignored;
+    const std::vector<std::uint16_t> keys = withKeyAdded(now.keys, usage, keyLimit(type, at));
+    return enterKeys(at, keys) == keyEdit::Entry::OutOfMacros ? Typed::OutOfMacros
+                                                               : Typed::Stored;
+}
+
+TableDocument::Typed TableDocument::clickKey(KeyPosition at, std::uint16_t mouseCode) {
+    const TableType type = m_table.tableType;
+    if (!loaded() || !keyOffset(type, at.level, at.row, at.column))
+        return Typed::Ignored;
+    if (type.combo && (type.chip == Chip::Bevra || keysAt(at).keys.empty()))
+        return typeKey(at, mouseCode);
+    return type.chip == Chip::Bevra ? Typed::Ignored : Typed::OpensMacro;
 }
 
 void TableDocument::callMacro(KeyPosition at, int n) {

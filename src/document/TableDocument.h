@@ -1,7 +1,7 @@
 #pragma once
 
-// The one open table: its file name, source lines, image and modified state,
-// and the file commands that move it between the file, the lines and the
+// The one open table: its file name, source lines and image, and the file
+// commands that move it between the file, the lines and the
 // image, and every edit of its keys. The editor and the command-line tool
 // both drive it, so a table opened and saved by either comes out byte for
 // byte the same; their views only show what it holds and hand it edits.
@@ -40,8 +40,6 @@ public:
         m_sourceLines = std::move(lines);
         m_lineEnds = std::move(ends);
     }
-    bool modified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
     bool loaded() const { return !m_fileName.empty(); }
 
     // An empty table of `type` under `fileName` (nothing is written to disk):
@@ -78,11 +76,29 @@ public:
     // The keys at a position, straight from the image.
     PositionKeys keysAt(KeyPosition at) const { return tavrix::keysAt(m_table, at); }
 
-    // The key edits (see document/TableKeys.h for their rules). Each marks
-    // the table modified when its bytes changed and tells the observers.
+    // The key edits (see document/TableKeys.h for their rules). Each tells
+    // the observers the positions whose keys changed.
     keyEdit::Entry enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
                              std::optional<bool> stable = std::nullopt);
     void callMacro(KeyPosition at, int n);
+
+    // What a key typed or a mouse button pressed at a position came to.
+    enum class Typed {
+        Ignored,     // the position takes no such key, and nothing changed
+        Stored,      // the key is the position's last one now
+        OutOfMacros, // several keys wanted a macro and none was free: emptied
+        OpensMacro,  // a click that asks for the position's macro dialog
+    };
+    // A key typed on the PC keyboard at `at`: added behind the position's
+    // keys, or, once they fill the position, a new sequence of it alone. A
+    // modifier's release lands only in a typing macro. In a Pentra or Quesk
+    // table a second key makes the position a macro (see enterKeys).
+    Typed typeKey(KeyPosition at, std::uint16_t usage);
+    // A mouse button (one of the mouse codes) pressed on the key at `at` that
+    // records: a Combo table records it as a key where a position holds one
+    // key only (always on Bevra); a table with sequences asks for the
+    // position's macro dialog; a plain Bevra table ignores it.
+    Typed clickKey(KeyPosition at, std::uint16_t mouseCode);
     bool fnWouldOverwrite(KeyPosition at) const { return keyEdit::fnWouldOverwrite(m_table, at); }
     void assignFn(KeyPosition at, std::uint16_t code);
     void clearPosition(KeyPosition at);
@@ -104,13 +120,13 @@ public:
     int observe(KeysChanged observer);
     void forgetObserver(int id);
 
-    // The image as the keys of its positions say it (see normalizeImage);
-    // sets Modified when the table's bytes changed. A save does it first.
+    // The image as the keys of its positions say it (see normalizeImage).
+    // A save does it first.
     void normalizeKeys();
 
     // The write pass and the file written as writeFileBytes does. On failure
-    // `error` holds the reason, Modified is kept, the file on disk and (for
-    // saveAs) fileName stay as they were.
+    // `error` holds the reason; the file on disk and (for saveAs) fileName
+    // stay as they were.
     WriteStatus save(std::string& error, const WriteOptions& options = {});
     WriteStatus saveAs(const std::string& path, std::string& error,
                        const WriteOptions& options = {});
@@ -133,8 +149,8 @@ public:
     DiskChange diskChange() const;
 
     // The keyboard layout the header's "; Layout: " line names, as written
-    // there; empty when none. Naming another one rewrites that line alone and
-    // marks the table modified; an empty path takes the line out. A path
+    // there; empty when none. Naming another one rewrites that line alone;
+    // an empty path takes the line out. A path
     // with a line break, which would split the line, changes nothing.
     std::string layoutPath() const;
     void setLayoutPath(const std::string& path);
@@ -143,8 +159,7 @@ public:
     std::vector<int> layoutOptions() const;
     void setLayoutOptions(const std::vector<int>& chosen);
 
-    // Converts the image to `chip`, rewrites the header and the data lines and
-    // marks the table modified. A refusal is reported and changes nothing;
+    // Converts the image to `chip` and rewrites the header and the data lines. A refusal is reported and changes nothing;
     // the current chip changes nothing and answers false without a message.
     bool convertTo(Chip chip);
     // As convertTo(chip), to a whole type (convertTableType in
@@ -167,7 +182,7 @@ private:
     // their line ends.
     std::vector<std::string> writtenLines(KeyTable table, LineEnds& ends);
 
-    // Runs `edit` on the image, then marks and tells what changed.
+    // Runs `edit` on the image, then tells what changed.
     template <typename Edit> void changeKeys(Edit edit);
     void tellChanged(const KeyTable& before);
     void tellAllChanged();
@@ -182,7 +197,6 @@ private:
     KeyTable m_table;
     std::vector<std::string> m_sourceLines;
     LineEnds m_lineEnds;
-    bool m_modified = false;
     bool m_untitled = false;                    // m_fileName was made by New
     std::optional<FileIdentity> m_diskIdentity; // the file as opened or saved last
 };

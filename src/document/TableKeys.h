@@ -85,6 +85,14 @@ std::vector<KeyPosition> changedPositions(const KeyTable& before, const KeyTable
 namespace keyEdit {
 
 inline constexpr std::uint16_t fn1Code = 0xFF;
+// The key codes a mouse click records in a Combo table.
+inline constexpr std::uint16_t mouseLeftCode = 0xFD;
+inline constexpr std::uint16_t mouseRightCode = 0xFC;
+inline constexpr std::uint16_t mouseMiddleCode = 0xFB;
+// A modifier's release, which only a typing macro records.
+constexpr bool isReleaseCode(std::uint16_t code) {
+    return code >= 0xE8 && code <= 0xEF;
+}
 inline constexpr std::uint16_t fn2Code = 0xFE;
 constexpr bool isFnCode(std::uint16_t code) {
     return code == fn1Code || code == fn2Code;

@@ -1,7 +1,6 @@
 #include "editor/FoundKeys.h"
 
 #include "document/TableKeys.h"
-#include "editor/KeyGridWidget.h"
 #include "editor/TableEditor.h"
 #include "keys/HostLegendsChange.h"
 #include "keys/KeyButton.h"
@@ -85,14 +84,10 @@ void FoundKeys::refresh() {
     const TableDocument& document = m_editor.document();
     m_found = m_code ? positionsWithKey(document.table(), *m_code) : std::vector<KeyPosition>{};
     m_list->clear();
-    const Chip chip = document.table().tableType.chip;
-    for (const KeyPosition at : m_found) {
-        QString line = QString::fromStdString(positionName(at));
-        // The grid's button tells the keys in the words of its tooltip.
-        if (const KeyButton* button = m_editor.grid().button(chip, at))
-            line += QStringLiteral(": ") + button->keysInWords();
-        m_list->addItem(line);
-    }
+    for (const KeyPosition at : m_found)
+        // The keys in the words of the keys' tooltips.
+        m_list->addItem(QString::fromStdString(positionName(at)) + QStringLiteral(": ") +
+                        KeyButton::keysInWords(document.keysAt(at)));
     m_editor.markKeys(m_found, foundKeyColour);
     emit foundChanged();
 }

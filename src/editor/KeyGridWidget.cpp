@@ -24,14 +24,6 @@ int buttonTop(Chip chip, int row) {
     return top;
 }
 
-// A level shows the rows and columns of its matrix that the type has keys at:
-// Mirsk Normal and FN2 have rows 1 to 6 only, FN1 all eight.
-bool buttonShown(TableType type, KeyPosition at) {
-    if (at.row > matrixRows(type.matrix) || at.column > matrixColumns(type.matrix))
-        return false;
-    return keyOffset(type, at.level, at.row, at.column).has_value() || at.level >= levelCount(type);
-}
-
 } // namespace
 
 KeyGridWidget::KeyGridWidget(QWidget* parent) : QStackedWidget(parent) {
@@ -53,176 +45,173 @@ void KeyGridWidget::showEmptyPage() {
     setCurrentWidget(m_empty);
 }
 
-KeyGridWidget::ChipPage& KeyGridWidget::page(Chip chip) {
-    buildPage(chip);
-    return m_pages[chip];
+void KeyGridWidget::dropPage() {
+    if (!m_page.levels)
+        return;
+    // The focus leaves the keys before they go, so that nothing asks a
+    // half-gone key what it holds.
+    if (QWidget* focused = window()->focusWidget(); focused && m_page.levels->isAncestorOf(focused))
+        focused->clearFocus();
+    removeWidget(m_page.levels);
+    delete m_page.levels;
+    m_page = Page{};
 }
 
 // The chip pages never show a tab: the window's caption names the chip.
-void KeyGridWidget::buildPage(Chip chip) {
-    ChipPage& p = m_pages[chip];
-    if (p.levels)
+void KeyGridWidget::buildPage(TableType type) {
+    if (m_page.levels && m_page.type.chip == type.chip && m_page.type.matrix == type.matrix)
         return;
+    dropPage();
+    const Chip chip = type.chip;
+    Page& p = m_page;
+    p.type = type;
     p.levels = new QTabWidget;
     p.levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(chipPageNames[chip])));
     p.levels->setAccessibleName(tr("Levels"));
+    const int levels = levelCount(type);
     for (int level = 0; level < maxLevels; ++level) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(chipPageNames[chip]) +
                              QString::fromLatin1(levelNames[level]));
         sheet->installEventFilter(this);
         p.levels->addTab(sheet, platform::levelTitle(level));
+        p.levels->setTabVisible(level, level < levels);
         p.sheets[level] = sheet;
     }
-    connect(p.levels, &QTabWidget::currentChanged, this, [this, chip](int level) {
-        if (chip == m_type.chip && level >= 0)
+    connect(p.levels, &QTabWidget::currentChanged, this, [this](int level) {
+        if (level >= 0)
             emit levelShown(level);
     });
+    const int rows = matrixRows(type.matrix);
+    const int columns = matrixColumns(type.matrix);
     // Column by column, each column top to bottom: the order in which the
     // buttons join the tab chain, so the focus runs down a column and then on
     // to the next.
-    for (int column = 1; column <= maxColumns; ++column)
-        for (int row = 1; row <= maxRows; ++row)
-            for (int level = 0; level < maxLevels; ++level) {
+    for (int column = 1; column <= columns; ++column)
+        for (int row = 1; row <= rows; ++row)
+            for (int level = 0; level < levels; ++level) {
+                if (!keyOffset(type, level, row, column))
+                    continue;
                 auto* button = new KeyButton(p.sheets[level]);
                 button->move(keyPitch * (column - 1), buttonTop(chip, row));
-                button->setChip(chip);
-                button->setKeyLimit(keysPerPosition(chip, row));
                 button->setPosition({level, row, column});
-                connect(button, &KeyButton::keysEntered, this, &KeyGridWidget::keysEntered);
+                connect(button, &KeyButton::keyTyped, this, &KeyGridWidget::keyTyped);
+                connect(button, &KeyButton::mouseButton, this, &KeyGridWidget::mouseButton);
                 connect(button, &KeyButton::recordingChanged, this,
                         &KeyGridWidget::recordingChanged);
                 p.buttons[level][row][column] = button;
             }
-    for (int level = 0; level < maxLevels; ++level) {
-        for (int column = 1; column <= maxColumns; ++column) {
+    for (int level = 0; level < levels; ++level) {
+        for (int column = 1; column <= columns; ++column) {
+            const KeyButton* top = p.buttons[level][1][column];
+            if (!top)
+                continue;
             auto* label = new QLabel(QString::number(column - 1), p.sheets[level]);
             label->setAlignment(Qt::AlignCenter);
-            const KeyButton* top = p.buttons[level][1][column];
             label->setGeometry(top->x(), top->y() - 16, keyButtonSize, label->sizeHint().height());
             p.columnLabels[level][column] = label;
         }
-        for (int row = 1; row <= maxRows; ++row) {
+        for (int row = 1; row <= rows; ++row) {
+            const KeyButton* left = p.buttons[level][row][1];
+            if (!left)
+                continue;
             auto* label = new QLabel(QString::number(row - 1), p.sheets[level]);
             // 14 wide as drawn, wider where a larger font needs it; it ends
             // 2 short of the row's first key either way.
             label->resize(std::max(rowLabelWidth, label->sizeHint().width()),
                           label->sizeHint().height());
-            const KeyButton* left = p.buttons[level][row][1];
             label->move(left->x() - 2 - label->width(),
                         left->y() + (keyButtonSize - label->height()) / 2);
             p.rowLabels[level][row] = label;
         }
     }
-    // The pages stand in chip order, the empty page last.
-    int index = 0;
-    for (int other = 0; other < chip; ++other)
-        index += m_pages[other].levels ? 1 : 0;
-    insertWidget(index, p.levels);
+    // Before the empty page.
+    insertWidget(0, p.levels);
 }
 
-KeyButton* KeyGridWidget::button(Chip chip, KeyPosition at) {
-    return page(chip).buttons[at.level][at.row][at.column];
+KeyButton* KeyGridWidget::button(Chip chip, KeyPosition at) const {
+    if (!shows(chip) || at.level < 0 || at.level >= maxLevels || at.row < 1 || at.row > maxRows ||
+        at.column < 1 || at.column > maxColumns)
+        return nullptr;
+    return m_page.buttons[at.level][at.row][at.column];
 }
 
-QTabWidget* KeyGridWidget::chipPage(Chip chip) {
-    return page(chip).levels;
+QTabWidget* KeyGridWidget::chipPage(Chip chip) const {
+    return shows(chip) ? m_page.levels : nullptr;
 }
 
-QWidget* KeyGridWidget::levelSheet(Chip chip, int level) {
-    return page(chip).sheets[level];
+QWidget* KeyGridWidget::levelSheet(Chip chip, int level) const {
+    return shows(chip) ? m_page.sheets[level] : nullptr;
 }
 
-QLabel* KeyGridWidget::columnLabel(Chip chip, int level, int column) {
-    return page(chip).columnLabels[level][column];
+QLabel* KeyGridWidget::columnLabel(Chip chip, int level, int column) const {
+    return shows(chip) ? m_page.columnLabels[level][column] : nullptr;
 }
 
-QLabel* KeyGridWidget::rowLabel(Chip chip, int level, int row) {
-    return page(chip).rowLabels[level][row];
+QLabel* KeyGridWidget::rowLabel(Chip chip, int level, int row) const {
+    return shows(chip) ? m_page.rowLabels[level][row] : nullptr;
 }
 
 int KeyGridWidget::currentLevel() const {
-    const QTabWidget* levels = m_pages[m_type.chip].levels;
-    return levels ? std::max(0, levels->currentIndex()) : 0;
+    return m_page.levels ? std::max(0, m_page.levels->currentIndex()) : 0;
 }
 
 void KeyGridWidget::setCurrentLevel(int level) {
-    page(m_type.chip).levels->setCurrentIndex(level);
+    if (m_page.levels)
+        m_page.levels->setCurrentIndex(level);
 }
 
 void KeyGridWidget::forEachButton(const std::function<void(KeyButton&)>& visit) {
-    for (ChipPage& p : m_pages) {
-        if (!p.levels)
-            continue;
-        for (int level = 0; level < maxLevels; ++level)
-            for (int row = 1; row <= maxRows; ++row)
-                for (int column = 1; column <= maxColumns; ++column)
-                    visit(*p.buttons[level][row][column]);
-    }
+    if (!m_page.levels)
+        return;
+    for (int level = 0; level < maxLevels; ++level)
+        for (int row = 1; row <= maxRows; ++row)
+            for (int column = 1; column <= maxColumns; ++column)
+                if (KeyButton* button = m_page.buttons[level][row][column])
+                    visit(*button);
 }
 
 void KeyGridWidget::showTable(TableType type) {
     m_type = type;
     m_showing = true;
-    ChipPage& p = page(type.chip);
-    const int levels = levelCount(type);
-    for (int level = 0; level < maxLevels; ++level) {
-        for (int row = 1; row <= maxRows; ++row)
-            for (int column = 1; column <= maxColumns; ++column) {
-                KeyButton* button = p.buttons[level][row][column];
-                button->showKeys({});
-                button->setVisible(buttonShown(type, {level, row, column}));
-                button->setCombo(type.combo);
-                button->setMatrix(type.matrix);
-            }
-        p.levels->setTabVisible(level, level < levels);
-        for (int column = 1; column <= maxColumns; ++column)
-            p.columnLabels[level][column]->setVisible(
-                p.buttons[level][1][column]->isVisibleTo(p.sheets[level]));
-        for (int row = 1; row <= maxRows; ++row)
-            p.rowLabels[level][row]->setVisible(
-                p.buttons[level][row][1]->isVisibleTo(p.sheets[level]));
-        centreColumns(type.chip, level);
-    }
+    buildPage(type);
+    Page& p = m_page;
+    p.type = type;
+    // The keys are the owner's to show: every button stands for a position.
+    for (int level = 0; level < maxLevels; ++level)
+        centreColumns(level);
     p.levels->setCurrentIndex(0);
     setCurrentWidget(p.levels);
     p.buttons[0][1][1]->setFocus(Qt::OtherFocusReason);
 }
 
 // The used columns stand in the middle of the page. Run again whenever a page
-// of the current chip changes its width, since a page has its final width
-// only once the window has laid it out.
-void KeyGridWidget::centreColumns(Chip chip, int level) {
-    ChipPage& p = m_pages[chip];
-    // Nothing to centre before a table is shown or the page's last label exists.
-    if (!m_showing || chip != m_type.chip || !p.rowLabels[level][maxRows])
+// changes its width, since a page has its final width only once the window
+// has laid it out.
+void KeyGridWidget::centreColumns(int level) {
+    Page& p = m_page;
+    if (!m_showing || !p.levels)
         return;
-    const int offset = (p.sheets[level]->width() - keyPitch * matrixColumns(m_type.matrix)) / 2;
+    const int offset = (p.sheets[level]->width() - keyPitch * matrixColumns(p.type.matrix)) / 2;
     for (int column = 1; column <= maxColumns; ++column) {
         const int left = keyPitch * (column - 1) + offset;
-        for (int row = 1; row <= maxRows; ++row) {
-            KeyButton* button = p.buttons[level][row][column];
-            button->move(left, button->y());
-        }
-        QLabel* label = p.columnLabels[level][column];
-        label->move(left, label->y());
+        for (int row = 1; row <= maxRows; ++row)
+            if (KeyButton* button = p.buttons[level][row][column])
+                button->move(left, button->y());
+        if (QLabel* label = p.columnLabels[level][column])
+            label->move(left, label->y());
     }
     for (int row = 1; row <= maxRows; ++row)
-        p.rowLabels[level][row]->move(offset - 2 - p.rowLabels[level][row]->width(),
-                                      p.rowLabels[level][row]->y());
+        if (QLabel* label = p.rowLabels[level][row])
+            label->move(offset - 2 - label->width(), label->y());
 }
 
 KeyButton* KeyGridWidget::currentButton() const {
     auto* button = qobject_cast<KeyButton*>(window()->focusWidget());
     if (!button)
         return nullptr;
-    // Only the grid's buttons count, not those of a dialog.
-    const KeyPosition at = button->position();
-    const ChipPage& p = m_pages[button->chip()];
-    if (at.level < 0 || at.level >= maxLevels || at.row < 1 || at.row > maxRows || at.column < 1 ||
-        at.column > maxColumns || !p.levels)
-        return nullptr;
-    return p.buttons[at.level][at.row][at.column] == button ? button : nullptr;
+    // Only the grid's buttons count, not those of a dialog or the layout.
+    return this->button(m_page.type.chip, button->position()) == button ? button : nullptr;
 }
 
 bool KeyGridWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -230,19 +219,18 @@ bool KeyGridWidget::eventFilter(QObject* watched, QEvent* event) {
     // mouse buttons never change the key that typed keys go into.
     const bool press = event->type() == QEvent::MouseButtonPress &&
                        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    if (press || event->type() == QEvent::Resize) {
-        for (int chip = 0; chip < chipCount; ++chip)
-            for (int level = 0; level < maxLevels; ++level) {
-                if (!m_pages[chip].levels || m_pages[chip].sheets[level] != watched)
-                    continue;
-                if (!press) {
-                    centreColumns(Chip(chip), level);
-                } else if (QWidget* focused = window()->focusWidget()) {
-                    // A press on the background of a page leaves no key
-                    // button current.
-                    focused->clearFocus();
-                }
+    if ((press || event->type() == QEvent::Resize) && m_page.levels) {
+        for (int level = 0; level < maxLevels; ++level) {
+            if (m_page.sheets[level] != watched)
+                continue;
+            if (!press) {
+                centreColumns(level);
+            } else if (QWidget* focused = window()->focusWidget()) {
+                // A press on the background of a page leaves no key
+                // button current.
+                focused->clearFocus();
             }
+        }
     }
     return QStackedWidget::eventFilter(watched, event);
 }

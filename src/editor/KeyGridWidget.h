@@ -1,9 +1,10 @@
 #pragma once
 
-// The grid of key buttons that shows a table: one page per chip, each with a
-// tab per level (Normal, FN1, FN2) holding 20 x 12 key buttons and their row
-// and column labels. A chip's page is made the first time it is asked for, so
-// that starting the program does not pay for buttons the user may never see.
+// The grid of key buttons that shows a table: a page with a tab per level
+// (Normal, FN1, FN2) holding a key button for each position the table's type
+// has, and the row and column labels. The page is made for the type shown
+// and made again for another chip or matrix, so that a table pays only for
+// the buttons it has: 240 on a Sylvo 20x12 table, 192 on a Bevra 8x8 one.
 
 #include "document/KeyPosition.h"
 #include "document/TableTypes.h"
@@ -33,31 +34,33 @@ public:
     // The empty page, which stands in while no table is shown and while the
     // window changes its height for the next table.
     void showEmptyPage();
-    // Empties every button of the chip, shows those of `type` on its levels,
-    // centres the columns and focuses Normal row 1, column 1.
+    // Shows the page of `type` with empty buttons, the columns centred and
+    // the focus on Normal row 1, column 1.
     void showTable(TableType type);
 
     // The chip whose page showTable showed last.
     Chip chip() const { return m_type.chip; }
+    TableType type() const { return m_type; }
     // The level tab of the current chip that is shown, from 0.
     int currentLevel() const;
     void setCurrentLevel(int level);
 
-    KeyButton* button(Chip chip, KeyPosition at);
-    QTabWidget* chipPage(Chip chip);
-    QWidget* levelSheet(Chip chip, int level);
-    QLabel* columnLabel(Chip chip, int level, int column);
-    QLabel* rowLabel(Chip chip, int level, int row);
+    // The page's parts, for the chip shown; nullptr for another chip and
+    // for a position, row or column the type does not have.
+    KeyButton* button(Chip chip, KeyPosition at) const;
+    QTabWidget* chipPage(Chip chip) const;
+    QWidget* levelSheet(Chip chip, int level) const;
+    QLabel* columnLabel(Chip chip, int level, int column) const;
+    QLabel* rowLabel(Chip chip, int level, int row) const;
     // The grid's key button that has the focus in its window, or none.
     KeyButton* currentButton() const;
-    // Every button of every chip page made so far; a chip never shown has
-    // empty buttons only.
+    // Every button of the page shown.
     void forEachButton(const std::function<void(KeyButton&)>& visit);
 
 signals:
-    // A grid button's keys entered by the user: typed, a mouse key, or its
-    // macro dialog closed with OK.
-    void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
+    // What was pressed on a grid button while it recorded.
+    void keyTyped(tavrix::KeyPosition at, std::uint16_t usage);
+    void mouseButton(tavrix::KeyPosition at, Qt::MouseButton button);
     // A key started or stopped recording.
     void recordingChanged(bool recording);
     // The level tab of the chip shown changed, by the user or a command.
@@ -67,20 +70,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ChipPage {
+    struct Page {
         QTabWidget* levels = nullptr;
+        TableType type;
         std::array<QWidget*, maxLevels> sheets{};
         KeyButton* buttons[maxLevels][maxRows + 1][maxColumns + 1]{};
         QLabel* columnLabels[maxLevels][maxColumns + 1]{};
         QLabel* rowLabels[maxLevels][maxRows + 1]{};
     };
 
-    ChipPage& page(Chip chip);
-    void buildPage(Chip chip);
-    void centreColumns(Chip chip, int level);
+    // The page of `type`, made afresh where the one standing is another's.
+    void buildPage(TableType type);
+    void dropPage();
+    bool shows(Chip chip) const { return m_page.levels && chip == m_page.type.chip; }
+    void centreColumns(int level);
 
     QWidget* m_empty = nullptr;
-    std::array<ChipPage, chipCount> m_pages{};
+    Page m_page;
     TableType m_type;
     bool m_showing = false;
 };

@@ -84,6 +84,14 @@ void addSecondPart(QGraphicsScene& scene, const LayoutKey& key, const QPalette& 
 LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("LayoutView"));
     setAccessibleName(tr("Keyboard layout"));
+    m_keys.resize(maxLevels);
+}
+
+void LayoutView::makeLevels() {
+    // Made with the first layout shown: a table shown in the grid alone
+    // pays nothing for the scenes.
+    if (!m_views.empty())
+        return;
     for (int level = 0; level < maxLevels; ++level) {
         auto* scene = new QGraphicsScene(this);
         auto* view = new QGraphicsView(scene);
@@ -113,7 +121,6 @@ LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
         m_views.push_back(view);
         m_scenes.push_back(scene);
     }
-    m_keys.resize(maxLevels);
 }
 
 KeyButton* LayoutView::firstKey(int level) const {
@@ -124,6 +131,7 @@ KeyButton* LayoutView::firstKey(int level) const {
 
 void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& options,
                             const TableDocument& document) {
+    makeLevels();
     clear();
     const TableType type = document.table().tableType;
     const QRectF bounds = layout.bounds(options);
@@ -154,14 +162,11 @@ void LayoutView::addKey(const LayoutKey& key, int level, const TableDocument& do
     if (key.row >= 0 && key.column >= 0 && key.row < maxRows && key.column < maxColumns &&
         keyOffset(type, at.level, at.row, at.column) && !button(at)) {
         auto* keyButton = new KeyButton;
-        keyButton->setChip(type.chip);
-        keyButton->setKeyLimit(keysPerPosition(type.chip, at.row));
-        keyButton->setMatrix(type.matrix);
-        keyButton->setCombo(type.combo);
         keyButton->setPosition(at);
         keyButton->setLegend(key.legend);
-        keyButton->showKeys(document.keysAt(at));
-        connect(keyButton, &KeyButton::keysEntered, this, &LayoutView::keysEntered);
+        keyButton->showKeys(document.keysAt(at), FaceRule::of(type, at));
+        connect(keyButton, &KeyButton::keyTyped, this, &LayoutView::keyTyped);
+        connect(keyButton, &KeyButton::mouseButton, this, &LayoutView::mouseButton);
         connect(keyButton, &KeyButton::recordingChanged, this, &LayoutView::currentKeyChanged);
         m_keys[static_cast<std::size_t>(level)].push_back(keyButton);
         face = keyButton;
@@ -192,13 +197,6 @@ void LayoutView::clear() {
         level.clear();
 }
 
-void LayoutView::showKeys(const std::vector<KeyPosition>& positions,
-                          const TableDocument& document) {
-    for (const KeyPosition at : positions)
-        if (KeyButton* key = button(at))
-            key->showKeys(document.keysAt(at));
-}
-
 KeyButton* LayoutView::button(KeyPosition at) const {
     if (at.level < 0 || at.level >= maxLevels)
         return nullptr;
@@ -221,6 +219,8 @@ KeyButton* LayoutView::currentButton() const {
 }
 
 QSize LayoutView::wholeSize() const {
+    if (m_scenes.empty())
+        return {};
     const QSize scene = m_scenes.front()->sceneRect().size().toSize();
     // The tab pane's frame, and a little room so that no scroll bar shows
     // for a pixel of rounding.

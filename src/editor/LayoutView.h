@@ -14,6 +14,7 @@
 
 #include <QTabWidget>
 
+#include <cstdint>
 #include <vector>
 
 class QGraphicsScene;
@@ -36,14 +37,17 @@ public:
                     const TableDocument& document);
     // Empties the tabs.
     void clear();
-    // The key buttons of `positions` show what `document` holds there.
-    void showKeys(const std::vector<KeyPosition>& positions, const TableDocument& document);
 
     // The view's key button for a position; nullptr where the layout has none.
     KeyButton* button(KeyPosition at) const;
     // The view's key button that has the focus in its window, or none.
     KeyButton* currentButton() const;
-    QGraphicsView* levelView(int level) const { return m_views[static_cast<std::size_t>(level)]; }
+    // The scene's view of a level; nullptr before the first layout.
+    QGraphicsView* levelView(int level) const {
+        return static_cast<std::size_t>(level) < m_views.size()
+                   ? m_views[static_cast<std::size_t>(level)]
+                   : nullptr;
+    }
     // The key buttons shown on a level, in the layout's order; the first, or
     // nullptr when the level shows none.
     const std::vector<KeyButton*>& keys(int level) const {
@@ -57,11 +61,12 @@ signals:
     // Another key, or none, is current on a level's scene, or the current
     // key started or stopped recording.
     void currentKeyChanged();
-    // A key's keys entered by the user: typed, a mouse key, or its macro
-    // dialog closed with OK.
-    void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
+    // What was pressed on a key while it recorded.
+    void keyTyped(tavrix::KeyPosition at, std::uint16_t usage);
+    void mouseButton(tavrix::KeyPosition at, Qt::MouseButton button);
 
 private:
+    void makeLevels();
     void addKey(const LayoutKey& key, int level, const TableDocument& document);
 
     std::vector<QGraphicsView*> m_views;

@@ -8,6 +8,7 @@
 #include "editor/ChipVendorDialog.h"
 #include "editor/ComparisonDock.h"
 #include "editor/CopyTime.h"
+#include "editor/EditorStatusBar.h"
 #include "editor/ElidedLabel.h"
 #include "editor/FoundKeys.h"
 #include "editor/HelpBrowser.h"
@@ -91,22 +92,23 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     setCentralWidget(m_editor);
     // A window of its own beside this one: the window's width is fixed, and
     // its height is the table's.
-    m_foundKeys = new FoundKeys(*m_editor, this);
+    // What observes the table is the editor's to keep.
+    m_foundKeys = m_editor->keep(new FoundKeys(*m_editor, this));
     m_foundKeys->setAllowedAreas(Qt::NoDockWidgetArea);
     m_foundKeys->setFloating(true);
-    m_tester = new KeyTester(*m_editor, *this);
+    m_tester = m_editor->keep(new KeyTester(*m_editor, *this));
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
-    m_devices =
-        std::make_unique<DeviceList>(m_menus.menuDownload, std::move(hidController),
-                                     [this]() -> const KeyTable& { return document().table(); });
-    connect(this, &MainWindow::tableShown, m_devices.get(), &DeviceList::refresh);
-    connect(m_devices.get(), &DeviceList::testKeysChosen, this,
+    m_devices = m_editor->keep(
+        new DeviceList(m_menus.menuDownload, std::move(hidController),
+                       [this]() -> const KeyTable& { return document().table(); }));
+    connect(this, &MainWindow::tableShown, m_devices, &DeviceList::refresh);
+    connect(m_devices, &DeviceList::testKeysChosen, this,
             [this] { m_menus.actionTestKeys->setChecked(true); });
     // The rule is for the vendor ID in force; it changes only when the user
     // sets up access again.
-    connect(m_devices.get(), &DeviceList::chipAccessChosen, this, [this] {
+    connect(m_devices, &DeviceList::chipAccessChosen, this, [this] {
         if (m_devices->chipVendor().ok() && setUpChipAccess(this, m_devices->chipVendor().id))
             m_devices->refresh();
     });
@@ -121,43 +123,14 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
         else
             updateCaption();
     });
-    m_files = new TableFiles(*m_editor, this);
-    // The list of differences stands beside the window, where it takes
-    // nothing from the views' room; it can be docked.
-    m_comparison = new ComparisonDock(this);
-    addDockWidget(Qt::RightDockWidgetArea, m_comparison);
-    m_comparison->setFloating(true);
-    m_comparison->hide();
-    connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
-    connect(m_comparison, &ComparisonDock::closed, m_editor, &TableEditor::closeComparison);
+    m_files = m_editor->keep(new TableFiles(*m_editor, this));
     connect(m_editor, &TableEditor::comparisonChanged, this, &MainWindow::followComparison);
     connect(m_files, &TableFiles::tableStarted, this, &MainWindow::showLoadedTable);
 
-    // Where the next typed key goes and what the key there holds, cut short
-    // where the window is narrow; on the right whether keys are being
-    // recorded, and the table's type.
-    m_keyStatus = new ElidedLabel;
-    m_keyStatus->setObjectName(QStringLiteral("keyStatus"));
-    statusBar()->addWidget(m_keyStatus, 1);
-    m_recordingMark = new QLabel(tr("\u25CF Recording"));
-    m_recordingMark->setObjectName(QStringLiteral("recordingMark"));
-    QFont bold = m_recordingMark->font();
-    bold.setBold(true);
-    m_recordingMark->setFont(bold);
-    m_recordingMark->hide();
-    statusBar()->addPermanentWidget(m_recordingMark);
-    m_outsideMatrix = new QLabel;
-    m_outsideMatrix->setObjectName(QStringLiteral("outsideMatrix"));
-    m_outsideMatrix->hide();
-    statusBar()->addPermanentWidget(m_outsideMatrix);
-    m_testProgress = new QLabel;
-    m_testProgress->setObjectName(QStringLiteral("testProgress"));
-    m_testProgress->hide();
-    statusBar()->addPermanentWidget(m_testProgress);
-    m_tableType = new QLabel;
-    m_tableType->setObjectName(QStringLiteral("tableType"));
-    statusBar()->addPermanentWidget(m_tableType);
+    m_status = new EditorStatusBar;
+    setStatusBar(m_status);
     updateStatus();
+    updateActions();
     // A window never placed shows the tallest table whole, with the status
     // bar under it, where the screen has room.
     m_place = std::make_unique<WindowPlace>(
@@ -183,12 +156,6 @@ MainWindow::~MainWindow() {
         disconnect(connection);
     disconnect(&m_editor->undoStack(), nullptr, this, nullptr);
     disconnect(m_editor, nullptr, this, nullptr);
-    // The device list reads the editor's table: it goes before the editor.
-    m_devices.reset();
-    // The found keys watch the editor's document: they go before it too.
-    delete m_foundKeys;
-    delete m_tester;
-    delete m_editor;
 }
 
 void MainWindow::createMenus() {
@@ -255,25 +222,19 @@ void MainWindow::createMenus() {
     connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
     connect(m_menus.actionTestKeys, &QAction::toggled, this, &MainWindow::testKeys);
     connect(m_tester, &KeyTester::progressChanged, this,
-            [this] { m_testProgress->setText(m_tester->progressText()); });
+            [this] { m_status->showTest(m_tester->running(), m_tester->progressText()); });
     connect(m_tester, &KeyTester::notice, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(m_tester, &KeyTester::stopped, this,
             [this] { m_menus.actionTestKeys->setChecked(false); });
     connect(m_menus.actionFindNext, &QAction::triggered, m_foundKeys, &FoundKeys::goNext);
     connect(m_menus.actionFindPrevious, &QAction::triggered, m_foundKeys, &FoundKeys::goPrevious);
-    connect(m_foundKeys, &FoundKeys::foundChanged, this, [this] {
-        const bool any = !m_foundKeys->positions().empty();
-        m_menus.actionFindNext->setEnabled(any);
-        m_menus.actionFindPrevious->setEnabled(any);
-    });
+    connect(m_foundKeys, &FoundKeys::foundChanged, this, &MainWindow::updateActions);
 }
 
 void MainWindow::testKeys(bool on) {
-    // While the keys are tested, nothing edits the table.
-    m_menus.menuKeys->menuAction()->setEnabled(!on);
-    m_menus.actionFindKey->setEnabled(!on);
-    m_testProgress->setVisible(on);
+    // The bar shows the test alone from the start.
+    m_status->showTest(on, m_tester->progressText());
     if (on) {
         m_foundKeys->clear();
         m_tester->start();
@@ -282,6 +243,9 @@ void MainWindow::testKeys(bool on) {
         m_tester->stop();
         statusBar()->showMessage(tr("Key test ended"));
     }
+    m_status->showTest(m_tester->running(), m_tester->progressText());
+    updateStatus();
+    updateActions();
 }
 
 void MainWindow::findKey() {
@@ -307,14 +271,9 @@ int tableViewHeight(TableType type, int maxWindowHeight) {
 void MainWindow::showOutsideMatrix() {
     // Told in a box once for a layout file; here for as long as it shows.
     const std::vector<const LayoutKey*> outside = m_editor->keysOutsideMatrix();
-    const QString whole =
-        platform::fromCoreText(outsideMatrixWarning(outside, document().table().tableType.matrix));
-    m_outsideMatrix->setVisible(!outside.empty());
-    m_outsideMatrix->setText(outside.size() == 1 ? tr("1 layout key outside the matrix")
-                                                 : tr("%Ln layout keys outside the matrix", nullptr,
-                                                      static_cast<int>(outside.size())));
-    m_outsideMatrix->setToolTip(whole);
-    m_outsideMatrix->setAccessibleDescription(whole);
+    m_status->showOutsideMatrix(
+        static_cast<int>(outside.size()),
+        platform::fromCoreText(outsideMatrixWarning(outside, document().table().tableType.matrix)));
 }
 
 void MainWindow::fitToViews() {
@@ -332,10 +291,7 @@ void MainWindow::fitToViews() {
     m_menus.actionGridView->setChecked(!layout);
     m_menus.actionLayoutView->setChecked(layout && !grid);
     m_menus.actionGridAndLayoutView->setChecked(layout && grid);
-    const KeyLayout* named = m_editor->tableLayout();
-    m_menus.actionLayoutView->setEnabled(named != nullptr);
-    m_menus.actionGridAndLayoutView->setEnabled(named != nullptr);
-    m_menus.menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
+    updateActions();
 }
 
 QRect MainWindow::availableArea() const {
@@ -368,37 +324,41 @@ void MainWindow::fitLayoutView() {
 }
 
 void MainWindow::updateStatus() {
-    if (!m_keyStatus)
-        return; // the editor tells of its focus before the status bar is made
-    const KeyButton* current = currentButton();
-    const bool recording = current && current->recording();
-    if (recording) {
-        // Coloured for the palette in force when it shows, light or dark.
-        QPalette colours = m_recordingMark->palette();
-        colours.setColor(
-            QPalette::WindowText,
-            contrasting(recordingColour, palette().color(QPalette::Window), textContrast));
-        m_recordingMark->setPalette(colours);
-    }
-    m_recordingMark->setVisible(recording);
-    if (m_wasRecording && !recording)
-        statusBar()->showMessage(tr("Recording stopped"), recordingStoppedMs);
-    else if (recording)
-        statusBar()->clearMessage();
-    m_wasRecording = recording;
-    if (!current) {
-        m_keyStatus->setText(document().loaded() ? tr("Click a key to record keys into it")
-                                                 : QString());
-        return;
-    }
-    const QString key = current->placeAndKeysInWords();
-    // The way out first, where a narrow window still shows it.
-    m_keyStatus->setText(recording ? tr("Click outside the keys to stop recording. %1").arg(key)
-                                   : tr("%1. Click the key or press Enter to record.").arg(key));
+    // The editor tells of its focus before the status bar is made.
+    if (m_status)
+        m_status->showKey(currentButton(), document().loaded());
+}
+
+void MainWindow::updateActions() {
+    const TableDocument& table = document();
+    const bool loaded = table.loaded();
+    const TableType type = table.table().tableType;
+    // While the keys are tested, nothing edits the table.
+    const bool editable = loaded && !m_tester->running();
+    const KeyLayout* named = loaded ? m_editor->tableLayout() : nullptr;
+    const bool found = !m_foundKeys->positions().empty();
+    for (QAction* action :
+         {m_menus.actionSave, m_menus.actionSaveAs, m_menus.actionPreview,
+          m_menus.actionCompareWith, m_menus.actionExportKeyMap, m_menus.actionPrint,
+          m_menus.actionChangeTableType, m_menus.menuView->menuAction()})
+        action->setEnabled(loaded);
+    // A table saved for the first time has a file on disk from now on.
+    m_menus.actionCompareWithSaved->setEnabled(loaded && !table.untitled());
+    m_menus.actionCloseComparison->setEnabled(m_editor->comparison() != nullptr);
+    m_menus.menuKeys->menuAction()->setEnabled(editable);
+    m_menus.actionSetMacro->setEnabled(loaded && hasMacros(type.chip));
+    m_menus.actionSetFn1->setEnabled(loaded && hasLevel(type, 1));
+    m_menus.actionSetFn2->setEnabled(loaded && hasLevel(type, 2));
+    m_menus.actionFindKey->setEnabled(editable);
+    m_menus.actionFindNext->setEnabled(found);
+    m_menus.actionFindPrevious->setEnabled(found);
+    m_menus.actionLayoutView->setEnabled(named != nullptr);
+    m_menus.actionGridAndLayoutView->setEnabled(named != nullptr);
+    m_menus.menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
 }
 
 bool MainWindow::askSaveChanges() {
-    if (!document().modified())
+    if (!modified())
         return true;
     const QString text =
         tr("Save changes to \"%1\" before closing?").arg(QFileInfo(fileName()).fileName());
@@ -555,13 +515,11 @@ void MainWindow::updateCaption() {
     setWindowFilePath(fileName());
     setWindowTitle(QFileInfo(fileName()).fileName() + QStringLiteral("[*] \u2014 ") +
                    platform::applicationTitle());
-    setWindowModified(document().modified());
-    m_tableType->setText(document().loaded()
-                             ? platform::fromCoreText(tableTypeName(document().table().tableType))
-                             : QString());
-    // A table saved for the first time has a file on disk from now on.
-    m_menus.actionCompareWithSaved->setEnabled(document().loaded() && !document().untitled());
-    m_files->recovery().followUnsavedChanges();
+    setWindowModified(modified());
+    m_status->showTableType(document().loaded() ? platform::fromCoreText(tableTypeName(
+                                                      document().table().tableType))
+                                                : QString());
+    updateActions();
 }
 
 void MainWindow::newTable() {
@@ -693,10 +651,22 @@ void MainWindow::compareWithFile(const QString& path, const QString& name) {
 
 void MainWindow::followComparison() {
     const TableDiff* diff = m_editor->comparison();
-    m_menus.actionCloseComparison->setEnabled(diff != nullptr);
+    updateActions();
     if (!diff) {
-        m_comparison->hide();
+        if (m_comparison)
+            m_comparison->hide();
         return;
+    }
+    if (!m_comparison) {
+        // Made with the first comparison. The list of differences stands
+        // beside the window, where it takes nothing from the views' room;
+        // it can be docked.
+        m_comparison = new ComparisonDock(this);
+        addDockWidget(Qt::RightDockWidgetArea, m_comparison);
+        m_comparison->setFloating(true);
+        m_comparison->hide();
+        connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
+        connect(m_comparison, &ComparisonDock::closed, m_editor, &TableEditor::closeComparison);
     }
     m_comparison->showDifferences(*diff, m_editor->comparedName(),
                                   QFileInfo(fileName()).fileName());
@@ -714,21 +684,7 @@ void MainWindow::showLoadedTable() {
 }
 
 void MainWindow::followTable() {
-    const TableType type = document().table().tableType;
     updateCaption();
-    m_menus.actionSave->setEnabled(true);
-    m_menus.actionSaveAs->setEnabled(true);
-    m_menus.actionPreview->setEnabled(true);
-    m_menus.actionCompareWith->setEnabled(true);
-    m_menus.actionExportKeyMap->setEnabled(true);
-    m_menus.actionPrint->setEnabled(true);
-    m_menus.actionSetMacro->setEnabled(hasMacros(type.chip));
-    m_menus.menuKeys->menuAction()->setEnabled(true);
-    m_menus.actionChangeTableType->setEnabled(true);
-    m_menus.menuView->menuAction()->setEnabled(true);
-    m_menus.actionSetFn1->setEnabled(hasLevel(type, 1));
-    m_menus.actionSetFn2->setEnabled(hasLevel(type, 2));
-    m_menus.actionFindKey->setEnabled(true);
     m_files->outsideChanges().watch();
     emit tableShown();
 }

@@ -31,6 +31,7 @@ class FoundKeys;
 class KeyTester;
 
 class DeviceList;
+class EditorStatusBar;
 class KeyButton;
 class KeyGridWidget;
 class KeyMapDrawing;
@@ -40,8 +41,6 @@ class WindowPlace;
 inline constexpr int mainWindowWidth = 575;
 inline constexpr int mainWindowMinHeight = 250;
 inline constexpr int mainWindowMaxHeight = 952;
-// How long the status bar says that recording stopped.
-inline constexpr int recordingStoppedMs = 4000;
 
 // The window height that shows a whole table of `type`: tall enough for its
 // rows, and 8 more for the gap of a Mirsk table. A shorter screen scrolls.
@@ -62,7 +61,7 @@ public:
     KeyGridWidget& grid() const { return m_editor->grid(); }
     // The document's file name as the user reads it.
     QString fileName() const { return m_files->fileName(); }
-    bool modified() const { return document().modified(); }
+    bool modified() const { return m_editor->modified(); }
     int untitledCount() const { return m_files->untitledCount(); }
     // The Download menu, filled by the device list.
     QMenu* downloadMenu() const { return m_menus.menuDownload; }
@@ -161,6 +160,9 @@ private:
     void updateCaption();
     // The status bar's word on the current key.
     void updateStatus();
+    // Every action's enabled state, from the state of the table, the test,
+    // the layout, the keys found and the comparison.
+    void updateActions();
     QString describe() const;
     // The table's key map as the window shows it: in the layout in sight
     // with its options, else as the grid.
@@ -179,11 +181,7 @@ private:
     // Connections to the application's signals, cut before the widgets go.
     QList<QMetaObject::Connection> m_appConnections;
 
-    QLabel* m_keyStatus = nullptr;
-    QLabel* m_recordingMark = nullptr;
-    QLabel* m_tableType = nullptr;
-    QLabel* m_outsideMatrix = nullptr; // how many layout keys the matrix lacks
-    bool m_wasRecording = false;
+    EditorStatusBar* m_status = nullptr;
     std::unique_ptr<WindowPlace> m_place;
 
     MainMenus m_menus;
@@ -191,10 +189,7 @@ private:
     ComparisonDock* m_comparison = nullptr;
     FoundKeys* m_foundKeys = nullptr;
     KeyTester* m_tester = nullptr;
-    QLabel* m_testProgress = nullptr;
-    // Declared last: it refers to the editor's document, so it goes first
-    // when the window is destroyed.
-    std::unique_ptr<DeviceList> m_devices;
+    DeviceList* m_devices = nullptr;
 };
 
 } // namespace tavrix

@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace tavrix {
@@ -16,8 +17,9 @@ QString shortName(const QString& path) {
 
 } // namespace
 
-OutsideChanges::OutsideChanges(const TableDocument& document, QWidget* parent)
-    : QObject(parent), m_document(document), m_parent(parent) {
+OutsideChanges::OutsideChanges(const TableDocument& document, const QUndoStack& history,
+                               QWidget* parent)
+    : QObject(parent), m_document(document), m_history(history), m_parent(parent) {
     m_watch = new FileWatch(this);
     connect(m_watch, &FileWatch::mayHaveChanged, this, &OutsideChanges::check);
 }
@@ -57,7 +59,7 @@ bool OutsideChanges::mayWriteOverFile() {
 void OutsideChanges::check() {
     // With unsaved changes the question waits for Save, which asks before
     // it overwrites anything.
-    if (m_askingReload || m_reloadRefused || !m_document.loaded() || m_document.modified() ||
+    if (m_askingReload || m_reloadRefused || !m_document.loaded() || !m_history.isClean() ||
         m_document.diskChange() != DiskChange::Changed)
         return;
     m_askingReload = true;

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+class QUndoStack;
 class QWidget;
 
 namespace tavrix {
@@ -18,8 +19,9 @@ class OutsideChanges : public QObject {
     Q_OBJECT
 
 public:
-    // Questions are asked over `parent`.
-    OutsideChanges(const TableDocument& document, QWidget* parent);
+    // Questions are asked over `parent`; `history` tells whether the table
+    // holds unsaved changes.
+    OutsideChanges(const TableDocument& document, const QUndoStack& history, QWidget* parent);
 
     // Watches the table's file, none for a table never saved; a reload
     // refused before is offered again.
@@ -39,6 +41,7 @@ private:
     QString fileName() const;
 
     const TableDocument& m_document;
+    const QUndoStack& m_history;
     QWidget* m_parent;
     FileWatch* m_watch = nullptr;
     // A reload offered and refused is not offered again for the same file.

@@ -5,19 +5,29 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace tavrix {
 
-RecoveryKeeper::RecoveryKeeper(TableDocument& document, QObject* parent)
-    : QObject(parent), m_document(document) {
+RecoveryKeeper::RecoveryKeeper(TableDocument& document, const QUndoStack& history,
+                               QObject* parent)
+    : QObject(parent), m_document(document), m_history(history) {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setInterval(recoveryDelayMs);
     connect(m_timer, &QTimer::timeout, this, &RecoveryKeeper::keepCopy);
+    // The one place a change reaches the copy: each step, each undo and
+    // redo, a save, a table recovered with no step behind it.
+    connect(&history, &QUndoStack::indexChanged, this, &RecoveryKeeper::followUnsavedChanges);
+    connect(&history, &QUndoStack::cleanChanged, this, &RecoveryKeeper::followUnsavedChanges);
+}
+
+bool RecoveryKeeper::unsaved() const {
+    return m_document.loaded() && !m_history.isClean();
 }
 
 void RecoveryKeeper::followUnsavedChanges() {
-    if (!m_document.loaded() || !m_document.modified()) {
+    if (!unsaved()) {
         dropCopy();
     } else if (!m_timer->isActive()) {
         // Started by the first change, not again by each one after it: a
@@ -37,7 +47,7 @@ void RecoveryKeeper::dropCopy() {
 
 bool RecoveryKeeper::keepCopy() {
     m_timer->stop();
-    if (!m_document.loaded() || !m_document.modified())
+    if (!unsaved())
         return false;
     RecoveryCopy copy;
     copy.tablePath = m_document.fileName();

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QTimer;
+class QUndoStack;
 
 namespace tavrix {
 
@@ -24,11 +25,10 @@ class RecoveryKeeper : public QObject {
     Q_OBJECT
 
 public:
-    RecoveryKeeper(TableDocument& document, QObject* parent);
-
-    // After a change: the timer runs from the first change on; once nothing
-    // is left unsaved, the copy goes.
-    void followUnsavedChanges();
+    // Follows `history`, which tells whether the table holds unsaved
+    // changes: the timer runs from the first change on; once nothing is left
+    // unsaved, the copy goes.
+    RecoveryKeeper(TableDocument& document, const QUndoStack& history, QObject* parent);
     // Writes the copy now, as the timer does some time after a change; false
     // when there are no unsaved changes or the copy could not be written.
     bool keepCopy();
@@ -41,9 +41,12 @@ public:
     void catchTerminationSignals(std::function<void()> leave);
 
 private:
+    void followUnsavedChanges();
+    bool unsaved() const;
     void endOnSignal();
 
     TableDocument& m_document;
+    const QUndoStack& m_history;
     QTimer* m_timer = nullptr;
     platform::TerminationSignals* m_signals = nullptr;
     std::function<void()> m_leave;

@@ -6,6 +6,7 @@
 #include "keys/HostLegendsChange.h"
 #include "keys/KeyButton.h"
 #include "keys/KeySelectDialog.h"
+#include "keys/MacroDialog.h"
 #include "keys/MacroSelectDialog.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
@@ -27,14 +28,14 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
     setObjectName(QStringLiteral("tableEditor"));
     m_undoStack = new QUndoStack(this);
     // Undoing back to the state last opened or saved leaves nothing unsaved.
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        m_document.setModified(!clean);
-        emit modifiedChanged();
-    });
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &TableEditor::modifiedChanged);
 
-    // The comparison's tooltips and list name the keys as the buttons do.
+    // The keys are named in the legends the user chose; the comparison's
+    // tooltips and list name them as the buttons do.
     connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, [this] {
-        if (m_compared)
+        if (m_document.loaded())
+            showAllKeys();
+        else if (m_compared)
             markDifferences();
     });
 
@@ -48,7 +49,8 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
             else if (!all)
                 showKeys(positions);
         });
-    connect(m_grid, &KeyGridWidget::keysEntered, this, &TableEditor::commitKeys);
+    connect(m_grid, &KeyGridWidget::keyTyped, this, &TableEditor::keyTypedOn);
+    connect(m_grid, &KeyGridWidget::mouseButton, this, &TableEditor::pressMouseButton);
     connect(m_grid, &KeyGridWidget::recordingChanged, this, &TableEditor::currentKeyChanged);
     // When the user makes the window lower than the table, the pages keep
     // their height and can be scrolled.
@@ -64,7 +66,8 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
     // two views may stand one above the other.
     m_layoutView = new LayoutView;
     connect(m_layoutView, &LayoutView::currentKeyChanged, this, &TableEditor::currentKeyChanged);
-    connect(m_layoutView, &LayoutView::keysEntered, this, &TableEditor::commitKeys);
+    connect(m_layoutView, &LayoutView::keyTyped, this, &TableEditor::keyTypedOn);
+    connect(m_layoutView, &LayoutView::mouseButton, this, &TableEditor::pressMouseButton);
     connect(m_layoutView, &QTabWidget::currentChanged, this, [this](int level) {
         if (level >= 0 && m_layoutShown)
             m_grid->setCurrentLevel(level);
@@ -91,6 +94,8 @@ TableEditor::TableEditor(const Clock& clock, QWidget* parent)
 }
 
 TableEditor::~TableEditor() {
+    for (auto kept = m_observers.rbegin(); kept != m_observers.rend(); ++kept)
+        delete kept->data();
     m_document.forgetObserver(m_keysObserver);
     // The focus keeps moving while the widgets below are taken down, and
     // must no longer reach this editor's handlers.
@@ -122,19 +127,24 @@ void TableEditor::showTable() {
 }
 
 void TableEditor::showKeys(const std::vector<KeyPosition>& positions) {
-    const Chip chip = m_document.table().tableType.chip;
-    for (const KeyPosition at : positions)
-        if (KeyButton* button = m_grid->button(chip, at))
-            button->showKeys(m_document.keysAt(at));
-    m_layoutView->showKeys(positions, m_document);
+    const TableType type = m_document.table().tableType;
+    for (const KeyPosition at : positions) {
+        KeyButton* inGrid = m_grid->button(type.chip, at);
+        KeyButton* inLayout = m_layoutView->button(at);
+        if (!inGrid && !inLayout)
+            continue;
+        // One face for both views.
+        const KeyFace face = faceOf(m_document.keysAt(at), FaceRule::of(type, at));
+        for (KeyButton* button : {inGrid, inLayout})
+            if (button)
+                button->showFace(face);
+    }
     if (m_compared)
         markDifferences();
     emit currentKeyChanged();
 }
 
 void TableEditor::showAllKeys() {
-    // The buttons of positions the type lacks hold nothing.
-    m_grid->forEachButton([](KeyButton& button) { button.showKeys({}); });
     std::vector<KeyPosition> positions;
     forEachPosition(m_document.table().tableType, [&](KeyPosition at) { positions.push_back(at); });
     showKeys(positions);
@@ -285,7 +295,7 @@ void TableEditor::openKeySelection() {
             return;
         const TableType type = m_document.table().tableType;
         KeyEntry entry;
-        if (!executeKeyDialog(*current, type.chip, type.matrix, entry))
+        if (!executeKeyDialog(*current, type, entry))
             return;
         const KeyPosition at = current->position();
         if (keyEdit::isFnCode(entry.usage))
@@ -340,20 +350,62 @@ void TableEditor::clearAll() {
 void TableEditor::enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
                             std::optional<bool> stable) {
     if (m_document.enterKeys(at, keys, stable) == keyEdit::Entry::OutOfMacros)
+        tellTyped(TableDocument::Typed::OutOfMacros);
+}
+
+bool TableEditor::tellTyped(TableDocument::Typed typed) {
+    if (typed == TableDocument::Typed::OutOfMacros)
         platform::messageBoxes().information(this, platform::applicationTitle(),
                                              tr("Out of Macros!"), platform::Icon::None);
-    // The button shows what the table took, which may differ from what it
-    // was sent (a sequence past a position's room, a macro out of reach).
-    showKeys({at});
+    return typed == TableDocument::Typed::Stored || typed == TableDocument::Typed::OutOfMacros;
+}
+
+KeyButton* TableEditor::focusedButton(KeyPosition at) const {
+    KeyButton* current = currentButton();
+    return current && current->position() == at ? current : nullptr;
 }
 
 // A key typed, a recorded mouse button, a macro entered: one step each.
-void TableEditor::commitKeys(KeyPosition at, const PositionKeys& keys) {
+bool TableEditor::typeKey(KeyPosition at, std::uint16_t usage) {
+    bool landed = false;
+    recordStep(tr("Key Entry"), [&] { landed = tellTyped(m_document.typeKey(at, usage)); });
+    return landed;
+}
+
+void TableEditor::keyTypedOn(KeyPosition at, std::uint16_t usage) {
+    if (typeKey(at, usage))
+        if (KeyButton* key = focusedButton(at))
+            key->focusNext();
+}
+
+void TableEditor::pressMouseButton(KeyPosition at, Qt::MouseButton button) {
+    KeyButton* key = focusedButton(at);
+    const std::uint16_t code = mouseButtonCode(button);
+    if (!key || code == 0)
+        return;
+    TableDocument::Typed typed = TableDocument::Typed::Ignored;
+    recordStep(tr("Key Entry"), [&] { typed = m_document.clickKey(at, code); });
+    if (typed == TableDocument::Typed::OpensMacro)
+        editKeySequence(*key);
+    else if (tellTyped(typed))
+        key->focusNext();
+}
+
+void TableEditor::editKeySequence(KeyButton& key) {
+    const KeyPosition at = key.position();
+    const TableType type = m_document.table().tableType;
+    // The dialog takes the keyboard; back from it, the key records again
+    // only once the user clicks it.
+    key.setRecording(false);
+    const std::optional<PositionKeys> entered =
+        openMacroDialogFor(key, m_document.keysAt(at), type);
+    if (!entered)
+        return;
     recordStep(tr("Key Entry"), [&] {
-        enterKeys(at, keys.keys,
-                  hasMacros(m_document.table().tableType.chip) ? std::optional(keys.stable)
-                                                               : std::nullopt);
+        enterKeys(at, entered->keys,
+                  hasMacros(type.chip) ? std::optional(entered->stable) : std::nullopt);
     });
+    key.focusNext();
 }
 
 // The views.
@@ -473,16 +525,13 @@ void TableEditor::markKeys(const std::vector<KeyPosition>& positions, const QCol
 }
 
 void TableEditor::showMarks() {
-    const Chip chip = m_document.table().tableType.chip;
     const auto markOf = [this](const KeyButton& button) {
         const bool marked =
             std::find(m_marked.begin(), m_marked.end(), button.position()) != m_marked.end();
         return marked ? m_markColour : QColor();
     };
     // A chip page not in sight keeps no marks.
-    m_grid->forEachButton([&](KeyButton& button) {
-        button.setMark(button.chip() == chip ? markOf(button) : QColor());
-    });
+    m_grid->forEachButton([&](KeyButton& button) { button.setMark(markOf(button)); });
     for (int level = 0; level < maxLevels; ++level)
         for (KeyButton* button : m_layoutView->keys(level))
             button->setMark(markOf(*button));

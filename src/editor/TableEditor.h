@@ -13,6 +13,7 @@
 #include "platform/MessageBoxReporter.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -40,11 +41,23 @@ public:
     explicit TableEditor(const Clock& clock, QWidget* parent = nullptr);
     ~TableEditor() override;
 
+    // Takes `observer`, an object that refers to this editor or its
+    // document (the found keys, the key tester, the device list, the file
+    // commands), and keeps it until the editor goes: such objects go first,
+    // the last taken first, while all they refer to is still whole.
+    template <typename Observer> Observer* keep(Observer* observer) {
+        m_observers.emplace_back(observer);
+        return observer;
+    }
+
     TableDocument& document() { return m_document; }
     const TableDocument& document() const { return m_document; }
     // Where the document's messages go: boxes over the editor's window.
     platform::MessageBoxReporter& reporter() { return m_reporter; }
     QUndoStack& undoStack() const { return *m_undoStack; }
+    // Whether the table holds changes not saved: the history has left the
+    // state last opened or saved, or never had it (a recovered table).
+    bool modified() const { return !m_undoStack->isClean(); }
     KeyGridWidget& grid() const { return *m_grid; }
     LayoutView& layoutView() const { return *m_layoutView; }
 
@@ -125,9 +138,15 @@ public:
     void clearKey();
     void clearLevel();
     void clearAll();
-    // The keys a key button took from the user: a typed key, a recorded
-    // mouse key, a macro dialog's OK.
-    void commitKeys(KeyPosition at, const PositionKeys& keys);
+    // What a key button of either view took from the user while it
+    // recorded: a key typed, a mouse button pressed. The document applies
+    // the rules, one step each; the views show what it made of it.
+    // True when the key landed.
+    bool typeKey(KeyPosition at, std::uint16_t usage);
+    void pressMouseButton(KeyPosition at, Qt::MouseButton button);
+    // The macro dialog of the key at `at` (`key` the view's button it opens
+    // beside): the keys it closes with are one step.
+    void editKeySequence(KeyButton& key);
 
 signals:
     // Another key, or none, is current, the current key's keys changed, or
@@ -151,6 +170,13 @@ private:
     // The table takes `keys` at `at`; says so when the macros ran out.
     void enterKeys(KeyPosition at, const std::vector<std::uint16_t>& keys,
                    std::optional<bool> stable = std::nullopt);
+    // The message for a typed key that found every macro in use; true when
+    // the key landed (the table changed, or may have).
+    bool tellTyped(TableDocument::Typed typed);
+    // A key typed on a view's key: typing goes on at the next key.
+    void keyTypedOn(KeyPosition at, std::uint16_t usage);
+    // The view's button at `at` that has the focus; nullptr when none.
+    KeyButton* focusedButton(KeyPosition at) const;
     // Puts the FN key `code` on all three levels of the current key's matrix
     // position; asks first when another level there holds a key.
     void assignFnKey(std::uint16_t code);
@@ -191,6 +217,8 @@ private:
     std::unique_ptr<TableDocument> m_compared;
     QString m_comparedName;
     TableDiff m_differences;
+    // Whoever else parents them may have taken them down already.
+    std::vector<QPointer<QObject>> m_observers;
 };
 
 } // namespace tavrix

@@ -29,11 +29,9 @@ void rememberFolder(const QString& path) {
 
 TableFiles::TableFiles(TableEditor& editor, QWidget* window)
     : QObject(window), m_editor(editor), m_window(window) {
-    m_outsideChanges = new OutsideChanges(editor.document(), window);
+    m_outsideChanges = new OutsideChanges(editor.document(), editor.undoStack(), window);
     connect(m_outsideChanges, &OutsideChanges::reloadWanted, this, &TableFiles::reload);
-    m_recovery = new RecoveryKeeper(editor.document(), this);
-    connect(&editor.undoStack(), &QUndoStack::indexChanged, m_recovery,
-            &RecoveryKeeper::followUnsavedChanges);
+    m_recovery = new RecoveryKeeper(editor.document(), editor.undoStack(), this);
 }
 
 QString TableFiles::fileName() const {
@@ -145,7 +143,6 @@ bool TableFiles::recover(const RecoveryCopy& copy) {
     m_editor.startHistory();
     // No undo leads back to what is saved in the file.
     m_editor.undoStack().resetClean();
-    document.setModified(true);
     m_editor.forgetLayout();
     emit tableStarted();
     // This editor keeps the changes from now on, before the old copy goes.
@@ -186,14 +183,12 @@ bool TableFiles::saveAs(const QString& path) {
     // The layout line names the same file from the new folder; a failed
     // save leaves it as it was.
     const std::string layoutLine = document.layoutPath();
-    const bool wasModified = document.modified();
     m_editor.moveLayoutLine(path);
     const bool saved = write(path, [&](const WriteOptions& options, std::string& error) {
         return document.saveAs(platform::toLocalPath(path), error, options);
     });
     if (!saved) {
         document.setLayoutPath(layoutLine);
-        document.setModified(wasModified);
         return false;
     }
     m_recentFiles.add(path);

@@ -1,7 +1,6 @@
 #include "keys/KeyButton.h"
 
 #include "keys/HostLegendsChange.h"
-#include "keys/MacroDialogOpener.h"
 #include "platform/Contrast.h"
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
@@ -50,19 +49,6 @@ QString glyphOf(std::uint16_t usage, bool stable) {
     return QString::fromLatin1(entry.glyph.data(), qsizetype(entry.glyph.size()));
 }
 
-std::uint16_t mouseButtonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return mouseLeftCode;
-    case Qt::RightButton:
-        return mouseRightCode;
-    case Qt::MiddleButton:
-        return mouseMiddleCode;
-    default:
-        return 0;
-    }
-}
-
 // What the platform button draws: one line per caption line, no mnemonics.
 QString displayText(const QString& caption) {
     QString text = caption;
@@ -73,6 +59,82 @@ QString displayText(const QString& caption) {
 
 } // namespace
 
+std::uint16_t mouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return keyEdit::mouseLeftCode;
+    case Qt::RightButton:
+        return keyEdit::mouseRightCode;
+    case Qt::MiddleButton:
+        return keyEdit::mouseMiddleCode;
+    default:
+        return 0;
+    }
+}
+
+FaceRule FaceRule::of(TableType type, KeyPosition at) {
+    FaceRule rule;
+    rule.keyLimit = keysPerPosition(type.chip, at.row);
+    rule.macroOnFace = type.chip == Chip::Pentra;
+    rule.clickOpensKeys = type.chip != Chip::Bevra;
+    rule.clickRecordsMouse = type.chip == Chip::Bevra && type.combo;
+    return rule;
+}
+
+namespace {
+
+// "\nUS name: Y" for each key the host legends name otherwise; empty for none.
+QString usNamesInWords(const PositionKeys& keys) {
+    // A key named by the host layout's legend is still the US keyboard's
+    // key of another name: the manuals and the chip's documents use that.
+    QStringList names;
+    for (const std::uint16_t code : keys.keys)
+        if (const std::string us = usCaptionText(code); us != keyCaptionText(code))
+            names << QString::fromStdString(us);
+    if (names.isEmpty())
+        return {};
+    const QString list = names.join(QLatin1String(", "));
+    return QLatin1Char('\n') + (names.size() == 1 ? KeyButton::tr("US name: %1").arg(list)
+                                                  : KeyButton::tr("US names: %1").arg(list));
+}
+
+} // namespace
+
+KeyFace faceOf(const PositionKeys& keys, const FaceRule& rule) {
+    KeyFace face;
+    face.rule = rule;
+    face.count = static_cast<int>(keys.keys.size());
+    face.macro = keys.macro;
+    face.stable = keys.stable;
+    face.words = KeyButton::keysInWords(keys);
+    face.usNames = usNamesInWords(keys);
+    const int count = face.count;
+    KeyEntry last;
+    if (count > 0)
+        findKeyByUsage(keys.keys.back(), last);
+    if (rule.macroOnFace && keys.macro != 0) {
+        face.caption = QStringLiteral("Macro\r\n#%1").arg(keys.macro);
+    } else if (count == 0) {
+        // An empty key shows nothing but the layout's name for it.
+    } else if ((rule.keyLimit == 8 || rule.macroOnFace) && count > 1) {
+        // Eight-key positions (Sylvo, Mirsk rows 1 to 6) and Pentra's macros.
+        face.caption = QStringLiteral("Seq\r\n%1").arg(count);
+    } else if (rule.keyLimit == 4 && count > 1) {
+        // The four-key positions of Mirsk rows 7 and 8.
+        face.caption = QStringLiteral("Mirsk\r\n%1").arg(count);
+    } else if (const QString glyph = glyphOf(last.usage, keys.stable); !glyph.isEmpty()) {
+        face.glyph = glyph;
+    } else if (const std::string caption = keyCaption(last.usage); !caption.empty()) {
+        face.caption = QString::fromStdString(caption);
+        if (const HostLegend* legend = hostLegend(last.usage); legend && count == 1)
+            face.shifted = QString::fromStdString(legend->shifted);
+    } else {
+        face.caption = QString::fromStdString(keyCodeText(last.usage));
+        face.unknown = true;
+    }
+    return face;
+}
+
 KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     setGeometry(0, 0, keyButtonSize, keyButtonSize);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -82,35 +144,17 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // The focus comes with a left click only (see mousePressEvent): the other
     // mouse buttons must never move the key that typed keys go into.
     setFocusPolicy(Qt::TabFocus);
+    m_face = faceOf({});
     refreshAccessibleText();
-    // The keys stay; their names follow the legends the user chose.
-    connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, &KeyButton::refreshFace);
 }
 
-void KeyButton::setStable(bool stable) {
-    if (stable == m_shown.stable)
-        return;
-    m_shown.stable = stable;
-    if (!m_shown.keys.empty())
-        refreshFace();
-}
-
-void KeyButton::setMacro(int macro) {
-    if (macro == m_shown.macro)
-        return;
-    m_shown.macro = macro;
+void KeyButton::showFace(const KeyFace& face) {
+    m_face = face;
     refreshFace();
 }
 
-void KeyButton::setChip(Chip chip) {
-    m_chip = chip;
-    m_keyLimit = keysPerPosition(chip, maxRows);
-    refreshToolTip();
-}
-
-void KeyButton::showKeys(const PositionKeys& keys) {
-    m_shown = keys;
-    refreshFace();
+QString KeyButton::faceCaption() const {
+    return showsLegend() ? m_legend : m_face.caption;
 }
 
 void KeyButton::setRecording(bool recording) {
@@ -177,11 +221,11 @@ QColor shadedFace(const QPalette& palette) {
 
 QColor KeyButton::faceColor() const {
     const QColor face = shadedFace(palette());
-    if (m_faceMaroon)
+    if (m_face.unknown)
         return contrasting(maroon, face, textContrast);
     // A legend is greyed to tell it from the keys, yet stays as readable as
     // any text.
-    if (m_faceLegend)
+    if (showsLegend())
         return contrasting(palette().color(QPalette::Disabled, QPalette::ButtonText), face,
                            textContrast);
     return palette().color(QPalette::ButtonText);
@@ -231,8 +275,8 @@ bool KeyButton::event(QEvent* event) {
     }
     case QEvent::PaletteChange:
         // The glyph is drawn in the palette's colours.
-        if (!m_faceGlyph.isEmpty())
-            setIcon(glyphIcon(m_faceGlyph, palette()));
+        if (!m_face.glyph.isEmpty())
+            setIcon(glyphIcon(m_face.glyph, palette()));
         return QPushButton::event(event);
     default:
         return QPushButton::event(event);
@@ -254,21 +298,14 @@ bool KeyButton::keyWhileIdle(QKeyEvent* event) {
 
 void KeyButton::keyPress(std::uint32_t keyData) {
     if (const auto usage = usageOfKeyPress(keyData))
-        recordKey(*usage);
+        emit keyTyped(m_position, *usage);
 }
 
+// A modifier's release is a key of its own in a typing macro; the document
+// decides whether this position takes it.
 void KeyButton::keyRelease(std::uint32_t keyData) {
-    if (m_shown.stable)
-        return;
     if (const auto usage = usageOfKeyPress(keyData, ModifierReleases::Recorded))
-        recordKey(*usage);
-}
-
-void KeyButton::recordKey(std::uint16_t usage) {
-    PositionKeys entered = m_shown;
-    entered.keys = withKeyAdded(m_shown.keys, usage, m_keyLimit);
-    emit keysEntered(m_position, entered);
-    focusNext();
+        emit keyTyped(m_position, *usage);
 }
 
 void KeyButton::mousePressEvent(QMouseEvent* event) {
@@ -276,15 +313,16 @@ void KeyButton::mousePressEvent(QMouseEvent* event) {
     // only gives it the focus and starts recording. Back, forward and the
     // like are no mouse keys.
     const bool wasRecording = hasFocus() && m_recording;
-    if (event->button() == Qt::LeftButton && !wasRecording) {
-        setFocus(Qt::MouseFocusReason);
-        setRecording(true);
-    }
-    if (wasRecording && mouseButtonCode(event->button()) != 0 && mouseDown(event->button())) {
+    if (wasRecording && mouseButtonCode(event->button()) != 0) {
+        // What the press means is the owner's to say: a mouse key, the
+        // key's sequence, or nothing.
         event->accept();
+        emit mouseButton(m_position, event->button());
         return;
     }
     if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        setRecording(true);
         QPushButton::mousePressEvent(event);
         return;
     }
@@ -293,62 +331,14 @@ void KeyButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-bool KeyButton::mouseDown(Qt::MouseButton button) {
-    if (m_combo && (m_chip == Chip::Bevra || m_shown.keys.empty())) {
-        recordKey(mouseButtonCode(button));
-        return true;
-    }
-    if (m_chip == Chip::Bevra)
-        return false;
-    // The dialog takes the keyboard; back from it, the key records again
-    // only once the user clicks it.
-    setRecording(false);
-    if (const std::optional<PositionKeys> entered = openMacroDialog(*this)) {
-        emit keysEntered(m_position, *entered);
-        focusNext();
-    }
-    return true;
-}
-
 void KeyButton::refreshFace() {
-    const int count = keyCount();
-    KeyEntry last;
-    if (count > 0)
-        findKeyByUsage(m_shown.keys.back(), last);
-    m_faceCaption.clear();
-    m_faceShifted.clear();
-    m_faceGlyph.clear();
-    m_faceMaroon = false;
-    m_faceLegend = false;
-    if (m_chip == Chip::Pentra && m_shown.macro != 0) {
-        m_faceCaption = QStringLiteral("Macro\r\n#%1").arg(m_shown.macro);
-    } else if (count == 0) {
-        // An empty key shows nothing but the layout's name for it.
-        m_faceCaption = m_legend;
-        m_faceLegend = !m_legend.isEmpty();
-    } else if ((m_keyLimit == 8 || m_chip == Chip::Pentra) && count > 1) {
-        // Eight-key positions (Sylvo, Mirsk rows 1 to 6) and Pentra's macros.
-        m_faceCaption = QStringLiteral("Seq\r\n%1").arg(count);
-    } else if (m_keyLimit == 4 && count > 1) {
-        // The four-key positions of Mirsk rows 7 and 8.
-        m_faceCaption = QStringLiteral("Mirsk\r\n%1").arg(count);
-    } else if (const QString glyph = glyphOf(last.usage, m_shown.stable); !glyph.isEmpty()) {
-        m_faceGlyph = glyph;
-    } else if (const std::string caption = keyCaption(last.usage); !caption.empty()) {
-        m_faceCaption = QString::fromStdString(caption);
-        if (const HostLegend* legend = hostLegend(last.usage); legend && count == 1)
-            m_faceShifted = QString::fromStdString(legend->shifted);
-    } else {
-        m_faceCaption = QString::fromStdString(keyCodeText(last.usage));
-        m_faceMaroon = true;
-    }
-    if (m_faceGlyph.isEmpty()) {
+    if (m_face.glyph.isEmpty()) {
         setIcon(QIcon());
     } else {
-        setIcon(glyphIcon(m_faceGlyph, palette()));
-        setIconSize(glyphSize(m_faceGlyph));
+        setIcon(glyphIcon(m_face.glyph, palette()));
+        setIconSize(glyphSize(m_face.glyph));
     }
-    setText(displayText(m_faceCaption));
+    setText(displayText(faceCaption()));
     refreshToolTip();
     update();
 }
@@ -402,34 +392,20 @@ void KeyButton::refreshAccessibleText() {
         m_recording ? tr("Recording: the keys typed go here\n%1").arg(toolTip()) : QString());
 }
 
-QString KeyButton::usNamesInWords() const {
-    // A key named by the host layout's legend is still the US keyboard's
-    // key of another name: the manuals and the chip's documents use that.
-    QStringList names;
-    for (const std::uint16_t code : m_shown.keys)
-        if (const std::string us = usCaptionText(code); us != keyCaptionText(code))
-            names << QString::fromStdString(us);
-    if (names.isEmpty())
-        return {};
-    const QString list = names.join(QLatin1String(", "));
-    return QLatin1Char('\n') +
-           (names.size() == 1 ? tr("US name: %1").arg(list) : tr("US names: %1").arg(list));
-}
-
 void KeyButton::refreshToolTip() {
     const QString compared =
         markedAsDifferent()
             ? QLatin1Char('\n') + tr("In the compared table: %1").arg(m_comparedKeys)
             : QString();
     // Only the grid's keys have a position to tell.
-    QString tip = keysInWords() + usNamesInWords() + compared;
+    QString tip = keysInWords() + m_face.usNames + compared;
     if (m_position.row >= 1) {
         tip = positionInWords() + QLatin1Char('\n') + tip;
         if (!m_legend.isEmpty())
             tip += QLatin1Char('\n') + tr("On the keyboard: %1").arg(m_legend);
-        if (m_chip != Chip::Bevra)
+        if (m_face.rule.clickOpensKeys)
             tip += QLatin1Char('\n') + tr("A click on the focused key opens its key sequence");
-        else if (m_combo)
+        else if (m_face.rule.clickRecordsMouse)
             tip += QLatin1Char('\n') + tr("A click on the focused key records the mouse button");
     }
     setToolTip(tip);
@@ -477,7 +453,7 @@ void KeyButton::paintShiftedLegend(QPainter& painter) const {
     painter.save();
     painter.setFont(small);
     painter.setPen(faceColor());
-    painter.drawText(rect().adjusted(5, 3, -5, -3), Qt::AlignLeft | Qt::AlignTop, m_faceShifted);
+    painter.drawText(rect().adjusted(5, 3, -5, -3), Qt::AlignLeft | Qt::AlignTop, m_face.shifted);
     painter.restore();
 }
 
@@ -485,19 +461,30 @@ void KeyButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette.setColor(QPalette::ButtonText, faceColor());
-    if (!option.text.isEmpty()) {
-        const QRect contents =
-            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // The face as the style draws every key's, in the widget's own palette:
+    // styles keep drawn faces by their palette, so that one face serves all
+    // the keys. A palette changed for the caption's colour would be a new
+    // one at every paint, each kept apart.
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    label.palette.setColor(QPalette::ButtonText, faceColor());
+    if (!label.text.isEmpty()) {
         // The style keeps a little air round the text; leave it that.
-        const QSize room = contents.size() - QSize(4, 0);
+        const QSize room = label.rect.size() - QSize(4, 0);
         const QFont font = captionFont(
-            QString(m_faceCaption).replace(QLatin1String("\r\n"), QLatin1String("\n")), room);
+            faceCaption().replace(QLatin1String("\r\n"), QLatin1String("\n")), room);
         painter.setFont(font);
-        option.fontMetrics = QFontMetrics(font);
+        label.fontMetrics = QFontMetrics(font);
     }
-    painter.drawControl(QStyle::CE_PushButton, option);
-    if (!m_faceShifted.isEmpty())
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    if (!m_face.shifted.isEmpty())
         paintShiftedLegend(painter);
     // A marked key (found, tested) or one that differs from the compared
     // table's: an edge that no style draws, outside the focus frame, so

@@ -1,9 +1,9 @@
 #pragma once
 
-// The key button: shows a key sequence as a caption or a glyph, records the keys
-// typed on the PC keyboard while it has the focus and, in Combo tables, a mouse
-// click as a key. The table's keys stay with the table: a key button shows
-// what it is given and tells what was entered.
+// The key button: draws the face it is given (a caption or a glyph) and, while
+// it records, tells each key typed on the PC keyboard and each mouse button
+// pressed on it. What a press means is the table's business: the button keeps
+// no keys and no rules, only what to draw.
 
 #include "document/KeyPosition.h"
 #include "document/TableKeys.h"
@@ -22,6 +22,42 @@ namespace tavrix {
 
 inline constexpr int keyButtonSize = 40;
 
+// How a table draws a position's keys: the same for the grid, the layout
+// view and the macro dialog's slots.
+struct FaceRule {
+    int keyLimit = 1;           // several keys show "Seq" (8 and more) or "Mirsk" (4)
+    bool macroOnFace = false;   // a Pentra key names the macro it calls
+    bool clickOpensKeys = false; // a click on the focused key opens its sequence
+    bool clickRecordsMouse = false; // a Combo table's click records the mouse button
+
+    // The rule of position `at` in a table of `type`.
+    static FaceRule of(TableType type, KeyPosition at);
+};
+
+// What a key shows for the keys of a position, as faceOf makes it.
+struct KeyFace {
+    QString caption;   // "Seq\r\n8"; empty when a glyph shows or the key is empty
+    QString glyph;     // the glyph's name ("RsTab"); empty when none
+    QString shifted;   // a single key's shifted host legend ("/" on a German 7)
+    bool unknown = false; // a code no key stands for, drawn maroon
+    int count = 0;     // how many keys the position holds
+    int macro = 0;     // the macro it calls, 0 for none
+    bool stable = true;
+    QString words;     // the keys in words: "L-Shift, A", "macro 2: Ctrl, C", "empty"
+    QString usNames;   // "\nUS name: Y" where the host legends name keys otherwise
+    FaceRule rule;
+
+    bool empty() const { return count == 0 && macro == 0; }
+};
+
+// The face of `keys` under `rule`: the one place that decides what a key
+// shows, whichever view draws it.
+KeyFace faceOf(const PositionKeys& keys, const FaceRule& rule = {});
+
+// The mouse button's key code in a Combo table; 0 for a button that is no
+// mouse key (back, forward and the like).
+std::uint16_t mouseButtonCode(Qt::MouseButton button);
+
 // The red of a recorder's lamp: the frame and dot of a recording key and
 // the window's word for it.
 inline const QColor recordingColour{210, 30, 30};
@@ -29,32 +65,14 @@ inline const QColor recordingColour{210, 30, 30};
 class KeyButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(bool autoNext READ autoNext WRITE setAutoNext)
-    Q_PROPERTY(bool combo READ combo WRITE setCombo)
-    Q_PROPERTY(bool stable READ stable WRITE setStable)
-    Q_PROPERTY(int macro READ macro WRITE setMacro)
 
 public:
-    // 40 x 40 at 0, 0 of the parent, every property at its default, no keys.
+    // 40 x 40 at 0, 0 of the parent, an empty face.
     explicit KeyButton(QWidget* parent = nullptr);
 
-    // Writing these only stores the value.
+    // Writing this only stores the value.
     bool autoNext() const { return m_autoNext; }
     void setAutoNext(bool autoNext) { m_autoNext = autoNext; }
-    Chip chip() const { return m_chip; }
-    // Also sets the key limit to the chip's narrowest position; a grid sets
-    // each button's own limit afterwards.
-    void setChip(Chip chip);
-    // How many keys its position takes; a key typed past it starts the
-    // sequence again.
-    int keyLimit() const { return m_keyLimit; }
-    void setKeyLimit(int limit) { m_keyLimit = limit; }
-    Matrix matrix() const { return m_matrix; }
-    void setMatrix(Matrix matrix) { m_matrix = matrix; }
-    bool combo() const { return m_combo; }
-    void setCombo(bool combo) {
-        m_combo = combo;
-        refreshToolTip();
-    }
     // Where the button sits in its grid; the grid sets it.
     KeyPosition position() const { return m_position; }
     void setPosition(KeyPosition position) {
@@ -62,25 +80,22 @@ public:
         refreshToolTip();
     }
 
-    // Stable false is typing mode: modifier releases are recorded and modifier
-    // presses show press glyphs. A new value refreshes a non-empty face.
-    bool stable() const { return m_shown.stable; }
-    void setStable(bool stable);
-    // The macro (1 to 48) this key refers to, 0 for none. A new value refreshes
-    // the face.
-    int macro() const { return m_shown.macro; }
-    void setMacro(int macro);
-
-    // Shows what a position holds: its keys, its macro and the macro's mode.
-    // The button keeps this only to draw it; the table is the owner.
-    void showKeys(const PositionKeys& keys);
-    const PositionKeys& shownKeys() const { return m_shown; }
-    int keyCount() const { return static_cast<int>(m_shown.keys.size()); }
+    // Draws `face` from now on: what the position holds, as its table draws it.
+    void showFace(const KeyFace& face);
+    // The face of `keys` under `rule`.
+    void showKeys(const PositionKeys& keys, const FaceRule& rule = {}) {
+        showFace(faceOf(keys, rule));
+    }
+    const KeyFace& face() const { return m_face; }
+    int keyCount() const { return m_face.count; }
+    int macro() const { return m_face.macro; }
+    bool stable() const { return m_face.stable; }
 
     // Moves the focus to the next focusable tab stop among the siblings, in tab
     // order and wrapping round, when autoNext is set; on a graphics scene, to
     // the next key of the scene's tab order. A recording button hands its
-    // recording on to the key that takes the focus.
+    // recording on to the key that takes the focus. The owner calls it once
+    // a key landed.
     void focusNext();
 
     // While a button records, every key typed on the PC keyboard is its key,
@@ -90,14 +105,15 @@ public:
     bool recording() const { return m_recording; }
     void setRecording(bool recording);
     // What the face shows, for tests and for owners that draw keys elsewhere:
-    // the caption as the rules make it ("Seq\r\n8"; empty when a glyph shows),
-    // the glyph's name ("rsTab"; empty when none) and the caption's colour.
-    QString faceCaption() const { return m_faceCaption; }
+    // the caption as the rules make it ("Seq\r\n8"; the greyed legend of an
+    // empty key), the glyph's name ("rsTab"; empty when none) and the
+    // caption's colour.
+    QString faceCaption() const;
     // The host layout's shifted legend of a key alone ("/" on a German 7),
     // drawn small in the face's corner; empty for none.
-    QString faceShifted() const { return m_faceShifted; }
+    QString faceShifted() const { return m_face.shifted; }
     // The keys in words: "L-Shift, A", "macro 2: Ctrl, C", "empty".
-    QString keysInWords() const { return keysInWords(m_shown); }
+    QString keysInWords() const { return m_face.words; }
     static QString keysInWords(const PositionKeys& keys);
     // A comparison with another table marks a key whose keys differ there:
     // a coloured edge, and the other table's keys in words in the tooltip.
@@ -116,7 +132,7 @@ public:
     // holds, as the status bar and a screen reader say it; the keys alone
     // for a key of no grid.
     QString placeAndKeysInWords() const;
-    QString faceGlyph() const { return m_faceGlyph; }
+    QString faceGlyph() const { return m_face.glyph; }
     QColor faceColor() const;
 
     // A colour its owner gives the key to make it stand out (a key found, a
@@ -133,10 +149,12 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // The keys the user entered at the button's position: what it shows with
-    // a typed key or a recorded mouse key added, or what its macro dialog
-    // closed with. The button itself shows them only once its owner says so.
-    void keysEntered(tavrix::KeyPosition at, const tavrix::PositionKeys& keys);
+    // A key typed on the PC keyboard while the button records: a press, or
+    // a modifier's release (as its release code). The button shows it only
+    // once its owner says so.
+    void keyTyped(tavrix::KeyPosition at, std::uint16_t usage);
+    // A mouse button pressed on the button while it records.
+    void mouseButton(tavrix::KeyPosition at, Qt::MouseButton button);
     void recordingChanged(bool recording);
 
 protected:
@@ -151,39 +169,25 @@ private:
     bool keyWhileIdle(QKeyEvent* event);
     void keyPress(std::uint32_t keyData);
     void keyRelease(std::uint32_t keyData);
-    void recordKey(std::uint16_t usage);
-    // Returns true when the press was the button's own business (a mouse key
-    // recorded or a macro dialog opened), false when the platform button
-    // should see it.
-    bool mouseDown(Qt::MouseButton button);
     void refreshFace();
     void refreshToolTip();
-    // "\nUS name: Y" for each key the host legends name otherwise; empty for none.
-    QString usNamesInWords() const;
     void paintShiftedLegend(QPainter& painter) const;
     void refreshAccessibleText();
     // A mark's colour as drawn on this key's face: its hue, made to show.
     QColor signalColour(const QColor& colour) const;
     // The widget's font, made smaller until every line of the caption fits.
     QFont captionFont(const QString& caption, QSize room) const;
+    // The face shows the layout's legend, greyed.
+    bool showsLegend() const {
+        return m_face.count == 0 && m_face.caption.isEmpty() && !m_legend.isEmpty();
+    }
 
     bool m_autoNext = true;
-    Chip m_chip = Chip::Bevra;
-    int m_keyLimit = 1;
-    Matrix m_matrix = Matrix::M8x8;
-    bool m_combo = false;
     KeyPosition m_position;
-
-    PositionKeys m_shown;
+    KeyFace m_face;
     bool m_recording = false;
     QString m_comparedKeys;
-
-    QString m_faceCaption;
-    QString m_faceShifted;
-    QString m_faceGlyph;
-    bool m_faceMaroon = false;
     QString m_legend;
-    bool m_faceLegend = false; // the face shows the layout's legend, greyed
     QColor m_mark;
 };
 

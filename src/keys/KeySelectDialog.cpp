@@ -558,8 +558,9 @@ bool executeFindKeyDialog(QWidget* owner, TableType type, std::uint16_t& code) {
     return chosen != 0;
 }
 
-bool executeKeyDialog(const KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry) {
-    return executeKeyDialog(windowOfKey(button), button.combo(), chip, matrix, entry, &button);
+bool executeKeyDialog(const KeyButton& button, TableType type, KeyEntry& entry) {
+    return executeKeyDialog(windowOfKey(button), type.combo, type.chip, type.matrix, entry,
+                            &button);
 }
 
 } // namespace tavrix

@@ -98,11 +98,12 @@ private:
     QAbstractButton* m_lastButton = nullptr;
 };
 
-// Lets the user pick a key for `button` (its owner; its Combo offers the mouse
-// keys) in a table of `chip` and `matrix` (the FN keys). True with the chosen
-// key in `entry` when the dialog closed with OK; `entry` is empty otherwise.
-// A code the vocabulary lacks comes back as an entry holding only its usage.
-bool executeKeyDialog(const KeyButton& button, Chip chip, Matrix matrix, KeyEntry& entry);
+// Lets the user pick a key for `button` (its owner) in a table of `type`
+// (a Combo table offers the mouse keys, its chip and matrix the FN keys).
+// True with the chosen key in `entry` when the dialog closed with OK; `entry`
+// is empty otherwise. A code the vocabulary lacks comes back as an entry
+// holding only its usage.
+bool executeKeyDialog(const KeyButton& button, TableType type, KeyEntry& entry);
 // The same for any owner widget.
 // `key`, when given, is the key the dialog is for: it opens next to it.
 bool executeKeyDialog(QWidget* owner, bool combo, Chip chip, Matrix matrix, KeyEntry& entry,

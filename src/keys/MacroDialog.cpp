@@ -3,11 +3,13 @@
 #include "keys/DialogLook.h"
 #include "keys/KeyButton.h"
 #include "keys/KeySelectDialog.h"
-#include "keys/MacroDialogOpener.h"
+#include "keys/HostLegendsChange.h"
 #include "platform/DialogRunner.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -15,6 +17,18 @@
 #include <algorithm>
 
 namespace tavrix {
+namespace {
+
+bool isCtrlEnter(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & Qt::ControlModifier);
+}
+
+bool isCtrlPress(std::uint16_t usage) {
+    return usage == 0xE0 || usage == 0xE4;
+}
+
+} // namespace
 
 // What differs between the three forms.
 struct MacroDialog::Layout {
@@ -65,7 +79,16 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
     page->setAlignment(slotGrid, Qt::AlignHCenter);
     page->addSpacing(slotSpacing);
     page->addLayout(buildButtons(layout, *slotGrid));
+    auto* hint = new QLabel(
+        tr("Type the macro's keys: each goes into the next slot. Ctrl+Enter takes them."), this);
+    hint->setObjectName(QStringLiteral("finishHint"));
+    page->addWidget(hint);
     page->activate();
+    // The slots name their keys in the legends the user chose.
+    connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, [this] {
+        for (int k = 1; k <= this->slotCount(); ++k)
+            setSlotCode(k, slotCode(k));
+    });
 }
 
 QGridLayout* MacroDialog::buildSlots(const Layout& layout) {
@@ -84,11 +107,12 @@ QGridLayout* MacroDialog::buildSlots(const Layout& layout) {
     for (int k = 1; k <= layout.slotCount; ++k) {
         auto* slot = new KeyButton(this);
         slot->setObjectName(QStringLiteral("slot%1").arg(k));
-        slot->setChip(Chip::Bevra); // one key per slot: a new key replaces it
-        connect(slot, &KeyButton::keysEntered, this,
-                [this, k](KeyPosition, const PositionKeys& keys) {
-                    setSlotCode(k, keys.keys.empty() ? 0 : keys.keys.back());
-                });
+        // One key per slot: a new key replaces it.
+        connect(slot, &KeyButton::keyTyped, this,
+                [this, k](KeyPosition, std::uint16_t usage) { slotKeyTyped(k, usage); });
+        connect(slot, &KeyButton::mouseButton, this,
+                [this, k](KeyPosition, Qt::MouseButton button) { slotMouseButton(k, button); });
+        slot->installEventFilter(this);
         const int place = k - 1 + first;
         // Under the mode choice the slots keep close to the next column.
         const Qt::Alignment align =
@@ -104,6 +128,10 @@ QGridLayout* MacroDialog::buildSlots(const Layout& layout) {
 QLayout* MacroDialog::buildButtons(const Layout& layout, QGridLayout& slotGrid) {
     // Created right after the slots: the last slot moves the focus on to OK.
     m_buttons = new OkCancelButtons(*this, layout.okName);
+    // Enter is a key of the macro; Ctrl+Enter is not one the slots take.
+    //: The macro dialog's OK: Ctrl+Enter presses it while the slots take keys
+    m_buttons->okButton()->setText(tr("OK (Ctrl+Enter)"));
+    m_buttons->okButton()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -159,30 +187,27 @@ QLayout* MacroDialog::buildButtons(const Layout& layout, QGridLayout& slotGrid) 
     return row;
 }
 
-std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {
-    m_chip = button.chip();
-    m_matrix = button.matrix();
+std::optional<PositionKeys> MacroDialog::execute(const KeyButton& key,
+                                                 const PositionKeys& shown, TableType type) {
+    m_type = type;
     // The title names the key being edited, where it sits in a grid.
-    if (button.position().row > 0)
+    if (key.position().row > 0)
         //: %1 is the dialog's title, %2 the key's place: "... - Normal, row 3, column 4"
         setWindowTitle(
-            tr("%1 - %2").arg(tr(layoutOf(slotCount()).caption), button.positionInWords()));
-    const PositionKeys& shown = button.shownKeys();
+            tr("%1 - %2").arg(tr(layoutOf(slotCount()).caption), key.positionInWords()));
     const bool hasMode = m_stableMode != nullptr;
-    for (KeyButton* slot : m_slots) {
-        slot->setMatrix(button.matrix());
-        slot->setCombo(button.combo());
-        if (hasMode)
-            slot->setStable(shown.stable);
-    }
-    const int loaded = std::min(button.keyCount(), slotCount());
+    m_slotsStable = shown.stable;
+    const int loaded = std::min(static_cast<int>(shown.keys.size()), slotCount());
     for (int k = 1; k <= slotCount(); ++k)
         setSlotCode(k, k <= loaded ? shown.keys[static_cast<std::size_t>(k - 1)] : 0);
-    m_slots[std::min(loaded, slotCount() - 1)]->setFocus();
+    // The user asked to enter keys: the first free slot takes them at once.
+    KeyButton* first = m_slots[static_cast<std::size_t>(std::min(loaded, slotCount() - 1))];
+    first->setFocus();
+    first->setRecording(true);
     if (hasMode && !shown.stable)
         m_typingMode->setChecked(true);
 
-    placeOverKey(*this, button);
+    placeOverKey(*this, key);
     const bool ok = platform::dialogs().exec(*this) == QDialog::Accepted;
     if (!ok)
         return std::nullopt;
@@ -194,10 +219,51 @@ std::optional<PositionKeys> MacroDialog::execute(const KeyButton& button) {
     return entered;
 }
 
+void MacroDialog::slotKeyTyped(int k, std::uint16_t usage) {
+    // A stable macro records the keys pressed, not a modifier's release.
+    if (keyEdit::isReleaseCode(usage) && m_slotsStable)
+        return;
+    m_ctrlTyped.reset();
+    if (isCtrlPress(usage))
+        m_ctrlTyped = CtrlTyped{k, slotCode(k)};
+    setSlotCode(k, usage);
+    slot(k)->focusNext();
+}
+
+void MacroDialog::slotMouseButton(int k, Qt::MouseButton button) {
+    // A Combo table's mouse buttons are keys of a macro too.
+    const std::uint16_t code = mouseButtonCode(button);
+    if (!m_type.combo || code == 0)
+        return;
+    m_ctrlTyped.reset();
+    setSlotCode(k, code);
+    slot(k)->focusNext();
+}
+
+bool MacroDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+        isCtrlEnter(*static_cast<QKeyEvent*>(event))) {
+        // Before the slot sees it: a recording slot would take Enter as a key.
+        event->accept();
+        if (type == QEvent::KeyPress)
+            finishByKeyboard();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MacroDialog::finishByKeyboard() {
+    if (m_ctrlTyped)
+        setSlotCode(m_ctrlTyped->slot, m_ctrlTyped->before);
+    m_ctrlTyped.reset();
+    accept();
+}
+
 void MacroDialog::setSlotCode(int k, std::uint16_t code) {
     m_codes[static_cast<std::size_t>(k - 1)] = code;
     PositionKeys keys;
-    keys.stable = slot(k)->stable();
+    keys.stable = m_slotsStable;
     if (code != 0)
         keys.keys.push_back(code);
     slot(k)->showKeys(keys);
@@ -220,7 +286,7 @@ void MacroDialog::editSlot() {
     if (!slot)
         return;
     KeyEntry entry;
-    if (executeKeyDialog(*slot, m_chip, m_matrix, entry)) {
+    if (executeKeyDialog(*slot, m_type, entry)) {
         setSlotCode(slotNumber(*slot), entry.usage);
         slot->focusNext();
     }
@@ -254,8 +320,9 @@ void MacroDialog::clearSlots() {
 }
 
 void MacroDialog::setSlotsStable(bool stable) {
-    for (KeyButton* slot : m_slots)
-        slot->setStable(stable);
+    m_slotsStable = stable;
+    for (int k = 1; k <= slotCount(); ++k)
+        setSlotCode(k, slotCode(k));
 }
 
 void MacroDialog::chooseStableMode() {
@@ -266,15 +333,12 @@ void MacroDialog::chooseTypingMode() {
     setSlotsStable(false);
 }
 
-std::optional<PositionKeys> openMacroDialogFor(const KeyButton& button) {
-    if (button.chip() == Chip::Bevra)
+std::optional<PositionKeys> openMacroDialogFor(const KeyButton& key, const PositionKeys& keys,
+                                               TableType type) {
+    if (type.chip == Chip::Bevra)
         return std::nullopt;
-    MacroDialog dialog(button.keyLimit(), windowOfKey(button));
-    return dialog.execute(button);
-}
-
-void installMacroDialogs() {
-    setMacroDialogOpener(openMacroDialogFor);
+    MacroDialog dialog(keyLimit(type, key.position()), windowOfKey(key));
+    return dialog.execute(key, keys, type);
 }
 
 } // namespace tavrix

@@ -32,11 +32,14 @@ public:
     // or 4; any other count makes the 31-slot form.
     MacroDialog(int slotCount, QWidget* owner);
 
-    // Loads the keys `button` shows into the slots and shows the dialog next
-    // to the button. On OK answers the filled slots' keys in slot order, with
-    // the mode chosen (the button's own in the 8- and 4-slot forms) and the
-    // button's macro; nothing when cancelled.
-    std::optional<PositionKeys> execute(const KeyButton& button);
+    // Loads `keys`, what the position of `key` holds in a table of `type`,
+    // into the slots and shows the dialog next to the key, the first free
+    // slot recording. On OK (Ctrl+Enter from the keyboard) answers the
+    // filled slots' keys in slot order, with the mode chosen (the position's
+    // own in the 8- and 4-slot forms) and the position's macro; nothing when
+    // cancelled.
+    std::optional<PositionKeys> execute(const KeyButton& key, const PositionKeys& keys,
+                                        TableType type);
 
     int slotCount() const { return static_cast<int>(m_slots.size()); }
     // Slot k, from 1.
@@ -55,6 +58,9 @@ public:
     void chooseStableMode();
     void chooseTypingMode();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Layout;
     static const Layout& layoutOf(int slotCount);
@@ -66,21 +72,34 @@ private:
     // The slot's number, from 1.
     int slotNumber(const KeyButton& slot) const;
     void setSlotsStable(bool stable);
+    // A key typed into slot k, or a mouse button pressed on it.
+    void slotKeyTyped(int k, std::uint16_t usage);
+    void slotMouseButton(int k, Qt::MouseButton button);
+    // Ctrl+Enter: OK, without the Ctrl that the chord's first half put
+    // into a slot.
+    void finishByKeyboard();
 
     std::vector<KeyButton*> m_slots;
     std::vector<std::uint16_t> m_codes;
+    bool m_slotsStable = true;
+    // The slot a Ctrl press went into last, and what it held before: the
+    // first half of Ctrl+Enter, taken back when the chord ends the dialog.
+    struct CtrlTyped {
+        int slot = 0;
+        std::uint16_t before = 0;
+    };
+    std::optional<CtrlTyped> m_ctrlTyped;
     OkCancelButtons* m_buttons = nullptr;
     QRadioButton* m_stableMode = nullptr; // 31-key form only
     QRadioButton* m_typingMode = nullptr; // 31-key form only
     // What the key the dialog edits offers the key selection dialog.
-    Chip m_chip = Chip::Sylvo;
-    Matrix m_matrix = Matrix::M8x8;
+    TableType m_type{Chip::Sylvo, Matrix::M8x8, false};
 };
 
-// Opens the macro entry dialog of `button`'s chip for it, over its window,
-// and answers what it closed with; nothing for a Bevra button. The program installs it as
-// the key buttons' macro dialog opener with installMacroDialogs().
-std::optional<PositionKeys> openMacroDialogFor(const KeyButton& button);
-void installMacroDialogs();
+// Opens the macro entry dialog of a position of `type` (as many slots as it
+// takes keys) for `keys`, what `key`'s position holds, over the key's window,
+// and answers what it closed with; nothing for a Bevra table.
+std::optional<PositionKeys> openMacroDialogFor(const KeyButton& key, const PositionKeys& keys,
+                                               TableType type);
 
 } // namespace tavrix

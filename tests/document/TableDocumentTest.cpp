@@ -75,7 +75,6 @@ TEST_F(TableDocumentTest, NewMakesAnUntitledEmptyTableWithHeaderAndDataLines) {
     EXPECT_EQ(document.fileName(), (dir / "Untitled1.asm").string());
     EXPECT_EQ(document.table().length, 192);
     EXPECT_TRUE(document.table().tableType.combo);
-    EXPECT_FALSE(document.modified());
     const std::vector<std::string>& lines = document.sourceLines();
     ASSERT_EQ(lines.size(), 7u + 24u); // header block, then eight bytes to a line
     EXPECT_EQ(lines[1], "; Tavrix Bevra Combo");
@@ -92,7 +91,6 @@ TEST_F(TableDocumentTest, OpenReadsTheFileAndItsType) {
     EXPECT_EQ(document.table().bytes[1], 5);
     EXPECT_EQ(document.table().bytes[8], 0x29);
     EXPECT_EQ(document.sourceLines().size(), 9u);
-    EXPECT_FALSE(document.modified());
 }
 
 // A NUL byte is a character like any other: the text around it reads as it
@@ -142,7 +140,6 @@ TEST_F(TableDocumentTest, AFailedOpenLeavesTheOpenTableWhole) {
     std::string error;
     ASSERT_EQ(document.open(sylvoFile(), noAnswer, error), TableDocument::OpenResult::Opened);
     document.enterKeys({0, 1, 1}, {0x1E});
-    ASSERT_TRUE(document.modified());
     const KeyTable table = document.table();
     const std::vector<std::string> lines = document.sourceLines();
     const std::string fileName = document.fileName();
@@ -168,7 +165,6 @@ TEST_F(TableDocumentTest, AFailedOpenLeavesTheOpenTableWhole) {
         EXPECT_EQ(document.table().tableType, table.tableType);
         EXPECT_EQ(document.table().length, table.length);
         EXPECT_EQ(document.table().bytes, table.bytes);
-        EXPECT_TRUE(document.modified());
     }
     EXPECT_EQ(reporter.messages,
               std::vector<std::string>{"ERROR: wrong number at 3:7 [\tdb 3,,4]"});
@@ -245,7 +241,6 @@ TEST_F(TableDocumentTest, SaveWritesTheGridIntoTheNumbersInPlace) {
     document.enterKeys({0, 1, 2}, {0x2B});
 
     ASSERT_EQ(document.save(error), WriteStatus::Written) << error;
-    EXPECT_FALSE(document.modified());
     const std::string written = readBytes(path);
     EXPECT_EQ(written, joinSourceLines(document.sourceLines()));
     EXPECT_NE(written.find(std::string("; Modified: ") + fixedDate + "\r\n"), std::string::npos);
@@ -255,7 +250,7 @@ TEST_F(TableDocumentTest, SaveWritesTheGridIntoTheNumbersInPlace) {
     EXPECT_NE(written.find("\r\n\tdb   $00, $00, $00, $00, $00, $00, $00\r\n"), std::string::npos);
 }
 
-TEST_F(TableDocumentTest, AFailedSaveKeepsModifiedTheLinesAndTheFileName) {
+TEST_F(TableDocumentTest, AFailedSaveKeepsTheLinesAndTheFileName) {
     std::string error;
     fs::create_directories(dir / "sub");
     const std::string path = (dir / "sub" / "keys.asm").string();
@@ -267,18 +262,15 @@ TEST_F(TableDocumentTest, AFailedSaveKeepsModifiedTheLinesAndTheFileName) {
 
     EXPECT_EQ(document.save(error), WriteStatus::Failed);
     EXPECT_NE(error.find("keys.asm"), std::string::npos) << error;
-    EXPECT_TRUE(document.modified());
     EXPECT_EQ(document.sourceLines(), lines);
 
     error.clear();
     EXPECT_EQ(document.saveAs((dir / "gone" / "other.asm").string(), error), WriteStatus::Failed);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(document.fileName(), path);
-    EXPECT_TRUE(document.modified());
 
     ASSERT_EQ(document.saveAs((dir / "other.asm").string(), error), WriteStatus::Written) << error;
     EXPECT_EQ(document.fileName(), (dir / "other.asm").string());
-    EXPECT_FALSE(document.modified());
 }
 
 TEST_F(TableDocumentTest, ANewTableIsUntitledUntilItIsSaved) {
@@ -302,7 +294,6 @@ TEST_F(TableDocumentTest, PreviewShowsTheKeysButChangesNoLines) {
 
     const std::vector<std::string> preview = document.previewLines();
     EXPECT_EQ(document.sourceLines(), lines);
-    EXPECT_TRUE(document.modified());
     EXPECT_EQ(preview[4], std::string("; Modified: ") + fixedDate);
     EXPECT_EQ(preview[7], "keys:\tdb 30, 0, 0, 0, 0, 0, 0, 0 ; first");
 }
@@ -316,18 +307,17 @@ TEST_F(TableDocumentTest, NamingALayoutRewritesItsLineAlone) {
 
     document.setLayoutPath("layouts/numpad.json");
     EXPECT_EQ(document.layoutPath(), "layouts/numpad.json");
-    EXPECT_TRUE(document.modified());
     std::vector<std::string> lines = document.sourceLines();
     ASSERT_EQ(lines.size(), before.size() + 1);
     EXPECT_EQ(lines[5], "; Layout: layouts/numpad.json");
     lines.erase(lines.begin() + 5);
     EXPECT_EQ(lines, before);
 
-    document.setModified(false);
+    const std::vector<std::string> named = document.sourceLines();
     for (const char* broken : {"a\nb.json", "a\rb.json", "layouts/numpad.json"}) {
         document.setLayoutPath(broken);
         EXPECT_EQ(document.layoutPath(), "layouts/numpad.json") << broken;
-        EXPECT_FALSE(document.modified()) << broken;
+        EXPECT_EQ(document.sourceLines(), named) << broken; // not a line touched
     }
     document.setLayoutPath("");
     EXPECT_EQ(document.sourceLines(), before);
@@ -337,7 +327,6 @@ TEST_F(TableDocumentTest, ConvertRewritesTheHeaderInPlaceAndTheData) {
     std::string error;
     ASSERT_EQ(document.open(sylvoFile(), noAnswer, error), TableDocument::OpenResult::Opened);
     ASSERT_TRUE(document.convertTo(Chip::Bevra));
-    EXPECT_TRUE(document.modified());
     const std::vector<std::string>& lines = document.sourceLines();
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[0], std::string(headerSeparator));
@@ -358,7 +347,6 @@ TEST_F(TableDocumentTest, ARefusedConversionChangesNothing) {
     const KeyTable table = document.table();
     EXPECT_FALSE(document.convertTo(Chip::Mirsk));
     EXPECT_EQ(reporter.messages.back(), "Conversion from non-8x8 table to Mirsk not possible");
-    EXPECT_FALSE(document.modified());
     EXPECT_EQ(document.sourceLines(), lines);
     EXPECT_EQ(document.table().bytes, table.bytes);
     EXPECT_EQ(document.table().tableType, table.tableType);

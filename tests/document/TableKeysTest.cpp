@@ -286,7 +286,6 @@ TEST_F(DocumentEdits, AScopeIsOneStepAndObserversHearWhichPositions) {
     document.clearPosition({0, 3, 3}); // nothing there: no notice
     const TableEdit edit = document.endEdit();
     EXPECT_FALSE(edit.empty());
-    EXPECT_TRUE(document.modified());
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], (std::vector<KeyPosition>{{0, 1, 1}, {1, 2, 2}}));
 

@@ -115,7 +115,7 @@ TEST_F(SameChipBytes, AFileAsReadGoesOutWithEveryByteItHolds) {
     EXPECT_EQ(editor[416 / 4], "00 a0 01 01 2a 99 00");
     EXPECT_EQ(editor[1888 / 4], "00 60 07 07 00 00 00");
     EXPECT_EQ(editor[1916 / 4], "00 7c 07 00 00 00 33");
-    EXPECT_FALSE(window.document().modified()); // the download changed nothing
+    EXPECT_FALSE(window.modified()); // the download changed nothing
 
     // --all and --watch send that same image: each chip's log row names it.
     for (const std::vector<std::string>& args :

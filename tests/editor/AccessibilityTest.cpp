@@ -27,16 +27,16 @@ TEST_F(EditorTest, EveryControlOfTheWindowAndItsDialogsHasAName) {
     showTable(sylvo20x12);
     give(gridButton({0, 3, 2}), {0x2B}); // a glyph, no text on the face
     EXPECT_EQ(unnamedControls(*window), "");
-    // The keys of the levels out of sight as well.
+    // Every key of the grid, out of sight as well.
     int keys = 0;
     for (KeyButton* key : window->findChildren<KeyButton*>()) {
-        if (key->chip() != Chip::Sylvo)
+        if (!window->grid().isAncestorOf(key))
             continue;
         ++keys;
         EXPECT_EQ(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name),
                   key->placeAndKeysInWords());
     }
-    EXPECT_GT(keys, 3 * 20 * 12 - 3 * 20); // some places hold no key
+    EXPECT_EQ(keys, 20 * 12); // one level, a key for each position
     EXPECT_EQ(gridButton({0, 3, 2})->accessibleName(), "Normal, row 2, column 1: Tab");
 
     NewTableDialog newTable;

@@ -1,7 +1,6 @@
 #include "EditorFixture.h"
 
 #include "editor/LayoutView.h"
-#include "keys/MacroDialog.h"
 #include "vocabulary/HostLegends.h"
 
 #include "platform/DocumentsFolder.h"
@@ -51,12 +50,17 @@ EditorWindow::EditorWindow() {
     setHostLegends({});
     platform::setDocumentsFolder(folder.path());
     window = std::make_unique<MainWindow>(clock);
+    // The keys a button shows are the document's.
+    keysOfButton() = [this](const KeyButton& button) {
+        return window->document().keysAt(button.position());
+    };
     window->show();
     QApplication::setActiveWindow(window.get());
     QApplication::processEvents();
 }
 
 EditorWindow::~EditorWindow() {
+    keysOfButton() = {};
     window.reset();
     platform::setDocumentsFolder(QString());
     setHostLegends({});
@@ -92,16 +96,12 @@ void EditorWindow::typeKeys(std::initializer_list<int> evdevs) {
 }
 
 void EditorWindow::give(KeyButton* button, const std::vector<std::uint16_t>& codes) {
-    for (const std::uint16_t code : codes) {
-        PositionKeys keys = button->shownKeys();
-        keys.keys = withKeyAdded(keys.keys, code, button->keyLimit());
-        emit button->keysEntered(button->position(), keys);
-    }
+    for (const std::uint16_t code : codes)
+        window->editor().typeKey(button->position(), code);
 }
 
 void EditorWindow::runMacroDialog(KeyButton* button) {
-    if (const std::optional<PositionKeys> keys = openMacroDialogFor(*button))
-        emit button->keysEntered(button->position(), *keys);
+    window->editor().editKeySequence(*button);
 }
 
 QAction* EditorWindow::item(const char* name) const {

@@ -56,10 +56,10 @@ public:
     void typeKeys(std::initializer_list<int> evdevs);
     // Codes entered at `button` one by one, as typing sends them (also codes
     // no PC key has), the focus left where it is.
-    static void give(KeyButton* button, const std::vector<std::uint16_t>& codes);
+    void give(KeyButton* button, const std::vector<std::uint16_t>& codes);
     // The macro dialog of `button` run, as a click on the focused key runs
     // it, with the dialog seam's script.
-    static void runMacroDialog(KeyButton* button);
+    void runMacroDialog(KeyButton* button);
 
     QAction* item(const char* name) const;
     // Chooses the menu item `name` (its object name).

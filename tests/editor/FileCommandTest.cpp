@@ -48,7 +48,7 @@ struct Snapshot {
         const TableDocument& document = window.document();
         KeyButton* first = window.grid().button(document.table().tableType.chip, {0, 1, 1});
         return {document.fileName(), document.table(),     document.sourceLines(),
-                document.modified(), window.windowTitle(), test::codeAt(*first, 0)};
+                window.modified(),   window.windowTitle(), test::codeAt(*first, 0)};
     }
     void expectSame(const Snapshot& other) const {
         EXPECT_EQ(fileName, other.fileName);

@@ -315,7 +315,7 @@ TEST(KeyCommands, SetMacroToAFreeMacroGivesItTheKeysAndMarksTheTableModified) {
     Editor editor({Chip::Quesk, Matrix::M20x12});
     KeyButton* a = editor.focus(0, 3, 4);
     editor.give(a, {0x04});
-    editor.window->document().setModified(false);
+    editor.window->editor().undoStack().setClean(); // as just saved
     const TableImage before = editor.image();
 
     editor.setMacro(0);        // OK without a line
@@ -331,7 +331,7 @@ TEST(KeyCommands, SetMacroToAFreeMacroGivesItTheKeysAndMarksTheTableModified) {
     EXPECT_TRUE(editor.window->modified());
 
     // A change of macro bytes alone counts as a change of the table.
-    editor.window->document().setModified(false);
+    editor.window->editor().undoStack().setClean(); // as just saved
     editor.focus(0, 3, 4);
     editor.editMacro(a, {0x04, 0x05});
     EXPECT_TRUE(editor.window->modified());

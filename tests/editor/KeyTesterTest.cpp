@@ -31,6 +31,17 @@ protected:
         return window->findChild<QLabel*>(QStringLiteral("testProgress"))->text().toStdString();
     }
     bool marked(KeyPosition at) const { return gridButton(at)->mark().isValid(); }
+    // What the status bar says: its message, or the word on the current key.
+    std::string statusText() const {
+        const QString message = window->statusBar()->currentMessage();
+        return (message.isEmpty() ? window->findChild<QLabel*>(QStringLiteral("keyStatus"))->text()
+                                  : message)
+            .toStdString();
+    }
+    bool namesRecording() const {
+        return window->findChild<QLabel*>(QStringLiteral("recordingMark"))->isVisible() ||
+               statusText().find("ecord") != std::string::npos;
+    }
 
 private:
     unsigned long m_time = 1000;
@@ -50,9 +61,16 @@ TEST_F(KeyTest, PressedKeysMarkTheirPositionsAndTheTableStays) {
     const std::string saved = readFile(path);
     focus({0, 1, 1}); // recording: the test must take over from it
 
+    ASSERT_TRUE(namesRecording());
     trigger("actionTestKeys");
     ASSERT_TRUE(item("actionTestKeys")->isChecked());
     EXPECT_EQ(progress(), "0 of 3 positions tested");
+    // The test records nothing, and the bar says only how it goes.
+    EXPECT_FALSE(namesRecording()) << statusText();
+    window->grid().button(Chip::Bevra, {0, 2, 1})->setFocus();
+    window->statusBar()->clearMessage();
+    EXPECT_FALSE(namesRecording()) << statusText();
+    EXPECT_EQ(statusText(), "Press the keys of the keyboard; Esc twice ends the test");
     press(evdevA);
     press(evdevC);
     EXPECT_EQ(progress(), "2 of 3 positions tested");

@@ -516,7 +516,6 @@ TEST_F(KeyboardLayoutView, GridAndLayoutStayInStep) {
 // A second click on the focused key of the layout opens its macro dialog on
 // the screen, next to the key, and what it takes goes into the table.
 TEST_F(KeyboardLayoutView, AKeysMacroDialogOpensOverTheKeyOnTheScreen) {
-    installMacroDialogs();
     saveTable({Chip::Sylvo, Matrix::M16x8, false});
     chooseLayout(layoutCopy(QStringLiteral("numpad.json")));
     ASSERT_TRUE(layoutShown());

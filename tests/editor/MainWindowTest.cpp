@@ -204,8 +204,8 @@ int shownButtons(KeyGridWidget& grid, Chip chip, int level) {
     int shown = 0;
     for (int row = 1; row <= maxRows; ++row)
         for (int column = 1; column <= maxColumns; ++column)
-            shown +=
-                grid.button(chip, {level, row, column})->isVisibleTo(grid.levelSheet(chip, level));
+            if (const KeyButton* button = grid.button(chip, {level, row, column}))
+                shown += button->isVisibleTo(grid.levelSheet(chip, level));
     return shown;
 }
 
@@ -247,8 +247,10 @@ TEST_F(EditorTest, LaysOutEachTableType) {
         EXPECT_EQ(item("actionSetFn1")->isEnabled(), row.setFn1);
         EXPECT_EQ(item("actionSetFn2")->isEnabled(), row.setFn2);
         EXPECT_EQ(item("actionSetMacro")->isEnabled(), row.setMacro);
-        EXPECT_EQ(button({0, 1, 1})->combo(), type.combo);
-        EXPECT_EQ(button({0, 1, 1})->matrix(), type.matrix);
+        // A click on a key means what the type makes of it.
+        EXPECT_EQ(button({0, 1, 1})->face().rule.clickRecordsMouse,
+                  type.chip == Chip::Bevra && type.combo);
+        EXPECT_EQ(button({0, 1, 1})->face().rule.clickOpensKeys, type.chip != Chip::Bevra);
 
         // The used columns stand in the middle of the page, labelled from 0.
         KeyGridWidget& grid = window->grid();
@@ -309,8 +311,8 @@ TEST_F(EditorTest, MirskRowsSevenAndEightStandLowerAndTakeFourKeys) {
     KeyButton* row6 = button({1, 6, 1});
     KeyButton* row7 = button({1, 7, 1});
     EXPECT_EQ(row7->y() - (row6->y() + row6->height()), 10);
-    EXPECT_EQ(button({0, 3, 1})->keyLimit(), 8);
-    EXPECT_EQ(row7->keyLimit(), 4);
+    EXPECT_EQ(button({0, 3, 1})->face().rule.keyLimit, 8);
+    EXPECT_EQ(row7->face().rule.keyLimit, 4);
     // Each key is typed into row 7, which the focus leaves after each.
     for (int evdev : {evdevA, evdevB, evdevC, evdevA, evdevB}) {
         row7->setRecording(true);

@@ -2,6 +2,7 @@
 // click on it starts and anything else the user turns to ends.
 
 #include "EditorFixture.h"
+#include "keys/MacroDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -123,6 +124,40 @@ TEST_F(Recording, ShortcutsWorkOnceRecordingStopped) {
     QTest::keyClick(currentButton(), Qt::Key_Return);
     EXPECT_TRUE(recording());
     EXPECT_TRUE(window->document().keysAt(currentButton()->position()).keys.empty());
+}
+
+// A second click on a Pentra key asks for its macro: the dialog records at
+// once, and Ctrl+Enter ends it without the Ctrl becoming a key of the macro.
+TEST_F(EditorTest, TheMacroDialogTakesTheKeysTypedAtOnceAndCtrlEnterTakesThem) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    newTable({Chip::Pentra, Matrix::M16x8, false});
+    KeyButton* key = button({0, 1, 1});
+    QTest::mouseClick(key, Qt::LeftButton);
+    std::string hint;
+    dialogs.handlers.push_back([&](QDialog& dialog) {
+        dialog.show(); // as a modal loop shows it
+        auto& macro = dynamic_cast<MacroDialog&>(dialog);
+        EXPECT_EQ(macro.slotCount(), 31);
+        EXPECT_EQ(dialog.focusWidget(), macro.slot(1));
+        EXPECT_TRUE(macro.slot(1)->recording());
+        hint = dialog.findChild<QLabel*>(QStringLiteral("finishHint"))->text().toStdString();
+        for (int evdev : {evdevA, evdevB, evdevC})
+            typeKey(dialog.focusWidget(), evdev);
+        const auto ctrl = static_cast<quint32>(29 + 8), enter = static_cast<quint32>(28 + 8);
+        QKeyEvent ctrlDown(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, ctrl, 0, 0);
+        QApplication::sendEvent(dialog.focusWidget(), &ctrlDown);
+        QKeyEvent enterDown(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier, enter, 0, 0);
+        QApplication::sendEvent(dialog.focusWidget(), &enterDown);
+        return dialog.result();
+    });
+    QTest::mouseClick(key, Qt::LeftButton);
+    ASSERT_TRUE(dialogs.handlers.empty());
+    EXPECT_NE(hint.find("Ctrl+Enter"), std::string::npos) << hint;
+    const PositionKeys held = window->document().keysAt({0, 1, 1});
+    EXPECT_EQ(held.macro, 1);
+    EXPECT_EQ(held.keys, (std::vector<std::uint16_t>{0x04, 0x05, 0x06}));
+    EXPECT_TRUE(window->modified());
 }
 
 } // namespace

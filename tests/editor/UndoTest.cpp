@@ -27,7 +27,7 @@ struct State {
 
     static State of(const MainWindow& window) {
         const TableDocument& document = window.document();
-        return {document.table(), document.sourceLines(), document.modified()};
+        return {document.table(), document.sourceLines(), window.modified()};
     }
     void expectSame(const State& other) const {
         EXPECT_EQ(table.tableType, other.table.tableType);

@@ -31,12 +31,11 @@ TEST(KeyButtonAccess, TheNameSaysWhereTheKeyIsAndWhatItHolds) {
     button.setPosition({1, 4, 3});
     EXPECT_EQ(accessibleText(button, QAccessible::Name), "FN1, row 3, column 2: empty");
     // A glyph face has no text; the name still tells the key.
-    button.setStable(false);
     button.showKeys({{0xE0}, 0, false});
     ASSERT_FALSE(button.faceGlyph().isEmpty());
     EXPECT_EQ(accessibleText(button, QAccessible::Name), "FN1, row 3, column 2: L-Ctrl");
-    button.setChip(Chip::Sylvo);
-    button.showKeys({{0x04, 0x05}, 3, true});
+    button.showKeys({{0x04, 0x05}, 3, true},
+                    FaceRule::of({Chip::Sylvo, Matrix::M8x8, false}, {1, 4, 3}));
     EXPECT_EQ(accessibleText(button, QAccessible::Name), "FN1, row 3, column 2: macro 3: A, B");
     EXPECT_EQ(button.accessibleName(), button.placeAndKeysInWords());
 }

@@ -2,6 +2,8 @@
 #include "platform/Contrast.h"
 
 #include <QImage>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +22,18 @@ std::vector<std::uint16_t> letters(int count) {
     return keys;
 }
 
+// How a table of `chip` draws a position of its narrowest row.
+FaceRule ruleOf(Chip chip) {
+    return FaceRule::of({chip, Matrix::M8x8, false}, {1, chip == Chip::Mirsk ? 7 : 1, 1});
+}
+
 TEST(KeyButton, StartsEmptyAtItsDefaults) {
     QWidget parent;
     KeyButton button(&parent);
     EXPECT_EQ(button.geometry(), QRect(0, 0, 40, 40));
     EXPECT_TRUE(button.autoNext());
-    EXPECT_EQ(button.chip(), Chip::Bevra);
-    EXPECT_EQ(button.matrix(), Matrix::M8x8);
-    EXPECT_FALSE(button.combo());
+    EXPECT_EQ(button.face().rule.keyLimit, 1);
+    EXPECT_FALSE(button.face().rule.macroOnFace);
     EXPECT_TRUE(button.stable());
     EXPECT_EQ(button.macro(), 0);
     EXPECT_EQ(button.keyCount(), 0);
@@ -49,8 +55,7 @@ TEST(KeyButton, ShowsSequencesUpToTheChipLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "chip " << int(c.chip) << ", " << c.count << " keys");
         KeyButton button;
-        button.setChip(c.chip);
-        button.showKeys({letters(c.count)});
+        button.showKeys({letters(c.count)}, ruleOf(c.chip));
         EXPECT_EQ(button.keyCount(), c.count);
         EXPECT_EQ(button.faceCaption(), QString::fromLatin1(c.caption));
     }
@@ -89,8 +94,7 @@ TEST(KeyButton, ShowsTheFaceItsRulesGive) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeyButton button;
-        button.setChip(c.chip);
-        button.showKeys({c.keys, c.macro, c.stable});
+        button.showKeys({c.keys, c.macro, c.stable}, ruleOf(c.chip));
         EXPECT_EQ(button.faceCaption(), QString::fromLatin1(c.caption));
         EXPECT_EQ(button.faceGlyph(), QString::fromLatin1(c.glyph));
         EXPECT_EQ(button.icon().isNull(), *c.glyph == '\0');
@@ -100,16 +104,19 @@ TEST(KeyButton, ShowsTheFaceItsRulesGive) {
     }
 }
 
-TEST(KeyButton, RefreshesTheFaceWhenStableOrMacroChanges) {
+// Each face given replaces the last one whole: no glyph, icon or caption of
+// the one before stays.
+TEST(KeyButton, ShowsEachFaceItIsGiven) {
     KeyButton button;
-    button.setChip(Chip::Pentra);
-    button.showKeys({{0xE0}, 0, false});
+    const FaceRule pentra = ruleOf(Chip::Pentra);
+    button.showKeys({{0xE0}, 0, false}, pentra);
     EXPECT_EQ(button.faceGlyph(), "RsLCtrlDn");
-    button.setStable(true);
+    button.showKeys({{0xE0}, 0, true}, pentra);
     EXPECT_EQ(button.faceCaption(), "L-Ctrl");
-    button.setMacro(7);
+    EXPECT_TRUE(button.icon().isNull());
+    button.showKeys({{0xE0}, 7, true}, pentra);
     EXPECT_EQ(button.faceCaption(), "Macro\r\n#7");
-    button.setMacro(0);
+    button.showKeys({{0xE0}, 0, true}, pentra);
     EXPECT_EQ(button.faceCaption(), "L-Ctrl");
     EXPECT_TRUE(button.stable());
 }
@@ -117,8 +124,7 @@ TEST(KeyButton, RefreshesTheFaceWhenStableOrMacroChanges) {
 // A button shows what a position holds, a code the vocabulary lacks too.
 TEST(KeyButton, ShowsWhatAPositionHolds) {
     KeyButton button;
-    button.setChip(Chip::Pentra);
-    button.showKeys({{0x28, 0xF5}, 2, false});
+    button.showKeys({{0x28, 0xF5}, 2, false}, ruleOf(Chip::Pentra));
     EXPECT_EQ(button.keysInWords(), QStringLiteral("macro 2: Return, 0xF5"));
     EXPECT_EQ(button.macro(), 2);
     EXPECT_FALSE(button.stable());
@@ -161,6 +167,37 @@ TEST(KeyButton, AMarkIsAnEdgeInTheOwnersColour) {
     EXPECT_FALSE(button.mark().isValid());
     EXPECT_FALSE(button.edgeColour().isValid());
     EXPECT_EQ(share(leftEdge), 0.0);
+}
+
+// The palettes the style is asked to draw key faces in.
+class FacePalettes : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_PushButtonBevel || element == CE_PushButton)
+            keys.push_back(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable std::vector<qint64> keys;
+};
+
+// Styles keep the faces they drew by palette: a key must draw its face in
+// its own palette, or every paint of every key keeps a picture of its own.
+TEST(KeyButton, DrawsItsFaceInItsOwnPalette) {
+    FacePalettes style;
+    QWidget parent;
+    KeyButton button(&parent);
+    button.setStyle(&style);
+    for (const PositionKeys& keys : {PositionKeys{}, PositionKeys{{0xA7}}, PositionKeys{{0x04}}}) {
+        button.showKeys(keys); // greyed legend, maroon and plain captions
+        button.setLegend(QStringLiteral("Esc"));
+        style.keys.clear();
+        button.grab();
+        button.grab();
+        ASSERT_EQ(style.keys.size(), 2u);
+        EXPECT_EQ(style.keys[0], button.palette().cacheKey());
+        EXPECT_EQ(style.keys[1], button.palette().cacheKey());
+    }
 }
 
 } // namespace

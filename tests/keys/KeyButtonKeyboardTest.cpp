@@ -34,8 +34,8 @@ TEST_F(KeyButtonKeys, RecordsEachPressByItsScanCode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeyButton& button = *buttons[0];
-        button.showKeys({});
-        button.setChip(Chip::Quesk);
+        hold(0, {});
+        setChip(0, Chip::Quesk);
         button.setAutoNext(false);
         entries = {};
         focus(0);
@@ -75,10 +75,10 @@ TEST_F(KeyButtonKeys, TabIsRecordedAndMovesTheFocusOnlyThroughAutoNext) {
 TEST_F(KeyButtonKeys, AutoRepeatAddsTheKeyOnce) {
     for (const bool autoNext : {false, true}) {
         SCOPED_TRACE(autoNext ? "AutoNext" : "no AutoNext");
-        for (auto* b : buttons) {
-            b->showKeys({});
-            b->setChip(Chip::Pentra);
-            b->setAutoNext(autoNext);
+        for (int i = 0; i < int(buttons.size()); ++i) {
+            hold(i, {});
+            setChip(i, Chip::Pentra);
+            buttons[i]->setAutoNext(autoNext);
         }
         entries = {};
         focus(0);
@@ -97,10 +97,10 @@ TEST_F(KeyButtonKeys, AutoRepeatAddsTheKeyOnce) {
 // Typing goes on round a position: a key past its room starts it again.
 TEST_F(KeyButtonKeys, AKeyPastTheLimitStartsTheSequenceAgain) {
     KeyButton& button = *buttons[0];
-    button.setChip(Chip::Sylvo);
+    setChip(0, Chip::Sylvo);
     button.setAutoNext(false);
     focus(0);
-    button.showKeys({Codes(7, 0x05)});
+    hold(0, {Codes(7, 0x05)});
     stroke(evA);
     EXPECT_EQ(codes(button), (Codes{0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x04}));
     stroke(evB);
@@ -112,7 +112,7 @@ TEST_F(KeyButtonKeys, AKeyPastTheLimitStartsTheSequenceAgain) {
 TEST_F(KeyButtonKeys, RecordsModifierReleasesOnlyInTypingMode) {
     KeyButton& button = *buttons[0];
     button.setAutoNext(false);
-    button.setStable(false);
+    setStable(0, false);
     focus(0);
     sendKey(QEvent::KeyPress, evLShift, Qt::ShiftModifier);
     EXPECT_EQ(button.faceGlyph(), "RsLShiftDn");
@@ -121,14 +121,13 @@ TEST_F(KeyButtonKeys, RecordsModifierReleasesOnlyInTypingMode) {
     EXPECT_EQ(test::codeAt(button, 0), 0xE9);
     EXPECT_EQ(entries[0], 2);
 
-    button.setStable(true);
-    button.showKeys({});
+    hold(0, {});
     stroke(evLShift);
     stroke(evA); // releases of other keys never count
     EXPECT_EQ(test::codeAt(button, 0), 0x04);
     EXPECT_EQ(entries[0], 4);
-    button.setChip(Chip::Quesk);
-    button.showKeys({});
+    setChip(0, Chip::Quesk);
+    hold(0, {});
     stroke(evLShift);
     EXPECT_EQ(button.faceCaption(), "L-Shift");
     EXPECT_EQ(button.keyCount(), 1);
@@ -137,8 +136,8 @@ TEST_F(KeyButtonKeys, RecordsModifierReleasesOnlyInTypingMode) {
 // As in a macro dialog: Shift+A typed into a row of typing-mode slots fills
 // three of them, the release landing on whichever slot has the focus by then.
 TEST_F(KeyButtonKeys, TypingShiftAFillsThreeSlots) {
-    for (auto* b : buttons)
-        b->setStable(false);
+    for (int i = 0; i < int(buttons.size()); ++i)
+        setStable(i, false);
     focus(0);
     sendKey(QEvent::KeyPress, evLShift);
     sendKey(QEvent::KeyPress, evA, Qt::ShiftModifier);
@@ -156,7 +155,7 @@ TEST_F(KeyButtonKeys, TakesKeysBeforeShortcuts) {
     QShortcut closeKeys(QKeySequence(Qt::ALT | Qt::Key_F4), window.get());
     QSignalSpy firedA(&shortcutA, &QShortcut::activated);
     QSignalSpy firedClose(&closeKeys, &QShortcut::activated);
-    buttons[0]->setChip(Chip::Pentra);
+    setChip(0, Chip::Pentra);
     buttons[0]->setAutoNext(false);
     focus(0);
 
@@ -177,7 +176,6 @@ TEST(KeyButtonInDialog, EscAndEnterAreKeysOnlyWhileRecording) {
         SCOPED_TRACE(recording ? "recording" : "not recording");
         QDialog dialog;
         auto* slot = new KeyButton(&dialog);
-        slot->setChip(Chip::Pentra);
         slot->setAutoNext(false);
         auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
         ok->move(60, 0);
@@ -186,8 +184,13 @@ TEST(KeyButtonInDialog, EscAndEnterAreKeysOnlyWhileRecording) {
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        QObject::connect(slot, &KeyButton::keysEntered,
-                         [slot](KeyPosition, const PositionKeys& keys) { slot->showKeys(keys); });
+        // The test keeps the slot's keys, as many as a macro takes.
+        PositionKeys held;
+        QObject::connect(slot, &KeyButton::keyTyped, [slot, &held](KeyPosition, std::uint16_t u) {
+            held.keys = withKeyAdded(held.keys, u, maxMacroKeys);
+            slot->showKeys(held);
+        });
+        keysOfButton() = [&held](const KeyButton&) { return held; };
         slot->setFocus();
         slot->setRecording(recording);
 
@@ -203,6 +206,7 @@ TEST(KeyButtonInDialog, EscAndEnterAreKeysOnlyWhileRecording) {
         sendKey(QEvent::KeyPress, evEsc);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        keysOfButton() = {};
     }
 }
 

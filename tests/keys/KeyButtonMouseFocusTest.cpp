@@ -1,124 +1,92 @@
 #include "KeyButtonTestSupport.h"
-#include "keys/MacroDialogOpener.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavrix::test {
 namespace {
 
-// Records the buttons the macro dialog seam is asked to open a dialog for,
-// and answers as a dialog closed with OK or Cancel would.
+// Counts the mouse buttons each key button tells of; what a press means is
+// the table's to say, and its rules are tested with the document.
 class KeyButtonMouse : public KeyButtonRow {
 protected:
     void SetUp() override {
         KeyButtonRow::SetUp();
-        setMacroDialogOpener([this](const KeyButton& button) {
-            opened.push_back(&button);
-            return dialogAnswer;
-        });
+        for (int i = 0; i < int(buttons.size()); ++i)
+            QObject::connect(buttons[i], &KeyButton::mouseButton,
+                             [this, i](KeyPosition at, Qt::MouseButton button) {
+                                 pressed.push_back({i, at, button});
+                             });
     }
-    void TearDown() override { setMacroDialogOpener({}); }
 
-    std::vector<const KeyButton*> opened;
-    std::optional<PositionKeys> dialogAnswer;
+    struct Pressed {
+        int button;
+        KeyPosition at;
+        Qt::MouseButton mouse;
+        friend bool operator==(const Pressed&, const Pressed&) = default;
+    };
+    std::vector<Pressed> pressed;
 };
 
-TEST_F(KeyButtonMouse, ClicksRecordMouseKeysOrOpenTheMacroDialog) {
+// A press on the key that records is told with the key's position; a press
+// that only brings the focus, and a button that is no mouse key, are not.
+TEST_F(KeyButtonMouse, TellsThePressesOfTheKeyThatRecords) {
     const struct {
         const char* name;
-        Chip chip;
-        bool combo;
-        bool focused;
-        bool hasKey;
+        bool recording;
         Qt::MouseButton mouse;
-        std::uint16_t recorded; // 0: nothing recorded
-        bool dialog;
+        bool told;
     } cases[] = {
-        {"Bevra Combo left", Chip::Bevra, true, true, false, Qt::LeftButton, 0xFD, false},
-        {"Bevra Combo right", Chip::Bevra, true, true, true, Qt::RightButton, 0xFC, false},
-        {"Bevra Combo middle", Chip::Bevra, true, true, true, Qt::MiddleButton, 0xFB, false},
-        // A press that only brings the focus records nothing.
-        {"Bevra Combo unfocused left", Chip::Bevra, true, false, false, Qt::LeftButton, 0, false},
-        {"Bevra Combo unfocused right", Chip::Bevra, true, false, false, Qt::RightButton, 0, false},
-        {"Bevra left", Chip::Bevra, false, true, true, Qt::LeftButton, 0, false},
-        {"Sylvo Combo, no keys", Chip::Sylvo, true, true, false, Qt::RightButton, 0xFC, false},
-        {"Sylvo Combo with keys", Chip::Sylvo, true, true, true, Qt::LeftButton, 0, true},
-        {"Sylvo", Chip::Sylvo, false, true, false, Qt::LeftButton, 0, true},
-        {"Pentra", Chip::Pentra, false, true, true, Qt::RightButton, 0, true},
-        {"Quesk", Chip::Quesk, false, true, false, Qt::LeftButton, 0, true},
-        {"Mirsk", Chip::Mirsk, false, true, false, Qt::MiddleButton, 0, true},
-        {"Mirsk unfocused", Chip::Mirsk, false, false, false, Qt::LeftButton, 0, false},
+        {"left", true, Qt::LeftButton, true},
+        {"right", true, Qt::RightButton, true},
+        {"middle", true, Qt::MiddleButton, true},
+        {"back", true, Qt::BackButton, false},
+        {"left on a key that does not record", false, Qt::LeftButton, false},
+        {"right on a key that does not record", false, Qt::RightButton, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeyButton& button = *buttons[1];
-        button.showKeys({});
-        button.setChip(c.chip);
-        button.setCombo(c.combo);
-        if (c.hasKey)
-            button.showKeys({{0x04}});
-        focus(c.focused ? 1 : 0);
-        entries = {};
-        opened.clear();
+        button.setPosition({1, 2, 3});
+        focus(c.recording ? 1 : 0);
+        pressed.clear();
 
         QTest::mouseClick(&button, c.mouse);
 
-        const int keysBefore = c.hasKey ? 1 : 0;
-        if (c.recorded) {
-            EXPECT_EQ(codes(button).back(), c.recorded);
-            EXPECT_TRUE(buttons[2]->hasFocus()); // moved on as after any key
-        } else {
-            EXPECT_EQ(button.keyCount(), keysBefore);
+        const std::vector<Pressed> told =
+            c.told ? std::vector<Pressed>{{1, {1, 2, 3}, c.mouse}} : std::vector<Pressed>{};
+        EXPECT_EQ(pressed, told);
+        // Nothing is recorded by the button itself.
+        EXPECT_EQ(entries[1], 0);
+        EXPECT_EQ(button.keyCount(), 0);
+        // A left click on a key that did not record starts its recording.
+        if (!c.recording && c.mouse == Qt::LeftButton) {
+            EXPECT_TRUE(button.hasFocus());
+            EXPECT_TRUE(button.recording());
         }
-        EXPECT_EQ(opened, c.dialog ? std::vector<const KeyButton*>{&button}
-                                   : std::vector<const KeyButton*>{});
-        // A cancelled dialog sends nothing.
-        EXPECT_EQ(entries[1], c.recorded ? 1 : 0);
     }
 }
 
-// What the macro dialog closed with goes out as the keys entered, and the
-// focus moves on as after a typed key.
-TEST_F(KeyButtonMouse, SendsWhatTheMacroDialogClosedWith) {
-    KeyButton& button = *buttons[1];
-    button.setChip(Chip::Pentra);
-    button.setPosition({1, 2, 3});
-    dialogAnswer = PositionKeys{{0x04, 0x05}, 0, false};
-    QSignalSpy sent(&button, &KeyButton::keysEntered);
-    focus(1);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    ASSERT_EQ(sent.count(), 1);
-    EXPECT_EQ(sent[0][0].value<KeyPosition>(), (KeyPosition{1, 2, 3}));
-    EXPECT_EQ(codes(button), (Codes{0x04, 0x05}));
-    EXPECT_FALSE(button.stable());
-    EXPECT_TRUE(buttons[2]->hasFocus());
-}
-
+// The face a table gives a recorded mouse key: its glyph.
 TEST_F(KeyButtonMouse, ShowsTheMouseGlyphs) {
-    buttons[0]->setCombo(true);
-    buttons[0]->setAutoNext(false);
-    focus(0);
-    QTest::mouseClick(buttons[0], Qt::LeftButton);
-    EXPECT_EQ(buttons[0]->faceGlyph(), "RsMouseL");
-    QTest::mouseClick(buttons[0], Qt::MiddleButton);
-    EXPECT_EQ(buttons[0]->faceGlyph(), "RsMouseM");
-    EXPECT_EQ(buttons[0]->keyCount(), 1);
-    // Each recorded click is sent once.
-    EXPECT_EQ(entries[0], 2);
+    for (const auto& [code, glyph] : {std::pair<std::uint16_t, const char*>{0xFD, "RsMouseL"},
+                                      {0xFB, "RsMouseM"},
+                                      {0xFC, "RsMouseR"}}) {
+        hold(0, {{code}});
+        EXPECT_EQ(buttons[0]->faceGlyph(), glyph);
+    }
 }
 
 // Only a left click moves the focus: a right, middle, back or forward click on
 // another button leaves the next key where it was going.
 TEST_F(KeyButtonMouse, OtherMouseButtonsLeaveTheNextKeyAlone) {
-    buttons[1]->setCombo(true);
     for (Qt::MouseButton mouse :
          {Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
         SCOPED_TRACE(mouse);
-        buttons[0]->showKeys({});
+        hold(0, {});
         focus(0);
         entries = {};
         QTest::mouseClick(buttons[1], mouse);

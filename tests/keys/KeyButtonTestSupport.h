@@ -96,18 +96,50 @@ protected:
         for (int i = 0; i < int(buttons.size()); ++i) {
             buttons[i] = new KeyButton(window.get());
             buttons[i]->move(10 + 50 * i, 10);
-            // The test stands in for the table: it takes what a button
-            // sends and shows it there.
-            QObject::connect(buttons[i], &KeyButton::keysEntered,
-                             [this, i](KeyPosition, const PositionKeys& keys) {
+            // The test stands in for the table: it keeps each button's keys,
+            // takes a typed key as a table of its chip does, shows the keys
+            // and lets typing go on at the next key.
+            QObject::connect(buttons[i], &KeyButton::keyTyped,
+                             [this, i](KeyPosition, std::uint16_t usage) {
+                                 if (keyEdit::isReleaseCode(usage) && held[i].stable)
+                                     return;
+                                 held[i].keys = withKeyAdded(held[i].keys, usage, limits[i]);
                                  ++entries[i];
-                                 buttons[i]->showKeys(keys);
+                                 show(i);
+                                 buttons[i]->focusNext();
                              });
         }
+        keysOfButton() = [this](const KeyButton& button) {
+            for (int i = 0; i < int(buttons.size()); ++i)
+                if (buttons[i] == &button)
+                    return held[i];
+            return PositionKeys{};
+        };
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
+
+    void TearDown() override { keysOfButton() = {}; }
+
+    // Button i holds `keys` from now on.
+    void hold(int i, const PositionKeys& keys) {
+        held[i] = keys;
+        show(i);
+    }
+    // Button i stands for a position of a `chip` table: its room for keys
+    // and its face.
+    void setChip(int i, Chip chip) {
+        limits[i] = keysPerPosition(chip, 1);
+        rules[i] = FaceRule::of({chip, Matrix::M8x8, false}, {0, 1, 1});
+        show(i);
+    }
+    // Button i's keys are a stable sequence, or typed.
+    void setStable(int i, bool stable) {
+        held[i].stable = stable;
+        show(i);
+    }
+    void show(int i) { buttons[i]->showKeys(held[i], rules[i]); }
 
     // The button takes the focus and records, as after a click on it.
     void focus(int i) {
@@ -119,6 +151,9 @@ protected:
     std::unique_ptr<QWidget> window;
     std::array<KeyButton*, 4> buttons{};
     std::array<int, 4> entries{};
+    std::array<PositionKeys, 4> held{};
+    std::array<int, 4> limits{1, 1, 1, 1};
+    std::array<FaceRule, 4> rules{};
 };
 
 } // namespace tavrix::test

@@ -45,17 +45,23 @@ Chip chipOf(int slotCount) {
 
 // A calling key button in a window, as the grid holds it, with a sibling for
 // its focus to move on to.
+// The test keeps the keys of the button's position, as a table does.
 struct Caller {
-    explicit Caller(int kind, Codes keys = {}) {
+    explicit Caller(int kind, Codes codes = {}) : type{chipOf(kind), Matrix::M16x8, false} {
+        keys.keys = std::move(codes);
         button = new KeyButton(&window);
         next = new KeyButton(&window);
         next->move(50, 0);
-        button->setChip(chipOf(kind));
-        button->setMatrix(Matrix::M16x8);
-        button->showKeys({keys});
+        show();
         window.show();
         button->setFocus();
+        test::keysOfButton() = [this](const KeyButton&) { return keys; };
     }
+    ~Caller() { test::keysOfButton() = {}; }
+    void show() { button->showKeys(keys, FaceRule::of(type, {0, 1, 1})); }
+
+    TableType type;
+    PositionKeys keys;
     QWidget window;
     KeyButton* button;
     KeyButton* next;
@@ -71,7 +77,7 @@ std::optional<PositionKeys> runForm(int kind, Caller& caller,
         return script(dynamic_cast<MacroDialog&>(d));
     });
     auto dialog = makeForm(kind, caller.button);
-    return dialog->execute(*caller.button);
+    return dialog->execute(*caller.button, caller.keys, caller.type);
 }
 
 int press(QDialog& dialog, const char* name) {
@@ -191,8 +197,8 @@ TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
             expected.resize(d.slotCount(), 0);
             EXPECT_EQ(slotCodes(d), expected);
             EXPECT_EQ(d.focusWidget(), d.slot(c.focusedSlot));
-            EXPECT_EQ(d.slot(1)->chip(), Chip::Bevra);
-            EXPECT_EQ(d.slot(1)->matrix(), Matrix::M16x8);
+            // One key a slot, each drawn as a key alone.
+            EXPECT_EQ(d.slot(1)->face().rule.keyLimit, 1);
             return press(d, "Cancel");
         });
     }
@@ -200,7 +206,8 @@ TEST(MacroDialog, OpensWithTheButtonsKeysAndFocusOnTheFirstEmptySlot) {
 
 TEST(MacroDialog, OKAnswersTheFilledSlotsAndCancelNothing) {
     Caller caller(31, {0x04, 0x05, 0x06});
-    caller.button->setMacro(3);
+    caller.keys.macro = 3;
+    caller.show();
 
     EXPECT_EQ(runForm(31, caller,
                       [](MacroDialog& d) {
@@ -224,7 +231,8 @@ TEST(MacroDialog, OKAnswersTheFilledSlotsAndCancelNothing) {
               (PositionKeys{{0x04, 0x05, 0x07}, 3, false}));
 
     // Every slot emptied: no keys, but the macro reference stays.
-    caller.button->showKeys({{0x04}, 3, false});
+    caller.keys = {{0x04}, 3, false};
+    caller.show();
     EXPECT_EQ(runForm(31, caller,
                       [](MacroDialog& d) {
                           EXPECT_TRUE(d.findChild<QRadioButton*>("Typing")->isChecked());
@@ -238,7 +246,8 @@ TEST(MacroDialog, OKAnswersTheFilledSlotsAndCancelNothing) {
 TEST(MacroDialog, EightAndFourKeyFormsNeverChangeStable) {
     for (int kind : {8, 4}) {
         Caller caller(kind);
-        caller.button->showKeys({{0x04}, 0, false});
+        caller.keys = {{0x04}, 0, false};
+        caller.show();
         EXPECT_EQ(runForm(kind, caller,
                           [](MacroDialog& d) {
                               d.setSlotCode(2, 0x05);
@@ -302,7 +311,7 @@ TEST(MacroDialog, InsertDeleteAndEditActOnTheFocusedSlot) {
         });
         dialogs.handlers.push_back(pickMute); // for the key selection dialog Edit opens
         MacroDialog dialog(4, caller.button);
-        dialog.execute(*caller.button);
+        dialog.execute(*caller.button, caller.keys, caller.type);
         EXPECT_EQ(dialogs.shown.size(), c.handler == &MacroDialog::editSlot ? 2u : 1u);
     }
 }
@@ -373,7 +382,7 @@ TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
             type(d, QEvent::KeyPress, evdevB); // replaces, when the focus stayed
             QWidget* expected = c.focusAfter ? d.findChild<QWidget*>(c.focusAfter) : last;
             EXPECT_EQ(d.focusWidget(), expected);
-            EXPECT_EQ(test::codeAt(*last, 0), c.focusAfter ? 0x04 : 0x05);
+            EXPECT_EQ(d.slotCode(d.slotCount()), c.focusAfter ? 0x04 : 0x05);
             EXPECT_EQ(last->keyCount(), 1);
             return press(d, "Cancel");
         });
@@ -390,13 +399,16 @@ TEST(MacroDialog, OpenerPicksTheFormByChip) {
     };
     for (const auto& [chip, form] : cases) {
         SCOPED_TRACE(chip);
+        // Mirsk's rows 7 and 8 take four keys.
         KeyButton button;
-        button.setChip(chip);
+        button.setPosition({1, chip == Chip::Mirsk ? 7 : 1, 1});
         platform::ScriptedDialogs dialogs;
-        openMacroDialogFor(button);
+        openMacroDialogFor(button, {}, {chip, Matrix::M8x8, false});
         ASSERT_EQ(dialogs.shown.size(), form ? 1u : 0u);
         if (form) {
-            EXPECT_EQ(dialogs.shown[0].title, form);
+            EXPECT_EQ(dialogs.shown[0].title,
+                      QString::fromLatin1(form) + " - FN1, row " +
+                          (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
         }
     }
 }

@@ -6,8 +6,6 @@
 #include "keys/KeyButton.h"
 #include "platform/Glyphs.h"
 
-#include "keys/MacroDialogOpener.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
@@ -20,17 +18,24 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 
 using namespace tavrix;
 
 namespace {
 
+// A chip's face for a position of its narrowest row.
+FaceRule ruleOf(Chip chip) {
+    FaceRule rule = FaceRule::of({chip, Matrix::M8x8, false}, {0, 1, 1});
+    rule.keyLimit = keysPerPosition(chip, maxRows);
+    return rule;
+}
+
 KeyButton* addButton(QGridLayout* grid, int row, int column, Chip chip,
                      std::initializer_list<std::uint16_t> codes, bool stable = true,
                      int macro = 0) {
     auto* button = new KeyButton;
-    button->setChip(chip);
-    button->showKeys({std::vector<std::uint16_t>(codes), macro, stable});
+    button->showKeys({std::vector<std::uint16_t>(codes), macro, stable}, ruleOf(chip));
     grid->addWidget(button, row, column);
     return button;
 }
@@ -131,32 +136,44 @@ int main(int argc, char** argv) {
     grid->addWidget(new QLabel(QStringLiteral("Try")), 5, 0);
     QTextStream out(stdout);
 
+    // The row stands in for a table: each button's keys are kept here.
     const char* names[] = {"combo", "sylvo", "typing", "plain"};
+    static std::map<KeyButton*, PositionKeys> held;
     for (int i = 0; i < 4; ++i) {
-        auto* b = addButton(grid, 5, 1 + i, i == 1 ? Chip::Sylvo : Chip::Pentra, {}, i != 2);
+        const Chip chip = i == 0 ? Chip::Bevra : i == 1 ? Chip::Sylvo : Chip::Pentra;
+        auto* b = addButton(grid, 5, 1 + i, chip, {}, i != 2);
         b->setObjectName(QString::fromLatin1(names[i]));
-        b->setCombo(i == 0);
-        if (i == 0)
-            b->setChip(Chip::Bevra);
-        QObject::connect(b, &KeyButton::keysEntered, [&out, b](KeyPosition, const PositionKeys& k) {
+        held[b] = PositionKeys{{}, 0, i != 2};
+        const auto enter = [&out, b, chip](const PositionKeys& k) {
             out << "entered " << b->objectName() << " keys " << k.keys.size() << " last 0x"
                 << Qt::hex << (k.keys.empty() ? 0 : k.keys.back()) << Qt::dec << Qt::endl;
-            b->showKeys(k);
+            held[b] = k;
+            b->showKeys(k, ruleOf(chip));
+            b->focusNext();
+        };
+        QObject::connect(b, &KeyButton::keyTyped, [b, chip, enter](KeyPosition, std::uint16_t u) {
+            PositionKeys k = held[b];
+            k.keys = withKeyAdded(k.keys, u, ruleOf(chip).keyLimit);
+            enter(k);
+        });
+        QObject::connect(b, &KeyButton::mouseButton, [&out, &window, b, i, enter](
+                                                         KeyPosition, Qt::MouseButton button) {
+            if (i == 0) {
+                enter(PositionKeys{{mouseButtonCode(button)}, 0, true});
+                return;
+            }
+            out << "dialog for " << b->objectName() << Qt::endl;
+            QDialog dialog(&window);
+            dialog.setWindowTitle(QStringLiteral("stand-in: OK enters A B"));
+            auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+            ok->move(10, 10);
+            QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+            const int result = dialog.exec();
+            out << "dialog result " << result << Qt::endl;
+            if (result == QDialog::Accepted)
+                enter(PositionKeys{{0x04, 0x05}, held[b].macro, held[b].stable});
         });
     }
-    setMacroDialogOpener([&out, &window](const KeyButton& b) -> std::optional<PositionKeys> {
-        out << "dialog for " << b.objectName() << Qt::endl;
-        QDialog dialog(&window);
-        dialog.setWindowTitle(QStringLiteral("stand-in: OK enters A B"));
-        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-        ok->move(10, 10);
-        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-        const int result = dialog.exec();
-        out << "dialog result " << result << Qt::endl;
-        if (result != QDialog::Accepted)
-            return std::nullopt;
-        return PositionKeys{{0x04, 0x05}, b.macro(), b.stable()};
-    });
     window.show();
     return app.exec();
 }
