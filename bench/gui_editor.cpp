@@ -140,18 +140,29 @@ void BM_MainWindowCreated(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowCreated)->Unit(benchmark::kMillisecond);
 
-// All 3600 buttons made, as a user who visits every chip has them.
-void BM_MainWindowAllButtons(benchmark::State& state) {
+// The largest grid: a window that opens a Sylvo 20x12 table and shows its
+// 240 keys, the buttons made for that table alone.
+void BM_MainWindowShowsSylvo20x12(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sylvo20x12.asm"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("; Tavrix Sylvo\r\n; 20x12 Matrix\r\n");
+    for (int line = 0; line < 240; ++line)
+        file.write("\tdb   $04, $00, $00, $00, $00, $00, $00, $00\r\n");
+    file.close();
     WindowsShown shown(state);
     for (auto _ : state) {
         MainWindow window;
+        window.openFile(path);
         int made = 0;
-        for (int chip = 0; chip < tavrix::chipCount; ++chip)
-            made += window.grid().button(tavrix::Chip(chip), {0, 1, 1}) ? 1 : 0;
-        shown.count(showAndPaint(window) && made == tavrix::chipCount);
+        for (int row = 1; row <= 20; ++row)
+            for (int column = 1; column <= 12; ++column)
+                made += window.grid().button(tavrix::Sylvo, {0, row, column}) ? 1 : 0;
+        shown.count(showAndPaint(window) && made == 240);
     }
 }
-BENCHMARK(BM_MainWindowAllButtons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowShowsSylvo20x12)->Unit(benchmark::kMillisecond);
 
 // A full Sylvo 16x8 table, every position holding three keys; `name` tells
 // two files apart, their positions starting with other keys.
@@ -182,7 +193,8 @@ void BM_OpenAndShowSylvo16x8(benchmark::State& state) {
         QApplication::processEvents();
         const tavrix::PositionKeys shown = window.document().keysAt({0, 16, 8});
         opened += shown.keys.size() == 3 && shown.keys[0] == firstKeys[i % 2] &&
-                          tavrix::bench::showsKeys(*window.grid().button(tavrix::Sylvo, {0, 16, 8}), shown)
+                          tavrix::bench::showsKeys(*window.grid().button(tavrix::Sylvo, {0, 16, 8}),
+                                                   shown)
                       ? 1
                       : 0;
         ++i;
@@ -192,7 +204,7 @@ void BM_OpenAndShowSylvo16x8(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndShowSylvo16x8)->Unit(benchmark::kMillisecond);
 
-// The first table of a run also makes its chip's 720 buttons.
+// The first table of a run also makes its grid's buttons (384 for Sylvo 16x8).
 void BM_FirstOpenAndShowSylvo16x8(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = writeSylvo16x8(folder);
@@ -250,8 +262,7 @@ void BM_TypeKeySylvo16x8(benchmark::State& state) {
     // Every key typed is a step of its own.
     const int typed = history.count() - before;
     state.counters["keys_stored"] = typed;
-    if (typed != state.iterations() ||
-        window.document().table().bytes[0] != tavrix::bench::usageA)
+    if (typed != state.iterations() || window.document().table().bytes[0] != tavrix::bench::usageA)
         state.SkipWithError("the image did not take the key");
     tavrix::platform::setDocumentsFolder(QString());
 }
