@@ -62,7 +62,8 @@ class TargetLock {
 public:
     explicit TargetLock(const std::string& target) {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+            FileDescriptor fd(
+                ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
             if (fd.get() < 0)
                 return;
             while (::flock(fd.get(), LOCK_EX) != 0)
@@ -165,7 +166,8 @@ int overwrite(int fd, std::string_view bytes) {
 WriteStatus writeInPlace(const std::string& path, const std::string& target,
                          std::string_view bytes, std::string& error, FileIdentity* written,
                          const WriteOptions& options) {
-    FileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+    // The target is resolved: a link found there now was put in meanwhile.
+    FileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
         error = fileError("write", path, errno);
@@ -224,7 +226,12 @@ std::string outputRefusal(const std::string& path) {
 
 WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std::string& error,
                            FileIdentity* written, const WriteOptions& options) {
-    const std::string target = posix::resolveTarget(path);
+    std::string linkRefusal;
+    const std::string target = posix::resolveTarget(path, linkRefusal);
+    if (!linkRefusal.empty()) {
+        error = fileError("write", path, std::string_view(linkRefusal));
+        return WriteStatus::Failed;
+    }
     if (const std::string refusal = outputRefusal(target); !refusal.empty()) {
         error = fileError("write", path, std::string_view(refusal));
         return WriteStatus::Failed;

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QTimer;
+class QWidget;
 
 namespace tavrix {
 
@@ -24,7 +25,8 @@ class RecoveryKeeper : public QObject {
     Q_OBJECT
 
 public:
-    RecoveryKeeper(TableDocument& document, QObject* parent);
+    // Messages appear over `window`.
+    RecoveryKeeper(TableDocument& document, QWidget* window, QObject* parent);
 
     // After a change: the timer runs from the first change on; once nothing
     // is left unsaved, the copy goes.
@@ -37,13 +39,18 @@ public:
     // The changes were given up: so is their copy.
     void dropCopy();
     // From now on SIGTERM and SIGHUP keep the unsaved changes in a copy and
-    // then call `leave`; without one, the event loop ends.
+    // then call `leave`; without one, the event loop ends. Where no copy can
+    // be kept anywhere the editor stays open and says why: ending would lose
+    // the changes.
     void catchTerminationSignals(std::function<void()> leave);
 
 private:
     void endOnSignal();
 
     TableDocument& m_document;
+    QWidget* m_window;
+    QString m_copyError; // why the last copy could not be kept
+    bool m_sayingWhy = false;
     QTimer* m_timer = nullptr;
     platform::TerminationSignals* m_signals = nullptr;
     std::function<void()> m_leave;

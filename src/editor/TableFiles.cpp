@@ -31,7 +31,7 @@ TableFiles::TableFiles(TableEditor& editor, QWidget* window)
     : QObject(window), m_editor(editor), m_window(window) {
     m_outsideChanges = new OutsideChanges(editor.document(), window);
     connect(m_outsideChanges, &OutsideChanges::reloadWanted, this, &TableFiles::reload);
-    m_recovery = new RecoveryKeeper(editor.document(), this);
+    m_recovery = new RecoveryKeeper(editor.document(), window, this);
     connect(&editor.undoStack(), &QUndoStack::indexChanged, m_recovery,
             &RecoveryKeeper::followUnsavedChanges);
 }

@@ -13,7 +13,8 @@
 namespace tavrix {
 
 void printToolError(const std::string& text) {
-    std::cerr << "tavrix-table: " << text << '\n' << std::flush;
+    // Messages carry file names and paths read from tables: never raw.
+    std::cerr << "tavrix-table: " << terminalSafe(text) << '\n' << std::flush;
 }
 
 void printToolWarning(const std::string& text) {
@@ -35,7 +36,7 @@ int openTable(const ToolOptions& options, TableDocument& document) {
         return exitUsage;
     case TableDocument::OpenResult::NotTableSource:
         // One line, as a compiler names a file it cannot take.
-        std::cerr << messageLine(options.file + ": " + error) << '\n' << std::flush;
+        std::cerr << terminalSafe(messageLine(options.file + ": " + error)) << '\n' << std::flush;
         return exitUsage;
     case TableDocument::OpenResult::Cancelled:
         break;
@@ -71,7 +72,8 @@ int saveTable(TableDocument& document, const std::optional<std::string>& path,
                                   "  hint: give --no-backup to write it all the same\n");
         return exitUsage;
     }
-    std::cout << tableDescription(document.table().tableType, document.fileName()) << '\n';
+    std::cout << terminalSafe(tableDescription(document.table().tableType, document.fileName()))
+              << '\n';
     return exitOk;
 }
 

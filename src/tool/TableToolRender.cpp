@@ -8,6 +8,7 @@
 #include "layout/KeyLayout.h"
 #include "platform/LocalPath.h"
 #include "tool/TableToolCommands.h"
+#include "tool/StderrReporter.h"
 #include "tool/TableToolCommon.h"
 
 #include <QString>
@@ -101,7 +102,7 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
         printToolError(error.toStdString());
         return exitUsage;
     }
-    std::cout << tableDescription(type, document.fileName()) << '\n';
+    std::cout << terminalSafe(tableDescription(type, document.fileName())) << '\n';
     return exitOk;
 }
 

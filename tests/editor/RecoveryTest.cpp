@@ -130,8 +130,9 @@ TEST_F(RecoveryTest, NextStartRecoversTheChangesIntoTheFile) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::Choose);
     EXPECT_EQ(boxes.shown[0].text,
-              QStringLiteral("Recover unsaved changes to keypad.asm from %1?")
-                  .arg(QLocale().toString(written.time(), QLocale::ShortFormat)));
+              QStringLiteral("Recover unsaved changes to keypad.asm from %1? Save writes them "
+                             "to \"%2\".")
+                  .arg(QLocale().toString(written.time(), QLocale::ShortFormat), table));
     EXPECT_EQ(boxes.shown[0].buttons,
               (QStringList{QStringLiteral("Recover"), QStringLiteral("Discard"),
                            QStringLiteral("Not now")}));
@@ -195,6 +196,7 @@ TEST_F(RecoveryTest, OnlyCopiesOfEndedEditorsAreOfferedAndNotNowKeepsThem) {
         text.replace(text.find(ownStampLine), ownStampLine.size(), "stamp " + stamp.toStdString());
         const QString path = copyFolder() + QStringLiteral("/%1.recovery").arg(pid);
         writeFile(path, text);
+        ::chmod(QFile::encodeName(path).constData(), 0600);
         return path;
     };
     const QString running = placeCopy(::getppid(), platform::processStamp(::getppid()));
