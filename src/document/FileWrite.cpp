@@ -11,7 +11,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <vector>
 
@@ -138,7 +140,9 @@ Outcome replaceAtomically(const std::string& target, const struct stat* old, std
             return Outcome::Failed;
         if (::rename(temporary.c_str(), target.c_str()) != 0) {
             failure = errno;
-            return Outcome::Failed;
+            // A file mounted over itself (a bind mount of one file) cannot
+            // be replaced, only written into.
+            return old && failure == EBUSY ? Outcome::WouldLose : Outcome::Failed;
         }
         return Outcome::Done;
     };
@@ -217,15 +221,47 @@ WriteStatus writeInPlace(const std::string& path, const std::string& target,
 
 } // namespace
 
+namespace {
+
+// Whether `path`, or the folder it would be made in, is on a file system the
+// kernel makes up (/proc, /sys and their like): its files look regular but
+// are none to save a table into, and a write fails half way.
+bool onPseudoFileSystem(const std::string& path) {
+    struct statfs info {};
+    if (::statfs(path.c_str(), &info) != 0 &&
+        ::statfs(posix::folderOf(path).c_str(), &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case PSTOREFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::string outputRefusal(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return coreText("FileWrite", "not a regular file");
+    if (onPseudoFileSystem(path))
+        return coreText("FileWrite", "not a regular file but one the kernel makes up");
     return {};
 }
 
 WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std::string& error,
                            FileIdentity* written, const WriteOptions& options) {
+    error.clear();
     std::string linkRefusal;
     const std::string target = posix::resolveTarget(path, linkRefusal);
     if (!linkRefusal.empty()) {
@@ -255,10 +291,15 @@ WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std:
     int failure = 0;
     switch (replaceAtomically(target, exists ? &info : nullptr, bytes, failure)) {
     case Outcome::Done:
-        if (failure)
-            break; // renamed, but the folder would not say it lasts
         if (written && ::stat(target.c_str(), &info) == 0)
             *written = posix::identityOf(info, bytes);
+        // Renamed, but the folder would not say it lasts: saved all the
+        // same, and the caller tells what failed after.
+        error = failure ? fillArguments(coreText("FileWrite",
+                                                 "\"%1\" was saved, but its folder could not be "
+                                                 "synced (%2): a crash now may still undo the save"),
+                                        {path, std::strerror(failure)})
+                        : std::string();
         return WriteStatus::Written;
     case Outcome::WouldLose:
         return writeInPlace(path, target, bytes, error, written, options);

@@ -157,6 +157,11 @@ bool TableFiles::write(const QString& path, const TableWrite& write) {
     std::string error;
     switch (writeWithConsent(m_window, path, write, error)) {
     case WriteStatus::Written:
+        // Saved, but something after the write failed: the user hears of it.
+        if (!error.empty())
+            platform::messageBoxes().information(m_window, platform::applicationTitle(),
+                                                 platform::fromCoreText(error),
+                                                 platform::Icon::Warning);
         return true;
     case WriteStatus::Failed:
         showError(error);

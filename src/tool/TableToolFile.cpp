@@ -45,7 +45,7 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
                           {options.file, backup.path}));
     MessageLog log;
     TableDocument document(options.json ? static_cast<Reporter&>(log) : reporter, clock);
-    if (const int status = openTable(options, document); status != exitOk) {
+    if (const int status = openTable(options, document, true); status != exitOk) {
         // A batch check still learns which table the rejected file holds.
         if (status == exitRejected) {
             const std::optional<TableType> type = namedTableType(options);

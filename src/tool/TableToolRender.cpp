@@ -102,6 +102,7 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
         printToolError(error.toStdString());
         return exitUsage;
     }
+    noteSavedFile(*options.output);
     std::cout << terminalSafe(tableDescription(type, document.fileName())) << '\n';
     return exitOk;
 }
