@@ -160,8 +160,12 @@ bool storeRecoveryCopy(const RecoveryCopy& copy, QString& error) {
     const std::string bytes = headerOf(copy) + copy.text;
     error = QCoreApplication::translate("RecoveryCopy", "no folder for it can be made");
     for (const QString& folder : recoveryFolders()) {
-        if (!makePrivateFolder(folder))
+        if (!makePrivateFolder(folder)) {
+            error = QCoreApplication::translate("RecoveryCopy",
+                                                "no private folder can be made at \"%1\"")
+                        .arg(folder);
             continue;
+        }
         const std::string target =
             QFile::encodeName(folder + QLatin1Char('/') + ownName()).toStdString();
         const std::string fresh = target + ".new";
