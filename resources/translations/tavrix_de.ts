@@ -262,6 +262,14 @@ Siehe &apos;tavrix-editor --help&apos;.
         <source>; the old text is kept in &quot;%1&quot;</source>
         <translation>; der alte Text bleibt in „%1“ erhalten</translation>
     </message>
+    <message>
+        <source>not a regular file but one the kernel makes up</source>
+        <translation>keine reguläre Datei, sondern eine, die der Kernel bereitstellt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved, but its folder could not be synced (%2): a crash now may still undo the save</source>
+        <translation>&quot;%1&quot; wurde gespeichert, aber sein Ordner konnte nicht synchronisiert werden (%2): Ein Absturz jetzt kann das Speichern noch rückgängig machen</translation>
+    </message>
 </context>
 <context>
     <name>KeyLayout</name>
@@ -567,6 +575,10 @@ Das Layout zeigt sie deaktiviert an; die Tabelle hat dort keine Taste. Die Statu
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>it is a link another user put in a shared folder</source>
+        <translation>es ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -674,6 +686,17 @@ Sie behalten ihre bisherigen Namen.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>no folder for it can be made</source>
+        <translation>es kann kein Ordner dafür angelegt werden</translation>
+    </message>
+    <message>
+        <source>no private folder can be made at &quot;%1&quot;</source>
+        <translation>unter &quot;%1&quot; kann kein privater Ordner angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>RehearsalOption</name>
     <message>
         <source>--report-ms needs --virtual-chips</source>
@@ -694,6 +717,21 @@ Sie behalten ihre bisherigen Namen.</translation>
     <message>
         <source>no folder for a backup</source>
         <translation>kein Ordner für eine Sicherungskopie</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than any settings file</source>
+        <translation>größer als jede Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is not read (%2); this run starts with no settings and keeps none</source>
+        <translation>die Einstellungsdatei &quot;%1&quot; wird nicht gelesen (%2); dieser Lauf beginnt ohne Einstellungen und behält keine</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1043,14 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
             <numerusform>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, %Ln Chip; Strg+C beendet</numerusform>
             <numerusform>tavrix-table: Jeder Tavrix-Chip wird beim Einstecken programmiert, %Ln Chips; Strg+C beendet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 may be torn: an interrupted save left its old text in &quot;%2&quot;; move it over the file to restore it, or remove it to take the file as it is</source>
+        <translation>%1 ist womöglich zerrissen: Ein abgebrochener Speichervorgang hat ihren alten Text in &quot;%2&quot; hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen, oder entfernen Sie ihn, um die Datei so zu nehmen, wie sie ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved, but standard output could not be written</source>
+        <translation>&quot;%1&quot; wurde gespeichert, aber die Standardausgabe konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2760,10 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
         <extracomment>%1 describes the table: its type and file</extracomment>
         <translation>Vorschau — %1</translation>
     </message>
+    <message>
+        <source>Recover unsaved changes to %1 from %2? Save writes them to &quot;%3&quot;.</source>
+        <translation>Nicht gespeicherte Änderungen an %1 (Stand: %2) wiederherstellen? Speichern schreibt sie nach &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::NewTableDialog</name>
@@ -2779,6 +2829,13 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
     <message>
         <source>&quot;%1&quot; was changed by another program. Reload it?</source>
         <translation>„%1“ wurde von einem anderen Programm geändert. Möchten Sie die Datei neu laden?</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::RecoveryKeeper</name>
+    <message>
+        <source>The editor was asked to end, but the unsaved changes could not be kept in a recovery copy (%1). It stays open so that you can save them.</source>
+        <translation>Der Editor sollte beendet werden, aber die nicht gespeicherten Änderungen konnten nicht in einer Wiederherstellungskopie aufbewahrt werden (%1). Er bleibt geöffnet, damit Sie sie speichern können.</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@ Saisissez «&#xa0;tavrix-editor --help&#xa0;» pour plus d&apos;informations.
         <source>; the old text is kept in &quot;%1&quot;</source>
         <translation>&#xa0;; l&apos;ancien texte est conservé dans «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>not a regular file but one the kernel makes up</source>
+        <translation>ce n&apos;est pas un fichier ordinaire, mais un fichier fourni par le noyau</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved, but its folder could not be synced (%2): a crash now may still undo the save</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais son dossier n&apos;a pas pu être synchronisé (%2)&#xa0;: un plantage maintenant peut encore annuler l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>KeyLayout</name>
@@ -567,6 +575,10 @@ La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche 
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>it is a link another user put in a shared folder</source>
+        <translation>c&apos;est un lien qu&apos;un autre utilisateur a placé dans un dossier partagé</translation>
+    </message>
 </context>
 <context>
     <name>ProgressLine</name>
@@ -674,6 +686,17 @@ Elles gardent leurs noms actuels.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>no folder for it can be made</source>
+        <translation>aucun dossier ne peut être créé pour elle</translation>
+    </message>
+    <message>
+        <source>no private folder can be made at &quot;%1&quot;</source>
+        <translation>aucun dossier privé ne peut être créé à «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>RehearsalOption</name>
     <message>
         <source>--report-ms needs --virtual-chips</source>
@@ -694,6 +717,21 @@ Elles gardent leurs noms actuels.</translation>
     <message>
         <source>no folder for a backup</source>
         <translation>aucun dossier pour une copie de sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than any settings file</source>
+        <translation>plus grand que tout fichier de réglages</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is not read (%2); this run starts with no settings and keeps none</source>
+        <translation>le fichier de réglages «&#xa0;%1&#xa0;» n&apos;est pas lu (%2)&#xa0;; cette exécution commence sans réglages et n&apos;en garde aucun</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1048,14 @@ d&apos;utilisation.
             <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puce&#xa0;; Ctrl+C pour terminer</numerusform>
             <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puces&#xa0;; Ctrl+C pour terminer</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 may be torn: an interrupted save left its old text in &quot;%2&quot;; move it over the file to restore it, or remove it to take the file as it is</source>
+        <translation>%1 est peut-être déchiré&#xa0;: un enregistrement interrompu a laissé son ancien texte dans «&#xa0;%2&#xa0;»&#xa0;; déplacez-le sur le fichier pour le restaurer, ou supprimez-le pour prendre le fichier tel quel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved, but standard output could not be written</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais la sortie standard n&apos;a pas pu être écrite</translation>
     </message>
 </context>
 <context>
@@ -2724,6 +2770,10 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
         <extracomment>%1 describes the table: its type and file</extracomment>
         <translation>Aperçu — %1</translation>
     </message>
+    <message>
+        <source>Recover unsaved changes to %1 from %2? Save writes them to &quot;%3&quot;.</source>
+        <translation>Récupérer les modifications non enregistrées de %1 datant de %2&#xa0;? Enregistrer les écrit dans «&#xa0;%3&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::NewTableDialog</name>
@@ -2789,6 +2839,13 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
     <message>
         <source>&quot;%1&quot; was changed by another program. Reload it?</source>
         <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme. Le recharger&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::RecoveryKeeper</name>
+    <message>
+        <source>The editor was asked to end, but the unsaved changes could not be kept in a recovery copy (%1). It stays open so that you can save them.</source>
+        <translation>L&apos;éditeur a été prié de se fermer, mais les modifications non enregistrées n&apos;ont pas pu être conservées dans une copie de récupération (%1). Il reste ouvert pour que vous puissiez les enregistrer.</translation>
     </message>
 </context>
 <context>
