@@ -128,7 +128,8 @@ Outcome replaceAtomically(const std::string& target, const struct stat* old, std
             return Outcome::Failed;
         }
         if (old) {
-            FileDescriptor original(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+            FileDescriptor original(
+                ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
             if (original.get() < 0 || !copyAttributes(original.get(), file.get()))
                 return Outcome::WouldLose;
         }
@@ -279,8 +280,10 @@ WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std:
         return WriteStatus::Failed;
     }
     const TargetLock lock(target);
+    // The target has no links left in it: a link there now is a dangling
+    // one the write replaces, or one put there since, which is not followed.
     struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
+    const bool exists = ::lstat(target.c_str(), &info) == 0 && !S_ISLNK(info.st_mode);
     if (exists && !S_ISREG(info.st_mode)) {
         error = fileError("write", path, coreText("FileWrite", "not a regular file"));
         return WriteStatus::Failed;
