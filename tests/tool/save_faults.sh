@@ -123,7 +123,9 @@ writer=$!
 sleep 0.5
 "$tool" save race-2.asm >/dev/null 2>race-reader.err; reader=$?
 wait $writer; written=$?
-if [[ $written -eq 0 && $reader -eq 0 ]] && same_table race.asm want/race.asm; then
+# The Created line of a new table is the second it was made in.
+if [[ $written -eq 0 && $reader -eq 0 ]] &&
+   cmp -s <(body race.asm | grep -v '^; Created: ') <(body want/race.asm | grep -v '^; Created: '); then
   pass "a reader waits for the write in place, then reads it whole"
 else
   fail "reader during a write in place: writer $written, reader $reader," \
