@@ -6,6 +6,7 @@
 #include "download/RehearsalOption.h"
 #include "editor/KeyLegendsSetting.h"
 #include "editor/MainWindow.h"
+#include "hid/vendor/setting/SettingsFile.h"
 #include "hid/vendor/setting/VendorSetting.h"
 #include "process/StandardDescriptors.h"
 #include "translations/Translations.h"
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tavrix::installTranslations();
     describeProgram(app, parser);
+    if (const QString setAside = tavrix::setAsideUnreadableSettings(
+            QCoreApplication::organizationName(), QCoreApplication::applicationName());
+        !setAside.isEmpty())
+        std::fprintf(stderr, "tavrix-editor: %s\n", qPrintable(setAside));
     QString error;
     const std::optional<tavrix::Rehearsal> rehearsal = tavrix::parseRehearsal(
         valueOf(parser, virtualChipsOption()), valueOf(parser, reportMsOption()), error);

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <vector>
 
@@ -62,7 +64,8 @@ class TargetLock {
 public:
     explicit TargetLock(const std::string& target) {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+            FileDescriptor fd(
+                ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
             if (fd.get() < 0)
                 return;
             while (::flock(fd.get(), LOCK_EX) != 0)
@@ -125,7 +128,8 @@ Outcome replaceAtomically(const std::string& target, const struct stat* old, std
             return Outcome::Failed;
         }
         if (old) {
-            FileDescriptor original(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+            FileDescriptor original(
+                ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
             if (original.get() < 0 || !copyAttributes(original.get(), file.get()))
                 return Outcome::WouldLose;
         }
@@ -137,7 +141,9 @@ Outcome replaceAtomically(const std::string& target, const struct stat* old, std
             return Outcome::Failed;
         if (::rename(temporary.c_str(), target.c_str()) != 0) {
             failure = errno;
-            return Outcome::Failed;
+            // A file mounted over itself (a bind mount of one file) cannot
+            // be replaced, only written into.
+            return old && failure == EBUSY ? Outcome::WouldLose : Outcome::Failed;
         }
         return Outcome::Done;
     };
@@ -165,7 +171,8 @@ int overwrite(int fd, std::string_view bytes) {
 WriteStatus writeInPlace(const std::string& path, const std::string& target,
                          std::string_view bytes, std::string& error, FileIdentity* written,
                          const WriteOptions& options) {
-    FileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+    // The target is resolved: a link found there now was put in meanwhile.
+    FileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
         error = fileError("write", path, errno);
@@ -215,16 +222,53 @@ WriteStatus writeInPlace(const std::string& path, const std::string& target,
 
 } // namespace
 
+namespace {
+
+// Whether `path`, or the folder it would be made in, is on a file system the
+// kernel makes up (/proc, /sys and their like): its files look regular but
+// are none to save a table into, and a write fails half way.
+bool onPseudoFileSystem(const std::string& path) {
+    struct statfs info {};
+    if (::statfs(path.c_str(), &info) != 0 &&
+        ::statfs(posix::folderOf(path).c_str(), &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case PSTOREFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::string outputRefusal(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return coreText("FileWrite", "not a regular file");
+    if (onPseudoFileSystem(path))
+        return coreText("FileWrite", "not a regular file but one the kernel makes up");
     return {};
 }
 
 WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std::string& error,
                            FileIdentity* written, const WriteOptions& options) {
-    const std::string target = posix::resolveTarget(path);
+    error.clear();
+    std::string linkRefusal;
+    const std::string target = posix::resolveTarget(path, linkRefusal);
+    if (!linkRefusal.empty()) {
+        error = fileError("write", path, std::string_view(linkRefusal));
+        return WriteStatus::Failed;
+    }
     if (const std::string refusal = outputRefusal(target); !refusal.empty()) {
         error = fileError("write", path, std::string_view(refusal));
         return WriteStatus::Failed;
@@ -236,8 +280,10 @@ WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std:
         return WriteStatus::Failed;
     }
     const TargetLock lock(target);
+    // The target has no links left in it: a link there now is a dangling
+    // one the write replaces, or one put there since, which is not followed.
     struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
+    const bool exists = ::lstat(target.c_str(), &info) == 0 && !S_ISLNK(info.st_mode);
     if (exists && !S_ISREG(info.st_mode)) {
         error = fileError("write", path, coreText("FileWrite", "not a regular file"));
         return WriteStatus::Failed;
@@ -248,10 +294,15 @@ WriteStatus writeFileBytes(const std::string& path, std::string_view bytes, std:
     int failure = 0;
     switch (replaceAtomically(target, exists ? &info : nullptr, bytes, failure)) {
     case Outcome::Done:
-        if (failure)
-            break; // renamed, but the folder would not say it lasts
         if (written && ::stat(target.c_str(), &info) == 0)
             *written = posix::identityOf(info, bytes);
+        // Renamed, but the folder would not say it lasts: saved all the
+        // same, and the caller tells what failed after.
+        error = failure ? fillArguments(coreText("FileWrite",
+                                                 "\"%1\" was saved, but its folder could not be "
+                                                 "synced (%2): a crash now may still undo the save"),
+                                        {path, std::strerror(failure)})
+                        : std::string();
         return WriteStatus::Written;
     case Outcome::WouldLose:
         return writeInPlace(path, target, bytes, error, written, options);

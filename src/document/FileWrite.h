@@ -15,7 +15,8 @@ namespace tavrix {
 // Why `path` cannot take an output: empty when it names a regular file (a
 // symbolic link followed to what it names) or nothing yet, else the reason,
 // "not a regular file". A device or a FIFO named as an output would be
-// replaced by a regular file, or block the writer.
+// replaced by a regular file, or block the writer; a file of /proc or /sys
+// looks regular, but fails half way through a write.
 std::string outputRefusal(const std::string& path);
 
 struct WriteOptions {
@@ -47,6 +48,9 @@ enum class WriteStatus {
 // files) the text is written into the existing file instead, and only after
 // a complete, synced backup copy of the old text exists (in the same folder,
 // else the user's cache folder); a failed write puts the old text back.
+//
+// A write that is complete but whose folder could not be synced afterwards
+// is Written, with `error` saying that the file was saved and what failed.
 //
 // On failure the old file keeps its text, no temporary is left, and `error`
 // reads, e.g., `Cannot write "/path/x.asm": No space left on device`; a

@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 
 namespace tavrix::posix {
 
@@ -52,6 +53,12 @@ bool readRegularFile(const std::string& path, long long limit, TooLarge tooLarge
     if (file.get() < 0) {
         error = fileError("read", path, errno);
         return false;
+    }
+    if (!readable(::fstat(file.get(), &info), info))
+        return false;
+    // A writer that can only write in place holds the exclusive lock while
+    // the file is half old, half new text: the text is read once it is done.
+    while (::flock(file.get(), LOCK_SH) != 0 && errno == EINTR) {
     }
     if (!readable(::fstat(file.get(), &info), info))
         return false;
@@ -123,14 +130,100 @@ int syncFolder(const std::string& folder) {
     return 0;
 }
 
-std::string resolveTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr)
-        return path; // a dangling link: the write replaces the link
-    return resolved;
+namespace {
+
+// Whether a write may follow the link `link` (its status) in `folder`: as
+// the kernel protects shared folders, a link in a sticky folder that others
+// may write is followed only when it is the user's own or the folder
+// owner's; anyone could have put it there, pointing at the user's files.
+bool mayFollow(const std::string& folder, const struct stat& link) {
+    if (link.st_uid == ::geteuid())
+        return true;
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0)
+        return false;
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    return !shared || link.st_uid == dir.st_uid;
+}
+
+std::string joined(const std::string& folder, std::string_view name) {
+    return (folder == "/" ? std::string() : folder) + "/" + std::string(name);
+}
+
+// Puts the parts of `path` on `parts`, the first part last.
+void pushParts(std::vector<std::string>& parts, std::string_view path) {
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at)
+            found.emplace_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    parts.insert(parts.end(), found.rbegin(), found.rend());
+}
+
+} // namespace
+
+std::string resolveTarget(const std::string& path, std::string& refusal) {
+    refusal.clear();
+    std::string done = "/";
+    if (path.empty() || path[0] != '/') {
+        char cwd[PATH_MAX];
+        if (::getcwd(cwd, sizeof cwd) == nullptr)
+            return path;
+        done = cwd;
+    }
+    std::vector<std::string> parts;
+    pushParts(parts, path);
+    // The last link followed for the file itself, not for a folder on the
+    // way: a link that names nothing is written as the link.
+    std::string finalLink;
+    int links = 0;
+    while (!parts.empty()) {
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            done = folderOf(done);
+            continue;
+        }
+        const std::string next = joined(done, part);
+        struct stat info {};
+        if (::lstat(next.c_str(), &info) != 0) {
+            // Nothing there yet: the rest is written as it is named.
+            std::string rest = next;
+            for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+                rest = joined(rest, *it);
+            return finalLink.empty() ? rest : finalLink;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            done = next;
+            if (parts.empty())
+                finalLink.clear();
+            continue;
+        }
+        if (!mayFollow(done, info)) {
+            refusal = coreText("PosixFile", "it is a link another user put in a shared folder");
+            return path;
+        }
+        if (++links > 40) {
+            refusal = std::strerror(ELOOP);
+            return path;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(next.c_str(), target, sizeof target - 1);
+        if (length < 0) {
+            refusal = std::strerror(errno);
+            return path;
+        }
+        if (parts.empty())
+            finalLink = next;
+        pushParts(parts, std::string_view(target, static_cast<std::size_t>(length)));
+        if (target[0] == '/')
+            done = "/";
+    }
+    return done;
 }
 
 std::string hiddenStem(const std::string& base, std::string_view kind) {
@@ -168,23 +261,54 @@ long pidOfName(std::string_view name, std::string_view stem) {
     return end + 1 < name.data() + name.size() ? pid : 0;
 }
 
-bool processGone(long pid) {
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
 } // namespace
+
+bool processGone(long long pid) {
+    if (pid <= 0 || static_cast<long long>(static_cast<pid_t>(pid)) != pid)
+        return true;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return true;
+    // A zombie answers kill() until its parent reaps it, which a parent
+    // that never does may put off for ever. Its state follows the last ')'
+    // of /proc/PID/stat, since the command name may hold one.
+    FileDescriptor stat(::open(("/proc/" + std::to_string(pid) + "/stat").c_str(),
+                               O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    char text[1024];
+    const ssize_t got = stat.get() < 0 ? -1 : ::read(stat.get(), text, sizeof text - 1);
+    if (got <= 0)
+        return false;
+    const std::string_view line(text, static_cast<std::size_t>(got));
+    const std::size_t close = line.rfind(')');
+    return close != std::string_view::npos && close + 2 < line.size() &&
+           (line[close + 2] == 'Z' || line[close + 2] == 'X');
+}
 
 std::vector<std::string> filesLeftByGoneProcesses(const std::string& folder,
                                                   const std::string& stem) {
+    return filesLeftByGoneProcesses(
+        folder, std::string_view(stem).substr(stem.rfind('.')),
+        [&stem](std::string_view found) { return found == stem; });
+}
+
+std::vector<std::string>
+filesLeftByGoneProcesses(const std::string& folder, std::string_view kind,
+                         const std::function<bool(std::string_view stem)>& belongs) {
     std::vector<std::pair<long long, std::string>> found;
     DIR* listing = ::opendir(folder.c_str());
     if (!listing)
         return {};
     while (const dirent* entry = ::readdir(listing)) {
-        const long pid = pidOfName(entry->d_name, stem);
+        const std::string_view name = entry->d_name;
+        const std::size_t at = name.rfind(kind);
+        if (at == std::string_view::npos)
+            continue;
+        const std::string_view stem = name.substr(0, at + kind.size());
+        if (!belongs(stem))
+            continue;
+        const long pid = pidOfName(name, stem);
         if (pid == 0 || !processGone(pid))
             continue;
-        const std::string path = (folder == "/" ? "" : folder) + "/" + entry->d_name;
+        const std::string path = joined(folder, name);
         struct stat info {};
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
             info.st_uid == ::geteuid())

@@ -6,6 +6,7 @@
 #include "document/SourceFile.h"
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,8 @@ using TooLarge = std::string (*)(std::optional<long long> size);
 // bytes. A FIFO or a device would block the read or never end it, a huge file
 // would only fill memory: both are refused before a byte is read, looked at
 // before the file is opened and again once it is open, in case the path was
-// swapped in between. On failure `error` says why, `Cannot read "PATH": ...`;
+// swapped in between. The file is read under a shared lock, so that a write
+// into it under way (see FileWrite.h) is waited for. On failure `error` says why, `Cannot read "PATH": ...`;
 // `status` gets the open file's status.
 bool readRegularFile(const std::string& path, long long limit, TooLarge tooLarge,
                      std::string& bytes, std::string& error, struct stat* status = nullptr);
@@ -71,10 +73,14 @@ FileIdentity identityOf(const struct stat& info, std::string_view bytes);
 // Syncs the folder, so that a rename, a new file or a removal in it lasts.
 int syncFolder(const std::string& folder);
 
-// The file a write really changes: a symbolic link is followed to what it
-// names, so the link itself survives; a dangling link or a path that names
-// nothing yet is answered as it is.
-std::string resolveTarget(const std::string& path);
+// The file a write really changes, as a full path without links: each
+// symbolic link on the way is followed to what it names, so that the link
+// itself survives; a link whose target names nothing yet is answered as the
+// link. A link in a sticky folder that others may write is followed only
+// when it is the user's or the folder owner's, as the kernel's protection
+// would have it, however the system is set: `refusal` then says why, and so
+// for a loop of links.
+std::string resolveTarget(const std::string& path, std::string& refusal);
 
 // The start of the hidden names made for the file `base` in its folder:
 // ".BASE<kind>" (the base shortened so that names stay valid), followed by
@@ -85,9 +91,18 @@ std::string hiddenStem(const std::string& base, std::string_view kind);
 // answers its descriptor (-1 and errno on failure) and its name.
 int createUniqueFile(const std::string& folder, const std::string& stem, std::string& name);
 
+// Whether process `pid` has ended: it does not exist, or it is a zombie that
+// only waits for its parent to take note.
+bool processGone(long long pid);
+
 // The files `folder/<stem>PID-N` whose process PID no longer runs, as full
 // paths, oldest first: what a process killed half way through left.
 std::vector<std::string> filesLeftByGoneProcesses(const std::string& folder,
                                                   const std::string& stem);
+// The same for every stem ending in `kind` ("<stem>" is the name up to and
+// with its last `kind`) that `belongs` takes.
+std::vector<std::string>
+filesLeftByGoneProcesses(const std::string& folder, std::string_view kind,
+                         const std::function<bool(std::string_view stem)>& belongs);
 
 } // namespace tavrix::posix

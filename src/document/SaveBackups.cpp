@@ -4,7 +4,9 @@
 #include "document/FileWrite.h"
 #include "document/PosixFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -57,19 +59,45 @@ std::string pathHash(const std::string& fullPath) {
     return text;
 }
 
+// The file's identity, device and inode: what every name of it shares.
+std::string identityText(const std::string& fullPath) {
+    struct stat info {};
+    if (::stat(fullPath.c_str(), &info) != 0)
+        return {};
+    char text[40];
+    std::snprintf(text, sizeof text, "%llx-%llx", static_cast<unsigned long long>(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino));
+    return text;
+}
+
+// ".NAME.HASH.DEVICE-INODE.backup-": NAME cut short enough for a valid
+// name, HASH of the full path and the file's identity telling apart the
+// files that names cut short, or a second hard link, would mix up.
+std::string stemOf(const std::string& fullPath, const std::string& identity) {
+    return "." + posix::baseNameOf(fullPath).substr(0, 150) + "." + pathHash(fullPath) + "." +
+           identity + std::string(backupKind);
+}
+
 struct Place {
     std::string folder;
-    std::string stem;
+    // Names of copies of this very file, as made now and by versions before.
+    std::vector<std::string> stems;
 };
 
 // Where copies of `target`'s text go, in the order they are tried.
-std::vector<Place> placesFor(const std::string& target) {
-    const std::string full = canonical(target);
+std::vector<Place> placesFor(const std::string& full, const std::string& identity) {
     const std::string base = posix::baseNameOf(full);
-    std::vector<Place> places{{posix::folderOf(full), posix::hiddenStem(base, backupKind)}};
+    const std::string stem = stemOf(full, identity);
+    Place beside{posix::folderOf(full), {stem}};
+    // Before, a copy beside the file was named after it alone, cut at 200
+    // characters: a name that was cut no longer tells whose copy it is.
+    if (base.size() <= 200)
+        beside.stems.push_back(posix::hiddenStem(base, backupKind));
+    std::vector<Place> places{std::move(beside)};
     if (std::string cache = cacheFolder(); !cache.empty())
-        places.push_back({std::move(cache),
-                          posix::hiddenStem(base.substr(0, 160) + "." + pathHash(full), backupKind)});
+        places.push_back(
+            {std::move(cache),
+             {stem, posix::hiddenStem(base.substr(0, 160) + "." + pathHash(full), backupKind)}});
     return places;
 }
 
@@ -79,9 +107,10 @@ namespace backups {
 
 std::string make(const std::string& target, std::string_view bytes, std::string& error) {
     error = coreText("SaveBackups", "no folder for a backup");
-    for (const Place& place : placesFor(target)) {
+    const std::string full = canonical(target);
+    for (const Place& place : placesFor(full, identityText(full))) {
         std::string name;
-        FileDescriptor file(posix::createUniqueFile(place.folder, place.stem, name));
+        FileDescriptor file(posix::createUniqueFile(place.folder, place.stems.front(), name));
         if (file.get() < 0) {
             error = std::strerror(errno);
             continue;
@@ -109,9 +138,20 @@ void drop(const std::string& backup) {
 } // namespace backups
 
 std::vector<LeftBackup> findLeftBackups(const std::string& tablePath) {
+    const std::string full = canonical(tablePath);
+    const std::string identity = identityText(full);
+    // A copy made through another hard link of the file carries its name,
+    // but the same identity.
+    const std::string sameFile = "." + identity + std::string(backupKind);
+    const auto belongs = [&](const Place& place, std::string_view stem) {
+        return std::find(place.stems.begin(), place.stems.end(), stem) != place.stems.end() ||
+               (!identity.empty() && stem.ends_with(sameFile));
+    };
     std::vector<LeftBackup> found;
-    for (const Place& place : placesFor(tablePath))
-        for (std::string& path : posix::filesLeftByGoneProcesses(place.folder, place.stem)) {
+    for (const Place& place : placesFor(full, identity))
+        for (std::string& path : posix::filesLeftByGoneProcesses(
+                 place.folder, backupKind,
+                 [&](std::string_view stem) { return belongs(place, stem); })) {
             struct stat info {};
             if (::stat(path.c_str(), &info) == 0)
                 found.push_back({std::move(path), static_cast<long long>(info.st_mtim.tv_sec)});

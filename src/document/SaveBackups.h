@@ -3,11 +3,15 @@
 // The backup copy an in-place write makes of a file's old text, and finding
 // the copies that a write killed half way left behind.
 //
-// A copy lives beside its file as ".NAME.backup-PID-N", or, where that folder
-// takes no new files, in the user's cache folder as ".NAME.HASH.backup-PID-N",
-// HASH naming the file's full path so that tables of one name in different
-// folders keep apart. PID is the process that made it: a copy whose process
-// still runs belongs to a save under way and is nobody's to touch.
+// A copy lives beside its file, or, where that folder takes no new files, in
+// the user's cache folder, as ".NAME.HASH.DEVICE-INODE.backup-PID-N": NAME
+// the file's name cut short, HASH naming its full path so that tables of one
+// name in different folders, or of long names alike in their first
+// characters, keep apart, and DEVICE-INODE the file itself, so that a copy
+// made through one hard link is found through the other. PID is the process
+// that made it: a copy whose process still runs belongs to a save under way
+// and is nobody's to touch. Copies named as before (".NAME.backup-PID-N"
+// beside the file, ".NAME.HASH.backup-PID-N" in the cache) are still found.
 
 #include <string>
 #include <string_view>

@@ -691,10 +691,17 @@ void MainWindow::followTable() {
 
 void MainWindow::offerRecoveryCopies() {
     for (const RecoveryCopy& copy : leftRecoveryCopies()) {
-        const QString name = QFileInfo(platform::fromLocalPath(copy.tablePath)).fileName();
+        const QString path = platform::fromLocalPath(copy.tablePath);
+        const QString name = QFileInfo(path).fileName();
+        // The copy names the file Save will write: the user sees which one
+        // before the changes come back.
+        const QString question =
+            copy.untitled
+                ? tr("Recover unsaved changes to %1 from %2?").arg(name, copyTime(copy.written))
+                : tr("Recover unsaved changes to %1 from %2? Save writes them to \"%3\".")
+                      .arg(name, copyTime(copy.written), QDir::toNativeSeparators(path));
         const int choice = platform::messageBoxes().choose(
-            this, platform::applicationTitle(),
-            tr("Recover unsaved changes to %1 from %2?").arg(name, copyTime(copy.written)),
+            this, platform::applicationTitle(), question,
             platform::Icon::Question,
             {{tr("Recover"), platform::Choice::Role::Accept},
              {tr("Discard"), platform::Choice::Role::Destroy},

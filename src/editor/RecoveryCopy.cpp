@@ -3,6 +3,7 @@
 #include "document/PosixFile.h"
 #include "platform/ProcessStamp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,10 +158,14 @@ QStringList recoveryFolders() {
 
 bool storeRecoveryCopy(const RecoveryCopy& copy, QString& error) {
     const std::string bytes = headerOf(copy) + copy.text;
-    error = QStringLiteral("no folder for it can be made");
+    error = QCoreApplication::translate("RecoveryCopy", "no folder for it can be made");
     for (const QString& folder : recoveryFolders()) {
-        if (!makePrivateFolder(folder))
+        if (!makePrivateFolder(folder)) {
+            error = QCoreApplication::translate("RecoveryCopy",
+                                                "no private folder can be made at \"%1\"")
+                        .arg(folder);
             continue;
+        }
         const std::string target =
             QFile::encodeName(folder + QLatin1Char('/') + ownName()).toStdString();
         const std::string fresh = target + ".new";
@@ -201,8 +206,11 @@ std::optional<RecoveryCopy> readRecoveryCopy(const QString& file) {
     // Not blocked by a FIFO put in place of a copy; fstat then refuses it.
     posix::FileDescriptor fd(
         ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    // A copy is this user's own and private: one another user could have
+    // written, or read, is not trusted with the path a save would write.
     struct stat info;
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
         return std::nullopt;
     std::string bytes;
     if (posix::readAll(fd.get(), bytes, maxCopySize) != 0 || bytes.size() > maxCopySize)
@@ -225,6 +233,11 @@ std::vector<RecoveryCopy> leftRecoveryCopies() {
     std::vector<RecoveryCopy> copies;
     const QString own = ownName();
     for (const QString& folder : recoveryFolders()) {
+        // Copies in a folder others may write could be anyone's.
+        struct stat info;
+        if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 ||
+            !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+            continue;
         const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& entry : entries) {
             bool beingWritten = false;

@@ -58,7 +58,9 @@ bool storeRecoveryCopy(const RecoveryCopy& copy, QString& error);
 void dropOwnRecoveryCopy();
 
 // The copies of processes that have ended, oldest first. Copies still being
-// kept by a running editor, and files that are no copies, are passed over.
+// kept by a running editor, and files that are no copies, are passed over;
+// so is every copy not in a folder of the user's own with mode 0700, or not a
+// file of the user's without access for others.
 std::vector<RecoveryCopy> leftRecoveryCopies();
 std::optional<RecoveryCopy> readRecoveryCopy(const QString& file);
 void deleteRecoveryCopy(const RecoveryCopy& copy);

@@ -1,17 +1,20 @@
 #include "editor/RecoveryKeeper.h"
 
 #include "editor/RecoveryCopy.h"
+#include "platform/MessageBoxes.h"
 #include "platform/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <utility>
+
 namespace tavrix {
 
 RecoveryKeeper::RecoveryKeeper(TableDocument& document, const QUndoStack& history,
-                               QObject* parent)
-    : QObject(parent), m_document(document), m_history(history) {
+                               QWidget* window, QObject* parent)
+    : QObject(parent), m_document(document), m_history(history), m_window(window) {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     m_timer->setInterval(recoveryDelayMs);
@@ -55,7 +58,7 @@ bool RecoveryKeeper::keepCopy() {
     copy.type = m_document.table().tableType;
     copy.identity = m_document.fileIdentity();
     copy.text = m_document.previewText();
-    QString error;
+    QString& error = m_copyError;
     if (!storeRecoveryCopy(copy, error)) {
         // Said where a user who started the editor from a terminal sees it;
         // a box every half minute would be worse than no copy.
@@ -75,7 +78,20 @@ void RecoveryKeeper::catchTerminationSignals(std::function<void()> leave) {
 }
 
 void RecoveryKeeper::endOnSignal() {
-    keepCopy();
+    if (!keepCopy() && unsaved()) {
+        // Nowhere to keep the changes: ending now would lose them without a
+        // word. The user saves them, or closes the window knowingly.
+        if (std::exchange(m_sayingWhy, true))
+            return; // a second signal while the first is being told
+        platform::messageBoxes().information(
+            m_window, platform::applicationTitle(),
+            tr("The editor was asked to end, but the unsaved changes could not be kept in a "
+               "recovery copy (%1). It stays open so that you can save them.")
+                .arg(m_copyError),
+            platform::Icon::Warning);
+        m_sayingWhy = false;
+        return;
+    }
     // exit() rather than quit(): quit() would close the window, and closing
     // asks about the unsaved changes, which are safe in the copy now.
     if (m_leave)

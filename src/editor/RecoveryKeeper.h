@@ -11,6 +11,7 @@
 
 class QTimer;
 class QUndoStack;
+class QWidget;
 
 namespace tavrix {
 
@@ -27,8 +28,9 @@ class RecoveryKeeper : public QObject {
 public:
     // Follows `history`, which tells whether the table holds unsaved
     // changes: the timer runs from the first change on; once nothing is left
-    // unsaved, the copy goes.
-    RecoveryKeeper(TableDocument& document, const QUndoStack& history, QObject* parent);
+    // unsaved, the copy goes. Messages appear over `window`.
+    RecoveryKeeper(TableDocument& document, const QUndoStack& history, QWidget* window,
+                   QObject* parent);
     // Writes the copy now, as the timer does some time after a change; false
     // when there are no unsaved changes or the copy could not be written.
     bool keepCopy();
@@ -37,7 +39,9 @@ public:
     // The changes were given up: so is their copy.
     void dropCopy();
     // From now on SIGTERM and SIGHUP keep the unsaved changes in a copy and
-    // then call `leave`; without one, the event loop ends.
+    // then call `leave`; without one, the event loop ends. Where no copy can
+    // be kept anywhere the editor stays open and says why: ending would lose
+    // the changes.
     void catchTerminationSignals(std::function<void()> leave);
 
 private:
@@ -47,6 +51,9 @@ private:
 
     TableDocument& m_document;
     const QUndoStack& m_history;
+    QWidget* m_window;
+    QString m_copyError; // why the last copy could not be kept
+    bool m_sayingWhy = false;
     QTimer* m_timer = nullptr;
     platform::TerminationSignals* m_signals = nullptr;
     std::function<void()> m_leave;

@@ -31,7 +31,7 @@ TableFiles::TableFiles(TableEditor& editor, QWidget* window)
     : QObject(window), m_editor(editor), m_window(window) {
     m_outsideChanges = new OutsideChanges(editor.document(), editor.undoStack(), window);
     connect(m_outsideChanges, &OutsideChanges::reloadWanted, this, &TableFiles::reload);
-    m_recovery = new RecoveryKeeper(editor.document(), editor.undoStack(), this);
+    m_recovery = new RecoveryKeeper(editor.document(), editor.undoStack(), window, this);
 }
 
 QString TableFiles::fileName() const {
@@ -154,6 +154,11 @@ bool TableFiles::write(const QString& path, const TableWrite& write) {
     std::string error;
     switch (writeWithConsent(m_window, path, write, error)) {
     case WriteStatus::Written:
+        // Saved, but something after the write failed: the user hears of it.
+        if (!error.empty())
+            platform::messageBoxes().information(m_window, platform::applicationTitle(),
+                                                 platform::fromCoreText(error),
+                                                 platform::Icon::Warning);
         return true;
     case WriteStatus::Failed:
         showError(error);

@@ -1,9 +1,9 @@
 #include "platform/DesktopLayout.h"
 
+#include "document/PosixFile.h"
 #include "platform/Seam.h"
 #include "platform/X11KeyboardRules.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace tavrix::platform {
@@ -13,7 +13,7 @@ namespace {
 // their own say in the matter follow it.
 const char* const keyboardFile = "/etc/default/keyboard";
 // Far more than the file ever holds; a larger one is not read at all.
-constexpr qint64 maxKeyboardFileSize = 64 * 1024;
+constexpr long long maxKeyboardFileSize = 64 * 1024;
 
 class SystemDesktopLayout final : public DesktopLayout {
 public:
@@ -23,10 +23,7 @@ public:
             return firstLayout(layouts, qEnvironmentVariable("XKB_DEFAULT_VARIANT"));
         if (QString x11 = x11KeyboardLayout(); !x11.isEmpty())
             return x11;
-        QFile file(QString::fromLatin1(keyboardFile));
-        if (file.size() > maxKeyboardFileSize || !file.open(QIODevice::ReadOnly))
-            return {};
-        return layoutOfKeyboardFile(QString::fromUtf8(file.read(maxKeyboardFileSize)));
+        return layoutOfKeyboardFileAt(keyboardFile);
     }
 };
 
@@ -56,6 +53,17 @@ QString firstLayout(const QString& layouts, const QString& variants) {
     if (layout.isEmpty())
         return {};
     return variant.isEmpty() ? layout : layout + QLatin1Char('(') + variant + QLatin1Char(')');
+}
+
+QString layoutOfKeyboardFileAt(const std::string& path) {
+    // Read as a table is: a FIFO or a device in its place would hold the
+    // editor's start, a huge file would fill memory.
+    std::string bytes, error;
+    if (!posix::readRegularFile(
+            path, maxKeyboardFileSize, [](std::optional<long long>) { return std::string(); },
+            bytes, error))
+        return {};
+    return layoutOfKeyboardFile(QString::fromStdString(bytes));
 }
 
 QString layoutOfKeyboardFile(const QString& text) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace tavrix::platform {
 
 class DesktopLayout {
@@ -31,5 +33,8 @@ QString firstLayout(const QString& layouts, const QString& variants);
 
 // The first layout that a /etc/default/keyboard text names.
 QString layoutOfKeyboardFile(const QString& text);
+// The same for the file at `path`; empty when it is no regular file of a
+// keyboard file's size.
+QString layoutOfKeyboardFileAt(const std::string& path);
 
 } // namespace tavrix::platform

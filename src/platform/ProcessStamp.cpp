@@ -1,5 +1,7 @@
 #include "platform/ProcessStamp.h"
 
+#include "document/PosixFile.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -43,9 +45,7 @@ QByteArray processStamp(long long pid) {
 }
 
 bool processRunning(long long pid, const QByteArray& stamp) {
-    if (pid <= 0 || static_cast<long long>(static_cast<pid_t>(pid)) != pid)
-        return false;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
+    if (posix::processGone(pid))
         return false;
     if (stamp.isEmpty())
         return true;

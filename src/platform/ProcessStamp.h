@@ -13,7 +13,7 @@ namespace tavrix::platform {
 QByteArray processStamp(long long pid);
 
 // Whether process `pid`, which had `stamp` when it was seen, still runs.
-// A process of another user counts; an ID now held by another process, one
+// A process of another user counts, a zombie does not; an ID now held by another process, one
 // started in another boot or later, does not. Without a stamp to compare,
 // the ID alone decides.
 bool processRunning(long long pid, const QByteArray& stamp);

@@ -20,6 +20,22 @@ std::string printable(std::string_view text) {
 
 } // namespace
 
+std::string terminalSafe(std::string_view text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += "\\x";
+            shown += digits[byte >> 4];
+            shown += digits[byte & 15];
+        } else
+            shown += c;
+    }
+    return shown;
+}
+
 std::string messageLine(std::string_view text) {
     std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -34,7 +50,7 @@ std::string messageLine(std::string_view text) {
 }
 
 std::string gnuSourceMessage(const std::string& file, const SourceMessage& message) {
-    std::string text = compilerStyleHeading(messageLine(file), message) + '\n';
+    std::string text = terminalSafe(compilerStyleHeading(messageLine(file), message)) + '\n';
     if (message.line <= 0)
         return text;
     int column = 0;
@@ -48,7 +64,7 @@ std::string gnuSourceMessage(const std::string& file, const SourceMessage& messa
 }
 
 void StderrReporter::showMessage(const std::string& text) {
-    std::cerr << messageLine(text) << '\n' << std::flush;
+    std::cerr << terminalSafe(messageLine(text)) << '\n' << std::flush;
 }
 
 void StderrReporter::showSourceMessage(const SourceMessage& message) {

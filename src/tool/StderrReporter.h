@@ -7,6 +7,13 @@
 
 namespace tavrix {
 
+// `text` as a terminal may show it: each control character (ESC, BEL, a
+// line break...) as "\xHH", so that a file name cannot move the cursor,
+// recolour the screen or fake a line of its own, and the user can still
+// tell which file it is. Bytes from 0x80 on stay: they are the name's own
+// text in its own encoding.
+std::string terminalSafe(std::string_view text);
+
 // A message as one line for a terminal: a line break (a file name may hold
 // one) becomes a blank, and blanks at either end go.
 std::string messageLine(std::string_view text);

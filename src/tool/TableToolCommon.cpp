@@ -3,6 +3,7 @@
 #include "document/CoreText.h"
 #include "document/FileWrite.h"
 #include "document/HeaderBlock.h"
+#include "document/SaveBackups.h"
 #include "document/SourceFile.h"
 
 #include <charconv>
@@ -13,14 +14,38 @@
 namespace tavrix {
 
 void printToolError(const std::string& text) {
-    std::cerr << "tavrix-table: " << text << '\n' << std::flush;
+    // Messages carry file names and paths read from tables: never raw.
+    std::cerr << "tavrix-table: " << terminalSafe(text) << '\n' << std::flush;
+}
+
+namespace {
+std::optional<std::string> saved;
+} // namespace
+
+void noteSavedFile(const std::string& path) {
+    saved = path;
+}
+
+std::optional<std::string> savedFile() {
+    return saved;
 }
 
 void printToolWarning(const std::string& text) {
     printToolError(fillArguments(coreText("TableTool", "warning: %1"), {text}));
 }
 
-int openTable(const ToolOptions& options, TableDocument& document) {
+int openTable(const ToolOptions& options, TableDocument& document, bool leftBackupsTold) {
+    // A save that was interrupted may have left the file torn, its old text
+    // beside it: nothing is built on the file until the user has chosen.
+    if (!leftBackupsTold)
+        if (const std::vector<LeftBackup> left = findLeftBackups(options.file); !left.empty()) {
+            printToolError(fillArguments(
+                coreText("TableTool", "%1 may be torn: an interrupted save left its old text in "
+                                      "\"%2\"; move it over the file to restore it, or remove "
+                                      "it to take the file as it is"),
+                {options.file, left.front().path}));
+            return exitUsage;
+        }
     std::string error;
     const TableDocument::OpenResult result =
         options.type ? document.openAs(options.file, *options.type, error)
@@ -35,7 +60,7 @@ int openTable(const ToolOptions& options, TableDocument& document) {
         return exitUsage;
     case TableDocument::OpenResult::NotTableSource:
         // One line, as a compiler names a file it cannot take.
-        std::cerr << messageLine(options.file + ": " + error) << '\n' << std::flush;
+        std::cerr << terminalSafe(messageLine(options.file + ": " + error)) << '\n' << std::flush;
         return exitUsage;
     case TableDocument::OpenResult::Cancelled:
         break;
@@ -71,7 +96,11 @@ int saveTable(TableDocument& document, const std::optional<std::string>& path,
                                   "  hint: give --no-backup to write it all the same\n");
         return exitUsage;
     }
-    std::cout << tableDescription(document.table().tableType, document.fileName()) << '\n';
+    noteSavedFile(document.fileName());
+    if (!error.empty())
+        printToolWarning(error);
+    std::cout << terminalSafe(tableDescription(document.table().tableType, document.fileName()))
+              << '\n';
     return exitOk;
 }
 

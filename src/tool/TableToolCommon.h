@@ -26,10 +26,17 @@ void printToolError(const std::string& text);
 // command does all the same.
 void printToolWarning(const std::string& text);
 
+// The file the command wrote, once it is in place: what a failure after it
+// (standard output, say) tells was saved all the same.
+void noteSavedFile(const std::string& path);
+std::optional<std::string> savedFile();
+
 // Opens options.file into `document` as the editor does, the type options in
 // place of the type dialog. Prints what went wrong and answers the exit status
 // to end with, exitOk when the table is open.
-int openTable(const ToolOptions& options, TableDocument& document);
+// A file an interrupted save left a backup of is refused, unless the caller
+// has told of it (`leftBackupsTold`).
+int openTable(const ToolOptions& options, TableDocument& document, bool leftBackupsTold = false);
 
 // Calls visit(position, keys) for every key position of the table's type
 // that holds a key or a macro: level by level, row by row, as dump lists them.

@@ -121,10 +121,12 @@ int compare(const ToolOptions& options, const DiffSide& a, const DiffSide& b, co
     if (options.json)
         std::cout << diffJson(diff, a, b) << '\n';
     else {
+        // The labels are paths from outside, git's among them, and a
+        // layout line's path comes from the table's text.
         if (options.git)
-            std::cout << "diff " << a.label << ' ' << b.label << '\n';
+            std::cout << "diff " << terminalSafe(a.label) << ' ' << terminalSafe(b.label) << '\n';
         for (const std::string& line : diffLines(diff, a.label, b.label))
-            std::cout << line << '\n';
+            std::cout << terminalSafe(line) << '\n';
         if (options.git && diff.empty())
             std::cout << "(the keys, macros, type and layout are alike)\n";
     }

@@ -4,6 +4,7 @@
 #include "document/HeaderBlock.h"
 #include "document/KeyPosition.h"
 #include "tool/TableToolCommands.h"
+#include "tool/StderrReporter.h"
 #include "tool/TableToolCommon.h"
 #include "tool/TableToolJson.h"
 #include "vocabulary/KeysText.h"
@@ -32,7 +33,7 @@ std::string macroLine(const KeyTable& table, int number) {
 void printText(const ToolOptions& options, const TableDocument& document) {
     const KeyTable& table = document.table();
     const TableType type = table.tableType;
-    std::cout << tableDescription(type, document.fileName()) << '\n';
+    std::cout << terminalSafe(tableDescription(type, document.fileName())) << '\n';
     forEachPositionInUse(table, [](KeyPosition at, const PositionKeys& keys) {
         std::cout << positionLine(at, keys) << '\n';
     });

@@ -7,6 +7,7 @@
 #include "document/SourceScanner.h"
 #include "document/SourceSurprises.h"
 #include "tool/TableToolCommands.h"
+#include "tool/StderrReporter.h"
 #include "tool/TableToolCommon.h"
 #include "tool/TableToolJson.h"
 
@@ -44,14 +45,14 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
                           {options.file, backup.path}));
     MessageLog log;
     TableDocument document(options.json ? static_cast<Reporter&>(log) : reporter, clock);
-    if (const int status = openTable(options, document); status != exitOk) {
+    if (const int status = openTable(options, document, true); status != exitOk) {
         // A batch check still learns which table the rejected file holds.
         if (status == exitRejected) {
             const std::optional<TableType> type = namedTableType(options);
             if (options.json)
                 std::cout << rejectedTableJson(options.file, type, log) << '\n';
             else if (type)
-                std::cout << tableDescription(*type, options.file) << '\n';
+                std::cout << terminalSafe(tableDescription(*type, options.file)) << '\n';
         } else
             log.showAllThrough(reporter);
         return status;
@@ -69,7 +70,7 @@ int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock)
         std::cout << json.text() << '\n';
         return exitOk;
     }
-    std::cout << tableDescription(table.tableType, document.fileName()) << '\n';
+    std::cout << terminalSafe(tableDescription(table.tableType, document.fileName())) << '\n';
     std::cout << "length " << table.length << " bytes, levels " << levelCount(table.tableType)
               << ", positions in use " << positionsInUse(table);
     if (macroCount(table.tableType.chip) > 0)

@@ -112,7 +112,13 @@ int main(int argc, char** argv) {
             status = run(options);
         // A dump into a full disk is no success.
         if (!(std::cout << std::flush)) {
-            printToolError(coreText("TableTool", "cannot write to standard output"));
+            if (const std::optional<std::string> saved = savedFile())
+                printToolError(fillArguments(
+                    coreText("TableTool",
+                             "\"%1\" was saved, but standard output could not be written"),
+                    {*saved}));
+            else
+                printToolError(coreText("TableTool", "cannot write to standard output"));
             return exitUsage;
         }
         return status;

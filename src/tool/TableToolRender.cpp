@@ -8,6 +8,7 @@
 #include "layout/KeyLayout.h"
 #include "platform/LocalPath.h"
 #include "tool/TableToolCommands.h"
+#include "tool/StderrReporter.h"
 #include "tool/TableToolCommon.h"
 
 #include <QString>
@@ -159,7 +160,8 @@ int runRender(const ToolOptions& options, Reporter& reporter, const Clock& clock
         printToolError(error.toStdString());
         return exitUsage;
     }
-    std::cout << tableDescription(type, document.fileName()) << '\n';
+    noteSavedFile(*options.output);
+    std::cout << terminalSafe(tableDescription(type, document.fileName())) << '\n';
     return exitOk;
 }
 

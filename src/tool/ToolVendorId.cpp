@@ -1,6 +1,8 @@
 #include "tool/ToolVendorId.h"
 
+#include "hid/vendor/setting/SettingsFile.h"
 #include "hid/vendor/setting/VendorSetting.h"
+#include "tool/TableToolCommon.h"
 
 #include <QSettings>
 
@@ -9,6 +11,10 @@ namespace tavrix {
 VendorIdChoice toolVendorId(const ToolOptions& options) {
     // QSettings rather than a reader of our own: the file is the editor's,
     // in the place and the format Qt gives it, escapes and all.
+    if (const QString setAside = setAsideUnreadableSettings(
+            QLatin1String(settingsOrganization), QLatin1String(settingsApplication));
+        !setAside.isEmpty())
+        printToolWarning(setAside.toStdString());
     const QSettings settings(QSettings::UserScope, QLatin1String(settingsOrganization),
                              QLatin1String(settingsApplication));
     VendorIdSources sources = vendorIdSources(settings);

@@ -183,5 +183,90 @@ TEST_F(FileWrite, ABackupThatOnlyTheCacheTookIsFoundThere) {
     }));
 }
 
+// Anyone may put a link into a shared sticky folder such as /tmp: a write
+// through another user's link there would reach whatever file it names,
+// however the system protects such links.
+TEST_F(FileWrite, ALinkAnotherUserPutInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting a link as another user needs root";
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
+    const fs::path victim = folder / "victim.asm";
+    writeBytes(victim, "; mine\r\n");
+    ASSERT_TRUE(runUnprivileged(
+        [&] { return ::symlink(victim.c_str(), (shared / "planted.asm").c_str()) == 0; }));
+    fs::create_symlink(shared / "planted.asm", folder / "through-planted.asm");
+    fs::create_symlink(victim, shared / "own.asm");
+    const struct {
+        fs::path path;
+        bool written;
+    } cases[] = {{shared / "planted.asm", false},
+                 {folder / "through-planted.asm", false},
+                 {shared / "own.asm", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        std::string error;
+        const WriteStatus status = writeFileBytes(c.path.string(), "; new\r\n", error);
+        EXPECT_EQ(status, c.written ? WriteStatus::Written : WriteStatus::Failed);
+        if (!c.written) {
+            EXPECT_EQ(error, "Cannot write \"" + c.path.string() +
+                                 "\": it is a link another user put in a shared folder");
+        }
+        EXPECT_EQ(readBytes(victim), c.written ? "; new\r\n" : "; mine\r\n");
+        EXPECT_TRUE(fs::is_symlink(c.path));
+    }
+}
+
+// Files of /proc look regular, but take no table: a write would fail half
+// way, after a backup was made.
+TEST_F(FileWrite, AFileTheKernelMakesUpIsRefused) {
+    EXPECT_EQ(outputRefusal("/proc/self/comm"), "not a regular file but one the kernel makes up");
+    std::string error;
+    EXPECT_EQ(writeFileBytes("/proc/self/comm", "x", error), WriteStatus::Failed);
+    EXPECT_EQ(error,
+              "Cannot write \"/proc/self/comm\": not a regular file but one the kernel makes up");
+}
+
+// A backup is the old text of one file: found through each of its hard
+// links, never through a file whose name starts alike.
+TEST_F(FileWrite, ABackupIsFoundThroughEveryNameOfItsFileAndNoOther) {
+    const fs::path keys = folder / "keys.asm", second = folder / "second.asm";
+    const std::string longName(200, 'k');
+    const fs::path a = folder / (longName + "-a.asm"), b = folder / (longName + "-b.asm");
+    for (const fs::path& path : {keys, a, b})
+        writeBytes(path, "; torn");
+    fs::create_hard_link(keys, second);
+    const std::string dead = std::to_string(goneProcess());
+    // A backup as a save killed half way leaves it.
+    const auto leave = [&](const fs::path& file, const std::string& text) {
+        std::string error;
+        const std::string made = backups::make(file.string(), text, error);
+        EXPECT_FALSE(made.empty()) << error;
+        const std::string renamed = made.substr(0, made.rfind(".backup-") + 8) + dead + "-0";
+        EXPECT_EQ(::rename(made.c_str(), renamed.c_str()), 0);
+        return renamed;
+    };
+    const std::string ofKeys = leave(keys, "; old keys\r\n");
+    const std::string ofA = leave(a, "; old a\r\n");
+    const struct {
+        fs::path path;
+        std::vector<std::string> backups;
+    } cases[] = {{keys, {ofKeys}}, {second, {ofKeys}}, {a, {ofA}}, {b, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.filename().string());
+        std::vector<std::string> found;
+        for (const LeftBackup& backup : findLeftBackups(c.path.string()))
+            found.push_back(backup.path);
+        EXPECT_EQ(found, c.backups);
+    }
+    std::string error;
+    ASSERT_TRUE(restoreLeftBackup(second.string(), findLeftBackups(second.string()).at(0), error))
+        << error;
+    EXPECT_EQ(readBytes(keys), "; old keys\r\n");
+    EXPECT_TRUE(findLeftBackups(keys.string()).empty());
+}
+
 } // namespace
 } // namespace tavrix

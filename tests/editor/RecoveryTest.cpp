@@ -12,6 +12,8 @@
 #include <QLocale>
 
 #include <csignal>
+#include <functional>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,8 +132,9 @@ TEST_F(RecoveryTest, NextStartRecoversTheChangesIntoTheFile) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::Choose);
     EXPECT_EQ(boxes.shown[0].text,
-              QStringLiteral("Recover unsaved changes to keypad.asm from %1?")
-                  .arg(QLocale().toString(written.time(), QLocale::ShortFormat)));
+              QStringLiteral("Recover unsaved changes to keypad.asm from %1? Save writes them "
+                             "to \"%2\".")
+                  .arg(QLocale().toString(written.time(), QLocale::ShortFormat), table));
     EXPECT_EQ(boxes.shown[0].buttons,
               (QStringList{QStringLiteral("Recover"), QStringLiteral("Discard"),
                            QStringLiteral("Not now")}));
@@ -195,6 +198,7 @@ TEST_F(RecoveryTest, OnlyCopiesOfEndedEditorsAreOfferedAndNotNowKeepsThem) {
         text.replace(text.find(ownStampLine), ownStampLine.size(), "stamp " + stamp.toStdString());
         const QString path = copyFolder() + QStringLiteral("/%1.recovery").arg(pid);
         writeFile(path, text);
+        ::chmod(QFile::encodeName(path).constData(), 0600);
         return path;
     };
     const QString running = placeCopy(::getppid(), platform::processStamp(::getppid()));
@@ -245,6 +249,106 @@ TEST_F(RecoveryTest, TerminationSignalKeepsTheChangesAndEndsTheEventLoop) {
     }
     // A session that ends without leave to ask keeps the changes too.
     EXPECT_TRUE(window->allowSessionEnd(false));
+    EXPECT_EQ(copies().size(), 1);
+}
+
+// A copy names the file a save will write: one that someone else could
+// have put there, or read, is not offered.
+TEST_F(RecoveryTest, CopiesOthersCouldHaveWrittenAreNotOffered) {
+    change();
+    ASSERT_TRUE(window->keepRecoveryCopy());
+    window.reset();
+    const QByteArray copy = QFile::encodeName(leaveAsEnded());
+    const QByteArray folder = QFile::encodeName(copyFolder());
+    const struct {
+        const char* name;
+        std::function<bool()> plant, undo;
+        bool needsRoot;
+    } cases[] = {
+        {"a folder anyone may write", [&] { return ::chmod(folder, 0777) == 0; },
+         [&] { return ::chmod(folder, 0700) == 0; }, false},
+        {"a copy others may read", [&] { return ::chmod(copy, 0644) == 0; },
+         [&] { return ::chmod(copy, 0600) == 0; }, false},
+        {"another user's copy", [&] { return ::chown(copy, 65534, 65534) == 0; },
+         [&] { return ::chown(copy, ::geteuid(), ::getegid()) == 0; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        ASSERT_TRUE(c.plant());
+        restart();
+        window->offerRecoveryCopies();
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_FALSE(window->document().loaded());
+        ASSERT_TRUE(c.undo());
+    }
+    restart();
+    boxes.choices = {2};
+    window->offerRecoveryCopies();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+// An editor killed while its parent never takes note stays a zombie: it
+// answers to its process ID, but keeps no copy any more.
+TEST_F(RecoveryTest, ACopyOfAnEditorLeftAsAZombieIsOffered) {
+    change();
+    ASSERT_TRUE(window->keepRecoveryCopy());
+    window.reset();
+    const QString ended = leaveAsEnded();
+    const pid_t zombie = ::fork();
+    if (zombie == 0)
+        ::_exit(0);
+    // Its stat reads "PID (name) Z ..." once it has exited unreaped.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
+    std::string text = readFile(ended);
+    const std::size_t stamp = text.find("stamp ");
+    text.replace(stamp, text.find('\n', stamp) - stamp,
+                 "stamp " + platform::processStamp(zombie).toStdString());
+    const QString copy = copyFolder() + QStringLiteral("/%1.recovery").arg(zombie);
+    writeFile(copy, text);
+    ::chmod(QFile::encodeName(copy).constData(), 0600);
+    QFile::remove(ended);
+
+    restart();
+    boxes.choices = {2};
+    window->offerRecoveryCopies();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    ::waitpid(zombie, nullptr, 0);
+}
+
+// With nowhere to keep the changes, ending would lose them: the editor
+// stays open, says why, and ends as ever once a copy can be kept.
+TEST_F(RecoveryTest, TerminationWithNowhereToKeepTheChangesLeavesTheEditorOpen) {
+    change();
+    const QString blocked = pathIn(QStringLiteral("not-a-folder"));
+    writeFile(blocked, "");
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(blocked));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(blocked));
+    int left = 0;
+    window->catchTerminationSignals([&left] { ++left; });
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    for (int turn = 0; turn < 100 && boxes.shown.empty(); ++turn)
+        QApplication::processEvents();
+    qputenv("XDG_CACHE_HOME", savedCache);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+
+    EXPECT_EQ(left, 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("The editor was asked to end, but the unsaved changes could not be "
+                             "kept in a recovery copy (%1). It stays open so that you can save "
+                             "them.")
+                  .arg(QStringLiteral("no private folder can be made at \"%1/tavrix\"")
+                           .arg(blocked)));
+    EXPECT_TRUE(window->modified());
+
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    for (int turn = 0; turn < 100 && left == 0; ++turn)
+        QApplication::processEvents();
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(copies().size(), 1);
 }
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
 namespace tavrix::platform {
 namespace {
 
@@ -20,6 +25,28 @@ TEST(DesktopLayout, TheFirstLayoutOfTheKeyboardFile) {
         SCOPED_TRACE(text);
         EXPECT_EQ(layoutOfKeyboardFile(QString::fromUtf8(text)), layout);
     }
+}
+
+// A FIFO in the keyboard file's place would hold the editor's start; a huge
+// file would fill its memory. Neither is read.
+TEST(DesktopLayout, AKeyboardFileThatIsNoSmallRegularFileIsNotRead) {
+    QTemporaryDir folder;
+    const std::string fifo = QFile::encodeName(folder.filePath(QStringLiteral("fifo"))).toStdString();
+    const std::string huge = QFile::encodeName(folder.filePath(QStringLiteral("huge"))).toStdString();
+    const std::string plain = QFile::encodeName(folder.filePath(QStringLiteral("keyboard"))).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        QFile file(QString::fromStdString(huge));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("XKBLAYOUT=\"de\"\n");
+        ASSERT_TRUE(file.resize(1024 * 1024));
+        QFile small(QString::fromStdString(plain));
+        ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+        small.write("XKBLAYOUT=\"de\"\n");
+    }
+    EXPECT_EQ(layoutOfKeyboardFileAt(fifo), QString());
+    EXPECT_EQ(layoutOfKeyboardFileAt(huge), QString());
+    EXPECT_EQ(layoutOfKeyboardFileAt(plain), QStringLiteral("de"));
 }
 
 TEST(DesktopLayout, TheFirstLayoutOfTheX11RulesNames) {

@@ -144,8 +144,50 @@ TEST_F(TableToolOutput, CheckTellsOfTheOldTextAnInterruptedSaveLeft) {
                                 "\"; move it over the file to restore it\n";
     EXPECT_EQ(run.err.substr(0, warning.size()), warning) << run.err;
 
+    // Nothing else takes the file as whole while the old text waits.
+    const std::string table = read("keys.asm");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", "keys.asm"},
+          {"convert", "keys.asm", "--to", "pentra", "--force"},
+          {"download", "keys.asm", "--dry-run"}}) {
+        SCOPED_TRACE(args[0]);
+        const ToolRun refused = runTool(args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find("keys.asm may be torn: an interrupted save left its old text"),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_EQ(read("keys.asm"), table);
+    }
+
     fs::remove(dir / ".keys.asm.backup-2147483646-0");
     EXPECT_EQ(runTool({"check", "keys.asm"}).err.find("interrupted"), std::string::npos);
+}
+
+// A name, or a path a table's text names, may hold terminal escapes: they
+// are shown as "\x1b", never sent to the terminal.
+TEST_F(TableToolOutput, ControlCharactersOfNamesAreShownEscaped) {
+    const std::string name = "k\x1b]0;owned\x07\nok.asm";
+    const std::string shown = "k\\x1b]0;owned\\x07\\x0aok.asm";
+    writeBevra(name);
+    write("layout.asm", crlf({"; Tavrix Bevra", "; 8x8 Matrix", "; Layout: \x1b[2Jgone.json",
+                              "\tdb 4, 5"}));
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {{"check", name}, shown},
+        {{"check", "missing\x1b[31m.asm"}, "missing\\x1b[31m.asm"},
+        {{"render", "layout.asm", "-o", "out.png"}, "\\x1b[2Jgone.json"},
+        {{"diff", name, "layout.asm"}, "\\x1b[2Jgone.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ToolRun run = runTool(c.args);
+        const std::string all = run.out + run.err;
+        EXPECT_EQ(all.find('\x1b'), std::string::npos) << all;
+        EXPECT_EQ(all.find('\x07'), std::string::npos) << all;
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+    }
 }
 
 } // namespace

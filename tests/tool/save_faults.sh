@@ -99,13 +99,121 @@ table linked.asm
 ln linked.asm linked-2.asm
 cp linked.asm linked.before
 (strace -f -o /dev/null -e inject=ftruncate:signal=KILL "$tool" save linked.asm >/dev/null 2>&1) 2>/dev/null
-said=$("$tool" check linked.asm 2>&1)
-if [[ $said == *"interrupted save left the old text in"* ]]; then
-  pass "kill at ftruncate: check names the backup"
+for name in linked.asm linked-2.asm; do
+  said=$("$tool" check $name 2>&1)
+  if [[ $said == *"interrupted save left the old text in"* ]]; then
+    pass "kill at ftruncate: check of $name names the backup"
+  else
+    fail "kill at ftruncate: check of $name says no word of the backup: $said"
+  fi
+done
+rm -f .linked.asm.*backup-*
+
+# --- A reader waits for a write in place under way: never half new, half old.
+# The writer is held at its ftruncate, its new text in, the old tail behind it.
+{
+  cat "$data/sylvo_16x8_combo.asm"
+  for _ in $(seq 4000); do echo "; a comment the new table does not have"; done
+} >race.asm
+ln -f race.asm race-2.asm
+mkdir -p want && "$tool" new --chip bevra --matrix 8x8 -o want/race.asm >/dev/null 2>&1
+strace -f -o /dev/null -e inject=ftruncate:delay_enter=1500000 \
+  "$tool" new --chip bevra --matrix 8x8 --force -o race.asm >/dev/null 2>race.err &
+writer=$!
+sleep 0.5
+"$tool" save race-2.asm >/dev/null 2>race-reader.err; reader=$?
+wait $writer; written=$?
+# The Created line of a new table is the second it was made in.
+if [[ $written -eq 0 && $reader -eq 0 ]] &&
+   cmp -s <(body race.asm | grep -v '^; Created: ') <(body want/race.asm | grep -v '^; Created: '); then
+  pass "a reader waits for the write in place, then reads it whole"
 else
-  fail "kill at ftruncate: no word of the backup"
+  fail "reader during a write in place: writer $written, reader $reader," \
+    "$(wc -c <race.asm) bytes for $(wc -c <want/race.asm): $(cat race.err race-reader.err)"
 fi
-rm -f .linked.asm.backup-*
+
+# --- After the new file is in place, a failure is told as such: saved.
+table after.asm
+strace -f -o /dev/null -e inject=fsync:error=EIO:when=2 "$tool" save after.asm >/dev/null 2>after.err
+status=$?
+if [[ $status -eq 0 ]] && ! cmp -s after.asm "$data/sylvo_16x8_combo.asm" &&
+   grep -q 'was saved, but its folder could not be synced' after.err; then
+  pass "a failed folder sync after the rename: saved, and said so"
+else
+  fail "failed folder sync: status $status, $(cat after.err)"
+fi
+"$tool" save after.asm >/dev/full 2>after.err; status=$?
+if [[ $status -eq 2 ]] && grep -q '"after.asm" was saved, but standard output could not be written' after.err; then
+  pass "a full standard output after the save: saved, and said so"
+else
+  fail "full stdout after a save: status $status, $(cat after.err)"
+fi
+
+# --- Files of the kernel's look regular, but are none to save into.
+err=$("$tool" save t.asm -o /proc/self/comm 2>&1 >/dev/null); status=$?
+if [[ $status -eq 2 && $err == *"the kernel makes up"* ]] && ! find "$XDG_CACHE_HOME" -name '*backup-*' | grep -q .; then
+  pass "/proc/self/comm refused, no backup left"
+else
+  fail "/proc/self/comm: status $status, '$err'"
+fi
+
+# --- Settings files that are no regular files, or huge, are not read.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/Tavrix"
+settings="$XDG_CONFIG_HOME/Tavrix/Tavrix Table Editor.conf"
+for kind in fifo huge; do
+  rm -f "$settings"
+  if [[ $kind == fifo ]]; then mkfifo "$settings"; else truncate -s 300M "$settings"; fi
+  for run in "udev-rule" "devices" "download t.asm --dry-run"; do
+    # shellcheck disable=SC2086
+    err=$(timeout 10 "$tool" $run 2>&1 >/dev/null); status=$?
+    if [[ $status -eq 124 || $err != *"is not read"* ]]; then
+      fail "$kind settings file, $run: status $status, '$err'"
+    fi
+  done
+done
+rm -f "$settings"
+pass "FIFO and huge settings files passed over"
+unset XDG_CONFIG_HOME
+
+# --- Benches started together on a new log write its heading once.
+for round in 1 2 3 4 5; do
+  rm -f heads.csv
+  for _ in 1 2 3 4 5 6; do
+    "$tool" download t.asm --dry-run --all --chips 1 --log heads.csv >/dev/null 2>&1 &
+  done
+  wait
+  headings=$(grep -c -v ',ok,' heads.csv)
+  [[ $headings -eq 1 && $(grep -c ',ok,' heads.csv) -eq 6 ]] ||
+    fail "six downloads at once, round $round: $headings headings"
+done
+pass "six downloads at once on a new log: one heading"
+
+# --- Another user's link in a shared sticky folder is not followed.
+if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null; then
+  chmod 711 "$work"
+  mkdir sticky && chmod 1777 sticky
+  table victim.asm
+  cp victim.asm victim.before
+  for out in OUT.png OUT.asm; do
+    setpriv --reuid=65534 --regid=65534 --clear-groups ln -s "$work/victim.asm" "sticky/$out"
+  done
+  for run in "render t.asm -o sticky/OUT.png" "save t.asm -o sticky/OUT.asm" \
+             "convert t.asm --to bevra --force -o sticky/OUT.asm" \
+             "new --chip bevra --matrix 8x8 --force -o sticky/OUT.asm"; do
+    # shellcheck disable=SC2086
+    err=$("$tool" $run 2>&1 >/dev/null); status=$?
+    if [[ $status -ne 2 || $err != *"a link another user put in a shared folder"* ]]; then
+      fail "$run: status $status, '$err'"
+    fi
+  done
+  cmp -s victim.asm victim.before && [[ -L sticky/OUT.asm ]] &&
+    pass "another user's links in a sticky folder not followed" ||
+    fail "a planted link in a sticky folder wrote the victim's file"
+  chmod 700 "$work"
+else
+  echo "skipped: a second user's link (needs root and setpriv)"
+fi
 
 # --- The production log: the row is on disk before the console line, and a
 # closed stdout or stderr never makes the log take console text.
@@ -151,6 +259,18 @@ if [[ $(id -u) -eq 0 ]] && mkdir -p full && mount -t tmpfs -o size=64k tmpfs ful
   XDG_CACHE_HOME=$work/full/cache "$tool" save full/t.asm >/dev/null 2>full.err
   [[ $? -eq 2 ]] && cmp -s full/t.asm full.before && grep -q 'No space left' full.err &&
     pass "full disk: atomic save refused by name" || fail "full disk: $(cat full.err)"
+  # A single file mounted over itself cannot be replaced, only written into.
+  table bound.asm
+  table bound-source.asm
+  if mount --bind bound-source.asm bound.asm 2>/dev/null; then
+    mounts+=("$work/bound.asm")
+    "$tool" save bound.asm >/dev/null 2>bound.err
+    status=$?
+    [[ $status -eq 0 ]] && ! cmp -s bound-source.asm "$data/sylvo_16x8_combo.asm" &&
+      ! ls -A | grep -q '^\.bound.*backup-' && pass "a bind-mounted file saved in place" ||
+      fail "bind-mounted file: status $status, $(cat bound.err)"
+    umount bound.asm
+  fi
 else
   echo "skipped: full file system (needs root and tmpfs)"
 fi
@@ -180,11 +300,13 @@ for i in $(seq "$kills"); do
   kill -9 $pid 2>/dev/null
   wait $pid 2>/dev/null
   if cmp -s big.asm big.before; then old=$((old + 1)); else new=$((new + 1)); fi
-  ls -A | grep -q '^\.big\.asm\.backup-' && backups=$((backups + 1))
+  ls -A | grep -q '^\.big\.asm\..*backup-' && backups=$((backups + 1))
   if ! same_table big.asm big.base; then
-    backup=$(ls -A | grep '^\.big\.asm\.backup-' | head -1)
+    backup=$(ls -A | grep '^\.big\.asm\..*backup-' | head -1)
     said=$("$tool" check big.asm 2>&1)
-    if [[ -n $backup && $said == *"$backup"* ]]; then
+    # Through the other name of a linked file the same backup is named.
+    [[ -e big-linked.asm ]] && said_other=$("$tool" check big-linked.asm 2>&1) || said_other=$said
+    if [[ -n $backup && $said == *"$backup"* && $said_other == *"$backup"* ]]; then
       mv "$backup" big.asm && restored=$((restored + 1))
       same_table big.asm big.base || { fail "kill $i: the backup is not the old text"; break; }
     else
@@ -193,7 +315,7 @@ for i in $(seq "$kills"); do
       cp big.base big.asm
     fi
   fi
-  rm -f .big.asm.backup-*
+  rm -f .big.asm.*backup-*
 done
 leftover=$(ls -A | grep -c '^\.big\.asm\.tmp-' || true)
 echo "kills: $kills, a save took ${took} us; the file was left as it was $old times, saved $new times," \

@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,9 +43,14 @@ std::unique_ptr<ChipLog> ChipLog::open(const std::string& path, std::string& err
         return nullptr;
     }
     std::unique_ptr<ChipLog> log(new ChipLog(fd, path));
-    if (status.st_size == 0 && !log->writeLine(std::string(chipLogHeading) + "\n", error))
-        return nullptr;
-    return log;
+    // Benches started together on a new log would each see it empty: the
+    // heading is written under the lock, by whoever finds it empty then.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    const bool empty = fstat(fd, &status) == 0 && status.st_size == 0;
+    const bool headed = !empty || log->writeLine(std::string(chipLogHeading) + "\n", error);
+    ::flock(fd, LOCK_UN);
+    return headed ? std::move(log) : nullptr;
 }
 
 ChipLog::~ChipLog() {
