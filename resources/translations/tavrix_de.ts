@@ -22,7 +22,7 @@
         <translation>Chip-Zugriff einrichten</translation>
     </message>
     <message>
-        <source>A Tavrix chip is attached that you may not open. This udev rule lets the user at the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. Install writes it as %2, which needs the administrator's password; udev then applies it to the chips attached.</source>
+        <source>A Tavrix chip is attached that you may not open. This udev rule lets the user at the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. Install writes it as %2, which needs the administrator&apos;s password; udev then applies it to the chips attached.</source>
         <translation>Ein Tavrix-Chip ist angeschlossen, den Sie nicht öffnen dürfen. Diese udev-Regel erlaubt dem Benutzer am Arbeitsplatz, die Chips mit der Hersteller-ID %1 und einer Produkt-ID von 0x0100 bis 0x01ff zu öffnen. Installieren schreibt sie als %2, wozu das Administratorpasswort nötig ist; udev wendet sie dann auf die angeschlossenen Chips an.</translation>
     </message>
     <message>
@@ -38,11 +38,11 @@
         <translation>Die Regel wurde nicht installiert: tavrix-table, das sie installiert, wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>The rule was not installed: pkexec (polkit), which asks for the administrator's password, could not be started.</source>
+        <source>The rule was not installed: pkexec (polkit), which asks for the administrator&apos;s password, could not be started.</source>
         <translation>Die Regel wurde nicht installiert: pkexec (polkit), das nach dem Administratorpasswort fragt, konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The rule was not installed: the administrator's password was not given.</source>
+        <source>The rule was not installed: the administrator&apos;s password was not given.</source>
         <translation>Die Regel wurde nicht installiert: Das Administratorpasswort wurde nicht eingegeben.</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
     <name>ChipDownload</name>
     <message>
         <source>Downloading to %1...</source>
-        <extracomment>%1 is the chip's name in the Download menu: "Tavrix 1"</extracomment>
+        <extracomment>%1 is the chip&apos;s name in the Download menu: &quot;Tavrix 1&quot;</extracomment>
         <translation>Übertragung auf %1...</translation>
     </message>
 </context>
@@ -72,16 +72,16 @@
 <context>
     <name>ChipLog</name>
     <message>
-        <source>cannot open the log "%1": %2</source>
-        <translation>das Protokoll "%1" kann nicht geöffnet werden: %2</translation>
+        <source>cannot open the log &quot;%1&quot;: %2</source>
+        <translation>das Protokoll &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1: not a regular file</source>
         <translation>%1: keine reguläre Datei</translation>
     </message>
     <message>
-        <source>cannot write to the log "%1": %2</source>
-        <translation>in das Protokoll "%1" kann nicht geschrieben werden: %2</translation>
+        <source>cannot write to the log &quot;%1&quot;: %2</source>
+        <translation>in das Protokoll &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -217,8 +217,8 @@
         <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
-        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; 'tavrix-table udev-rule --install' installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
-        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; 'tavrix-table udev-rule --install' installiert sie, ebenso Übertragen, Chip-Zugriff einrichten... im Editor (siehe README)</translation>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; &apos;tavrix-table udev-rule --install&apos; installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
+        <translation>ein Desktop-Benutzer braucht die udev-Regel 70-tavrix.rules, um den Chip zu öffnen; &apos;tavrix-table udev-rule --install&apos; installiert sie, ebenso Übertragen, Chip-Zugriff einrichten... im Editor (siehe README)</translation>
     </message>
 </context>
 <context>
@@ -283,15 +283,15 @@
     </message>
     <message>
         <source>[file]</source>
-        <extracomment>The command line's optional file argument as the help's usage line shows it</extracomment>
+        <extracomment>The command line&apos;s optional file argument as the help&apos;s usage line shows it</extracomment>
         <translation>[Datei]</translation>
     </message>
     <message>
         <source>tavrix-editor: %1
-Try 'tavrix-editor --help'.
+Try &apos;tavrix-editor --help&apos;.
 </source>
         <translation>tavrix-editor: %1
-Siehe 'tavrix-editor --help'.
+Siehe &apos;tavrix-editor --help&apos;.
 </translation>
     </message>
 </context>
@@ -310,16 +310,16 @@ Siehe 'tavrix-editor --help'.
         <translation>sie kann nur an Ort und Stelle geschrieben werden, und von ihrem alten Text kann keine Sicherungskopie angelegt werden (%1)</translation>
     </message>
     <message>
-        <source>; the old text is kept in "%1"</source>
+        <source>; the old text is kept in &quot;%1&quot;</source>
         <translation>; der alte Text bleibt in „%1“ erhalten</translation>
     </message>
-<message>
+    <message>
         <source>not a regular file but one the kernel makes up</source>
         <translation>keine reguläre Datei, sondern eine, die der Kernel bereitstellt</translation>
     </message>
     <message>
-        <source>"%1" was saved, but its folder could not be synced (%2): a crash now may still undo the save</source>
-        <translation>"%1" wurde gespeichert, aber sein Ordner konnte nicht synchronisiert werden (%2): Ein Absturz jetzt kann das Speichern noch rückgängig machen</translation>
+        <source>&quot;%1&quot; was saved, but its folder could not be synced (%2): a crash now may still undo the save</source>
+        <translation>&quot;%1&quot; wurde gespeichert, aber sein Ordner konnte nicht synchronisiert werden (%2): Ein Absturz jetzt kann das Speichern noch rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -329,27 +329,27 @@ Siehe 'tavrix-editor --help'.
         <translation>Reihe %1, Taste %2: %3</translation>
     </message>
     <message>
-        <source>"%1" is not a number</source>
+        <source>&quot;%1&quot; is not a number</source>
         <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
-        <source>"%1" is out of range</source>
+        <source>&quot;%1&quot; is out of range</source>
         <translation>„%1“ liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <source>"%1" is negative</source>
+        <source>&quot;%1&quot; is negative</source>
         <translation>„%1“ ist negativ</translation>
     </message>
     <message>
-        <source>a rotation ("r", "rx", "ry") may only start a row</source>
+        <source>a rotation (&quot;r&quot;, &quot;rx&quot;, &quot;ry&quot;) may only start a row</source>
         <translation>eine Drehung („r“, „rx“, „ry“) darf nur am Anfang einer Reihe stehen</translation>
     </message>
     <message>
-        <source>"d" is not true or false</source>
+        <source>&quot;d&quot; is not true or false</source>
         <translation>„d“ ist weder true noch false</translation>
     </message>
     <message>
-        <source>the %1 "%2" is not "%3" with two numbers from 0 to %4</source>
+        <source>the %1 &quot;%2&quot; is not &quot;%3&quot; with two numbers from 0 to %4</source>
         <translation>die Angabe %1 „%2“ hat nicht die Form „%3“ mit zwei Zahlen von 0 bis %4</translation>
     </message>
     <message>
@@ -361,7 +361,7 @@ Siehe 'tavrix-editor --help'.
         <translation>weder eine Beschriftung (Zeichenkette) noch ein Eigenschaftsobjekt</translation>
     </message>
     <message>
-        <source>row %1: the keyboard's metadata may only come first</source>
+        <source>row %1: the keyboard&apos;s metadata may only come first</source>
         <translation>Reihe %1: Die Metadaten der Tastatur dürfen nur am Anfang stehen</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@ Siehe 'tavrix-editor --help'.
         <translation>Reihe %1: kein Array von Tasten</translation>
     </message>
     <message>
-        <source>"labels" entry %1: </source>
+        <source>&quot;labels&quot; entry %1: </source>
         <translation>„labels“, Eintrag %1: </translation>
     </message>
     <message>
@@ -393,15 +393,15 @@ Siehe 'tavrix-editor --help'.
         <translation>weder ein Name noch eine Liste von Namen</translation>
     </message>
     <message>
-        <source>neither a layout (an array of rows) nor a definition with a "layouts" object</source>
+        <source>neither a layout (an array of rows) nor a definition with a &quot;layouts&quot; object</source>
         <translation>weder ein Layout (ein Array von Reihen) noch eine Definition mit einem „layouts“-Objekt</translation>
     </message>
     <message>
-        <source>"layouts" has no "keymap" array</source>
+        <source>&quot;layouts&quot; has no &quot;keymap&quot; array</source>
         <translation>„layouts“ hat kein „keymap“-Array</translation>
     </message>
     <message>
-        <source>"labels" is not an array</source>
+        <source>&quot;labels&quot; is not an array</source>
         <translation>„labels“ ist kein Array</translation>
     </message>
     <message>
@@ -441,7 +441,7 @@ Siehe 'tavrix-editor --help'.
     </message>
     <message>
         <source>group %1 (%2)</source>
-        <extracomment>%1 is a layout option group's number as --option takes it, %2 its name</extracomment>
+        <extracomment>%1 is a layout option group&apos;s number as --option takes it, %2 its name</extracomment>
         <translation>Gruppe %1 (%2)</translation>
     </message>
     <message>
@@ -458,7 +458,7 @@ Siehe 'tavrix-editor --help'.
     </message>
     <message>
         <source>%1 has no option %2</source>
-        <extracomment>%1 is "group 0 (Split Backspace)", %2 the option's number</extracomment>
+        <extracomment>%1 is &quot;group 0 (Split Backspace)&quot;, %2 the option&apos;s number</extracomment>
         <translation>%1 hat keine Option %2</translation>
     </message>
 </context>
@@ -474,7 +474,7 @@ Siehe 'tavrix-editor --help'.
     </message>
     <message>
         <source>%1 - layout: %2</source>
-        <extracomment>%1 is the level's heading, %2 the keyboard layout's name: "Normal level - layout: 60%"</extracomment>
+        <extracomment>%1 is the level&apos;s heading, %2 the keyboard layout&apos;s name: &quot;Normal level - layout: 60%&quot;</extracomment>
         <translation>%1 - Layout: %2</translation>
     </message>
     <message>
@@ -487,7 +487,7 @@ Siehe 'tavrix-editor --help'.
     </message>
     <message>
         <source>M%1</source>
-        <extracomment>The short form of "Macro %1" that fits on a key</extracomment>
+        <extracomment>The short form of &quot;Macro %1&quot; that fits on a key</extracomment>
         <translation>M%1</translation>
     </message>
     <message>
@@ -497,7 +497,7 @@ Siehe 'tavrix-editor --help'.
     </message>
     <message>
         <source>M%1: %2</source>
-        <extracomment>%1 is the macro's number, %2 its keys: "M4: A, B"</extracomment>
+        <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;M4: A, B&quot;</extracomment>
         <translation>M%1: %2</translation>
     </message>
     <message>
@@ -512,7 +512,7 @@ Siehe 'tavrix-editor --help'.
 <context>
     <name>KeyMapExport</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 the reason</extracomment>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
@@ -548,51 +548,51 @@ Siehe 'tavrix-editor --help'.
 <context>
     <name>LayoutChoice</name>
     <message>
-        <source>The keyboard layout cannot be shown. %1.<byte value="xd" />
-<byte value="xd" />
+        <source>The keyboard layout cannot be shown. %1.<byte value="xd"/>
+<byte value="xd"/>
 The table shows in its matrix grid.</source>
-        <translation>Das Tastaturlayout kann nicht angezeigt werden. %1.<byte value="xd" />
-<byte value="xd" />
+        <translation>Das Tastaturlayout kann nicht angezeigt werden. %1.<byte value="xd"/>
+<byte value="xd"/>
 Die Tabelle wird im Matrixraster angezeigt.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd" />
-<byte value="xd" />
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
 The layout shows them disabled; the table has no key there. The status bar keeps saying how many there are.</source>
-        <translation>%1<byte value="xd" />
-<byte value="xd" />
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
 Das Layout zeigt sie deaktiviert an; die Tabelle hat dort keine Taste. Die Statusleiste zeigt weiterhin an, wie viele es sind.</translation>
     </message>
     <message>
-        <source>The table's header chooses layout options the layout does not have:<byte value="xd" />
-%1<byte value="xd" />
-<byte value="xd" />
-Those groups show their option 0. The layout's options are:<byte value="xd" />
+        <source>The table&apos;s header chooses layout options the layout does not have:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Those groups show their option 0. The layout&apos;s options are:<byte value="xd"/>
 %2</source>
-        <extracomment>%1 lists the options the layout lacks, one a line ("0,5: group 0 (Split Backspace) has no option 5"), %2 the layout's groups and options, one group a line</extracomment>
-        <translation>Der Kopf der Tabelle wählt Layout-Optionen, die das Layout nicht hat:<byte value="xd" />
-%1<byte value="xd" />
-<byte value="xd" />
-Diese Gruppen zeigen ihre Option 0. Die Optionen des Layouts sind:<byte value="xd" />
+        <extracomment>%1 lists the options the layout lacks, one a line (&quot;0,5: group 0 (Split Backspace) has no option 5&quot;), %2 the layout&apos;s groups and options, one group a line</extracomment>
+        <translation>Der Kopf der Tabelle wählt Layout-Optionen, die das Layout nicht hat:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Diese Gruppen zeigen ihre Option 0. Die Optionen des Layouts sind:<byte value="xd"/>
 %2</translation>
     </message>
 </context>
 <context>
     <name>LayoutLegends</name>
     <message>
-        <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, '_', '+' and '-', such as de or de(nodeadkeys)</source>
-        <translation>kein Name eines Tastaturlayouts: Verwenden Sie LAYOUT oder LAYOUT(VARIANT) aus Buchstaben, Ziffern, '_', '+' und '-', etwa de oder de(nodeadkeys)</translation>
+        <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;, such as de or de(nodeadkeys)</source>
+        <translation>kein Name eines Tastaturlayouts: Verwenden Sie LAYOUT oder LAYOUT(VARIANT) aus Buchstaben, Ziffern, &apos;_&apos;, &apos;+&apos; und &apos;-&apos;, etwa de oder de(nodeadkeys)</translation>
     </message>
     <message>
-        <source>not a keyboard layout name: layouts and variants are letters, digits, '_', '+' and '-'</source>
-        <translation>kein Name eines Tastaturlayouts: Layouts und Varianten bestehen aus Buchstaben, Ziffern, '_', '+' und '-'</translation>
+        <source>not a keyboard layout name: layouts and variants are letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;</source>
+        <translation>kein Name eines Tastaturlayouts: Layouts und Varianten bestehen aus Buchstaben, Ziffern, &apos;_&apos;, &apos;+&apos; und &apos;-&apos;</translation>
     </message>
     <message>
         <source>the keyboard layouts cannot be read (xkbcommon has no context)</source>
         <translation>die Tastaturlayouts können nicht gelesen werden (xkbcommon hat keinen Kontext)</translation>
     </message>
     <message>
-        <source>no keyboard layout "%1"</source>
+        <source>no keyboard layout &quot;%1&quot;</source>
         <translation>kein Tastaturlayout „%1“</translation>
     </message>
 </context>
@@ -600,17 +600,17 @@ Diese Gruppen zeigen ihre Option 0. Die Optionen des Layouts sind:<byte value="x
     <name>Level</name>
     <message>
         <source>Normal</source>
-        <extracomment>The keys' level with no FN key held</extracomment>
+        <extracomment>The keys&apos; level with no FN key held</extracomment>
         <translation>Normal</translation>
     </message>
     <message>
         <source>FN1</source>
-        <extracomment>The keys' level while the FN1 key is held</extracomment>
+        <extracomment>The keys&apos; level while the FN1 key is held</extracomment>
         <translation>FN1</translation>
     </message>
     <message>
         <source>FN2</source>
-        <extracomment>The keys' level while the FN2 key is held</extracomment>
+        <extracomment>The keys&apos; level while the FN2 key is held</extracomment>
         <translation>FN2</translation>
     </message>
 </context>
@@ -626,7 +626,7 @@ Diese Gruppen zeigen ihre Option 0. Die Optionen des Layouts sind:<byte value="x
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
-        <extracomment>The messages left out of the box's list</extracomment>
+        <extracomment>The messages left out of the box&apos;s list</extracomment>
         <translation>
             <numerusform>und %Ln weitere</numerusform>
             <numerusform>und %Ln weitere</numerusform>
@@ -654,14 +654,14 @@ Diese Gruppen zeigen ihre Option 0. Die Optionen des Layouts sind:<byte value="x
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
-<message>
+    <message>
         <source>it is a link another user put in a shared folder</source>
         <translation>es ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat</translation>
     </message>
@@ -689,13 +689,13 @@ Diese Gruppen zeigen ihre Option 0. Die Optionen des Layouts sind:<byte value="x
     <message>
         <source>The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.
 %1
-Leave it empty to use the system's (%2) or the built-in one.</source>
+Leave it empty to use the system&apos;s (%2) or the built-in one.</source>
         <translation>Die USB-Hersteller-ID, die Ihre Tavrix-Chips melden, als 0x1234 oder 4660.
 %1
 Lassen Sie das Feld leer, um die systemweite ID (%2) oder die eingebaute zu verwenden.</translation>
     </message>
     <message>
-        <source>The setting is kept, but while the environment variable %1 is set (to '%2'), it decides the chip vendor ID.</source>
+        <source>The setting is kept, but while the environment variable %1 is set (to &apos;%2&apos;), it decides the chip vendor ID.</source>
         <translation>Die Einstellung wird gespeichert, doch solange die Umgebungsvariable %1 gesetzt ist (auf „%2“), bestimmt sie die Chip-Hersteller-ID.</translation>
     </message>
     <message>
@@ -707,7 +707,7 @@ Lassen Sie das Feld leer, um die systemweite ID (%2) oder die eingebaute zu verw
         <translation>Bild&amp;breite in Pixel:</translation>
     </message>
     <message>
-        <source>"%1" was not written: a key map is a .pdf, .svg or .png file.</source>
+        <source>&quot;%1&quot; was not written: a key map is a .pdf, .svg or .png file.</source>
         <translation>„%1“ wurde nicht geschrieben: Eine Tastenbelegung ist eine .pdf-, .svg- oder .png-Datei.</translation>
     </message>
     <message>
@@ -719,11 +719,11 @@ Lassen Sie das Feld leer, um die systemweite ID (%2) oder die eingebaute zu verw
         <translation>Tastenbelegung drucken</translation>
     </message>
     <message>
-        <source>The key map could not be printed on "%1".</source>
+        <source>The key map could not be printed on &quot;%1&quot;.</source>
         <translation>Die Tastenbelegung konnte nicht auf „%1“ gedruckt werden.</translation>
     </message>
     <message>
-        <source>An interrupted save left a copy of "%1" as it was before, from %2. Restore it?</source>
+        <source>An interrupted save left a copy of &quot;%1&quot; as it was before, from %2. Restore it?</source>
         <translation>Ein abgebrochener Speichervorgang hat eine Kopie des vorherigen Stands von „%1“ hinterlassen (Stand: %2). Möchten Sie sie wiederherstellen?</translation>
     </message>
     <message>
@@ -739,11 +739,11 @@ Lassen Sie das Feld leer, um die systemweite ID (%2) oder die eingebaute zu verw
         <translation>Unverändert öffnen</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />
-<byte value="xd" />
+        <source>%1.<byte value="xd"/>
+<byte value="xd"/>
 The setting stays as it was.</source>
-        <translation>%1.<byte value="xd" />
-<byte value="xd" />
+        <translation>%1.<byte value="xd"/>
+<byte value="xd"/>
 Die Einstellung bleibt unverändert.</translation>
     </message>
     <message>
@@ -759,11 +759,11 @@ Die Einstellung bleibt unverändert.</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <source>The keys cannot take the legends of this layout: %1.<byte value="xd" />
-<byte value="xd" />
+        <source>The keys cannot take the legends of this layout: %1.<byte value="xd"/>
+<byte value="xd"/>
 They keep the names they have.</source>
-        <translation>Die Tasten können die Beschriftungen dieses Layouts nicht übernehmen: %1.<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Tasten können die Beschriftungen dieses Layouts nicht übernehmen: %1.<byte value="xd"/>
+<byte value="xd"/>
 Sie behalten ihre bisherigen Namen.</translation>
     </message>
     <message>
@@ -772,19 +772,30 @@ Sie behalten ihre bisherigen Namen.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>no folder for it can be made</source>
+        <translation>es kann kein Ordner dafür angelegt werden</translation>
+    </message>
+    <message>
+        <source>no private folder can be made at &quot;%1&quot;</source>
+        <translation>unter &quot;%1&quot; kann kein privater Ordner angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>RehearsalOption</name>
     <message>
         <source>--report-ms needs --virtual-chips</source>
-        <extracomment>Options of the editor's command line; keep them as they are</extracomment>
+        <extracomment>Options of the editor&apos;s command line; keep them as they are</extracomment>
         <translation>--report-ms erfordert --virtual-chips</translation>
     </message>
     <message>
-        <source>--virtual-chips needs a number of chips from 0 to %1, not '%2'</source>
-        <translation>--virtual-chips erfordert eine Anzahl Chips von 0 bis %1, nicht '%2'</translation>
+        <source>--virtual-chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--virtual-chips erfordert eine Anzahl Chips von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>--report-ms needs a number of milliseconds from 0 to %1, not '%2'</source>
-        <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht '%2'</translation>
+        <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -792,6 +803,21 @@ Sie behalten ihre bisherigen Namen.</translation>
     <message>
         <source>no folder for a backup</source>
         <translation>kein Ordner für eine Sicherungskopie</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than any settings file</source>
+        <translation>größer als jede Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is not read (%2); this run starts with no settings and keeps none</source>
+        <translation>die Einstellungsdatei &quot;%1&quot; wird nicht gelesen (%2); dieser Lauf beginnt ohne Einstellungen und behält keine</translation>
     </message>
 </context>
 <context>
@@ -935,8 +961,8 @@ Sie behalten ihre bisherigen Namen.</translation>
         <translation>nicht aufgeführt: %1: kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>no chip 'Tavrix %1' (%2 attached)</source>
-        <translation>kein Chip 'Tavrix %1' (%2 angeschlossen)</translation>
+        <source>no chip &apos;Tavrix %1&apos; (%2 attached)</source>
+        <translation>kein Chip &apos;Tavrix %1&apos; (%2 angeschlossen)</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2)</source>
@@ -944,33 +970,33 @@ Sie behalten ihre bisherigen Namen.</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)
-  hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write 'vendor-id = ID' in %4</source>
+  hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write &apos;vendor-id = ID&apos; in %4</source>
         <translation>kein Tavrix-Chip angeschlossen (Hersteller %1 aus %2, Produkte 0x0100 bis 0x01ff)
-  Hinweis: Um nach einer anderen Hersteller-ID zu suchen, geben Sie --vendor-id ID an, setzen Sie %3, wählen Sie im Editor Optionen, Chip-Hersteller-ID... oder schreiben Sie 'vendor-id = ID' in %4</translation>
+  Hinweis: Um nach einer anderen Hersteller-ID zu suchen, geben Sie --vendor-id ID an, setzen Sie %3, wählen Sie im Editor Optionen, Chip-Hersteller-ID... oder schreiben Sie &apos;vendor-id = ID&apos; in %4</translation>
     </message>
     <message>
         <source>  hint: %1</source>
         <translation>  Hinweis: %1</translation>
     </message>
     <message>
-        <source>%1: an interrupted save left the old text in "%2"; move it over the file to restore it</source>
-        <translation>%1: Ein abgebrochener Speichervorgang hat den alten Text in "%2" hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen</translation>
+        <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
+        <translation>%1: Ein abgebrochener Speichervorgang hat den alten Text in &quot;%2&quot; hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen</translation>
     </message>
     <message>
-        <source>new: "%1" exists; give --force to replace it with an empty table</source>
-        <translation>new: "%1" ist vorhanden; geben Sie --force an, um die Datei durch eine leere Tabelle zu ersetzen</translation>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with an empty table</source>
+        <translation>new: &quot;%1&quot; ist vorhanden; geben Sie --force an, um die Datei durch eine leere Tabelle zu ersetzen</translation>
     </message>
     <message>
-        <source>no key is named '%1'</source>
-        <translation>keine Taste namens '%1'</translation>
+        <source>no key is named &apos;%1&apos;</source>
+        <translation>keine Taste namens &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>no key is named '%1' (%2?)</source>
-        <translation>keine Taste namens '%1' (%2?)</translation>
+        <source>no key is named &apos;%1&apos; (%2?)</source>
+        <translation>keine Taste namens &apos;%1&apos; (%2?)</translation>
     </message>
     <message>
-        <source>Try 'tavrix-table --help'.</source>
-        <translation>Siehe 'tavrix-table --help'.</translation>
+        <source>Try &apos;tavrix-table --help&apos;.</source>
+        <translation>Siehe &apos;tavrix-table --help&apos;.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -981,8 +1007,8 @@ Sie behalten ihre bisherigen Namen.</translation>
         <translation>%1 hat keine Ebene %2 (Ebenen 0 bis %3)</translation>
     </message>
     <message>
-        <source>no paper is named '%1' (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
-        <translation>kein Papierformat namens '%1' (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
+        <source>no paper is named &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
+        <translation>kein Papierformat namens &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
     </message>
     <message>
         <source>%1: cannot be opened: %2</source>
@@ -1005,8 +1031,8 @@ Sie behalten ihre bisherigen Namen.</translation>
         <translation>tavrix-table: Die Chips in Programmierung werden fertiggestellt; erneutes Strg+C beendet sofort</translation>
     </message>
     <message>
-        <source>SOURCE_DATE_EPOCH is not a number of seconds: '%1'</source>
-        <translation>SOURCE_DATE_EPOCH ist keine Anzahl Sekunden: '%1'</translation>
+        <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
+        <translation>SOURCE_DATE_EPOCH ist keine Anzahl Sekunden: &apos;%1&apos;</translation>
     </message>
     <message numerus="yes">
         <source>tavrix-table: programming each Tavrix chip as it is plugged in, %Ln chips; Ctrl+C ends</source>
@@ -1016,11 +1042,11 @@ Sie behalten ihre bisherigen Namen.</translation>
         </translation>
     </message>
     <message>
-        <source>tavrix-table: watching udev's device events</source>
+        <source>tavrix-table: watching udev&apos;s device events</source>
         <translation>tavrix-table: Die Geräteereignisse von udev werden beobachtet</translation>
     </message>
     <message>
-        <source>tavrix-table: no udev daemon runs; watching the kernel's device events</source>
+        <source>tavrix-table: no udev daemon runs; watching the kernel&apos;s device events</source>
         <translation>tavrix-table: Kein udev-Dienst läuft; die Geräteereignisse des Kernels werden beobachtet</translation>
     </message>
     <message>
@@ -1036,16 +1062,16 @@ Sie behalten ihre bisherigen Namen.</translation>
         <translation>zum Installieren der Regel sind Root-Rechte nötig: Führen Sie den Befehl mit sudo aus oder installieren Sie pkexec (polkit)</translation>
     </message>
     <message>
-        <source>the rule was not installed: the administrator's password was not given</source>
+        <source>the rule was not installed: the administrator&apos;s password was not given</source>
         <translation>die Regel wurde nicht installiert: Das Administratorpasswort wurde nicht eingegeben</translation>
     </message>
     <message>
-        <source>'%1' is no group name: lower-case letters, digits, '_' and '-', a letter or '_' first, at most 32</source>
-        <translation>'%1' ist kein Gruppenname: Kleinbuchstaben, Ziffern, '_' und '-', zuerst ein Buchstabe oder '_', höchstens 32</translation>
+        <source>&apos;%1&apos; is no group name: lower-case letters, digits, &apos;_&apos; and &apos;-&apos;, a letter or &apos;_&apos; first, at most 32</source>
+        <translation>&apos;%1&apos; ist kein Gruppenname: Kleinbuchstaben, Ziffern, &apos;_&apos; und &apos;-&apos;, zuerst ein Buchstabe oder &apos;_&apos;, höchstens 32</translation>
     </message>
     <message>
-        <source>there is no group '%1' on this system; create it or name another</source>
-        <translation>auf diesem System gibt es keine Gruppe '%1'; legen Sie sie an oder nennen Sie eine andere</translation>
+        <source>there is no group &apos;%1&apos; on this system; create it or name another</source>
+        <translation>auf diesem System gibt es keine Gruppe &apos;%1&apos;; legen Sie sie an oder nennen Sie eine andere</translation>
     </message>
     <message>
         <source>installed %1</source>
@@ -1063,20 +1089,20 @@ Sie behalten ihre bisherigen Namen.</translation>
         <source>
 Device commands:
   devices [--dry-run] [--vendor-id ID]
-                  list the chips the Download menu would list ('Tavrix N' with
+                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
                   vendor ID, product ID and device path), and every device with
-                  a chip's IDs that could not be opened, with the reason;
+                  a chip&apos;s IDs that could not be opened, with the reason;
                   --dry-run lists one virtual chip instead
   download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
                 [--vendor-id ID]
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
                   read FILE as check does and send the table, as FILE holds
-                  it, to chip 'Tavrix N' (default 0); --dry-run sends it
+                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
                   to a virtual chip and prints every report as hex bytes;
                   --all sends it to every chip at once and prints a line for
-                  each as it finishes ('Tavrix N (PATH): ok in T ms' or
-                  'Tavrix N (PATH): failed: REASON'), then how many took it;
+                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
+                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
                   --watch programs each chip as it is plugged in (once while
                   it stays; a line each, numbered as they arrive) until
                   --count N chips are done or Ctrl+C, then says how many took
@@ -1100,8 +1126,8 @@ Device commands:
 
 Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
 written, the first of: --vendor-id ID; the environment variable
-TAVRIX_VENDOR_ID; the editor's Options, Chip Vendor ID...; a line
-'vendor-id = ID' in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
+TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
+&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
 the built-in %1.
 A value that is no vendor ID is a usage error.
 </source>
@@ -1109,7 +1135,7 @@ A value that is no vendor ID is a usage error.
 Gerätebefehle:
   devices [--dry-run] [--vendor-id ID]
                   die Chips auflisten, die das Menü Übertragen auflisten würde
-                  ('Tavrix N' mit Hersteller-ID, Produkt-ID und Gerätepfad),
+                  (&apos;Tavrix N&apos; mit Hersteller-ID, Produkt-ID und Gerätepfad),
                   und jedes Gerät mit den IDs eines Chips, das nicht geöffnet
                   werden konnte, mit dem Grund; --dry-run listet stattdessen
                   einen virtuellen Chip auf
@@ -1118,12 +1144,12 @@ Gerätebefehle:
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
                   FILE lesen, wie check es tut, und die Tabelle, wie FILE sie
-                  enthält, an den Chip 'Tavrix N' senden
+                  enthält, an den Chip &apos;Tavrix N&apos; senden
                   (Vorgabe 0); --dry-run sendet sie an einen virtuellen Chip und
                   gibt jeden Report als Hex-Bytes aus; --all sendet sie an alle
                   Chips zugleich und gibt für jeden eine Zeile aus, sobald er
-                  fertig ist ('Tavrix N (PATH): ok in T ms' oder
-                  'Tavrix N (PATH): fehlgeschlagen: REASON'), dann, wie viele
+                  fertig ist (&apos;Tavrix N (PATH): ok in T ms&apos; oder
+                  &apos;Tavrix N (PATH): fehlgeschlagen: REASON&apos;), dann, wie viele
                   sie angenommen haben; --watch programmiert jeden Chip, sobald
                   er eingesteckt wird (einmal, solange er steckt; je eine Zeile,
                   nummeriert in der Reihenfolge des Eintreffens), bis --count N
@@ -1151,35 +1177,35 @@ Gerätebefehle:
 Chips sind die Geräte mit der geltenden USB-Hersteller-ID, geschrieben als
 0x1234 oder 4660, und zwar der ersten von: --vendor-id ID; der
 Umgebungsvariablen TAVRIX_VENDOR_ID; Optionen, Chip-Hersteller-ID... im
-Editor; einer Zeile 'vendor-id = ID' in /etc/tavrix/tavrix.conf (oder in der
+Editor; einer Zeile &apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (oder in der
 Datei, die TAVRIX_CONFIG nennt); der eingebauten ID %1.
 Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
 </translation>
     </message>
     <message>
-        <source>The layout's options (--option GROUP,OPTION):</source>
+        <source>The layout&apos;s options (--option GROUP,OPTION):</source>
         <translation>Die Optionen des Layouts (--option GRUPPE,OPTION):</translation>
     </message>
     <message>
-        <source>--option needs a keyboard layout: the table's header names none and --layout is not given</source>
+        <source>--option needs a keyboard layout: the table&apos;s header names none and --layout is not given</source>
         <translation>--option braucht ein Tastaturlayout: Der Kopf der Tabelle nennt keines, und --layout ist nicht angegeben</translation>
     </message>
     <message>
         <source>group %1 is chosen already by --option %1,%2</source>
-        <extracomment>%1 is the group's number, %2 the option the first --option chose</extracomment>
+        <extracomment>%1 is the group&apos;s number, %2 the option the first --option chose</extracomment>
         <translation>Gruppe %1 ist schon durch --option %1,%2 gewählt</translation>
     </message>
     <message>
-        <source>the table's layout line chooses %1; option 0 is drawn</source>
+        <source>the table&apos;s layout line chooses %1; option 0 is drawn</source>
         <translation>die Layout-Zeile der Tabelle wählt %1; Option 0 wird gezeichnet</translation>
     </message>
-<message>
-        <source>%1 may be torn: an interrupted save left its old text in "%2"; move it over the file to restore it, or remove it to take the file as it is</source>
-        <translation>%1 ist womöglich zerrissen: Ein abgebrochener Speichervorgang hat ihren alten Text in "%2" hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen, oder entfernen Sie ihn, um die Datei so zu nehmen, wie sie ist</translation>
+    <message>
+        <source>%1 may be torn: an interrupted save left its old text in &quot;%2&quot;; move it over the file to restore it, or remove it to take the file as it is</source>
+        <translation>%1 ist womöglich zerrissen: Ein abgebrochener Speichervorgang hat ihren alten Text in &quot;%2&quot; hinterlassen; verschieben Sie ihn über die Datei, um sie wiederherzustellen, oder entfernen Sie ihn, um die Datei so zu nehmen, wie sie ist</translation>
     </message>
     <message>
-        <source>"%1" was saved, but standard output could not be written</source>
-        <translation>"%1" wurde gespeichert, aber die Standardausgabe konnte nicht geschrieben werden</translation>
+        <source>&quot;%1&quot; was saved, but standard output could not be written</source>
+        <translation>&quot;%1&quot; wurde gespeichert, aber die Standardausgabe konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1189,107 +1215,107 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
         <translation>convert kann diese Tabelle nicht erstellen: %1</translation>
     </message>
     <message>
-        <source>%1 takes no options ('%2')</source>
-        <translation>%1 nimmt keine Optionen an ('%2')</translation>
+        <source>%1 takes no options (&apos;%2&apos;)</source>
+        <translation>%1 nimmt keine Optionen an (&apos;%2&apos;)</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
-        <translation>unbekannte Option '%1'</translation>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>'%1' is not an option of %2</source>
-        <translation>'%1' ist keine Option von %2</translation>
+        <source>&apos;%1&apos; is not an option of %2</source>
+        <translation>&apos;%1&apos; ist keine Option von %2</translation>
     </message>
     <message>
-        <source>option '%1' needs a value</source>
-        <translation>Option '%1' erfordert einen Wert</translation>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; erfordert einen Wert</translation>
     </message>
     <message>
-        <source>option '%1' needs a value, not the option '%2'</source>
-        <translation>Option '%1' erfordert einen Wert, nicht die Option '%2'</translation>
+        <source>option &apos;%1&apos; needs a value, not the option &apos;%2&apos;</source>
+        <translation>Option &apos;%1&apos; erfordert einen Wert, nicht die Option &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>option '%1' given twice</source>
-        <translation>Option '%1' doppelt angegeben</translation>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>Option &apos;%1&apos; doppelt angegeben</translation>
     </message>
     <message>
-        <source>-o needs a file name, not ''</source>
-        <translation>-o erfordert einen Dateinamen, nicht ''</translation>
+        <source>-o needs a file name, not &apos;&apos;</source>
+        <translation>-o erfordert einen Dateinamen, nicht &apos;&apos;</translation>
     </message>
     <message>
-        <source>--layout needs a file name, not ''</source>
-        <translation>--layout erfordert einen Dateinamen, nicht ''</translation>
+        <source>--layout needs a file name, not &apos;&apos;</source>
+        <translation>--layout erfordert einen Dateinamen, nicht &apos;&apos;</translation>
     </message>
     <message>
-        <source>--width needs a number of pixels from 1 to %1, not '%2'</source>
-        <translation>--width erfordert eine Anzahl Pixel von 1 bis %1, nicht '%2'</translation>
+        <source>--width needs a number of pixels from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--width erfordert eine Anzahl Pixel von 1 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>--dpi needs a number of pixels per inch from 10 to 2400, not '%1'</source>
-        <translation>--dpi erfordert eine Anzahl Pixel pro Zoll von 10 bis 2400, nicht '%1'</translation>
+        <source>--dpi needs a number of pixels per inch from 10 to 2400, not &apos;%1&apos;</source>
+        <translation>--dpi erfordert eine Anzahl Pixel pro Zoll von 10 bis 2400, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--levels takes 'all' (every level on each key), not '%1'</source>
-        <translation>--levels nimmt 'all' (alle Ebenen auf jeder Taste), nicht '%1'</translation>
+        <source>--levels takes &apos;all&apos; (every level on each key), not &apos;%1&apos;</source>
+        <translation>--levels nimmt &apos;all&apos; (alle Ebenen auf jeder Taste), nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--option needs GROUP,OPTION such as 0,1, not '%1'</source>
-        <translation>--option erfordert GROUP,OPTION wie 0,1, nicht '%1'</translation>
+        <source>--option needs GROUP,OPTION such as 0,1, not &apos;%1&apos;</source>
+        <translation>--option erfordert GROUP,OPTION wie 0,1, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--level needs a level number 0, 1 or 2, not '%1'</source>
-        <translation>--level erfordert eine Ebenennummer 0, 1 oder 2, nicht '%1'</translation>
+        <source>--level needs a level number 0, 1 or 2, not &apos;%1&apos;</source>
+        <translation>--level erfordert eine Ebenennummer 0, 1 oder 2, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--device needs a chip number such as 0, not '%1'</source>
-        <translation>--device erfordert eine Chipnummer wie 0, nicht '%1'</translation>
+        <source>--device needs a chip number such as 0, not &apos;%1&apos;</source>
+        <translation>--device erfordert eine Chipnummer wie 0, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--chips needs a number of chips from 0 to %1, not '%2'</source>
-        <translation>--chips erfordert eine Anzahl Chips von 0 bis %1, nicht '%2'</translation>
+        <source>--chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--chips erfordert eine Anzahl Chips von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>--count needs a number of chips from 1 up, not '%1'</source>
-        <translation>--count erfordert eine Anzahl Chips ab 1, nicht '%1'</translation>
+        <source>--count needs a number of chips from 1 up, not &apos;%1&apos;</source>
+        <translation>--count erfordert eine Anzahl Chips ab 1, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--log needs a file name, not ''</source>
-        <translation>--log erfordert einen Dateinamen, nicht ''</translation>
+        <source>--log needs a file name, not &apos;&apos;</source>
+        <translation>--log erfordert einen Dateinamen, nicht &apos;&apos;</translation>
     </message>
     <message>
-        <source>--fail-chip needs a chip and a report number as N:K, not '%1'</source>
-        <translation>--fail-chip erfordert eine Chip- und eine Reportnummer als N:K, nicht '%1'</translation>
+        <source>--fail-chip needs a chip and a report number as N:K, not &apos;%1&apos;</source>
+        <translation>--fail-chip erfordert eine Chip- und eine Reportnummer als N:K, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--report-ms needs a number of milliseconds from 0 to %1, not '%2'</source>
-        <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht '%2'</translation>
+        <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--report-ms erfordert eine Anzahl Millisekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not '%1'</source>
-        <translation>--vendor-id erfordert eine USB-Hersteller-ID von 0 bis 0xffff wie 0x1234 oder 4660, nicht '%1'</translation>
+        <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not &apos;%1&apos;</source>
+        <translation>--vendor-id erfordert eine USB-Hersteller-ID von 0 bis 0xffff wie 0x1234 oder 4660, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown matrix '%1' (%2)</source>
-        <translation>unbekannte Matrix '%1' (%2)</translation>
+        <source>unknown matrix &apos;%1&apos; (%2)</source>
+        <translation>unbekannte Matrix &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>--combo needs --chip C --matrix M</source>
         <translation>--combo erfordert --chip C --matrix M</translation>
     </message>
     <message>
-        <source>--chip %1 is missing its --matrix M: a table's type is given as a chip and a matrix</source>
+        <source>--chip %1 is missing its --matrix M: a table&apos;s type is given as a chip and a matrix</source>
         <translation>zu --chip %1 fehlt das zugehörige --matrix M: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
     </message>
     <message>
-        <source>--matrix %1 is missing its --chip C: a table's type is given as a chip and a matrix</source>
+        <source>--matrix %1 is missing its --chip C: a table&apos;s type is given as a chip and a matrix</source>
         <translation>zu --matrix %1 fehlt das zugehörige --chip C: Der Typ einer Tabelle wird als Chip und Matrix angegeben</translation>
     </message>
     <message>
-        <source>unknown chip '%1' (%2)</source>
-        <translation>unbekannter Chip '%1' (%2)</translation>
+        <source>unknown chip &apos;%1&apos; (%2)</source>
+        <translation>unbekannter Chip &apos;%1&apos; (%2)</translation>
     </message>
     <message>
-        <source>diff --git needs git's 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
+        <source>diff --git needs git&apos;s 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
         <translation>diff --git erfordert die 7 Argumente von git (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) oder 1 (PATH), nicht %1</translation>
     </message>
     <message>
@@ -1297,8 +1323,8 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
         <translation>diff erfordert zwei FILE, nicht %1</translation>
     </message>
     <message>
-        <source>diff needs a FILE, not ''</source>
-        <translation>diff erfordert FILE, nicht ''</translation>
+        <source>diff needs a FILE, not &apos;&apos;</source>
+        <translation>diff erfordert FILE, nicht &apos;&apos;</translation>
     </message>
     <message>
         <source>%1 is not an option of %2</source>
@@ -1313,24 +1339,24 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
         <translation>%1 erfordert FILE</translation>
     </message>
     <message>
-        <source>%1 takes no FILE ('%2')</source>
-        <translation>%1 erwartet kein FILE ('%2')</translation>
+        <source>%1 takes no FILE (&apos;%2&apos;)</source>
+        <translation>%1 erwartet kein FILE (&apos;%2&apos;)</translation>
     </message>
     <message>
-        <source>more than one FILE ('%1', '%2')</source>
-        <translation>mehr als ein FILE ('%1', '%2')</translation>
+        <source>more than one FILE (&apos;%1&apos;, &apos;%2&apos;)</source>
+        <translation>mehr als ein FILE (&apos;%1&apos;, &apos;%2&apos;)</translation>
     </message>
     <message>
-        <source>%1 needs a FILE, not ''</source>
-        <translation>%1 erfordert FILE, nicht ''</translation>
+        <source>%1 needs a FILE, not &apos;&apos;</source>
+        <translation>%1 erfordert FILE, nicht &apos;&apos;</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
         <translation>%1 erfordert %2</translation>
     </message>
     <message>
-        <source>render writes a .pdf, .svg or .png file, not '%1'</source>
-        <translation>render schreibt eine .pdf-, .svg- oder .png-Datei, nicht '%1'</translation>
+        <source>render writes a .pdf, .svg or .png file, not &apos;%1&apos;</source>
+        <translation>render schreibt eine .pdf-, .svg- oder .png-Datei, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
@@ -1345,20 +1371,20 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
         <translation>kein Befehl angegeben</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>unbekannter Befehl '%1'</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--level draws one level and --levels all every level on each key; give one</source>
         <translation>--level zeichnet eine Ebene und --levels all alle Ebenen auf jeder Taste; geben Sie nur eine davon an</translation>
     </message>
     <message>
-        <source>--width and --dpi both set the image's size; give one</source>
+        <source>--width and --dpi both set the image&apos;s size; give one</source>
         <translation>--width und --dpi legen beide die Bildgröße fest; geben Sie nur eine davon an</translation>
     </message>
     <message>
-        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not '%1'</source>
-        <translation>--legends erfordert ein Tastaturlayout wie de oder de(nodeadkeys), nicht '%1'</translation>
+        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
+        <translation>--legends erfordert ein Tastaturlayout wie de oder de(nodeadkeys), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>chip: bevra, sylvo, pentra, quesk, mirsk</source>
@@ -1406,11 +1432,11 @@ Sicherungskopie ihres alten Texts angelegt werden kann</translation>
     </message>
     <message>
         <source>the keyboard layout (a Keyboard Layout Editor JSON file) that
-render draws; without it, the one the table's '; Layout:'
-line names, relative to the table's folder, else the grid</source>
+render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
+line names, relative to the table&apos;s folder, else the grid</source>
         <translation>das Tastaturlayout (eine JSON-Datei des Keyboard Layout
 Editor), das render zeichnet; ohne diese Option das, welches
-die Zeile '; Layout:' der Tabelle nennt, relativ zum Ordner
+die Zeile &apos;; Layout:&apos; der Tabelle nennt, relativ zum Ordner
 der Tabelle, sonst das Raster</translation>
     </message>
     <message>
@@ -1428,7 +1454,7 @@ Normal in der Mitte, FN1 und FN2 in den Ecken, jede in ihrer
 Farbe</translation>
     </message>
     <message>
-        <source>render draws option O of the layout's group G (from 0) in
+        <source>render draws option O of the layout&apos;s group G (from 0) in
 place of option 0; once for each group</source>
         <translation>render zeichnet Option O der Gruppe G des Layouts (ab 0)
 anstelle von Option 0; einmal je Gruppe</translation>
@@ -1455,18 +1481,18 @@ Letter, wo das üblich ist, sonst A4</translation>
         <source>name the keys as keyboard layout LAYOUT prints them (dump,
 diff, find, render): an XKB layout such as de, fr or gb, a
 variant as de(nodeadkeys); a key that prints a character
-there takes it ("Z" for the US Y key with de), every other
+there takes it (&quot;Z&quot; for the US Y key with de), every other
 key keeps its US name, as it does without the option</source>
         <translation>die Tasten so benennen, wie das Tastaturlayout LAYOUT sie
 beschriftet (dump, diff, find, render): ein XKB-Layout wie
 de, fr oder gb, eine Variante als de(nodeadkeys); eine Taste,
-die dort ein Zeichen erzeugt, erhält es ("Z" für die US-Taste
+die dort ein Zeichen erzeugt, erhält es (&quot;Z&quot; für die US-Taste
 Y bei de), jede andere Taste behält ihren US-Namen wie ohne
 diese Option</translation>
     </message>
     <message>
-        <source>let dump list every macro, '(unused)' for one no key calls</source>
-        <translation>dump jedes Makro auflisten lassen, '(unused)' für eines, das
+        <source>let dump list every macro, &apos;(unused)&apos; for one no key calls</source>
+        <translation>dump jedes Makro auflisten lassen, &apos;(unused)&apos; für eines, das
 keine Taste aufruft</translation>
     </message>
     <message>
@@ -1475,8 +1501,8 @@ keine Taste aufruft</translation>
 unten)</translation>
     </message>
     <message>
-        <source>take git's arguments for an external diff program (diff
-only; the last option, since git's arguments follow it)</source>
+        <source>take git&apos;s arguments for an external diff program (diff
+only; the last option, since git&apos;s arguments follow it)</source>
         <translation>die Argumente von git für ein externes Diff-Programm
 übernehmen (nur diff; die letzte Option, da die Argumente von
 git darauf folgen)</translation>
@@ -1486,7 +1512,7 @@ git darauf folgen)</translation>
         <translation>diese Hilfe ausgeben</translation>
     </message>
     <message>
-        <source>print the program's version</source>
+        <source>print the program&apos;s version</source>
         <translation>die Version des Programms ausgeben</translation>
     </message>
     <message>
@@ -1498,27 +1524,27 @@ Commands:
                   in bytes and what is in use, and what the reader found
                   (errors and warnings on stderr)
   save FILE [-o OUT] [--no-backup]
-                  open FILE and save it again, as the editor's File, Save does
+                  open FILE and save it again, as the editor&apos;s File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   print every key position in use and, for Pentra and Quesk
-                  tables, the macros in use; a key position's or a macro's
-                  keys are separated by ' | ', a two-line caption is joined
-                  with '-' (Num-Enter), a code without a caption is 0xNN
+                  tables, the macros in use; a key position&apos;s or a macro&apos;s
+                  keys are separated by &apos; | &apos;, a two-line caption is joined
+                  with &apos;-&apos; (Num-Enter), a code without a caption is 0xNN
   diff A B [--json] [--legends LAYOUT]
                   compare two tables by their keys: a line for each key
                   position whose keys differ (FN1 row 2 col 1: A -&gt; L-Ctrl, as
-                  dump names and writes them; 'only in FILE' where one type
+                  dump names and writes them; &apos;only in FILE&apos; where one type
                   lacks the position), then each macro that differs
-                  (macro 4: A | B -&gt; A), then the type and the '; Layout:'
-                  line; nothing for two tables alike. Exit status as diff's:
+                  (macro 4: A | B -&gt; A), then the type and the &apos;; Layout:&apos;
+                  line; nothing for two tables alike. Exit status as diff&apos;s:
                   0 alike, 1 different, 2 trouble
   diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
-                  the same as git's external diff program (diff.NAME.command or
-                  GIT_EXTERNAL_DIFF = 'tavrix-table diff --git'): a line
-                  'diff a/PATH b/PATH' first; /dev/null as a side means no
+                  the same as git&apos;s external diff program (diff.NAME.command or
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;): a line
+                  &apos;diff a/PATH b/PATH&apos; first; /dev/null as a side means no
                   table there (added or deleted), so every key in use on the
-                  other side is listed; 'diff --git PATH' alone says the path is
+                  other side is listed; &apos;diff --git PATH&apos; alone says the path is
                   unmerged; exit status 0 whether alike or different, as git
                   wants, and 2 for trouble, which stops git
   find FILE KEY [--legends LAYOUT]
@@ -1530,7 +1556,7 @@ Commands:
   convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
                   convert FILE to another table type, as Options, Change Table
                   Type does: to chip C, with matrix M and Combo where given,
-                  else with the table's matrix (16x8 where C has none like it)
+                  else with the table&apos;s matrix (16x8 where C has none like it)
                   and its Combo where C keeps it; what the new type cannot
                   hold is named on stderr, and a conversion that loses keys,
                   levels or macros does not overwrite FILE without -o OUT or
@@ -1540,7 +1566,7 @@ Commands:
          [--width W | --dpi D] [--paper P] [--legends LAYOUT]
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
-                  positions; the format follows OUT's extension
+                  positions; the format follows OUT&apos;s extension
 
 Options:
 </source>
@@ -1559,24 +1585,24 @@ Befehle:
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   jede belegte Tastenposition und bei Pentra- und
                   Quesk-Tabellen die belegten Makros ausgeben; die Tasten
-                  einer Tastenposition oder eines Makros werden durch ' | '
-                  getrennt, eine zweizeilige Beschriftung wird mit '-'
+                  einer Tastenposition oder eines Makros werden durch &apos; | &apos;
+                  getrennt, eine zweizeilige Beschriftung wird mit &apos;-&apos;
                   verbunden (Num-Enter), ein Code ohne Beschriftung ist 0xNN
   diff A B [--json] [--legends LAYOUT]
                   zwei Tabellen anhand ihrer Tasten vergleichen: eine Zeile je
                   Tastenposition, deren Tasten sich unterscheiden (FN1 row 2
                   col 1: A -&gt; L-Ctrl, so benannt und geschrieben wie bei dump;
-                  'only in FILE', wo einem Typ die Position fehlt), dann jedes
+                  &apos;only in FILE&apos;, wo einem Typ die Position fehlt), dann jedes
                   Makro, das sich unterscheidet (macro 4: A | B -&gt; A), dann der
-                  Typ und die Zeile '; Layout:'; nichts bei gleichen Tabellen.
+                  Typ und die Zeile &apos;; Layout:&apos;; nichts bei gleichen Tabellen.
                   Exit-Status wie bei diff: 0 gleich, 1 verschieden, 2 Problem
   diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
                   wie das externe Diff-Programm von git (diff.NAME.command oder
-                  GIT_EXTERNAL_DIFF = 'tavrix-table diff --git'): zuerst eine
-                  Zeile 'diff a/PATH b/PATH'; /dev/null als eine Seite heißt,
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;): zuerst eine
+                  Zeile &apos;diff a/PATH b/PATH&apos;; /dev/null als eine Seite heißt,
                   dort ist keine Tabelle (hinzugefügt oder gelöscht), also wird
                   jede belegte Taste der anderen Seite aufgeführt;
-                  'diff --git PATH' allein besagt, dass der Pfad nicht
+                  &apos;diff --git PATH&apos; allein besagt, dass der Pfad nicht
                   zusammengeführt ist; Exit-Status 0 bei gleichen wie bei
                   verschiedenen Tabellen, wie git es will, und 2 bei Problemen,
                   was git anhält
@@ -1608,8 +1634,8 @@ Optionen:
     </message>
     <message>
         <source>
---chip and --matrix give a table's type together; one without the other is
-refused. They override the type that the file's header names, and a file whose
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
 header names no type needs them. With convert, --matrix and --combo without
 --chip give the type the table is converted to; with diff, the type of both
 files.
@@ -1651,50 +1677,50 @@ oder eine Datei, die nicht gelesen werden kann oder die der Leser ablehnt.
     <message>
         <source>
 JSON output (check --json, dump --json):
-  One object on a line of stdout; the reader's messages are in it, not on
+  One object on a line of stdout; the reader&apos;s messages are in it, not on
   stderr. Exit statuses are those without --json; on status 2 (usage, a file
   that cannot be read, no table type) nothing is written to stdout.
   {
-    "file": "FILE",
-    "type": {"chip": "pentra", "matrix": "16x8", "combo": false} or null,
-    "length": 1920,              the table's length in bytes
-    "levels": 3,
-    "positionsInUse": 4,
-    "macrosInUse": 2,            null for a chip without macros
-    "messages": [{"severity": "error" or "warning" (or "info" for a message
-                  about no line), "text": "unknown Size", "line": 3,
-                  "column": 9, "lineText": "the line as read"}],
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} or null,
+    &quot;length&quot;: 1920,              the table&apos;s length in bytes
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null for a chip without macros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; or &quot;warning&quot; (or &quot;info&quot; for a message
+                  about no line), &quot;text&quot;: &quot;unknown Size&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;the line as read&quot;}],
                                  line and column count from 1 (null for a
                                  message about no line)
     dump only:
-    "positions": [{"level": 0, "levelName": "Normal", "row": 0, "column": 1,
-                   "keys": [{"code": 4, "caption": "A"}], "macro": 1}],
-                                 row and column count from 0 as dump's text;
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row and column count from 0 as dump&apos;s text;
                                  macro null where the position calls none;
                                  caption null for a code with no caption;
-                                 with --legends a "legend" where the
-                                 layout prints one on the key ("Z")
-    "macros": [{"number": 1, "inUse": true, "mode": "typing" or "stable",
-                "keys": [{"code": 225, "caption": "L-Shift"}]}]
+                                 with --legends a &quot;legend&quot; where the
+                                 layout prints one on the key (&quot;Z&quot;)
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; or &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
                                  the macros in use, all with --all-macros
   }
   A file the reader rejects (status 1) gives file, type and messages only.
   Strings are UTF-8; a byte of the file that is not UTF-8 is read as Latin-1.
 
-JSON output of diff --json A B: the readers' messages stay on stderr; on
+JSON output of diff --json A B: the readers&apos; messages stay on stderr; on
 status 2 nothing is written to stdout.
   {
-    "a": "A", "b": "B",          with --git "a/PATH" and "b/PATH"
-    "alike": false,
-    "positions": [{"level": 1, "levelName": "FN1", "row": 2, "column": 1,
-                   "a": {"keys": [{"code": 4, "caption": "A"}], "macro": null},
-                   "b": null}],  a side null where its type has no such
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          with --git &quot;a/PATH&quot; and &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  a side null where its type has no such
                                  position (or there is no table)
-    "macros": [{"number": 4, "a": {"inUse": true, "mode": "typing",
-                "keys": [...]}, "b": {...} or null}],
-    "type": {"a": {"chip": "pentra", "matrix": "16x8", "combo": false},
-             "b": {...}},        each null for no table
-    "layout": {"a": "pad.json" or null, "b": null}
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} or null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        each null for no table
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; or null, &quot;b&quot;: null}
   }
 </source>
         <translation>
@@ -1704,27 +1730,27 @@ JSON-Ausgabe (check --json, dump --json):
   (Aufruf, eine Datei, die nicht gelesen werden kann, kein Tabellentyp) wird
   nichts nach stdout geschrieben.
   {
-    "file": "FILE",
-    "type": {"chip": "pentra", "matrix": "16x8", "combo": false} oder null,
-    "length": 1920,              die Länge der Tabelle in Bytes
-    "levels": 3,
-    "positionsInUse": 4,
-    "macrosInUse": 2,            null bei einem Chip ohne Makros
-    "messages": [{"severity": "error" oder "warning" (oder "info" bei einer
-                  Meldung ohne Zeile), "text": "unknown Size", "line": 3,
-                  "column": 9, "lineText": "die Zeile wie gelesen"}],
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} oder null,
+    &quot;length&quot;: 1920,              die Länge der Tabelle in Bytes
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null bei einem Chip ohne Makros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; oder &quot;warning&quot; (oder &quot;info&quot; bei einer
+                  Meldung ohne Zeile), &quot;text&quot;: &quot;unknown Size&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;die Zeile wie gelesen&quot;}],
                                  line und column zählen ab 1 (null bei einer
                                  Meldung ohne Zeile)
     nur dump:
-    "positions": [{"level": 0, "levelName": "Normal", "row": 0, "column": 1,
-                   "keys": [{"code": 4, "caption": "A"}], "macro": 1}],
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
                                  row und column zählen ab 0 wie im Text von
                                  dump; macro null, wo die Position keines
                                  aufruft; caption null bei einem Code ohne
-                                 Beschriftung; mit --legends ein "legend",
-                                 wo das Layout die Taste beschriftet ("Z")
-    "macros": [{"number": 1, "inUse": true, "mode": "typing" oder "stable",
-                "keys": [{"code": 225, "caption": "L-Shift"}]}]
+                                 Beschriftung; mit --legends ein &quot;legend&quot;,
+                                 wo das Layout die Taste beschriftet (&quot;Z&quot;)
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; oder &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
                                  die belegten Makros, alle mit --all-macros
   }
   Eine Datei, die der Leser ablehnt (Status 1), liefert nur file, type und
@@ -1735,17 +1761,17 @@ JSON-Ausgabe (check --json, dump --json):
 JSON-Ausgabe von diff --json A B: Die Meldungen der Leser bleiben auf stderr;
 bei Status 2 wird nichts nach stdout geschrieben.
   {
-    "a": "A", "b": "B",          mit --git "a/PATH" und "b/PATH"
-    "alike": false,
-    "positions": [{"level": 1, "levelName": "FN1", "row": 2, "column": 1,
-                   "a": {"keys": [{"code": 4, "caption": "A"}], "macro": null},
-                   "b": null}],  eine Seite null, wo ihr Typ keine solche
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          mit --git &quot;a/PATH&quot; und &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  eine Seite null, wo ihr Typ keine solche
                                  Position hat (oder keine Tabelle da ist)
-    "macros": [{"number": 4, "a": {"inUse": true, "mode": "typing",
-                "keys": [...]}, "b": {...} oder null}],
-    "type": {"a": {"chip": "pentra", "matrix": "16x8", "combo": false},
-             "b": {...}},        je null bei keiner Tabelle
-    "layout": {"a": "pad.json" oder null, "b": null}
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} oder null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        je null bei keiner Tabelle
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; oder null, &quot;b&quot;: null}
   }
 </translation>
     </message>
@@ -1766,17 +1792,17 @@ bei Status 2 wird nichts nach stdout geschrieben.
     </message>
     <message>
         <source>%1 or %2</source>
-        <extracomment>The last two items of a list of alternatives, such as "8x8, 16x8 or 20x12"</extracomment>
+        <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
         <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1 has no %2 table (it has %3)</source>
-        <extracomment>%1 is a chip, %2 one or more matrices, %3 those it has: "Tavrix Pentra has no 8x8 table (it has 16x8, 20x12)"</extracomment>
+        <extracomment>%1 is a chip, %2 one or more matrices, %3 those it has: &quot;Tavrix Pentra has no 8x8 table (it has 16x8, 20x12)&quot;</extracomment>
         <translation>%1 kennt keine Tabelle mit Matrix %2 (nur %3)</translation>
     </message>
     <message>
         <source>%1 tables cannot be Combo</source>
-        <extracomment>%1 is a chip or a matrix: "20x12 tables cannot be Combo"</extracomment>
+        <extracomment>%1 is a chip or a matrix: &quot;20x12 tables cannot be Combo&quot;</extracomment>
         <translation>%1-Tabellen können nicht Combo sein</translation>
     </message>
 </context>
@@ -1795,8 +1821,8 @@ bei Status 2 wird nichts nach stdout geschrieben.
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <source>%1: '%2' is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
-        <translation>%1: '%2' ist keine USB-Hersteller-ID (eine Zahl von 0 bis 0xffff, etwa 0x1234 oder 4660)</translation>
+        <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
+        <translation>%1: &apos;%2&apos; ist keine USB-Hersteller-ID (eine Zahl von 0 bis 0xffff, etwa 0x1234 oder 4660)</translation>
     </message>
     <message>
         <source>the built-in default</source>
@@ -1806,7 +1832,7 @@ bei Status 2 wird nichts nach stdout geschrieben.
 <context>
     <name>WriteWithConsent</name>
     <message>
-        <source>No backup copy of "%1" can be made (%2). Save into the file without a backup?</source>
+        <source>No backup copy of &quot;%1&quot; can be made (%2). Save into the file without a backup?</source>
         <translation>Von „%1“ kann keine Sicherungskopie angelegt werden (%2). Trotzdem ohne Sicherungskopie in die Datei speichern?</translation>
     </message>
     <message>
@@ -1841,7 +1867,7 @@ bei Status 2 wird nichts nach stdout geschrieben.
     </message>
     <message>
         <source>Tavrix %1 (virtual)</source>
-        <extracomment>A rehearsal's chip in the Download menu: "Tavrix 0 (virtual)"</extracomment>
+        <extracomment>A rehearsal&apos;s chip in the Download menu: &quot;Tavrix 0 (virtual)&quot;</extracomment>
         <translation>Tavrix %1 (virtuell)</translation>
     </message>
     <message>
@@ -1850,7 +1876,7 @@ bei Status 2 wird nichts nach stdout geschrieben.
     </message>
     <message>
         <source>%1: cannot be opened (%2)</source>
-        <extracomment>%1 is the chip's device node, %2 the system's reason</extracomment>
+        <extracomment>%1 is the chip&apos;s device node, %2 the system&apos;s reason</extracomment>
         <translation>%1: kann nicht geöffnet werden (%2)</translation>
     </message>
     <message>
@@ -1874,15 +1900,15 @@ bei Status 2 wird nichts nach stdout geschrieben.
         <translation>Kein Chip wird aufgeführt: %1.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd" />
-<byte value="xd" />
-Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..., in the environment variable %2, or as a 'vendor-id = ID' line in %3.<byte value="xd" />
-<byte value="xd" />
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..., in the environment variable %2, or as a &apos;vendor-id = ID&apos; line in %3.<byte value="xd"/>
+<byte value="xd"/>
 %4.</source>
-        <translation>%1<byte value="xd" />
-<byte value="xd" />
-Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Optionen, Chip-Hersteller-ID..., in der Umgebungsvariablen %2 oder als Zeile „vendor-id = ID“ in %3 festgelegt ist.<byte value="xd" />
-<byte value="xd" />
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Optionen, Chip-Hersteller-ID..., in der Umgebungsvariablen %2 oder als Zeile „vendor-id = ID“ in %3 festgelegt ist.<byte value="xd"/>
+<byte value="xd"/>
 %4.</translation>
     </message>
     <message>
@@ -1975,12 +2001,12 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>macro %1: %2</source>
-        <extracomment>%1 is the macro's number, %2 its keys: "macro 2: Ctrl, C"</extracomment>
+        <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;macro 2: Ctrl, C&quot;</extracomment>
         <translation>Makro %1: %2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
-        <extracomment>%1 is the level (Normal, FN1, FN2): "Normal, row 3, column 4"</extracomment>
+        <extracomment>%1 is the level (Normal, FN1, FN2): &quot;Normal, row 3, column 4&quot;</extracomment>
         <translation>%1, Zeile %2, Spalte %3</translation>
     </message>
     <message>
@@ -2143,57 +2169,57 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     </message>
     <message>
         <source>Backspace</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Tab</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Tabulator</translation>
     </message>
     <message>
         <source>Return</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Return</translation>
     </message>
     <message>
         <source>Space</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Leertaste</translation>
     </message>
     <message>
         <source>Up</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Pfeil nach oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Pfeil nach unten</translation>
     </message>
     <message>
         <source>Left</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Pfeil nach links</translation>
     </message>
     <message>
         <source>Right</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Pfeil nach rechts</translation>
     </message>
     <message>
         <source>L-Mouse</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Linke Maustaste</translation>
     </message>
     <message>
         <source>M-Mouse</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Mittlere Maustaste</translation>
     </message>
     <message>
         <source>R-Mouse</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Rechte Maustaste</translation>
     </message>
     <message>
@@ -2492,7 +2518,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <translation>Reihe,Spalte</translation>
     </message>
     <message>
-        <source>The matrix row and column the key is wired to, from 0, as "row,col"; empty for none</source>
+        <source>The matrix row and column the key is wired to, from 0, as &quot;row,col&quot;; empty for none</source>
         <translation>Die Matrixreihe und -spalte, mit der die Taste verdrahtet ist, ab 0, als „Reihe,Spalte“; leer für keine</translation>
     </message>
     <message>
@@ -2500,7 +2526,7 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <translation>Im Raster &amp;auswählen</translation>
     </message>
     <message>
-        <source>The next key clicked on the table's grid gives this key its position</source>
+        <source>The next key clicked on the table&apos;s grid gives this key its position</source>
         <translation>Die nächste im Raster der Tabelle angeklickte Taste gibt dieser Taste ihre Position</translation>
     </message>
     <message>
@@ -2584,11 +2610,11 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>The layout was not saved: %1.<byte value="xd" />
-<byte value="xd" />
+        <source>The layout was not saved: %1.<byte value="xd"/>
+<byte value="xd"/>
 It stays in the editor as it is; save it in another folder with Save As.</source>
-        <translation>Das Layout wurde nicht gespeichert: %1.<byte value="xd" />
-<byte value="xd" />
+        <translation>Das Layout wurde nicht gespeichert: %1.<byte value="xd"/>
+<byte value="xd"/>
 Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in einem anderen Ordner.</translation>
     </message>
     <message>
@@ -2600,11 +2626,11 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>La&amp;yout:</translation>
     </message>
     <message>
-        <source>"%1" holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
+        <source>&quot;%1&quot; holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
         <translation>„%1“ enthält Tastenfarben, Schriften, Aufkleber oder weitere Beschriftungen, die der Layout-Editor nicht übernimmt. Beim Überschreiben gehen sie verloren; mit „Speichern unter“ bleibt die Datei, wie sie ist.</translation>
     </message>
     <message>
-        <source>Click the key on the table's grid that this key is wired to; Pick on Grid again stops.</source>
+        <source>Click the key on the table&apos;s grid that this key is wired to; Pick on Grid again stops.</source>
         <translation>Klicken Sie im Raster der Tabelle auf die Taste, mit der diese Taste verdrahtet ist; ein erneuter Klick auf „Im Raster auswählen“ bricht ab.</translation>
     </message>
 </context>
@@ -2615,7 +2641,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>Diese Taste gibt keine Matrixposition an</translation>
     </message>
     <message>
-        <source>Row %1, column %2 lies outside the table's matrix</source>
+        <source>Row %1, column %2 lies outside the table&apos;s matrix</source>
         <translation>Zeile %1, Spalte %2 liegt außerhalb der Matrix der Tabelle</translation>
     </message>
     <message>
@@ -2628,7 +2654,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     </message>
     <message>
         <source>Keyboard layout, %1 level</source>
-        <extracomment>%1 is the level's name: Normal, FN1 or FN2</extracomment>
+        <extracomment>%1 is the level&apos;s name: Normal, FN1 or FN2</extracomment>
         <translation>Tastaturlayout, Ebene %1</translation>
     </message>
 </context>
@@ -2648,7 +2674,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     </message>
     <message>
         <source>&amp;Stable</source>
-        <extracomment>The macro's mode: only the keys pressed are recorded</extracomment>
+        <extracomment>The macro&apos;s mode: only the keys pressed are recorded</extracomment>
         <translation>&amp;Stabil</translation>
     </message>
     <message>
@@ -2657,7 +2683,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     </message>
     <message>
         <source>&amp;Typing</source>
-        <extracomment>The macro's mode: the keys are recorded as they are typed</extracomment>
+        <extracomment>The macro&apos;s mode: the keys are recorded as they are typed</extracomment>
         <translation>&amp;Tippen</translation>
     </message>
     <message>
@@ -2666,7 +2692,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     </message>
     <message>
         <source>&amp;Edit</source>
-        <extracomment>Edit the macro's slot that has the focus</extracomment>
+        <extracomment>Edit the macro&apos;s slot that has the focus</extracomment>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
@@ -2684,16 +2710,16 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     </message>
     <message>
         <source>%1 - %2</source>
-        <extracomment>%1 is the dialog's title, %2 the key's place: "... - Normal, row 3, column 4"</extracomment>
+        <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
         <translation>%1 - %2</translation>
     </message>
     <message>
         <source>OK (Ctrl+Enter)</source>
-        <extracomment>The macro dialog's OK: Ctrl+Enter presses it while the slots take keys</extracomment>
+        <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
         <translation>OK (Strg+Eingabe)</translation>
     </message>
     <message>
-        <source>Type the macro's keys: each goes into the next slot. Ctrl+Enter takes them.</source>
+        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
         <translation>Geben Sie die Tasten des Makros ein: Jede kommt in das nächste Feld. Strg+Eingabe übernimmt sie.</translation>
     </message>
 </context>
@@ -2775,7 +2801,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>Mit &amp;gespeicherter Fassung vergleichen</translation>
     </message>
     <message>
-        <source>Mark the keys that differ from the table's file on disk</source>
+        <source>Mark the keys that differ from the table&apos;s file on disk</source>
         <translation>Die Tasten markieren, die sich von der gespeicherten Datei der Tabelle unterscheiden</translation>
     </message>
     <message>
@@ -2903,7 +2929,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>Layout-&amp;Optionen</translation>
     </message>
     <message>
-        <source>Choose among the layout's alternative keys</source>
+        <source>Choose among the layout&apos;s alternative keys</source>
         <translation>Zwischen den alternativen Tasten des Layouts wählen</translation>
     </message>
     <message>
@@ -3015,7 +3041,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
-        <source>List the editor's keyboard shortcuts</source>
+        <source>List the editor&apos;s keyboard shortcuts</source>
         <translation>Die Tastenkürzel des Editors auflisten</translation>
     </message>
     <message>
@@ -3023,7 +3049,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>Ü&amp;ber Tavrix Table Editor</translation>
     </message>
     <message>
-        <source>Show the editor's version and licence</source>
+        <source>Show the editor&apos;s version and licence</source>
         <translation>Version und Lizenz des Editors anzeigen</translation>
     </message>
     <message>
@@ -3062,7 +3088,7 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>%1: 1 Position</translation>
     </message>
     <message>
-        <source>Save changes to "%1" before closing?</source>
+        <source>Save changes to &quot;%1&quot; before closing?</source>
         <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
     </message>
     <message>
@@ -3129,17 +3155,17 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         </translation>
     </message>
     <message>
-        <source>Tavrix Table Editor %1<byte value="xd" />
-<byte value="xd" />
-Edits the key tables of the Tavrix keyboard-encoder chips.<byte value="xd" />
-Built with Qt %2, running on Qt %3.<byte value="xd" />
-<byte value="xd" />
+        <source>Tavrix Table Editor %1<byte value="xd"/>
+<byte value="xd"/>
+Edits the key tables of the Tavrix keyboard-encoder chips.<byte value="xd"/>
+Built with Qt %2, running on Qt %3.<byte value="xd"/>
+<byte value="xd"/>
 %4</source>
-        <translation>Tavrix Table Editor %1<byte value="xd" />
-<byte value="xd" />
-Bearbeitet die Tastentabellen der Tavrix-Tastatur-Encoder-Chips.<byte value="xd" />
-Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd" />
-<byte value="xd" />
+        <translation>Tavrix Table Editor %1<byte value="xd"/>
+<byte value="xd"/>
+Bearbeitet die Tastentabellen der Tavrix-Tastatur-Encoder-Chips.<byte value="xd"/>
+Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
+<byte value="xd"/>
 %4</translation>
     </message>
     <message>
@@ -3151,7 +3177,7 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd" />
         <translation>Tastaturlayouts (*.json)</translation>
     </message>
     <message>
-        <source>"%1" is no longer there; it is taken off the list.</source>
+        <source>&quot;%1&quot; is no longer there; it is taken off the list.</source>
         <translation>„%1“ ist nicht mehr vorhanden und wird aus der Liste entfernt.</translation>
     </message>
     <message>
@@ -3159,9 +3185,9 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd" />
         <extracomment>%1 describes the table: its type and file</extracomment>
         <translation>Vorschau — %1</translation>
     </message>
-<message>
-        <source>Recover unsaved changes to %1 from %2? Save writes them to "%3".</source>
-        <translation>Nicht gespeicherte Änderungen an %1 (Stand: %2) wiederherstellen? Speichern schreibt sie nach "%3".</translation>
+    <message>
+        <source>Recover unsaved changes to %1 from %2? Save writes them to &quot;%3&quot;.</source>
+        <translation>Nicht gespeicherte Änderungen an %1 (Stand: %2) wiederherstellen? Speichern schreibt sie nach &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3180,7 +3206,7 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd" />
     </message>
     <message>
         <source>&amp;Combo</source>
-        <extracomment>The table type's option that lets keys send mouse buttons</extracomment>
+        <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
         <translation>&amp;Combo</translation>
     </message>
     <message>
@@ -3214,7 +3240,7 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd" />
 <context>
     <name>tavrix::OutsideChanges</name>
     <message>
-        <source>"%1" was changed by another program since you opened it. Overwrite it?</source>
+        <source>&quot;%1&quot; was changed by another program since you opened it. Overwrite it?</source>
         <translation>„%1“ wurde seit dem Öffnen von einem anderen Programm geändert. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
@@ -3222,12 +3248,19 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd" />
         <translation>Überschreiben</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved away since you opened it. It is saved again where it was.</source>
+        <source>&quot;%1&quot; was deleted or moved away since you opened it. It is saved again where it was.</source>
         <translation>„%1“ wurde seit dem Öffnen gelöscht oder verschoben. Die Datei wird erneut am alten Ort gespeichert.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program. Reload it?</source>
+        <source>&quot;%1&quot; was changed by another program. Reload it?</source>
         <translation>„%1“ wurde von einem anderen Programm geändert. Möchten Sie die Datei neu laden?</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::RecoveryKeeper</name>
+    <message>
+        <source>The editor was asked to end, but the unsaved changes could not be kept in a recovery copy (%1). It stays open so that you can save them.</source>
+        <translation>Der Editor sollte beendet werden, aber die nicht gespeicherten Änderungen konnten nicht in einer Wiederherstellungskopie aufbewahrt werden (%1). Er bleibt geöffnet, damit Sie sie speichern können.</translation>
     </message>
 </context>
 <context>
@@ -3281,9 +3314,9 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd" />
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Matrix position already assigned on other FN level<byte value="xd" />
+        <source>Matrix position already assigned on other FN level<byte value="xd"/>
 Overwrite?</source>
-        <translation>Matrixposition ist auf einer anderen FN-Ebene bereits belegt<byte value="xd" />
+        <translation>Matrixposition ist auf einer anderen FN-Ebene bereits belegt<byte value="xd"/>
 Überschreiben?</translation>
     </message>
     <message>
@@ -3291,16 +3324,16 @@ Overwrite?</source>
         <translation>Keine Makros mehr frei!</translation>
     </message>
     <message>
-        <source>The name of "%1" holds a line break, which the table's header cannot keep. Rename the file and choose it again.</source>
+        <source>The name of &quot;%1&quot; holds a line break, which the table&apos;s header cannot keep. Rename the file and choose it again.</source>
         <translation>Der Name von „%1“ enthält einen Zeilenumbruch, den der Kopf der Tabelle nicht aufnehmen kann. Benennen Sie die Datei um und wählen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
     <name>tavrix::TableTypeDialog</name>
     <message>
-        <source>This table does not carry over to %1 unchanged:<byte value="xd" />
+        <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
 </source>
-        <translation>Diese Tabelle kann nicht unverändert für %1 umgewandelt werden:<byte value="xd" />
+        <translation>Diese Tabelle kann nicht unverändert für %1 umgewandelt werden:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -3309,7 +3342,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>Co&amp;mbo</source>
-        <extracomment>The table type's option that lets keys send mouse buttons</extracomment>
+        <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
         <translation>Co&amp;mbo</translation>
     </message>
     <message>
@@ -3330,39 +3363,15 @@ Overwrite?</source>
     </message>
     <message>
         <source>%1 takes only %2 tables</source>
-        <extracomment>%1 is a chip, %2 one or more matrices: "Tavrix Mirsk takes only 8x8 tables"</extracomment>
+        <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Mirsk takes only 8x8 tables&quot;</extracomment>
         <translation>%1 unterstützt nur die Matrix %2</translation>
     </message>
     <message>
         <source>%1 has no %2 matrix:
 the table becomes %3.</source>
-        <extracomment>%1 is a chip, %2 and %3 matrices: "Tavrix Quesk has no 8x8 matrix: the table becomes 16x8."</extracomment>
+        <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
         <translation>%1 hat keine Matrix %2:
 Die Tabelle wird zu %3.</translation>
     </message>
 </context>
-<context><name>RecoveryCopy</name><message>
-        <source>no folder for it can be made</source>
-        <translation>es kann kein Ordner dafür angelegt werden</translation>
-    </message>
-    <message>
-        <source>no private folder can be made at "%1"</source>
-        <translation>unter "%1" kann kein privater Ordner angelegt werden</translation>
-    </message>
-</context><context><name>SettingsFile</name><message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>larger than any settings file</source>
-        <translation>größer als jede Einstellungsdatei</translation>
-    </message>
-    <message>
-        <source>the settings file "%1" is not read (%2); this run starts with no settings and keeps none</source>
-        <translation>die Einstellungsdatei "%1" wird nicht gelesen (%2); dieser Lauf beginnt ohne Einstellungen und behält keine</translation>
-    </message>
-</context><context><name>tavrix::RecoveryKeeper</name><message>
-        <source>The editor was asked to end, but the unsaved changes could not be kept in a recovery copy (%1). It stays open so that you can save them.</source>
-        <translation>Der Editor sollte beendet werden, aber die nicht gespeicherten Änderungen konnten nicht in einer Wiederherstellungskopie aufbewahrt werden (%1). Er bleibt geöffnet, damit Sie sie speichern können.</translation>
-    </message>
-</context></TS>
+</TS>

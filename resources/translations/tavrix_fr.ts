@@ -22,8 +22,8 @@
         <translation>Configurer l’accès aux puces</translation>
     </message>
     <message>
-        <source>A Tavrix chip is attached that you may not open. This udev rule lets the user at the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. Install writes it as %2, which needs the administrator's password; udev then applies it to the chips attached.</source>
-        <translation>Une puce Tavrix est branchée, mais vous n'avez pas le droit de l'ouvrir. Cette règle udev permet à l'utilisateur présent au poste d'ouvrir les puces d'identifiant fabricant %1 et d'identifiant produit 0x0100 à 0x01ff. Installer l'écrit dans %2, ce qui demande le mot de passe administrateur ; udev l'applique ensuite aux puces branchées.</translation>
+        <source>A Tavrix chip is attached that you may not open. This udev rule lets the user at the desk open the chips with vendor ID %1 and a product ID from 0x0100 to 0x01ff. Install writes it as %2, which needs the administrator&apos;s password; udev then applies it to the chips attached.</source>
+        <translation>Une puce Tavrix est branchée, mais vous n&apos;avez pas le droit de l&apos;ouvrir. Cette règle udev permet à l&apos;utilisateur présent au poste d&apos;ouvrir les puces d&apos;identifiant fabricant %1 et d&apos;identifiant produit 0x0100 à 0x01ff. Installer l&apos;écrit dans %2, ce qui demande le mot de passe administrateur&#xa0;; udev l&apos;applique ensuite aux puces branchées.</translation>
     </message>
     <message>
         <source>&amp;Install</source>
@@ -35,30 +35,30 @@
     </message>
     <message>
         <source>The rule was not installed: tavrix-table, which installs it, was not found.</source>
-        <translation>La règle n'a pas été installée : tavrix-table, qui l'installe, est introuvable.</translation>
+        <translation>La règle n&apos;a pas été installée&#xa0;: tavrix-table, qui l&apos;installe, est introuvable.</translation>
     </message>
     <message>
-        <source>The rule was not installed: pkexec (polkit), which asks for the administrator's password, could not be started.</source>
-        <translation>La règle n'a pas été installée : pkexec (polkit), qui demande le mot de passe administrateur, n'a pas pu être lancé.</translation>
+        <source>The rule was not installed: pkexec (polkit), which asks for the administrator&apos;s password, could not be started.</source>
+        <translation>La règle n&apos;a pas été installée&#xa0;: pkexec (polkit), qui demande le mot de passe administrateur, n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <source>The rule was not installed: the administrator's password was not given.</source>
-        <translation>La règle n'a pas été installée : le mot de passe administrateur n'a pas été donné.</translation>
+        <source>The rule was not installed: the administrator&apos;s password was not given.</source>
+        <translation>La règle n&apos;a pas été installée&#xa0;: le mot de passe administrateur n&apos;a pas été donné.</translation>
     </message>
     <message>
         <source>The rule could not be installed, or udev did not take it.</source>
-        <translation>La règle n'a pas pu être installée, ou udev ne l'a pas prise en compte.</translation>
+        <translation>La règle n&apos;a pas pu être installée, ou udev ne l&apos;a pas prise en compte.</translation>
     </message>
     <message>
         <source>Chip access is set up: the chips attached are listed again. A chip still not listed takes the rule once it is plugged in again.</source>
-        <translation>L'accès aux puces est configuré : les puces branchées sont listées à nouveau. Une puce encore absente de la liste reçoit la règle dès qu'elle est rebranchée.</translation>
+        <translation>L&apos;accès aux puces est configuré&#xa0;: les puces branchées sont listées à nouveau. Une puce encore absente de la liste reçoit la règle dès qu&apos;elle est rebranchée.</translation>
     </message>
 </context>
 <context>
     <name>ChipDownload</name>
     <message>
         <source>Downloading to %1...</source>
-        <extracomment>%1 is the chip's name in the Download menu: "Tavrix 1"</extracomment>
+        <extracomment>%1 is the chip&apos;s name in the Download menu: &quot;Tavrix 1&quot;</extracomment>
         <translation>Transfert vers %1...</translation>
     </message>
 </context>
@@ -72,27 +72,27 @@
 <context>
     <name>ChipLog</name>
     <message>
-        <source>cannot open the log "%1": %2</source>
-        <translation>impossible d'ouvrir le journal « %1 » : %2</translation>
+        <source>cannot open the log &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;ouvrir le journal «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: not a regular file</source>
-        <translation>%1 : ce n'est pas un fichier ordinaire</translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>cannot write to the log "%1": %2</source>
-        <translation>impossible d'écrire dans le journal « %1 » : %2</translation>
+        <source>cannot write to the log &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire dans le journal «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ChipVendorDialog</name>
     <message>
         <source>There is none now: %1.</source>
-        <translation>Aucun pour l'instant : %1.</translation>
+        <translation>Aucun pour l&apos;instant&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Now %1, from %2.</source>
-        <translation>Actuellement %1 (source : %2).</translation>
+        <translation>Actuellement %1 (source&#xa0;: %2).</translation>
     </message>
 </context>
 <context>
@@ -103,13 +103,13 @@
     </message>
     <message>
         <source>The %1 level is dropped with 1 position in use: %2 have no %1 level.</source>
-        <translation>Le niveau %1 est supprimé avec 1 position utilisée : %2 n'ont pas de niveau %1.</translation>
+        <translation>Le niveau %1 est supprimé avec 1 position utilisée&#xa0;: %2 n&apos;ont pas de niveau %1.</translation>
     </message>
     <message numerus="yes">
         <source>The %1 level is dropped with %Ln positions in use: %2 have no %1 level.</source>
         <translation>
-            <numerusform>Le niveau %1 est supprimé avec %Ln position utilisée : %2 n'ont pas de niveau %1.</numerusform>
-            <numerusform>Le niveau %1 est supprimé avec %Ln positions utilisées : %2 n'ont pas de niveau %1.</numerusform>
+            <numerusform>Le niveau %1 est supprimé avec %Ln position utilisée&#xa0;: %2 n&apos;ont pas de niveau %1.</numerusform>
+            <numerusform>Le niveau %1 est supprimé avec %Ln positions utilisées&#xa0;: %2 n&apos;ont pas de niveau %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -136,8 +136,8 @@
     <message numerus="yes">
         <source>%Ln more positions hold other keys.</source>
         <translation>
-            <numerusform>%Ln autre position contient d'autres touches.</numerusform>
-            <numerusform>%Ln autres positions contiennent d'autres touches.</numerusform>
+            <numerusform>%Ln autre position contient d&apos;autres touches.</numerusform>
+            <numerusform>%Ln autres positions contiennent d&apos;autres touches.</numerusform>
         </translation>
     </message>
     <message>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>%1 holds other keys after the conversion.</source>
-        <translation>%1 contient d'autres touches après la conversion.</translation>
+        <translation>%1 contient d&apos;autres touches après la conversion.</translation>
     </message>
     <message>
         <source>The matrix changes from %1 to %2.</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Combo is dropped: the converted table has no mouse buttons.</source>
-        <translation>Combo est supprimé : la table convertie n'a pas de boutons de souris.</translation>
+        <translation>Combo est supprimé&#xa0;: la table convertie n&apos;a pas de boutons de souris.</translation>
     </message>
     <message>
         <source>Combo is dropped: %1 have no mouse buttons.</source>
-        <translation>Combo est supprimé : %1 n'ont pas de boutons de souris.</translation>
+        <translation>Combo est supprimé&#xa0;: %1 n&apos;ont pas de boutons de souris.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln more macros are dropped.</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Macro %1 is dropped: %2 have no macros.</source>
-        <translation>La macro %1 est supprimée : %2 n'ont pas de macros.</translation>
+        <translation>La macro %1 est supprimée&#xa0;: %2 n&apos;ont pas de macros.</translation>
     </message>
     <message>
         <source>Macro %1 is dropped: %2 hold macros 1 to %3 only.</source>
-        <translation>La macro %1 est supprimée : %2 ne contiennent que les macros 1 à %3.</translation>
+        <translation>La macro %1 est supprimée&#xa0;: %2 ne contiennent que les macros 1 à %3.</translation>
     </message>
     <message>
         <source>Macro %1 does not carry over as it stands.</source>
@@ -217,31 +217,31 @@
         <translation>Échec du transfert</translation>
     </message>
     <message>
-        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; 'tavrix-table udev-rule --install' installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
-        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce ; « tavrix-table udev-rule --install » l'installe, de même que Transfert, Configurer l’accès aux puces... dans l'éditeur (voir le README)</translation>
+        <source>a desktop user needs the udev rule 70-tavrix.rules to open the chip; &apos;tavrix-table udev-rule --install&apos; installs it, as does Download, Set Up Chip Access... in the editor (see README)</source>
+        <translation>un utilisateur de bureau a besoin de la règle udev 70-tavrix.rules pour ouvrir la puce&#xa0;; «&#xa0;tavrix-table udev-rule --install&#xa0;» l&apos;installe, de même que Transfert, Configurer l’accès aux puces... dans l&apos;éditeur (voir le README)</translation>
     </message>
 </context>
 <context>
     <name>DownloadAll</name>
     <message>
         <source>Tavrix %1 (%2): ok in %3 ms</source>
-        <translation>Tavrix %1 (%2) : réussi en %3 ms</translation>
+        <translation>Tavrix %1 (%2)&#xa0;: réussi en %3 ms</translation>
     </message>
     <message>
         <source>the table did not go out</source>
-        <translation>la table n'a pas été envoyée</translation>
+        <translation>la table n&apos;a pas été envoyée</translation>
     </message>
     <message>
         <source>Tavrix %1 (%2): failed: %3</source>
-        <translation>Tavrix %1 (%2) : échec : %3</translation>
+        <translation>Tavrix %1 (%2)&#xa0;: échec&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 of 1 chip ok</source>
-        <translation>Réussite : %1 puce sur 1</translation>
+        <translation>Réussite&#xa0;: %1 puce sur 1</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation>, échec : %1</translation>
+        <translation>, échec&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln chips ok</source>
@@ -252,30 +252,30 @@
     </message>
     <message>
         <source>unplugged after report %1 of %2: the chip holds a part of the table; plug it in and download again</source>
-        <translation>débranchée après le rapport %1 sur %2 : la puce contient une partie de la table ; branchez-la et transférez à nouveau</translation>
+        <translation>débranchée après le rapport %1 sur %2&#xa0;: la puce contient une partie de la table&#xa0;; branchez-la et transférez à nouveau</translation>
     </message>
     <message>
         <source>unplugged before report 1 of %1: nothing reached the chip; plug it in and download again</source>
-        <translation>débranchée avant le rapport 1 sur %1 : rien n'a atteint la puce ; branchez-la et transférez à nouveau</translation>
+        <translation>débranchée avant le rapport 1 sur %1&#xa0;: rien n&apos;a atteint la puce&#xa0;; branchez-la et transférez à nouveau</translation>
     </message>
     <message>
         <source>the chip refused report %1 of %2: %3</source>
-        <translation>la puce a refusé le rapport %1 sur %2 : %3</translation>
+        <translation>la puce a refusé le rapport %1 sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Rehearse: the Download menu lists N virtual chips (0 to %1) in place of the attached ones.</source>
-        <translation>Répétition : le menu Transfert liste N puces virtuelles (0 à %1) à la place des puces branchées.</translation>
+        <translation>Répétition&#xa0;: le menu Transfert liste N puces virtuelles (0 à %1) à la place des puces branchées.</translation>
     </message>
     <message>
         <source>With --virtual-chips: each virtual chip takes T milliseconds a report (0 to %1, default 0).</source>
-        <translation>Avec --virtual-chips : chaque puce virtuelle met T millisecondes pour chaque rapport (0 à %1, 0 par défaut).</translation>
+        <translation>Avec --virtual-chips&#xa0;: chaque puce virtuelle met T millisecondes pour chaque rapport (0 à %1, 0 par défaut).</translation>
     </message>
     <message>
         <source>Edits the key tables of the Tavrix keyboard-encoder chips.</source>
-        <translation>Édite les tables de touches des puces d'encodage clavier Tavrix.</translation>
+        <translation>Édite les tables de touches des puces d&apos;encodage clavier Tavrix.</translation>
     </message>
     <message>
         <source>A key table source file (*.asm) to open.</source>
@@ -283,15 +283,15 @@
     </message>
     <message>
         <source>[file]</source>
-        <extracomment>The command line's optional file argument as the help's usage line shows it</extracomment>
+        <extracomment>The command line&apos;s optional file argument as the help&apos;s usage line shows it</extracomment>
         <translation>[fichier]</translation>
     </message>
     <message>
         <source>tavrix-editor: %1
-Try 'tavrix-editor --help'.
+Try &apos;tavrix-editor --help&apos;.
 </source>
-        <translation>tavrix-editor : %1
-Saisissez « tavrix-editor --help » pour plus d'informations.
+        <translation>tavrix-editor&#xa0;: %1
+Saisissez «&#xa0;tavrix-editor --help&#xa0;» pour plus d&apos;informations.
 </translation>
     </message>
 </context>
@@ -299,58 +299,58 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     <name>FileWrite</name>
     <message>
         <source>not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>is not a key table source any more</source>
-        <translation>ce n'est plus une source de table de touches</translation>
+        <translation>ce n&apos;est plus une source de table de touches</translation>
     </message>
     <message>
         <source>it can only be written in place, and no backup copy of its old text can be made (%1)</source>
         <translation>il ne peut être écrit que sur place, et aucune copie de sauvegarde de son ancien texte ne peut être faite (%1)</translation>
     </message>
     <message>
-        <source>; the old text is kept in "%1"</source>
-        <translation> ; l'ancien texte est conservé dans « %1 »</translation>
-    </message>
-<message>
-        <source>not a regular file but one the kernel makes up</source>
-        <translation>ce n'est pas un fichier ordinaire, mais un fichier fourni par le noyau</translation>
+        <source>; the old text is kept in &quot;%1&quot;</source>
+        <translation>&#xa0;; l&apos;ancien texte est conservé dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>"%1" was saved, but its folder could not be synced (%2): a crash now may still undo the save</source>
-        <translation>« %1 » a été enregistré, mais son dossier n'a pas pu être synchronisé (%2) : un plantage maintenant peut encore annuler l'enregistrement</translation>
+        <source>not a regular file but one the kernel makes up</source>
+        <translation>ce n&apos;est pas un fichier ordinaire, mais un fichier fourni par le noyau</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved, but its folder could not be synced (%2): a crash now may still undo the save</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais son dossier n&apos;a pas pu être synchronisé (%2)&#xa0;: un plantage maintenant peut encore annuler l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>KeyLayout</name>
     <message>
         <source>row %1, key %2: %3</source>
-        <translation>rangée %1, touche %2 : %3</translation>
+        <translation>rangée %1, touche %2&#xa0;: %3</translation>
     </message>
     <message>
-        <source>"%1" is not a number</source>
-        <translation>« %1 » n'est pas un nombre</translation>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
-        <source>"%1" is out of range</source>
-        <translation>« %1 » est hors limites</translation>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>«&#xa0;%1&#xa0;» est hors limites</translation>
     </message>
     <message>
-        <source>"%1" is negative</source>
-        <translation>« %1 » est négatif</translation>
+        <source>&quot;%1&quot; is negative</source>
+        <translation>«&#xa0;%1&#xa0;» est négatif</translation>
     </message>
     <message>
-        <source>a rotation ("r", "rx", "ry") may only start a row</source>
-        <translation>une rotation (« r », « rx », « ry ») ne peut figurer qu'en début de rangée</translation>
+        <source>a rotation (&quot;r&quot;, &quot;rx&quot;, &quot;ry&quot;) may only start a row</source>
+        <translation>une rotation («&#xa0;r&#xa0;», «&#xa0;rx&#xa0;», «&#xa0;ry&#xa0;») ne peut figurer qu&apos;en début de rangée</translation>
     </message>
     <message>
-        <source>"d" is not true or false</source>
-        <translation>« d » ne vaut ni true ni false</translation>
+        <source>&quot;d&quot; is not true or false</source>
+        <translation>«&#xa0;d&#xa0;» ne vaut ni true ni false</translation>
     </message>
     <message>
-        <source>the %1 "%2" is not "%3" with two numbers from 0 to %4</source>
-        <translation>%1 « %2 » : la forme attendue est « %3 », avec deux nombres de 0 à %4</translation>
+        <source>the %1 &quot;%2&quot; is not &quot;%3&quot; with two numbers from 0 to %4</source>
+        <translation>%1 «&#xa0;%2&#xa0;»&#xa0;: la forme attendue est «&#xa0;%3&#xa0;», avec deux nombres de 0 à %4</translation>
     </message>
     <message>
         <source>more than %1 keys, too many for a keyboard</source>
@@ -361,16 +361,16 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
         <translation>ni une chaîne de légende ni un objet de propriétés</translation>
     </message>
     <message>
-        <source>row %1: the keyboard's metadata may only come first</source>
-        <translation>rangée %1 : les métadonnées du clavier ne peuvent venir qu'en premier</translation>
+        <source>row %1: the keyboard&apos;s metadata may only come first</source>
+        <translation>rangée %1&#xa0;: les métadonnées du clavier ne peuvent venir qu&apos;en premier</translation>
     </message>
     <message>
         <source>row %1: not an array of keys</source>
-        <translation>rangée %1 : ce n'est pas un tableau de touches</translation>
+        <translation>rangée %1&#xa0;: ce n&apos;est pas un tableau de touches</translation>
     </message>
     <message>
-        <source>"labels" entry %1: </source>
-        <translation>entrée %1 de « labels » : </translation>
+        <source>&quot;labels&quot; entry %1: </source>
+        <translation>entrée %1 de «&#xa0;labels&#xa0;»&#xa0;: </translation>
     </message>
     <message>
         <source>Off</source>
@@ -382,7 +382,7 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>a name is not a string</source>
-        <translation>un nom n'est pas une chaîne</translation>
+        <translation>un nom n&apos;est pas une chaîne</translation>
     </message>
     <message>
         <source>the list of names is empty</source>
@@ -393,16 +393,16 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
         <translation>ni un nom ni une liste de noms</translation>
     </message>
     <message>
-        <source>neither a layout (an array of rows) nor a definition with a "layouts" object</source>
-        <translation>ni une disposition (un tableau de rangées) ni une définition avec un objet « layouts »</translation>
+        <source>neither a layout (an array of rows) nor a definition with a &quot;layouts&quot; object</source>
+        <translation>ni une disposition (un tableau de rangées) ni une définition avec un objet «&#xa0;layouts&#xa0;»</translation>
     </message>
     <message>
-        <source>"layouts" has no "keymap" array</source>
-        <translation>« layouts » n'a pas de tableau « keymap »</translation>
+        <source>&quot;layouts&quot; has no &quot;keymap&quot; array</source>
+        <translation>«&#xa0;layouts&#xa0;» n&apos;a pas de tableau «&#xa0;keymap&#xa0;»</translation>
     </message>
     <message>
-        <source>"labels" is not an array</source>
-        <translation>« labels » n'est pas un tableau</translation>
+        <source>&quot;labels&quot; is not an array</source>
+        <translation>«&#xa0;labels&#xa0;» n&apos;est pas un tableau</translation>
     </message>
     <message>
         <source>larger than %1 MiB, too large to be a keyboard layout</source>
@@ -410,7 +410,7 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>not JSON: %1 at byte %2</source>
-        <translation>pas du JSON : %1 à l'octet %2</translation>
+        <translation>pas du JSON&#xa0;: %1 à l&apos;octet %2</translation>
     </message>
     <message>
         <source>neither a layout (an array of rows) nor a definition</source>
@@ -422,13 +422,13 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>WARNING: 1 layout key lies outside the %1 matrix:%2</source>
-        <translation>AVERTISSEMENT : 1 touche de la disposition se trouve hors de la matrice %1 :%2</translation>
+        <translation>AVERTISSEMENT&#xa0;: 1 touche de la disposition se trouve hors de la matrice %1&#xa0;:%2</translation>
     </message>
     <message numerus="yes">
         <source>WARNING: %Ln layout keys lie outside the %1 matrix:%2</source>
         <translation>
-            <numerusform>AVERTISSEMENT : %Ln touche de la disposition se trouve hors de la matrice %1 :%2</numerusform>
-            <numerusform>AVERTISSEMENT : %Ln touches de la disposition se trouvent hors de la matrice %1 :%2</numerusform>
+            <numerusform>AVERTISSEMENT&#xa0;: %Ln touche de la disposition se trouve hors de la matrice %1&#xa0;:%2</numerusform>
+            <numerusform>AVERTISSEMENT&#xa0;: %Ln touches de la disposition se trouvent hors de la matrice %1&#xa0;:%2</numerusform>
         </translation>
     </message>
     <message>
@@ -441,7 +441,7 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>group %1 (%2)</source>
-        <extracomment>%1 is a layout option group's number as --option takes it, %2 its name</extracomment>
+        <extracomment>%1 is a layout option group&apos;s number as --option takes it, %2 its name</extracomment>
         <translation>groupe %1 (%2)</translation>
     </message>
     <message>
@@ -450,16 +450,16 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>the layout has no options</source>
-        <translation>la disposition n'a pas d'options</translation>
+        <translation>la disposition n&apos;a pas d&apos;options</translation>
     </message>
     <message>
         <source>the layout has no group %1</source>
-        <translation>la disposition n'a pas de groupe %1</translation>
+        <translation>la disposition n&apos;a pas de groupe %1</translation>
     </message>
     <message>
         <source>%1 has no option %2</source>
-        <extracomment>%1 is "group 0 (Split Backspace)", %2 the option's number</extracomment>
-        <translation>%1 n'a pas d'option %2</translation>
+        <extracomment>%1 is &quot;group 0 (Split Backspace)&quot;, %2 the option&apos;s number</extracomment>
+        <translation>%1 n&apos;a pas d&apos;option %2</translation>
     </message>
 </context>
 <context>
@@ -474,8 +474,8 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>%1 - layout: %2</source>
-        <extracomment>%1 is the level's heading, %2 the keyboard layout's name: "Normal level - layout: 60%"</extracomment>
-        <translation>%1 - disposition : %2</translation>
+        <extracomment>%1 is the level&apos;s heading, %2 the keyboard layout&apos;s name: &quot;Normal level - layout: 60%&quot;</extracomment>
+        <translation>%1 - disposition&#xa0;: %2</translation>
     </message>
     <message>
         <source>Macro %1</source>
@@ -487,7 +487,7 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>M%1</source>
-        <extracomment>The short form of "Macro %1" that fits on a key</extracomment>
+        <extracomment>The short form of &quot;Macro %1&quot; that fits on a key</extracomment>
         <translation>M%1</translation>
     </message>
     <message>
@@ -497,24 +497,24 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>M%1: %2</source>
-        <extracomment>%1 is the macro's number, %2 its keys: "M4: A, B"</extracomment>
-        <translation>M%1 : %2</translation>
+        <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;M4: A, B&quot;</extracomment>
+        <translation>M%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>M%1 (typing): %2</source>
-        <translation>M%1 (frappe) : %2</translation>
+        <translation>M%1 (frappe)&#xa0;: %2</translation>
     </message>
     <message>
         <source>the layout spans %1 by %2 key units; a key map is drawn for layouts up to %3 units on a side</source>
-        <translation>la disposition s'étend sur %1 × %2 unités de touche ; une carte des touches n'est dessinée que pour des dispositions d'au plus %3 unités de côté</translation>
+        <translation>la disposition s&apos;étend sur %1 × %2 unités de touche&#xa0;; une carte des touches n&apos;est dessinée que pour des dispositions d&apos;au plus %3 unités de côté</translation>
     </message>
 </context>
 <context>
     <name>KeyMapExport</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <extracomment>%1 is the file, %2 the reason</extracomment>
-        <translation>Impossible d'écrire « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>no level to draw</source>
@@ -522,19 +522,19 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>the table has no level %1; its only level is 0</source>
-        <translation>la table n'a pas de niveau %1 ; son seul niveau est 0</translation>
+        <translation>la table n&apos;a pas de niveau %1&#xa0;; son seul niveau est 0</translation>
     </message>
     <message>
         <source>the table has no level %1; its levels are 0 to %2</source>
-        <translation>la table n'a pas de niveau %1 ; ses niveaux vont de 0 à %2</translation>
+        <translation>la table n&apos;a pas de niveau %1&#xa0;; ses niveaux vont de 0 à %2</translation>
     </message>
     <message>
         <source>the drawing would be %1 px wide; a PNG is made up to %2 px on a side</source>
-        <translation>le dessin ferait %1 px de large ; un PNG ne peut dépasser %2 px de côté</translation>
+        <translation>le dessin ferait %1 px de large&#xa0;; un PNG ne peut dépasser %2 px de côté</translation>
     </message>
     <message>
         <source>the drawing would be %1 px high; a PNG is made up to %2 px on a side</source>
-        <translation>le dessin ferait %1 px de haut ; un PNG ne peut dépasser %2 px de côté</translation>
+        <translation>le dessin ferait %1 px de haut&#xa0;; un PNG ne peut dépasser %2 px de côté</translation>
     </message>
     <message>
         <source>there is not enough memory for a %1 by %2 px image</source>
@@ -542,75 +542,75 @@ Saisissez « tavrix-editor --help » pour plus d'informations.
     </message>
     <message>
         <source>the drawing could not be made</source>
-        <translation>le dessin n'a pas pu être réalisé</translation>
+        <translation>le dessin n&apos;a pas pu être réalisé</translation>
     </message>
 </context>
 <context>
     <name>LayoutChoice</name>
     <message>
-        <source>The keyboard layout cannot be shown. %1.<byte value="xd" />
-<byte value="xd" />
+        <source>The keyboard layout cannot be shown. %1.<byte value="xd"/>
+<byte value="xd"/>
 The table shows in its matrix grid.</source>
-        <translation>Impossible d'afficher la disposition du clavier. %1.<byte value="xd" />
-<byte value="xd" />
+        <translation>Impossible d&apos;afficher la disposition du clavier. %1.<byte value="xd"/>
+<byte value="xd"/>
 La table est affichée dans sa grille de matrice.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd" />
-<byte value="xd" />
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
 The layout shows them disabled; the table has no key there. The status bar keeps saying how many there are.</source>
-        <translation>%1<byte value="xd" />
-<byte value="xd" />
-La disposition les affiche désactivées ; la table n'a pas de touche à ces endroits. La barre d'état continue d'en indiquer le nombre.</translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+La disposition les affiche désactivées&#xa0;; la table n&apos;a pas de touche à ces endroits. La barre d&apos;état continue d&apos;en indiquer le nombre.</translation>
     </message>
     <message>
-        <source>The table's header chooses layout options the layout does not have:<byte value="xd" />
-%1<byte value="xd" />
-<byte value="xd" />
-Those groups show their option 0. The layout's options are:<byte value="xd" />
+        <source>The table&apos;s header chooses layout options the layout does not have:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Those groups show their option 0. The layout&apos;s options are:<byte value="xd"/>
 %2</source>
-        <extracomment>%1 lists the options the layout lacks, one a line ("0,5: group 0 (Split Backspace) has no option 5"), %2 the layout's groups and options, one group a line</extracomment>
-        <translation>L'en-tête de la table choisit des options que la disposition n'a pas :<byte value="xd" />
-%1<byte value="xd" />
-<byte value="xd" />
-Ces groupes affichent leur option 0. Les options de la disposition sont :<byte value="xd" />
+        <extracomment>%1 lists the options the layout lacks, one a line (&quot;0,5: group 0 (Split Backspace) has no option 5&quot;), %2 the layout&apos;s groups and options, one group a line</extracomment>
+        <translation>L&apos;en-tête de la table choisit des options que la disposition n&apos;a pas&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Ces groupes affichent leur option 0. Les options de la disposition sont&#xa0;:<byte value="xd"/>
 %2</translation>
     </message>
 </context>
 <context>
     <name>LayoutLegends</name>
     <message>
-        <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, '_', '+' and '-', such as de or de(nodeadkeys)</source>
-        <translation>ce n'est pas un nom de disposition de clavier : utilisez LAYOUT ou LAYOUT(VARIANT), faits de lettres, de chiffres, de « _ », « + » et « - », par exemple de ou de(nodeadkeys)</translation>
+        <source>not a keyboard layout name: use LAYOUT or LAYOUT(VARIANT) of letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;, such as de or de(nodeadkeys)</source>
+        <translation>ce n&apos;est pas un nom de disposition de clavier&#xa0;: utilisez LAYOUT ou LAYOUT(VARIANT), faits de lettres, de chiffres, de «&#xa0;_&#xa0;», «&#xa0;+&#xa0;» et «&#xa0;-&#xa0;», par exemple de ou de(nodeadkeys)</translation>
     </message>
     <message>
-        <source>not a keyboard layout name: layouts and variants are letters, digits, '_', '+' and '-'</source>
-        <translation>ce n'est pas un nom de disposition de clavier : les dispositions et les variantes sont faites de lettres, de chiffres, de « _ », « + » et « - »</translation>
+        <source>not a keyboard layout name: layouts and variants are letters, digits, &apos;_&apos;, &apos;+&apos; and &apos;-&apos;</source>
+        <translation>ce n&apos;est pas un nom de disposition de clavier&#xa0;: les dispositions et les variantes sont faites de lettres, de chiffres, de «&#xa0;_&#xa0;», «&#xa0;+&#xa0;» et «&#xa0;-&#xa0;»</translation>
     </message>
     <message>
         <source>the keyboard layouts cannot be read (xkbcommon has no context)</source>
-        <translation>impossible de lire les dispositions de clavier (xkbcommon n'a pas de contexte)</translation>
+        <translation>impossible de lire les dispositions de clavier (xkbcommon n&apos;a pas de contexte)</translation>
     </message>
     <message>
-        <source>no keyboard layout "%1"</source>
-        <translation>aucune disposition de clavier « %1 »</translation>
+        <source>no keyboard layout &quot;%1&quot;</source>
+        <translation>aucune disposition de clavier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Normal</source>
-        <extracomment>The keys' level with no FN key held</extracomment>
+        <extracomment>The keys&apos; level with no FN key held</extracomment>
         <translation>Normal</translation>
     </message>
     <message>
         <source>FN1</source>
-        <extracomment>The keys' level while the FN1 key is held</extracomment>
+        <extracomment>The keys&apos; level while the FN1 key is held</extracomment>
         <translation>FN1</translation>
     </message>
     <message>
         <source>FN2</source>
-        <extracomment>The keys' level while the FN2 key is held</extracomment>
+        <extracomment>The keys&apos; level while the FN2 key is held</extracomment>
         <translation>FN2</translation>
     </message>
 </context>
@@ -626,7 +626,7 @@ Ces groupes affichent leur option 0. Les options de la disposition sont :<byte 
     </message>
     <message numerus="yes">
         <source>and %Ln more</source>
-        <extracomment>The messages left out of the box's list</extracomment>
+        <extracomment>The messages left out of the box&apos;s list</extracomment>
         <translation>
             <numerusform>et encore %Ln</numerusform>
             <numerusform>et encore %Ln</numerusform>
@@ -651,32 +651,32 @@ Ces groupes affichent leur option 0. Les options de la disposition sont :<byte 
     <name>PosixFile</name>
     <message>
         <source>is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Impossible de lire « %1 » : %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Impossible d'écrire « %1 » : %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
-<message>
+    <message>
         <source>it is a link another user put in a shared folder</source>
-        <translation>c'est un lien qu'un autre utilisateur a placé dans un dossier partagé</translation>
+        <translation>c&apos;est un lien qu&apos;un autre utilisateur a placé dans un dossier partagé</translation>
     </message>
 </context>
 <context>
     <name>ProgressLine</name>
     <message>
         <source>programming 1 chip: %1 %</source>
-        <translation>programmation de 1 puce : %1 %</translation>
+        <translation>programmation de 1 puce&#xa0;: %1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <source>programming %Ln chips: %1 %</source>
         <translation>
-            <numerusform>programmation de %Ln puce : %1 %</numerusform>
-            <numerusform>programmation de %Ln puces : %1 %</numerusform>
+            <numerusform>programmation de %Ln puce&#xa0;: %1&#xa0;%</numerusform>
+            <numerusform>programmation de %Ln puces&#xa0;: %1&#xa0;%</numerusform>
         </translation>
     </message>
 </context>
@@ -689,14 +689,14 @@ Ces groupes affichent leur option 0. Les options de la disposition sont :<byte 
     <message>
         <source>The USB vendor ID your Tavrix chips report, as 0x1234 or 4660.
 %1
-Leave it empty to use the system's (%2) or the built-in one.</source>
-        <translation>L'identifiant fabricant USB que signalent vos puces Tavrix, sous la forme 0x1234 ou 4660.
+Leave it empty to use the system&apos;s (%2) or the built-in one.</source>
+        <translation>L&apos;identifiant fabricant USB que signalent vos puces Tavrix, sous la forme 0x1234 ou 4660.
 %1
 Laissez le champ vide pour utiliser celui du système (%2) ou celui intégré au programme.</translation>
     </message>
     <message>
-        <source>The setting is kept, but while the environment variable %1 is set (to '%2'), it decides the chip vendor ID.</source>
-        <translation>Le réglage est conservé, mais tant que la variable d'environnement %1 est définie (à « %2 »), c'est elle qui détermine l'identifiant fabricant des puces.</translation>
+        <source>The setting is kept, but while the environment variable %1 is set (to &apos;%2&apos;), it decides the chip vendor ID.</source>
+        <translation>Le réglage est conservé, mais tant que la variable d&apos;environnement %1 est définie (à «&#xa0;%2&#xa0;»), c&apos;est elle qui détermine l&apos;identifiant fabricant des puces.</translation>
     </message>
     <message>
         <source>Export Key Map</source>
@@ -704,27 +704,27 @@ Laissez le champ vide pour utiliser celui du système (%2) ou celui intégré au
     </message>
     <message>
         <source>Image &amp;width in pixels:</source>
-        <translation>&amp;Largeur de l'image en pixels :</translation>
+        <translation>&amp;Largeur de l&apos;image en pixels&#xa0;:</translation>
     </message>
     <message>
-        <source>"%1" was not written: a key map is a .pdf, .svg or .png file.</source>
-        <translation>« %1 » n'a pas été écrit : une carte des touches est un fichier .pdf, .svg ou .png.</translation>
+        <source>&quot;%1&quot; was not written: a key map is a .pdf, .svg or .png file.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été écrit&#xa0;: une carte des touches est un fichier .pdf, .svg ou .png.</translation>
     </message>
     <message>
         <source>The key map cannot be printed: %1.</source>
-        <translation>Impossible d'imprimer la carte des touches : %1.</translation>
+        <translation>Impossible d&apos;imprimer la carte des touches&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Print Key Map</source>
         <translation>Imprimer la carte des touches</translation>
     </message>
     <message>
-        <source>The key map could not be printed on "%1".</source>
-        <translation>La carte des touches n'a pas pu être imprimée sur « %1 ».</translation>
+        <source>The key map could not be printed on &quot;%1&quot;.</source>
+        <translation>La carte des touches n&apos;a pas pu être imprimée sur «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>An interrupted save left a copy of "%1" as it was before, from %2. Restore it?</source>
-        <translation>Un enregistrement interrompu a laissé une copie de « %1 » dans son état antérieur (%2). La restaurer ?</translation>
+        <source>An interrupted save left a copy of &quot;%1&quot; as it was before, from %2. Restore it?</source>
+        <translation>Un enregistrement interrompu a laissé une copie de «&#xa0;%1&#xa0;» dans son état antérieur (%2). La restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -739,11 +739,11 @@ Laissez le champ vide pour utiliser celui du système (%2) ou celui intégré au
         <translation>Ouvrir tel quel</translation>
     </message>
     <message>
-        <source>%1.<byte value="xd" />
-<byte value="xd" />
+        <source>%1.<byte value="xd"/>
+<byte value="xd"/>
 The setting stays as it was.</source>
-        <translation>%1.<byte value="xd" />
-<byte value="xd" />
+        <translation>%1.<byte value="xd"/>
+<byte value="xd"/>
 Le réglage reste inchangé.</translation>
     </message>
     <message>
@@ -759,11 +759,11 @@ Le réglage reste inchangé.</translation>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <source>The keys cannot take the legends of this layout: %1.<byte value="xd" />
-<byte value="xd" />
+        <source>The keys cannot take the legends of this layout: %1.<byte value="xd"/>
+<byte value="xd"/>
 They keep the names they have.</source>
-        <translation>Les touches ne peuvent pas prendre les légendes de cette disposition : %1.<byte value="xd" />
-<byte value="xd" />
+        <translation>Les touches ne peuvent pas prendre les légendes de cette disposition&#xa0;: %1.<byte value="xd"/>
+<byte value="xd"/>
 Elles gardent leurs noms actuels.</translation>
     </message>
     <message>
@@ -772,19 +772,30 @@ Elles gardent leurs noms actuels.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>no folder for it can be made</source>
+        <translation>aucun dossier ne peut être créé pour elle</translation>
+    </message>
+    <message>
+        <source>no private folder can be made at &quot;%1&quot;</source>
+        <translation>aucun dossier privé ne peut être créé à «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>RehearsalOption</name>
     <message>
         <source>--report-ms needs --virtual-chips</source>
-        <extracomment>Options of the editor's command line; keep them as they are</extracomment>
+        <extracomment>Options of the editor&apos;s command line; keep them as they are</extracomment>
         <translation>--report-ms nécessite --virtual-chips</translation>
     </message>
     <message>
-        <source>--virtual-chips needs a number of chips from 0 to %1, not '%2'</source>
-        <translation>--virtual-chips attend un nombre de puces de 0 à %1, et non « %2 »</translation>
+        <source>--virtual-chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--virtual-chips attend un nombre de puces de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>--report-ms needs a number of milliseconds from 0 to %1, not '%2'</source>
-        <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non « %2 »</translation>
+        <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -792,6 +803,21 @@ Elles gardent leurs noms actuels.</translation>
     <message>
         <source>no folder for a backup</source>
         <translation>aucun dossier pour une copie de sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than any settings file</source>
+        <translation>plus grand que tout fichier de réglages</translation>
+    </message>
+    <message>
+        <source>the settings file &quot;%1&quot; is not read (%2); this run starts with no settings and keeps none</source>
+        <translation>le fichier de réglages «&#xa0;%1&#xa0;» n&apos;est pas lu (%2)&#xa0;; cette exécution commence sans réglages et n&apos;en garde aucun</translation>
     </message>
 </context>
 <context>
@@ -817,14 +843,14 @@ Elles gardent leurs noms actuels.</translation>
     </message>
     <message>
         <source>not a key table source (%1)</source>
-        <translation>ce n'est pas une source de table de touches (%1)</translation>
+        <translation>ce n&apos;est pas une source de table de touches (%1)</translation>
     </message>
 </context>
 <context>
     <name>SourceSave</name>
     <message>
         <source>the text would be larger than a key table source may be (%1 MiB)</source>
-        <translation>le texte dépasserait la taille maximale d'une source de table de touches (%1 Mio)</translation>
+        <translation>le texte dépasserait la taille maximale d&apos;une source de table de touches (%1 Mio)</translation>
     </message>
 </context>
 <context>
@@ -839,11 +865,11 @@ Elles gardent leurs noms actuels.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 at %3:%4 [%5]</source>
-        <translation>%1 : %2 en %3:%4 [%5]</translation>
+        <translation>%1&#xa0;: %2 en %3:%4 [%5]</translation>
     </message>
 </context>
 <context>
@@ -861,7 +887,7 @@ Elles gardent leurs noms actuels.</translation>
     </message>
     <message>
         <source>the file holds %1 of %2 bytes; the rest reads as empty and a save appends it</source>
-        <translation>le fichier contient %1 octets sur %2 ; le reste est lu comme vide et un enregistrement l'ajoute</translation>
+        <translation>le fichier contient %1 octets sur %2&#xa0;; le reste est lu comme vide et un enregistrement l&apos;ajoute</translation>
     </message>
 </context>
 <context>
@@ -872,7 +898,7 @@ Elles gardent leurs noms actuels.</translation>
     </message>
     <message>
         <source>No table is loaded</source>
-        <translation>Aucune table n'est chargée</translation>
+        <translation>Aucune table n&apos;est chargée</translation>
     </message>
 </context>
 <context>
@@ -898,154 +924,154 @@ Elles gardent leurs noms actuels.</translation>
     <name>TableTool</name>
     <message>
         <source>no chip was programmed</source>
-        <translation>aucune puce n'a été programmée</translation>
+        <translation>aucune puce n&apos;a été programmée</translation>
     </message>
     <message>
         <source>warning: %1</source>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 names no table type; give one with --chip C --matrix M [--combo]</source>
-        <translation>%1 ne nomme aucun type de table ; donnez-en un avec --chip C --matrix M [--combo]</translation>
+        <translation>%1 ne nomme aucun type de table&#xa0;; donnez-en un avec --chip C --matrix M [--combo]</translation>
     </message>
     <message>
         <source>  hint: give --no-backup to write it all the same
 </source>
-        <translation>  conseil : donnez --no-backup pour l'écrire malgré tout
+        <translation>  conseil&#xa0;: donnez --no-backup pour l&apos;écrire malgré tout
 </translation>
     </message>
     <message>
         <source>the table already is a %1 table; nothing converted, nothing written</source>
-        <translation>la table est déjà une table %1 ; rien n'a été converti ni écrit</translation>
+        <translation>la table est déjà une table %1&#xa0;; rien n&apos;a été converti ni écrit</translation>
     </message>
     <message>
         <source>the table already is of that type (%1); nothing converted, nothing written</source>
-        <translation>la table est déjà de ce type (%1) ; rien n'a été converti ni écrit</translation>
+        <translation>la table est déjà de ce type (%1)&#xa0;; rien n&apos;a été converti ni écrit</translation>
     </message>
     <message>
         <source>nothing was written: converting %1 in place would lose what is named above; give -o OUT, or --force to overwrite it</source>
-        <translation>rien n'a été écrit : convertir %1 sur place perdrait ce qui est nommé ci-dessus ; donnez -o OUT, ou --force pour l'écraser</translation>
+        <translation>rien n&apos;a été écrit&#xa0;: convertir %1 sur place perdrait ce qui est nommé ci-dessus&#xa0;; donnez -o OUT, ou --force pour l&apos;écraser</translation>
     </message>
     <message>
         <source>not listed: %1: it has no feature report</source>
-        <translation>non listé : %1 : il n'a pas de rapport de fonctionnalité (feature report)</translation>
+        <translation>non listé&#xa0;: %1&#xa0;: il n&apos;a pas de rapport de fonctionnalité (feature report)</translation>
     </message>
     <message>
         <source>not listed: %1: cannot be opened: %2</source>
-        <translation>non listé : %1 : ouverture impossible : %2</translation>
+        <translation>non listé&#xa0;: %1&#xa0;: ouverture impossible&#xa0;: %2</translation>
     </message>
     <message>
-        <source>no chip 'Tavrix %1' (%2 attached)</source>
-        <translation>pas de puce « Tavrix %1 » (puces branchées : %2)</translation>
+        <source>no chip &apos;Tavrix %1&apos; (%2 attached)</source>
+        <translation>pas de puce «&#xa0;Tavrix %1&#xa0;» (puces branchées&#xa0;: %2)</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2)</source>
-        <translation>aucune puce Tavrix branchée (fabricant %1, source : %2)</translation>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2)</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)
-  hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write 'vendor-id = ID' in %4</source>
-        <translation>aucune puce Tavrix branchée (fabricant %1, source : %2, produits 0x0100 à 0x01ff)
-  conseil : pour chercher un autre identifiant fabricant, donnez --vendor-id ID, définissez %3, choisissez Options, Identifiant fabricant des puces... dans l'éditeur, ou écrivez « vendor-id = ID » dans %4</translation>
+  hint: to look for another vendor ID, give --vendor-id ID, set %3, choose Options, Chip Vendor ID... in the editor, or write &apos;vendor-id = ID&apos; in %4</source>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2, produits 0x0100 à 0x01ff)
+  conseil&#xa0;: pour chercher un autre identifiant fabricant, donnez --vendor-id ID, définissez %3, choisissez Options, Identifiant fabricant des puces... dans l&apos;éditeur, ou écrivez «&#xa0;vendor-id = ID&#xa0;» dans %4</translation>
     </message>
     <message>
         <source>  hint: %1</source>
-        <translation>  conseil : %1</translation>
+        <translation>  conseil&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1: an interrupted save left the old text in "%2"; move it over the file to restore it</source>
-        <translation>%1 : un enregistrement interrompu a laissé l'ancien texte dans « %2 » ; déplacez-le sur le fichier pour le restaurer</translation>
+        <source>%1: an interrupted save left the old text in &quot;%2&quot;; move it over the file to restore it</source>
+        <translation>%1&#xa0;: un enregistrement interrompu a laissé l&apos;ancien texte dans «&#xa0;%2&#xa0;»&#xa0;; déplacez-le sur le fichier pour le restaurer</translation>
     </message>
     <message>
-        <source>new: "%1" exists; give --force to replace it with an empty table</source>
-        <translation>new : « %1 » existe ; donnez --force pour le remplacer par une table vide</translation>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with an empty table</source>
+        <translation>new&#xa0;: «&#xa0;%1&#xa0;» existe&#xa0;; donnez --force pour le remplacer par une table vide</translation>
     </message>
     <message>
-        <source>no key is named '%1'</source>
-        <translation>aucune touche ne s'appelle « %1 »</translation>
+        <source>no key is named &apos;%1&apos;</source>
+        <translation>aucune touche ne s&apos;appelle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>no key is named '%1' (%2?)</source>
-        <translation>aucune touche ne s'appelle « %1 » (%2 ?)</translation>
+        <source>no key is named &apos;%1&apos; (%2?)</source>
+        <translation>aucune touche ne s&apos;appelle «&#xa0;%1&#xa0;» (%2&#xa0;?)</translation>
     </message>
     <message>
-        <source>Try 'tavrix-table --help'.</source>
-        <translation>Saisissez « tavrix-table --help » pour plus d'informations.</translation>
+        <source>Try &apos;tavrix-table --help&apos;.</source>
+        <translation>Saisissez «&#xa0;tavrix-table --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation>impossible d'écrire sur la sortie standard</translation>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
     </message>
     <message>
         <source>%1 has no level %2 (levels 0 to %3)</source>
-        <translation>%1 n'a pas de niveau %2 (niveaux 0 à %3)</translation>
+        <translation>%1 n&apos;a pas de niveau %2 (niveaux 0 à %3)</translation>
     </message>
     <message>
-        <source>no paper is named '%1' (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
-        <translation>aucun papier ne s'appelle « %1 » (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
+        <source>no paper is named &apos;%1&apos; (A4, Letter, Legal, A3, A5, B5, Tabloid...)</source>
+        <translation>aucun papier ne s&apos;appelle «&#xa0;%1&#xa0;» (A4, Letter, Legal, A3, A5, B5, Tabloid...)</translation>
     </message>
     <message>
         <source>%1: cannot be opened: %2</source>
-        <translation>%1 : ouverture impossible : %2</translation>
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
     </message>
     <message>
         <source>tavrix-table: programming each Tavrix chip as it is plugged in; Ctrl+C ends</source>
-        <translation>tavrix-table : programmation de chaque puce Tavrix dès son branchement ; Ctrl+C pour terminer</translation>
+        <translation>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement&#xa0;; Ctrl+C pour terminer</translation>
     </message>
     <message>
         <source>tavrix-table: programming each Tavrix chip as it is plugged in, 1 chip; Ctrl+C ends</source>
-        <translation>tavrix-table : programmation de chaque puce Tavrix dès son branchement, 1 puce ; Ctrl+C pour terminer</translation>
+        <translation>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, 1 puce&#xa0;; Ctrl+C pour terminer</translation>
     </message>
     <message>
         <source>cannot wait for chips: %1</source>
-        <translation>impossible d'attendre les puces : %1</translation>
+        <translation>impossible d&apos;attendre les puces&#xa0;: %1</translation>
     </message>
     <message>
         <source>tavrix-table: finishing the chips being programmed; Ctrl+C again ends at once</source>
-        <translation>tavrix-table : fin de la programmation des puces en cours ; un nouveau Ctrl+C termine immédiatement</translation>
+        <translation>tavrix-table&#xa0;: fin de la programmation des puces en cours&#xa0;; un nouveau Ctrl+C termine immédiatement</translation>
     </message>
     <message>
-        <source>SOURCE_DATE_EPOCH is not a number of seconds: '%1'</source>
-        <translation>SOURCE_DATE_EPOCH n'est pas un nombre de secondes : « %1 »</translation>
+        <source>SOURCE_DATE_EPOCH is not a number of seconds: &apos;%1&apos;</source>
+        <translation>SOURCE_DATE_EPOCH n&apos;est pas un nombre de secondes&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>tavrix-table: programming each Tavrix chip as it is plugged in, %Ln chips; Ctrl+C ends</source>
         <translation>
-            <numerusform>tavrix-table : programmation de chaque puce Tavrix dès son branchement, %Ln puce ; Ctrl+C pour terminer</numerusform>
-            <numerusform>tavrix-table : programmation de chaque puce Tavrix dès son branchement, %Ln puces ; Ctrl+C pour terminer</numerusform>
+            <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puce&#xa0;; Ctrl+C pour terminer</numerusform>
+            <numerusform>tavrix-table&#xa0;: programmation de chaque puce Tavrix dès son branchement, %Ln puces&#xa0;; Ctrl+C pour terminer</numerusform>
         </translation>
     </message>
     <message>
-        <source>tavrix-table: watching udev's device events</source>
-        <translation>tavrix-table : écoute des événements de périphériques d'udev</translation>
+        <source>tavrix-table: watching udev&apos;s device events</source>
+        <translation>tavrix-table&#xa0;: écoute des événements de périphériques d&apos;udev</translation>
     </message>
     <message>
-        <source>tavrix-table: no udev daemon runs; watching the kernel's device events</source>
-        <translation>tavrix-table : aucun démon udev ne tourne ; écoute des événements de périphériques du noyau</translation>
+        <source>tavrix-table: no udev daemon runs; watching the kernel&apos;s device events</source>
+        <translation>tavrix-table&#xa0;: aucun démon udev ne tourne&#xa0;; écoute des événements de périphériques du noyau</translation>
     </message>
     <message>
         <source>tavrix-table: no device events to be had; looking for chips every second</source>
-        <translation>tavrix-table : aucun événement de périphérique disponible ; recherche des puces chaque seconde</translation>
+        <translation>tavrix-table&#xa0;: aucun événement de périphérique disponible&#xa0;; recherche des puces chaque seconde</translation>
     </message>
     <message>
         <source>no Tavrix chip attached (vendor %1 from %2, products 0x0100 to 0x01ff)</source>
-        <translation>aucune puce Tavrix branchée (fabricant %1, source : %2, produits 0x0100 à 0x01ff)</translation>
+        <translation>aucune puce Tavrix branchée (fabricant %1, source&#xa0;: %2, produits 0x0100 à 0x01ff)</translation>
     </message>
     <message>
         <source>installing the rule needs root: run it with sudo, or install pkexec (polkit)</source>
-        <translation>l'installation de la règle demande les droits root : lancez-la avec sudo, ou installez pkexec (polkit)</translation>
+        <translation>l&apos;installation de la règle demande les droits root&#xa0;: lancez-la avec sudo, ou installez pkexec (polkit)</translation>
     </message>
     <message>
-        <source>the rule was not installed: the administrator's password was not given</source>
-        <translation>la règle n'a pas été installée : le mot de passe administrateur n'a pas été donné</translation>
+        <source>the rule was not installed: the administrator&apos;s password was not given</source>
+        <translation>la règle n&apos;a pas été installée&#xa0;: le mot de passe administrateur n&apos;a pas été donné</translation>
     </message>
     <message>
-        <source>'%1' is no group name: lower-case letters, digits, '_' and '-', a letter or '_' first, at most 32</source>
-        <translation>« %1 » n'est pas un nom de groupe : lettres minuscules, chiffres, « _ » et « - », une lettre ou « _ » en premier, 32 au plus</translation>
+        <source>&apos;%1&apos; is no group name: lower-case letters, digits, &apos;_&apos; and &apos;-&apos;, a letter or &apos;_&apos; first, at most 32</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de groupe&#xa0;: lettres minuscules, chiffres, «&#xa0;_&#xa0;» et «&#xa0;-&#xa0;», une lettre ou «&#xa0;_&#xa0;» en premier, 32 au plus</translation>
     </message>
     <message>
-        <source>there is no group '%1' on this system; create it or name another</source>
-        <translation>il n'y a pas de groupe « %1 » sur ce système ; créez-le ou nommez-en un autre</translation>
+        <source>there is no group &apos;%1&apos; on this system; create it or name another</source>
+        <translation>il n&apos;y a pas de groupe «&#xa0;%1&#xa0;» sur ce système&#xa0;; créez-le ou nommez-en un autre</translation>
     </message>
     <message>
         <source>installed %1</source>
@@ -1053,7 +1079,7 @@ Elles gardent leurs noms actuels.</translation>
     </message>
     <message>
         <source>the rule is in place, but udev did not take it: %1; it applies once udev runs and the chip is plugged in again</source>
-        <translation>la règle est en place, mais udev ne l'a pas prise en compte : %1 ; elle s'applique dès qu'udev tourne et que la puce est rebranchée</translation>
+        <translation>la règle est en place, mais udev ne l&apos;a pas prise en compte&#xa0;: %1&#xa0;; elle s&apos;applique dès qu&apos;udev tourne et que la puce est rebranchée</translation>
     </message>
     <message>
         <source>udev has reloaded its rules and applied them to the chips attached</source>
@@ -1063,20 +1089,20 @@ Elles gardent leurs noms actuels.</translation>
         <source>
 Device commands:
   devices [--dry-run] [--vendor-id ID]
-                  list the chips the Download menu would list ('Tavrix N' with
+                  list the chips the Download menu would list (&apos;Tavrix N&apos; with
                   vendor ID, product ID and device path), and every device with
-                  a chip's IDs that could not be opened, with the reason;
+                  a chip&apos;s IDs that could not be opened, with the reason;
                   --dry-run lists one virtual chip instead
   download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
                 [--vendor-id ID]
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
                   read FILE as check does and send the table, as FILE holds
-                  it, to chip 'Tavrix N' (default 0); --dry-run sends it
+                  it, to chip &apos;Tavrix N&apos; (default 0); --dry-run sends it
                   to a virtual chip and prints every report as hex bytes;
                   --all sends it to every chip at once and prints a line for
-                  each as it finishes ('Tavrix N (PATH): ok in T ms' or
-                  'Tavrix N (PATH): failed: REASON'), then how many took it;
+                  each as it finishes (&apos;Tavrix N (PATH): ok in T ms&apos; or
+                  &apos;Tavrix N (PATH): failed: REASON&apos;), then how many took it;
                   --watch programs each chip as it is plugged in (once while
                   it stays; a line each, numbered as they arrive) until
                   --count N chips are done or Ctrl+C, then says how many took
@@ -1100,200 +1126,200 @@ Device commands:
 
 Chips are the devices with the USB vendor ID in force, 0x1234 or 4660 as
 written, the first of: --vendor-id ID; the environment variable
-TAVRIX_VENDOR_ID; the editor's Options, Chip Vendor ID...; a line
-'vendor-id = ID' in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
+TAVRIX_VENDOR_ID; the editor&apos;s Options, Chip Vendor ID...; a line
+&apos;vendor-id = ID&apos; in /etc/tavrix/tavrix.conf (or the file TAVRIX_CONFIG names);
 the built-in %1.
 A value that is no vendor ID is a usage error.
 </source>
         <translation>
-Commandes de périphérique :
+Commandes de périphérique&#xa0;:
   devices [--dry-run] [--vendor-id ID]
-                  liste les puces que listerait le menu Transfert ('Tavrix N'
-                  avec l'identifiant fabricant, l'identifiant produit et le
+                  liste les puces que listerait le menu Transfert (&apos;Tavrix N&apos;
+                  avec l&apos;identifiant fabricant, l&apos;identifiant produit et le
                   chemin du périphérique), ainsi que chaque périphérique aux
-                  identifiants d'une puce qui n'a pas pu être ouvert, avec la
-                  raison ; --dry-run liste une puce virtuelle à la place
+                  identifiants d&apos;une puce qui n&apos;a pas pu être ouvert, avec la
+                  raison&#xa0;; --dry-run liste une puce virtuelle à la place
   download FILE [--device N | --all | --watch [--count N]] [--log LOG.csv]
                 [--vendor-id ID]
                 [--dry-run [--chips N] [--report-ms T] [--fail-chip N:K]]
                 [--chip C --matrix M [--combo]]
                   lit FILE comme le fait check et envoie la table, telle
-                  que FILE la contient, à la puce 'Tavrix N' (0 par
-                  défaut) ; --dry-run l'envoie à une puce virtuelle et affiche
-                  chaque rapport en octets hexadécimaux ; --all l'envoie à
+                  que FILE la contient, à la puce &apos;Tavrix N&apos; (0 par
+                  défaut)&#xa0;; --dry-run l&apos;envoie à une puce virtuelle et affiche
+                  chaque rapport en octets hexadécimaux&#xa0;; --all l&apos;envoie à
                   toutes les puces à la fois et affiche une ligne pour
-                  chacune dès qu'elle a fini
-                  ('Tavrix N (PATH) : réussi en T ms' ou
-                  'Tavrix N (PATH) : échec : REASON'), puis combien l'ont
-                  reçue ; --watch programme chaque puce dès qu'elle est
-                  branchée (une fois tant qu'elle reste branchée ; une ligne
-                  pour chacune, numérotée dans l'ordre d'arrivée) jusqu'à ce
+                  chacune dès qu&apos;elle a fini
+                  (&apos;Tavrix N (PATH)&#xa0;: réussi en T ms&apos; ou
+                  &apos;Tavrix N (PATH)&#xa0;: échec&#xa0;: REASON&apos;), puis combien l&apos;ont
+                  reçue&#xa0;; --watch programme chaque puce dès qu&apos;elle est
+                  branchée (une fois tant qu&apos;elle reste branchée&#xa0;; une ligne
+                  pour chacune, numérotée dans l&apos;ordre d&apos;arrivée) jusqu&apos;à ce
                   que --count N puces soient faites ou Ctrl+C, puis indique
-                  combien l'ont reçue ; --log ajoute une ligne CSV par puce à
+                  combien l&apos;ont reçue&#xa0;; --log ajoute une ligne CSV par puce à
                   LOG.csv (heure, nœud, numéro de série, fichier de table,
-                  SHA-256 de l'image, résultat, raison) ; --chips N donne N
-                  puces virtuelles à l'essai à blanc (0 à 128, 1 par défaut ;
-                  une surveillance les branche l'une après l'autre),
+                  SHA-256 de l&apos;image, résultat, raison)&#xa0;; --chips N donne N
+                  puces virtuelles à l&apos;essai à blanc (0 à 128, 1 par défaut&#xa0;;
+                  une surveillance les branche l&apos;une après l&apos;autre),
                   --report-ms T fait mettre à chacune T ms pour chaque
                   rapport (0 à 1000) comme le fait une vraie puce,
                   --fail-chip N:K fait refuser à la puce virtuelle N son
                   rapport K (à partir de 0)
   udev-rule [--group GROUP] [--install] [--vendor-id ID]
                   affiche la règle udev qui permet à un utilisateur de bureau
-                  d'ouvrir les puces ; --group GROUP permet plutôt aux
+                  d&apos;ouvrir les puces&#xa0;; --group GROUP permet plutôt aux
                   membres de GROUP (plugdev) de les ouvrir, pour un poste sans
-                  session de bureau ; --install place la règle dans
+                  session de bureau&#xa0;; --install place la règle dans
                   /etc/udev/rules.d/70-tavrix.rules (par pkexec hors root),
-                  recharge udev et l'applique aux puces branchées
-  Code de sortie : 0 table envoyée, 1 un rapport a échoué, 2 une erreur
-  d'utilisation ou de fichier, ou une puce inexistante ; avec --all ou
-  --watch, 1 quand une puce ou sa ligne de journal a échoué, 2 quand il n'y
+                  recharge udev et l&apos;applique aux puces branchées
+  Code de sortie&#xa0;: 0 table envoyée, 1 un rapport a échoué, 2 une erreur
+  d&apos;utilisation ou de fichier, ou une puce inexistante&#xa0;; avec --all ou
+  --watch, 1 quand une puce ou sa ligne de journal a échoué, 2 quand il n&apos;y
   avait aucune puce.
 
-Les puces sont les périphériques qui ont l'identifiant fabricant USB en
-vigueur, écrit 0x1234 ou 4660, le premier parmi : --vendor-id ID ; la
-variable d'environnement TAVRIX_VENDOR_ID ; Options, Identifiant fabricant
-des puces... dans l'éditeur ; une ligne 'vendor-id = ID' dans
-/etc/tavrix/tavrix.conf (ou le fichier que nomme TAVRIX_CONFIG) ; la valeur
+Les puces sont les périphériques qui ont l&apos;identifiant fabricant USB en
+vigueur, écrit 0x1234 ou 4660, le premier parmi&#xa0;: --vendor-id ID&#xa0;; la
+variable d&apos;environnement TAVRIX_VENDOR_ID&#xa0;; Options, Identifiant fabricant
+des puces... dans l&apos;éditeur&#xa0;; une ligne &apos;vendor-id = ID&apos; dans
+/etc/tavrix/tavrix.conf (ou le fichier que nomme TAVRIX_CONFIG)&#xa0;; la valeur
 intégrée %1.
-Une valeur qui n'est pas un identifiant fabricant est une erreur
-d'utilisation.
+Une valeur qui n&apos;est pas un identifiant fabricant est une erreur
+d&apos;utilisation.
 </translation>
     </message>
     <message>
-        <source>The layout's options (--option GROUP,OPTION):</source>
-        <translation>Les options de la disposition (--option GROUPE,OPTION) :</translation>
+        <source>The layout&apos;s options (--option GROUP,OPTION):</source>
+        <translation>Les options de la disposition (--option GROUPE,OPTION)&#xa0;:</translation>
     </message>
     <message>
-        <source>--option needs a keyboard layout: the table's header names none and --layout is not given</source>
-        <translation>--option demande une disposition de clavier : l'en-tête de la table n'en nomme aucune et --layout n'est pas donné</translation>
+        <source>--option needs a keyboard layout: the table&apos;s header names none and --layout is not given</source>
+        <translation>--option demande une disposition de clavier&#xa0;: l&apos;en-tête de la table n&apos;en nomme aucune et --layout n&apos;est pas donné</translation>
     </message>
     <message>
         <source>group %1 is chosen already by --option %1,%2</source>
-        <extracomment>%1 is the group's number, %2 the option the first --option chose</extracomment>
+        <extracomment>%1 is the group&apos;s number, %2 the option the first --option chose</extracomment>
         <translation>le groupe %1 est déjà choisi par --option %1,%2</translation>
     </message>
     <message>
-        <source>the table's layout line chooses %1; option 0 is drawn</source>
-        <translation>la ligne de disposition de la table choisit %1 ; l'option 0 est dessinée</translation>
-    </message>
-<message>
-        <source>%1 may be torn: an interrupted save left its old text in "%2"; move it over the file to restore it, or remove it to take the file as it is</source>
-        <translation>%1 est peut-être déchiré : un enregistrement interrompu a laissé son ancien texte dans « %2 » ; déplacez-le sur le fichier pour le restaurer, ou supprimez-le pour prendre le fichier tel quel</translation>
+        <source>the table&apos;s layout line chooses %1; option 0 is drawn</source>
+        <translation>la ligne de disposition de la table choisit %1&#xa0;; l&apos;option 0 est dessinée</translation>
     </message>
     <message>
-        <source>"%1" was saved, but standard output could not be written</source>
-        <translation>« %1 » a été enregistré, mais la sortie standard n'a pas pu être écrite</translation>
+        <source>%1 may be torn: an interrupted save left its old text in &quot;%2&quot;; move it over the file to restore it, or remove it to take the file as it is</source>
+        <translation>%1 est peut-être déchiré&#xa0;: un enregistrement interrompu a laissé son ancien texte dans «&#xa0;%2&#xa0;»&#xa0;; déplacez-le sur le fichier pour le restaurer, ou supprimez-le pour prendre le fichier tel quel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved, but standard output could not be written</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais la sortie standard n&apos;a pas pu être écrite</translation>
     </message>
 </context>
 <context>
     <name>TableToolArgs</name>
     <message>
         <source>convert cannot make that table: %1</source>
-        <translation>convert ne peut pas produire cette table : %1</translation>
+        <translation>convert ne peut pas produire cette table&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 takes no options ('%2')</source>
-        <translation>%1 n'accepte aucune option (« %2 »)</translation>
+        <source>%1 takes no options (&apos;%2&apos;)</source>
+        <translation>%1 n&apos;accepte aucune option («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
-        <translation>option inconnue « %1 »</translation>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>'%1' is not an option of %2</source>
-        <translation>« %1 » n'est pas une option de %2</translation>
+        <source>&apos;%1&apos; is not an option of %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une option de %2</translation>
     </message>
     <message>
-        <source>option '%1' needs a value</source>
-        <translation>l'option « %1 » attend une valeur</translation>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» attend une valeur</translation>
     </message>
     <message>
-        <source>option '%1' needs a value, not the option '%2'</source>
-        <translation>l'option « %1 » attend une valeur, et non l'option « %2 »</translation>
+        <source>option &apos;%1&apos; needs a value, not the option &apos;%2&apos;</source>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» attend une valeur, et non l&apos;option «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>option '%1' given twice</source>
-        <translation>option « %1 » donnée deux fois</translation>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>option «&#xa0;%1&#xa0;» donnée deux fois</translation>
     </message>
     <message>
-        <source>-o needs a file name, not ''</source>
+        <source>-o needs a file name, not &apos;&apos;</source>
         <translation>-o attend un nom de fichier, et non une chaîne vide</translation>
     </message>
     <message>
-        <source>--layout needs a file name, not ''</source>
+        <source>--layout needs a file name, not &apos;&apos;</source>
         <translation>--layout attend un nom de fichier, et non une chaîne vide</translation>
     </message>
     <message>
-        <source>--width needs a number of pixels from 1 to %1, not '%2'</source>
-        <translation>--width attend un nombre de pixels de 1 à %1, et non « %2 »</translation>
+        <source>--width needs a number of pixels from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--width attend un nombre de pixels de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>--dpi needs a number of pixels per inch from 10 to 2400, not '%1'</source>
-        <translation>--dpi attend un nombre de pixels par pouce de 10 à 2400, et non « %1 »</translation>
+        <source>--dpi needs a number of pixels per inch from 10 to 2400, not &apos;%1&apos;</source>
+        <translation>--dpi attend un nombre de pixels par pouce de 10 à 2400, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--levels takes 'all' (every level on each key), not '%1'</source>
-        <translation>--levels accepte « all » (tous les niveaux sur chaque touche), et non « %1 »</translation>
+        <source>--levels takes &apos;all&apos; (every level on each key), not &apos;%1&apos;</source>
+        <translation>--levels accepte «&#xa0;all&#xa0;» (tous les niveaux sur chaque touche), et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--option needs GROUP,OPTION such as 0,1, not '%1'</source>
-        <translation>--option attend GROUP,OPTION, par exemple 0,1, et non « %1 »</translation>
+        <source>--option needs GROUP,OPTION such as 0,1, not &apos;%1&apos;</source>
+        <translation>--option attend GROUP,OPTION, par exemple 0,1, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--level needs a level number 0, 1 or 2, not '%1'</source>
-        <translation>--level attend un numéro de niveau 0, 1 ou 2, et non « %1 »</translation>
+        <source>--level needs a level number 0, 1 or 2, not &apos;%1&apos;</source>
+        <translation>--level attend un numéro de niveau 0, 1 ou 2, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--device needs a chip number such as 0, not '%1'</source>
-        <translation>--device attend un numéro de puce, par exemple 0, et non « %1 »</translation>
+        <source>--device needs a chip number such as 0, not &apos;%1&apos;</source>
+        <translation>--device attend un numéro de puce, par exemple 0, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--chips needs a number of chips from 0 to %1, not '%2'</source>
-        <translation>--chips attend un nombre de puces de 0 à %1, et non « %2 »</translation>
+        <source>--chips needs a number of chips from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--chips attend un nombre de puces de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>--count needs a number of chips from 1 up, not '%1'</source>
-        <translation>--count attend un nombre de puces d'au moins 1, et non « %1 »</translation>
+        <source>--count needs a number of chips from 1 up, not &apos;%1&apos;</source>
+        <translation>--count attend un nombre de puces d&apos;au moins 1, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--log needs a file name, not ''</source>
+        <source>--log needs a file name, not &apos;&apos;</source>
         <translation>--log attend un nom de fichier, et non une chaîne vide</translation>
     </message>
     <message>
-        <source>--fail-chip needs a chip and a report number as N:K, not '%1'</source>
-        <translation>--fail-chip attend une puce et un numéro de rapport sous la forme N:K, et non « %1 »</translation>
+        <source>--fail-chip needs a chip and a report number as N:K, not &apos;%1&apos;</source>
+        <translation>--fail-chip attend une puce et un numéro de rapport sous la forme N:K, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--report-ms needs a number of milliseconds from 0 to %1, not '%2'</source>
-        <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non « %2 »</translation>
+        <source>--report-ms needs a number of milliseconds from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--report-ms attend un nombre de millisecondes de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not '%1'</source>
-        <translation>--vendor-id attend un identifiant fabricant USB de 0 à 0xffff, par exemple 0x1234 ou 4660, et non « %1 »</translation>
+        <source>--vendor-id needs a USB vendor ID from 0 to 0xffff such as 0x1234 or 4660, not &apos;%1&apos;</source>
+        <translation>--vendor-id attend un identifiant fabricant USB de 0 à 0xffff, par exemple 0x1234 ou 4660, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>unknown matrix '%1' (%2)</source>
-        <translation>matrice inconnue « %1 » (%2)</translation>
+        <source>unknown matrix &apos;%1&apos; (%2)</source>
+        <translation>matrice inconnue «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>--combo needs --chip C --matrix M</source>
         <translation>--combo nécessite --chip C --matrix M</translation>
     </message>
     <message>
-        <source>--chip %1 is missing its --matrix M: a table's type is given as a chip and a matrix</source>
-        <translation>il manque --matrix M à --chip %1 : le type d'une table se donne par une puce et une matrice</translation>
+        <source>--chip %1 is missing its --matrix M: a table&apos;s type is given as a chip and a matrix</source>
+        <translation>il manque --matrix M à --chip %1&#xa0;: le type d&apos;une table se donne par une puce et une matrice</translation>
     </message>
     <message>
-        <source>--matrix %1 is missing its --chip C: a table's type is given as a chip and a matrix</source>
-        <translation>il manque --chip C à --matrix %1 : le type d'une table se donne par une puce et une matrice</translation>
+        <source>--matrix %1 is missing its --chip C: a table&apos;s type is given as a chip and a matrix</source>
+        <translation>il manque --chip C à --matrix %1&#xa0;: le type d&apos;une table se donne par une puce et une matrice</translation>
     </message>
     <message>
-        <source>unknown chip '%1' (%2)</source>
-        <translation>puce inconnue « %1 » (%2)</translation>
+        <source>unknown chip &apos;%1&apos; (%2)</source>
+        <translation>puce inconnue «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
-        <source>diff --git needs git's 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
+        <source>diff --git needs git&apos;s 7 arguments (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) or 1 (PATH), not %1</source>
         <translation>diff --git attend les 7 arguments de git (PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) ou 1 (PATH), et non %1</translation>
     </message>
     <message>
@@ -1301,12 +1327,12 @@ d'utilisation.
         <translation>diff attend deux FILE, et non %1</translation>
     </message>
     <message>
-        <source>diff needs a FILE, not ''</source>
+        <source>diff needs a FILE, not &apos;&apos;</source>
         <translation>diff attend un FILE, et non une chaîne vide</translation>
     </message>
     <message>
         <source>%1 is not an option of %2</source>
-        <translation>%1 n'est pas une option de %2</translation>
+        <translation>%1 n&apos;est pas une option de %2</translation>
     </message>
     <message>
         <source>find needs a FILE and a KEY</source>
@@ -1317,15 +1343,15 @@ d'utilisation.
         <translation>%1 attend un FILE</translation>
     </message>
     <message>
-        <source>%1 takes no FILE ('%2')</source>
-        <translation>%1 n'accepte pas de FILE (« %2 »)</translation>
+        <source>%1 takes no FILE (&apos;%2&apos;)</source>
+        <translation>%1 n&apos;accepte pas de FILE («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
-        <source>more than one FILE ('%1', '%2')</source>
-        <translation>plus d'un FILE (« %1 », « %2 »)</translation>
+        <source>more than one FILE (&apos;%1&apos;, &apos;%2&apos;)</source>
+        <translation>plus d&apos;un FILE («&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
-        <source>%1 needs a FILE, not ''</source>
+        <source>%1 needs a FILE, not &apos;&apos;</source>
         <translation>%1 attend un FILE, et non une chaîne vide</translation>
     </message>
     <message>
@@ -1333,44 +1359,44 @@ d'utilisation.
         <translation>%1 nécessite %2</translation>
     </message>
     <message>
-        <source>render writes a .pdf, .svg or .png file, not '%1'</source>
-        <translation>render écrit un fichier .pdf, .svg ou .png, et non « %1 »</translation>
+        <source>render writes a .pdf, .svg or .png file, not &apos;%1&apos;</source>
+        <translation>render écrit un fichier .pdf, .svg ou .png, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
-        <translation>%1 et %2 s'excluent mutuellement</translation>
+        <translation>%1 et %2 s&apos;excluent mutuellement</translation>
     </message>
     <message>
         <source>--fail-chip names chip %1, and the dry run has %2</source>
-        <translation>--fail-chip désigne la puce %1, et l'essai à blanc en a %2</translation>
+        <translation>--fail-chip désigne la puce %1, et l&apos;essai à blanc en a %2</translation>
     </message>
     <message>
         <source>no command given</source>
         <translation>aucune commande donnée</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>commande inconnue « %1 »</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--level draws one level and --levels all every level on each key; give one</source>
-        <translation>--level dessine un niveau et --levels all tous les niveaux sur chaque touche ; donnez l'une des deux</translation>
+        <translation>--level dessine un niveau et --levels all tous les niveaux sur chaque touche&#xa0;; donnez l&apos;une des deux</translation>
     </message>
     <message>
-        <source>--width and --dpi both set the image's size; give one</source>
-        <translation>--width et --dpi fixent tous deux la taille de l'image ; donnez l'une des deux</translation>
+        <source>--width and --dpi both set the image&apos;s size; give one</source>
+        <translation>--width et --dpi fixent tous deux la taille de l&apos;image&#xa0;; donnez l&apos;une des deux</translation>
     </message>
     <message>
-        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not '%1'</source>
-        <translation>--legends attend une disposition de clavier comme de ou de(nodeadkeys), et non '%1'</translation>
+        <source>--legends needs a keyboard layout such as de or de(nodeadkeys), not &apos;%1&apos;</source>
+        <translation>--legends attend une disposition de clavier comme de ou de(nodeadkeys), et non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>chip: bevra, sylvo, pentra, quesk, mirsk</source>
-        <translation>puce : bevra, sylvo, pentra, quesk, mirsk</translation>
+        <translation>puce&#xa0;: bevra, sylvo, pentra, quesk, mirsk</translation>
     </message>
     <message>
         <source>matrix: 8x8, 16x8, 20x12</source>
-        <translation>matrice : 8x8, 16x8, 20x12</translation>
+        <translation>matrice&#xa0;: 8x8, 16x8, 20x12</translation>
     </message>
     <message>
         <source>a Combo table (mouse buttons assignable)</source>
@@ -1384,44 +1410,44 @@ d'utilisation.
         <source>let convert name every key position that loses something,
 where it otherwise counts the rest of a long run</source>
         <translation>fait nommer par convert chaque position de touche qui perd
-quelque chose, là où il compte sinon le reste d'une longue
+quelque chose, là où il compte sinon le reste d&apos;une longue
 série</translation>
     </message>
     <message>
         <source>write OUT instead of FILE (save, convert); the file new writes</source>
-        <translation>écrit OUT au lieu de FILE (save, convert) ; le fichier
-qu'écrit new</translation>
+        <translation>écrit OUT au lieu de FILE (save, convert)&#xa0;; le fichier
+qu&apos;écrit new</translation>
     </message>
     <message>
         <source>let new replace an existing OUT, and convert overwrite FILE
 with a conversion that loses something</source>
         <translation>permet à new de remplacer un OUT existant, et à convert
-d'écraser FILE par une conversion qui perd quelque chose</translation>
+d&apos;écraser FILE par une conversion qui perd quelque chose</translation>
     </message>
     <message>
         <source>let save, convert and new write a file that can only be
 written in place (a second hard link, an owner that cannot
 be kept, a folder that takes no new files) even when no
 backup copy of its old text can be made</source>
-        <translation>permet à save, convert et new d'écrire un fichier qui ne
+        <translation>permet à save, convert et new d&apos;écrire un fichier qui ne
 peut être écrit que sur place (un second lien physique, un
 propriétaire qui ne peut être conservé, un dossier qui
-n'accepte pas de nouveaux fichiers) même quand aucune copie
+n&apos;accepte pas de nouveaux fichiers) même quand aucune copie
 de sauvegarde de son ancien texte ne peut être faite</translation>
     </message>
     <message>
         <source>the keyboard layout (a Keyboard Layout Editor JSON file) that
-render draws; without it, the one the table's '; Layout:'
-line names, relative to the table's folder, else the grid</source>
+render draws; without it, the one the table&apos;s &apos;; Layout:&apos;
+line names, relative to the table&apos;s folder, else the grid</source>
         <translation>la disposition du clavier (un fichier JSON de Keyboard
-Layout Editor) que dessine render ; sans elle, celle que
-nomme la ligne '; Layout:' de la table, relative au
+Layout Editor) que dessine render&#xa0;; sans elle, celle que
+nomme la ligne &apos;; Layout:&apos; de la table, relative au
 dossier de la table, sinon la grille</translation>
     </message>
     <message>
         <source>the level render draws: 0 Normal, 1 FN1, 2 FN2; without it a
 PDF has a page for every level, an SVG or PNG the first</source>
-        <translation>le niveau que dessine render : 0 Normal, 1 FN1, 2 FN2 ;
+        <translation>le niveau que dessine render&#xa0;: 0 Normal, 1 FN1, 2 FN2&#xa0;;
 sans elle, un PDF a une page par niveau, un SVG ou un PNG
 le premier</translation>
     </message>
@@ -1429,14 +1455,14 @@ le premier</translation>
         <source>render draws every level on each key, on one page: Normal
 in the middle, FN1 and FN2 in corners, each in its colour</source>
         <translation>render dessine tous les niveaux sur chaque touche, sur une
-seule page : Normal au milieu, FN1 et FN2 dans les coins,
+seule page&#xa0;: Normal au milieu, FN1 et FN2 dans les coins,
 chacun dans sa couleur</translation>
     </message>
     <message>
-        <source>render draws option O of the layout's group G (from 0) in
+        <source>render draws option O of the layout&apos;s group G (from 0) in
 place of option 0; once for each group</source>
-        <translation>render dessine l'option O du groupe G de la disposition (à
-partir de 0) à la place de l'option 0 ; une fois par groupe</translation>
+        <translation>render dessine l&apos;option O du groupe G de la disposition (à
+partir de 0) à la place de l&apos;option 0&#xa0;; une fois par groupe</translation>
     </message>
     <message>
         <source>render makes a PNG or SVG W pixels wide</source>
@@ -1453,26 +1479,26 @@ touche mesurant 3/4 de pouce (96 sans --width ni --dpi)</translation>
 without it the paper of the locale: Letter where that is the
 custom, else A4</source>
         <translation>render produit un PDF sur du papier P (A4, Letter, Legal,
-A3, A5...) ; sans elle, le papier de la locale : Letter là
-où c'est l'usage, sinon A4</translation>
+A3, A5...)&#xa0;; sans elle, le papier de la locale&#xa0;: Letter là
+où c&apos;est l&apos;usage, sinon A4</translation>
     </message>
     <message>
         <source>name the keys as keyboard layout LAYOUT prints them (dump,
 diff, find, render): an XKB layout such as de, fr or gb, a
 variant as de(nodeadkeys); a key that prints a character
-there takes it ("Z" for the US Y key with de), every other
+there takes it (&quot;Z&quot; for the US Y key with de), every other
 key keeps its US name, as it does without the option</source>
         <translation>nomme les touches comme les inscrit la disposition de
-clavier LAYOUT (dump, diff, find, render) : une disposition
-XKB comme de, fr ou gb, une variante comme de(nodeadkeys) ;
+clavier LAYOUT (dump, diff, find, render)&#xa0;: une disposition
+XKB comme de, fr ou gb, une variante comme de(nodeadkeys)&#xa0;;
 une touche qui produit un caractère dans cette disposition
-le prend ("Z" pour la touche Y US avec de), toute autre
-touche garde son nom US, comme sans l'option</translation>
+le prend (&quot;Z&quot; pour la touche Y US avec de), toute autre
+touche garde son nom US, comme sans l&apos;option</translation>
     </message>
     <message>
-        <source>let dump list every macro, '(unused)' for one no key calls</source>
-        <translation>fait lister par dump toutes les macros, '(unused)' pour
-celles qu'aucune touche n'appelle</translation>
+        <source>let dump list every macro, &apos;(unused)&apos; for one no key calls</source>
+        <translation>fait lister par dump toutes les macros, &apos;(unused)&apos; pour
+celles qu&apos;aucune touche n&apos;appelle</translation>
     </message>
     <message>
         <source>let check, dump and diff write one JSON object (see below)</source>
@@ -1480,10 +1506,10 @@ celles qu'aucune touche n'appelle</translation>
 (voir ci-dessous)</translation>
     </message>
     <message>
-        <source>take git's arguments for an external diff program (diff
-only; the last option, since git's arguments follow it)</source>
+        <source>take git&apos;s arguments for an external diff program (diff
+only; the last option, since git&apos;s arguments follow it)</source>
         <translation>prend les arguments de git pour un programme de diff
-externe (diff uniquement ; la dernière option, puisque les
+externe (diff uniquement&#xa0;; la dernière option, puisque les
 arguments de git la suivent)</translation>
     </message>
     <message>
@@ -1491,7 +1517,7 @@ arguments de git la suivent)</translation>
         <translation>affiche cette aide</translation>
     </message>
     <message>
-        <source>print the program's version</source>
+        <source>print the program&apos;s version</source>
         <translation>affiche la version du programme</translation>
     </message>
     <message>
@@ -1503,27 +1529,27 @@ Commands:
                   in bytes and what is in use, and what the reader found
                   (errors and warnings on stderr)
   save FILE [-o OUT] [--no-backup]
-                  open FILE and save it again, as the editor's File, Save does
+                  open FILE and save it again, as the editor&apos;s File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   print every key position in use and, for Pentra and Quesk
-                  tables, the macros in use; a key position's or a macro's
-                  keys are separated by ' | ', a two-line caption is joined
-                  with '-' (Num-Enter), a code without a caption is 0xNN
+                  tables, the macros in use; a key position&apos;s or a macro&apos;s
+                  keys are separated by &apos; | &apos;, a two-line caption is joined
+                  with &apos;-&apos; (Num-Enter), a code without a caption is 0xNN
   diff A B [--json] [--legends LAYOUT]
                   compare two tables by their keys: a line for each key
                   position whose keys differ (FN1 row 2 col 1: A -&gt; L-Ctrl, as
-                  dump names and writes them; 'only in FILE' where one type
+                  dump names and writes them; &apos;only in FILE&apos; where one type
                   lacks the position), then each macro that differs
-                  (macro 4: A | B -&gt; A), then the type and the '; Layout:'
-                  line; nothing for two tables alike. Exit status as diff's:
+                  (macro 4: A | B -&gt; A), then the type and the &apos;; Layout:&apos;
+                  line; nothing for two tables alike. Exit status as diff&apos;s:
                   0 alike, 1 different, 2 trouble
   diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
-                  the same as git's external diff program (diff.NAME.command or
-                  GIT_EXTERNAL_DIFF = 'tavrix-table diff --git'): a line
-                  'diff a/PATH b/PATH' first; /dev/null as a side means no
+                  the same as git&apos;s external diff program (diff.NAME.command or
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;): a line
+                  &apos;diff a/PATH b/PATH&apos; first; /dev/null as a side means no
                   table there (added or deleted), so every key in use on the
-                  other side is listed; 'diff --git PATH' alone says the path is
+                  other side is listed; &apos;diff --git PATH&apos; alone says the path is
                   unmerged; exit status 0 whether alike or different, as git
                   wants, and 2 for trouble, which stops git
   find FILE KEY [--legends LAYOUT]
@@ -1535,7 +1561,7 @@ Commands:
   convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
                   convert FILE to another table type, as Options, Change Table
                   Type does: to chip C, with matrix M and Combo where given,
-                  else with the table's matrix (16x8 where C has none like it)
+                  else with the table&apos;s matrix (16x8 where C has none like it)
                   and its Combo where C keeps it; what the new type cannot
                   hold is named on stderr, and a conversion that loses keys,
                   levels or macros does not overwrite FILE without -o OUT or
@@ -1545,79 +1571,79 @@ Commands:
          [--width W | --dpi D] [--paper P] [--legends LAYOUT]
                   draw the key map of FILE as File, Export Key Map does: the
                   keys where the layout puts them, else the grid of matrix
-                  positions; the format follows OUT's extension
+                  positions; the format follows OUT&apos;s extension
 
 Options:
 </source>
-        <translation>Utilisation : tavrix-table COMMAND [OPTIONS]
+        <translation>Utilisation&#xa0;: tavrix-table COMMAND [OPTIONS]
 
-Commandes :
+Commandes&#xa0;:
   check FILE [--json]
-                  lit FILE comme l'éditeur l'ouvre ; affiche son type, sa
+                  lit FILE comme l&apos;éditeur l&apos;ouvre&#xa0;; affiche son type, sa
                   longueur en octets et ce qui est utilisé, ainsi que ce que
                   le lecteur a trouvé (erreurs et avertissements sur stderr)
   save FILE [-o OUT] [--no-backup]
-                  ouvre FILE et l'enregistre à nouveau, comme le fait
-                  Fichier, Enregistrer dans l'éditeur
+                  ouvre FILE et l&apos;enregistre à nouveau, comme le fait
+                  Fichier, Enregistrer dans l&apos;éditeur
   new             écrit une table vide (nécessite --chip, --matrix et -o)
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   affiche chaque position de touche utilisée et, pour les
-                  tables Pentra et Quesk, les macros utilisées ; les touches
-                  d'une position ou d'une macro sont séparées par ' | ', un
-                  intitulé sur deux lignes est joint par '-' (Num-Enter), un
-                  code sans intitulé s'écrit 0xNN
+                  tables Pentra et Quesk, les macros utilisées&#xa0;; les touches
+                  d&apos;une position ou d&apos;une macro sont séparées par &apos; | &apos;, un
+                  intitulé sur deux lignes est joint par &apos;-&apos; (Num-Enter), un
+                  code sans intitulé s&apos;écrit 0xNN
   diff A B [--json] [--legends LAYOUT]
-                  compare deux tables par leurs touches : une ligne pour
+                  compare deux tables par leurs touches&#xa0;: une ligne pour
                   chaque position de touche dont les touches diffèrent
                   (FN1 row 2 col 1: A -&gt; L-Ctrl, nommées et écrites comme
-                  dans dump ; 'only in FILE' quand un type n'a pas la
+                  dans dump&#xa0;; &apos;only in FILE&apos; quand un type n&apos;a pas la
                   position), puis chaque macro qui diffère
                   (macro 4: A | B -&gt; A), puis le type et la ligne
-                  '; Layout:' ; rien pour deux tables identiques. Code de
-                  sortie comme celui de diff : 0 identiques, 1 différentes,
+                  &apos;; Layout:&apos;&#xa0;; rien pour deux tables identiques. Code de
+                  sortie comme celui de diff&#xa0;: 0 identiques, 1 différentes,
                   2 problème
   diff [--json] --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE
                   fonctionne comme programme de diff externe de git
                   (diff.NAME.command ou
-                  GIT_EXTERNAL_DIFF = 'tavrix-table diff --git') : d'abord
-                  une ligne 'diff a/PATH b/PATH' ; /dev/null d'un côté
-                  signifie qu'il n'y a pas de table (ajoutée ou supprimée),
-                  donc chaque touche utilisée de l'autre côté est listée ;
-                  'diff --git PATH' seul indique que le chemin n'est pas
-                  fusionné ; code de sortie 0 que les tables soient
+                  GIT_EXTERNAL_DIFF = &apos;tavrix-table diff --git&apos;)&#xa0;: d&apos;abord
+                  une ligne &apos;diff a/PATH b/PATH&apos;&#xa0;; /dev/null d&apos;un côté
+                  signifie qu&apos;il n&apos;y a pas de table (ajoutée ou supprimée),
+                  donc chaque touche utilisée de l&apos;autre côté est listée&#xa0;;
+                  &apos;diff --git PATH&apos; seul indique que le chemin n&apos;est pas
+                  fusionné&#xa0;; code de sortie 0 que les tables soient
                   identiques ou différentes, comme git le veut, et 2 en cas
                   de problème, ce qui arrête git
   find FILE KEY [--legends LAYOUT]
                   affiche les positions de touche qui contiennent KEY (seule,
-                  dans une séquence ou dans la macro qu'elles appellent), une
-                  par ligne, nommées comme dans dump ; KEY est un intitulé
+                  dans une séquence ou dans la macro qu&apos;elles appellent), une
+                  par ligne, nommées comme dans dump&#xa0;; KEY est un intitulé
                   (A, VolUp), un autre nom courant (Print Screen, Delete,
-                  Super) ou un code (0x68) ; code de sortie 0 quand une
+                  Super) ou un code (0x68)&#xa0;; code de sortie 0 quand une
                   position la contient, 1 quand aucune ne la contient
   convert FILE --to C [--matrix M] [--combo] [-o OUT|--force] [--list-all]
                   convertit FILE vers un autre type de table, comme le fait
-                  Options, Changer le type de table : vers la puce C, avec la
-                  matrice M et Combo s'ils sont donnés, sinon avec la matrice
-                  de la table (16x8 si C n'en a pas de semblable) et son
-                  Combo si C le conserve ; ce que le nouveau type ne peut pas
+                  Options, Changer le type de table&#xa0;: vers la puce C, avec la
+                  matrice M et Combo s&apos;ils sont donnés, sinon avec la matrice
+                  de la table (16x8 si C n&apos;en a pas de semblable) et son
+                  Combo si C le conserve&#xa0;; ce que le nouveau type ne peut pas
                   contenir est indiqué sur stderr, et une conversion qui perd
-                  des touches, des niveaux ou des macros n'écrase pas FILE
+                  des touches, des niveaux ou des macros n&apos;écrase pas FILE
                   sans -o OUT ou --force
   render FILE -o OUT.pdf|OUT.svg|OUT.png [--layout LAYOUT.json]
          [--level N | --levels all] [--option GROUP,OPTION]...
          [--width W | --dpi D] [--paper P] [--legends LAYOUT]
                   dessine la carte des touches de FILE comme le fait
-                  Fichier, Exporter la carte des touches : les touches là où
+                  Fichier, Exporter la carte des touches&#xa0;: les touches là où
                   la disposition les place, sinon la grille des positions de
-                  la matrice ; le format suit l'extension de OUT
+                  la matrice&#xa0;; le format suit l&apos;extension de OUT
 
-Options :
+Options&#xa0;:
 </translation>
     </message>
     <message>
         <source>
---chip and --matrix give a table's type together; one without the other is
-refused. They override the type that the file's header names, and a file whose
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
 header names no type needs them. With convert, --matrix and --combo without
 --chip give the type the table is converted to; with diff, the type of both
 files.
@@ -1634,22 +1660,22 @@ diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
 cannot be read or that the reader rejects.
 </source>
         <translation>
---chip et --matrix donnent ensemble le type d'une table ; l'une sans l'autre
-est refusée. Elles remplacent le type que nomme l'en-tête du fichier, et un
-fichier dont l'en-tête ne nomme aucun type en a besoin. Avec convert, --matrix
-et --combo sans --chip donnent le type vers lequel la table est convertie ;
+--chip et --matrix donnent ensemble le type d&apos;une table&#xa0;; l&apos;une sans l&apos;autre
+est refusée. Elles remplacent le type que nomme l&apos;en-tête du fichier, et un
+fichier dont l&apos;en-tête ne nomme aucun type en a besoin. Avec convert, --matrix
+et --combo sans --chip donnent le type vers lequel la table est convertie&#xa0;;
 avec diff, le type des deux fichiers.
 
-Environnement :
+Environnement&#xa0;:
   SOURCE_DATE_EPOCH  secondes depuis 1970 (UTC) à écrire comme dates de
-                     l'en-tête, pour des fichiers identiques à chaque exécution
+                     l&apos;en-tête, pour des fichiers identiques à chaque exécution
 
-Code de sortie : 0 succès (avertissements permis), 1 le fichier a été rejeté
-ou la conversion refusée (find : aucune position ne contient la touche), 2 une
-erreur d'utilisation ou un fichier illisible ou impossible à écrire (find :
+Code de sortie&#xa0;: 0 succès (avertissements permis), 1 le fichier a été rejeté
+ou la conversion refusée (find&#xa0;: aucune position ne contient la touche), 2 une
+erreur d&apos;utilisation ou un fichier illisible ou impossible à écrire (find&#xa0;:
 aussi un fichier rejeté, une KEY qui ne désigne aucune touche).
-diff : 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
-d'utilisation ou un fichier illisible ou que le lecteur rejette.
+diff&#xa0;: 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
+d&apos;utilisation ou un fichier illisible ou que le lecteur rejette.
 </translation>
     </message>
 </context>
@@ -1658,103 +1684,103 @@ d'utilisation ou un fichier illisible ou que le lecteur rejette.
     <message>
         <source>
 JSON output (check --json, dump --json):
-  One object on a line of stdout; the reader's messages are in it, not on
+  One object on a line of stdout; the reader&apos;s messages are in it, not on
   stderr. Exit statuses are those without --json; on status 2 (usage, a file
   that cannot be read, no table type) nothing is written to stdout.
   {
-    "file": "FILE",
-    "type": {"chip": "pentra", "matrix": "16x8", "combo": false} or null,
-    "length": 1920,              the table's length in bytes
-    "levels": 3,
-    "positionsInUse": 4,
-    "macrosInUse": 2,            null for a chip without macros
-    "messages": [{"severity": "error" or "warning" (or "info" for a message
-                  about no line), "text": "unknown Size", "line": 3,
-                  "column": 9, "lineText": "the line as read"}],
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} or null,
+    &quot;length&quot;: 1920,              the table&apos;s length in bytes
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null for a chip without macros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; or &quot;warning&quot; (or &quot;info&quot; for a message
+                  about no line), &quot;text&quot;: &quot;unknown Size&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;the line as read&quot;}],
                                  line and column count from 1 (null for a
                                  message about no line)
     dump only:
-    "positions": [{"level": 0, "levelName": "Normal", "row": 0, "column": 1,
-                   "keys": [{"code": 4, "caption": "A"}], "macro": 1}],
-                                 row and column count from 0 as dump's text;
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
+                                 row and column count from 0 as dump&apos;s text;
                                  macro null where the position calls none;
                                  caption null for a code with no caption;
-                                 with --legends a "legend" where the
-                                 layout prints one on the key ("Z")
-    "macros": [{"number": 1, "inUse": true, "mode": "typing" or "stable",
-                "keys": [{"code": 225, "caption": "L-Shift"}]}]
+                                 with --legends a &quot;legend&quot; where the
+                                 layout prints one on the key (&quot;Z&quot;)
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; or &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
                                  the macros in use, all with --all-macros
   }
   A file the reader rejects (status 1) gives file, type and messages only.
   Strings are UTF-8; a byte of the file that is not UTF-8 is read as Latin-1.
 
-JSON output of diff --json A B: the readers' messages stay on stderr; on
+JSON output of diff --json A B: the readers&apos; messages stay on stderr; on
 status 2 nothing is written to stdout.
   {
-    "a": "A", "b": "B",          with --git "a/PATH" and "b/PATH"
-    "alike": false,
-    "positions": [{"level": 1, "levelName": "FN1", "row": 2, "column": 1,
-                   "a": {"keys": [{"code": 4, "caption": "A"}], "macro": null},
-                   "b": null}],  a side null where its type has no such
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          with --git &quot;a/PATH&quot; and &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  a side null where its type has no such
                                  position (or there is no table)
-    "macros": [{"number": 4, "a": {"inUse": true, "mode": "typing",
-                "keys": [...]}, "b": {...} or null}],
-    "type": {"a": {"chip": "pentra", "matrix": "16x8", "combo": false},
-             "b": {...}},        each null for no table
-    "layout": {"a": "pad.json" or null, "b": null}
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} or null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        each null for no table
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; or null, &quot;b&quot;: null}
   }
 </source>
         <translation>
-Sortie JSON (check --json, dump --json) :
-  Un objet sur une ligne de stdout ; les messages du lecteur y figurent, et
-  non sur stderr. Les codes de sortie sont ceux sans --json ; avec le code 2
-  (utilisation, fichier illisible, pas de type de table), rien n'est écrit
+Sortie JSON (check --json, dump --json)&#xa0;:
+  Un objet sur une ligne de stdout&#xa0;; les messages du lecteur y figurent, et
+  non sur stderr. Les codes de sortie sont ceux sans --json&#xa0;; avec le code 2
+  (utilisation, fichier illisible, pas de type de table), rien n&apos;est écrit
   sur stdout.
   {
-    "file": "FILE",
-    "type": {"chip": "pentra", "matrix": "16x8", "combo": false} ou null,
-    "length": 1920,              la longueur de la table en octets
-    "levels": 3,
-    "positionsInUse": 4,
-    "macrosInUse": 2,            null pour une puce sans macros
-    "messages": [{"severity": "error" ou "warning" (ou "info" pour un message
-                  sans ligne), "text": "taille de données inconnue", "line": 3,
-                  "column": 9, "lineText": "la ligne telle que lue"}],
+    &quot;file&quot;: &quot;FILE&quot;,
+    &quot;type&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false} ou null,
+    &quot;length&quot;: 1920,              la longueur de la table en octets
+    &quot;levels&quot;: 3,
+    &quot;positionsInUse&quot;: 4,
+    &quot;macrosInUse&quot;: 2,            null pour une puce sans macros
+    &quot;messages&quot;: [{&quot;severity&quot;: &quot;error&quot; ou &quot;warning&quot; (ou &quot;info&quot; pour un message
+                  sans ligne), &quot;text&quot;: &quot;taille de données inconnue&quot;, &quot;line&quot;: 3,
+                  &quot;column&quot;: 9, &quot;lineText&quot;: &quot;la ligne telle que lue&quot;}],
                                  line et column comptent à partir de 1 (null
                                  pour un message sans ligne)
-    dump uniquement :
-    "positions": [{"level": 0, "levelName": "Normal", "row": 0, "column": 1,
-                   "keys": [{"code": 4, "caption": "A"}], "macro": 1}],
+    dump uniquement&#xa0;:
+    &quot;positions&quot;: [{&quot;level&quot;: 0, &quot;levelName&quot;: &quot;Normal&quot;, &quot;row&quot;: 0, &quot;column&quot;: 1,
+                   &quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: 1}],
                                  row et column comptent à partir de 0 comme
-                                 dans le texte de dump ; macro vaut null
-                                 quand la position n'en appelle aucune ;
+                                 dans le texte de dump&#xa0;; macro vaut null
+                                 quand la position n&apos;en appelle aucune&#xa0;;
                                  caption vaut null pour un code sans
-                                 intitulé ; avec --legends, un "legend" là
+                                 intitulé&#xa0;; avec --legends, un &quot;legend&quot; là
                                  où la disposition en inscrit une sur la
-                                 touche ("Z")
-    "macros": [{"number": 1, "inUse": true, "mode": "typing" ou "stable",
-                "keys": [{"code": 225, "caption": "L-Shift"}]}]
+                                 touche (&quot;Z&quot;)
+    &quot;macros&quot;: [{&quot;number&quot;: 1, &quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot; ou &quot;stable&quot;,
+                &quot;keys&quot;: [{&quot;code&quot;: 225, &quot;caption&quot;: &quot;L-Shift&quot;}]}]
                                  les macros utilisées, toutes avec
                                  --all-macros
   }
   Un fichier que le lecteur rejette (code 1) ne donne que file, type et
-  messages. Les chaînes sont en UTF-8 ; un octet du fichier qui n'est pas de
-  l'UTF-8 est lu comme du Latin-1.
+  messages. Les chaînes sont en UTF-8&#xa0;; un octet du fichier qui n&apos;est pas de
+  l&apos;UTF-8 est lu comme du Latin-1.
 
-Sortie JSON de diff --json A B : les messages des lecteurs restent sur
-stderr ; avec le code 2, rien n'est écrit sur stdout.
+Sortie JSON de diff --json A B&#xa0;: les messages des lecteurs restent sur
+stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
   {
-    "a": "A", "b": "B",          avec --git "a/PATH" et "b/PATH"
-    "alike": false,
-    "positions": [{"level": 1, "levelName": "FN1", "row": 2, "column": 1,
-                   "a": {"keys": [{"code": 4, "caption": "A"}], "macro": null},
-                   "b": null}],  un côté vaut null quand son type n'a pas
-                                 cette position (ou qu'il n'y a pas de table)
-    "macros": [{"number": 4, "a": {"inUse": true, "mode": "typing",
-                "keys": [...]}, "b": {...} ou null}],
-    "type": {"a": {"chip": "pentra", "matrix": "16x8", "combo": false},
-             "b": {...}},        chacun vaut null s'il n'y a pas de table
-    "layout": {"a": "pad.json" ou null, "b": null}
+    &quot;a&quot;: &quot;A&quot;, &quot;b&quot;: &quot;B&quot;,          avec --git &quot;a/PATH&quot; et &quot;b/PATH&quot;
+    &quot;alike&quot;: false,
+    &quot;positions&quot;: [{&quot;level&quot;: 1, &quot;levelName&quot;: &quot;FN1&quot;, &quot;row&quot;: 2, &quot;column&quot;: 1,
+                   &quot;a&quot;: {&quot;keys&quot;: [{&quot;code&quot;: 4, &quot;caption&quot;: &quot;A&quot;}], &quot;macro&quot;: null},
+                   &quot;b&quot;: null}],  un côté vaut null quand son type n&apos;a pas
+                                 cette position (ou qu&apos;il n&apos;y a pas de table)
+    &quot;macros&quot;: [{&quot;number&quot;: 4, &quot;a&quot;: {&quot;inUse&quot;: true, &quot;mode&quot;: &quot;typing&quot;,
+                &quot;keys&quot;: [...]}, &quot;b&quot;: {...} ou null}],
+    &quot;type&quot;: {&quot;a&quot;: {&quot;chip&quot;: &quot;pentra&quot;, &quot;matrix&quot;: &quot;16x8&quot;, &quot;combo&quot;: false},
+             &quot;b&quot;: {...}},        chacun vaut null s&apos;il n&apos;y a pas de table
+    &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; ou null, &quot;b&quot;: null}
   }
 </translation>
     </message>
@@ -1763,7 +1789,7 @@ stderr ; avec le code 2, rien n'est écrit sur stdout.
     <name>TypeConversion</name>
     <message>
         <source>Conversion from non-8x8 table to Mirsk not possible</source>
-        <translation>Conversion d'une table autre que 8x8 vers Mirsk impossible</translation>
+        <translation>Conversion d&apos;une table autre que 8x8 vers Mirsk impossible</translation>
     </message>
 </context>
 <context>
@@ -1775,17 +1801,17 @@ stderr ; avec le code 2, rien n'est écrit sur stdout.
     </message>
     <message>
         <source>%1 or %2</source>
-        <extracomment>The last two items of a list of alternatives, such as "8x8, 16x8 or 20x12"</extracomment>
+        <extracomment>The last two items of a list of alternatives, such as &quot;8x8, 16x8 or 20x12&quot;</extracomment>
         <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 has no %2 table (it has %3)</source>
-        <extracomment>%1 is a chip, %2 one or more matrices, %3 those it has: "Tavrix Pentra has no 8x8 table (it has 16x8, 20x12)"</extracomment>
-        <translation>%1 n'a pas de table %2 (seulement %3)</translation>
+        <extracomment>%1 is a chip, %2 one or more matrices, %3 those it has: &quot;Tavrix Pentra has no 8x8 table (it has 16x8, 20x12)&quot;</extracomment>
+        <translation>%1 n&apos;a pas de table %2 (seulement %3)</translation>
     </message>
     <message>
         <source>%1 tables cannot be Combo</source>
-        <extracomment>%1 is a chip or a matrix: "20x12 tables cannot be Combo"</extracomment>
+        <extracomment>%1 is a chip or a matrix: &quot;20x12 tables cannot be Combo&quot;</extracomment>
         <translation>les tables %1 ne peuvent pas être Combo</translation>
     </message>
 </context>
@@ -1797,15 +1823,15 @@ stderr ; avec le code 2, rien n'est écrit sur stdout.
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>%1: '%2' is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
-        <translation>%1 : « %2 » n'est pas un identifiant fabricant USB (un nombre de 0 à 0xffff, par exemple 0x1234 ou 4660)</translation>
+        <source>%1: &apos;%2&apos; is not a USB vendor ID (a number from 0 to 0xffff, such as 0x1234 or 4660)</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un identifiant fabricant USB (un nombre de 0 à 0xffff, par exemple 0x1234 ou 4660)</translation>
     </message>
     <message>
         <source>the built-in default</source>
@@ -1815,8 +1841,8 @@ stderr ; avec le code 2, rien n'est écrit sur stdout.
 <context>
     <name>WriteWithConsent</name>
     <message>
-        <source>No backup copy of "%1" can be made (%2). Save into the file without a backup?</source>
-        <translation>Impossible de faire une copie de sauvegarde de « %1 » (%2). Enregistrer dans le fichier sans sauvegarde ?</translation>
+        <source>No backup copy of &quot;%1&quot; can be made (%2). Save into the file without a backup?</source>
+        <translation>Impossible de faire une copie de sauvegarde de «&#xa0;%1&#xa0;» (%2). Enregistrer dans le fichier sans sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1850,7 +1876,7 @@ stderr ; avec le code 2, rien n'est écrit sur stdout.
     </message>
     <message>
         <source>Tavrix %1 (virtual)</source>
-        <extracomment>A rehearsal's chip in the Download menu: "Tavrix 0 (virtual)"</extracomment>
+        <extracomment>A rehearsal&apos;s chip in the Download menu: &quot;Tavrix 0 (virtual)&quot;</extracomment>
         <translation>Tavrix %1 (virtuelle)</translation>
     </message>
     <message>
@@ -1859,8 +1885,8 @@ stderr ; avec le code 2, rien n'est écrit sur stdout.
     </message>
     <message>
         <source>%1: cannot be opened (%2)</source>
-        <extracomment>%1 is the chip's device node, %2 the system's reason</extracomment>
-        <translation>%1 : ouverture impossible (%2)</translation>
+        <extracomment>%1 is the chip&apos;s device node, %2 the system&apos;s reason</extracomment>
+        <translation>%1&#xa0;: ouverture impossible (%2)</translation>
     </message>
     <message>
         <source>No valid chip vendor ID</source>
@@ -1872,26 +1898,26 @@ stderr ; avec le code 2, rien n'est écrit sur stdout.
     </message>
     <message>
         <source>Why is a chip not listed?...</source>
-        <translation>Pourquoi une puce n'est-elle pas listée ?...</translation>
+        <translation>Pourquoi une puce n&apos;est-elle pas listée&#xa0;?...</translation>
     </message>
     <message>
         <source>A chip is listed when its USB vendor ID is %1 (from %2) and you may open its device node.</source>
-        <translation>Une puce est listée quand son identifiant fabricant USB est %1 (source : %2) et que vous avez le droit d'ouvrir son nœud de périphérique.</translation>
+        <translation>Une puce est listée quand son identifiant fabricant USB est %1 (source&#xa0;: %2) et que vous avez le droit d&apos;ouvrir son nœud de périphérique.</translation>
     </message>
     <message>
         <source>No chip is listed: %1.</source>
-        <translation>Aucune puce n'est listée : %1.</translation>
+        <translation>Aucune puce n&apos;est listée&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>%1<byte value="xd" />
-<byte value="xd" />
-Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..., in the environment variable %2, or as a 'vendor-id = ID' line in %3.<byte value="xd" />
-<byte value="xd" />
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Chips of another vendor ID are found once it is set in Options, Chip Vendor ID..., in the environment variable %2, or as a &apos;vendor-id = ID&apos; line in %3.<byte value="xd"/>
+<byte value="xd"/>
 %4.</source>
-        <translation>%1<byte value="xd" />
-<byte value="xd" />
-Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini dans Options, Identifiant fabricant des puces..., dans la variable d'environnement %2 ou par une ligne « vendor-id = ID » dans %3.<byte value="xd" />
-<byte value="xd" />
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il est défini dans Options, Identifiant fabricant des puces..., dans la variable d&apos;environnement %2 ou par une ligne «&#xa0;vendor-id = ID&#xa0;» dans %3.<byte value="xd"/>
+<byte value="xd"/>
 %4.</translation>
     </message>
     <message>
@@ -1919,7 +1945,7 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
-        <translation>Appuyez sur les touches du clavier ; Échap deux fois termine le test</translation>
+        <translation>Appuyez sur les touches du clavier&#xa0;; Échap deux fois termine le test</translation>
     </message>
     <message>
         <source>Click a key to record keys into it</source>
@@ -1957,22 +1983,22 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>Found Keys: %1</source>
-        <translation>Touches trouvées : %1</translation>
+        <translation>Touches trouvées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>tavrix::HelpBrowser</name>
     <message>
         <source>User Guide</source>
-        <translation>Guide de l'utilisateur</translation>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>&lt;h1&gt;The user guide is missing&lt;/h1&gt;&lt;p&gt;The user guide was not found in any of these places:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;p&gt;Installing the editor again puts it back. Meanwhile the manual page, &lt;code&gt;man tavrix-editor&lt;/code&gt;, describes the editor.&lt;/p&gt;</source>
-        <translation>&lt;h1&gt;Le guide de l'utilisateur est manquant&lt;/h1&gt;&lt;p&gt;Le guide de l'utilisateur n'a été trouvé à aucun de ces emplacements :&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;p&gt;Réinstaller l'éditeur le remet en place. En attendant, la page de manuel &lt;code&gt;man tavrix-editor&lt;/code&gt; décrit l'éditeur.&lt;/p&gt;</translation>
+        <translation>&lt;h1&gt;Le guide de l&apos;utilisateur est manquant&lt;/h1&gt;&lt;p&gt;Le guide de l&apos;utilisateur n&apos;a été trouvé à aucun de ces emplacements&#xa0;:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;&lt;p&gt;Réinstaller l&apos;éditeur le remet en place. En attendant, la page de manuel &lt;code&gt;man tavrix-editor&lt;/code&gt; décrit l&apos;éditeur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>User Guide Missing</source>
-        <translation>Guide de l'utilisateur introuvable</translation>
+        <translation>Guide de l&apos;utilisateur introuvable</translation>
     </message>
 </context>
 <context>
@@ -1984,32 +2010,32 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>macro %1: %2</source>
-        <extracomment>%1 is the macro's number, %2 its keys: "macro 2: Ctrl, C"</extracomment>
-        <translation>macro %1 : %2</translation>
+        <extracomment>%1 is the macro&apos;s number, %2 its keys: &quot;macro 2: Ctrl, C&quot;</extracomment>
+        <translation>macro %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
-        <extracomment>%1 is the level (Normal, FN1, FN2): "Normal, row 3, column 4"</extracomment>
+        <extracomment>%1 is the level (Normal, FN1, FN2): &quot;Normal, row 3, column 4&quot;</extracomment>
         <translation>%1, ligne %2, colonne %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is where the key is, %2 what it holds</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Recording: the keys typed go here
 %1</source>
-        <translation>Capture : les touches frappées vont ici
+        <translation>Capture&#xa0;: les touches frappées vont ici
 %1</translation>
     </message>
     <message>
         <source>In the compared table: %1</source>
-        <translation>Dans la table comparée : %1</translation>
+        <translation>Dans la table comparée&#xa0;: %1</translation>
     </message>
     <message>
         <source>On the keyboard: %1</source>
-        <translation>Sur le clavier : %1</translation>
+        <translation>Sur le clavier&#xa0;: %1</translation>
     </message>
     <message>
         <source>A click on the focused key opens its key sequence</source>
@@ -2021,11 +2047,11 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>US name: %1</source>
-        <translation>Nom US : %1</translation>
+        <translation>Nom US&#xa0;: %1</translation>
     </message>
     <message>
         <source>US names: %1</source>
-        <translation>Noms US : %1</translation>
+        <translation>Noms US&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2047,11 +2073,11 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>Name the keys as your keyboard prints them: the keys that print a character in the layout chosen show it, the others keep their US names. The table stays as it is.</source>
-        <translation>Nommer les touches comme elles sont inscrites sur votre clavier : les touches qui portent un caractère dans la disposition choisie l'affichent, les autres gardent leur nom US. La table reste inchangée.</translation>
+        <translation>Nommer les touches comme elles sont inscrites sur votre clavier&#xa0;: les touches qui portent un caractère dans la disposition choisie l&apos;affichent, les autres gardent leur nom US. La table reste inchangée.</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;Filtrer :</translation>
+        <translation>&amp;Filtrer&#xa0;:</translation>
     </message>
     <message>
         <source>Filter the layouts</source>
@@ -2059,7 +2085,7 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>&amp;Layouts:</source>
-        <translation>&amp;Dispositions :</translation>
+        <translation>&amp;Dispositions&#xa0;:</translation>
     </message>
     <message>
         <source>Keyboard layouts</source>
@@ -2152,57 +2178,57 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>Backspace</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Tab</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Tabulation</translation>
     </message>
     <message>
         <source>Return</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Retour</translation>
     </message>
     <message>
         <source>Space</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Espace</translation>
     </message>
     <message>
         <source>Up</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Flèche haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Flèche bas</translation>
     </message>
     <message>
         <source>Left</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Flèche gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Flèche droite</translation>
     </message>
     <message>
         <source>L-Mouse</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Bouton gauche de la souris</translation>
     </message>
     <message>
         <source>M-Mouse</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Bouton du milieu de la souris</translation>
     </message>
     <message>
         <source>R-Mouse</source>
-        <comment>an on-screen key's spoken name</comment>
+        <comment>an on-screen key&apos;s spoken name</comment>
         <translation>Bouton droit de la souris</translation>
     </message>
     <message>
@@ -2227,19 +2253,19 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>Non-standard keys:</source>
-        <translation>Touches non standard :</translation>
+        <translation>Touches non standard&#xa0;:</translation>
     </message>
     <message>
         <source>Very special keys:</source>
-        <translation>Touches très spéciales :</translation>
+        <translation>Touches très spéciales&#xa0;:</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation>Souris :</translation>
+        <translation>Souris&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Search keys</source>
@@ -2248,7 +2274,7 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     <message>
         <source>Name or code: vol, f13, prt, kp, 0x68</source>
         <extracomment>The examples are what the search finds keys by; keep them as they are</extracomment>
-        <translation>Nom ou code : vol, f13, prt, kp, 0x68</translation>
+        <translation>Nom ou code&#xa0;: vol, f13, prt, kp, 0x68</translation>
     </message>
     <message>
         <source>Find Key</source>
@@ -2256,7 +2282,7 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     </message>
     <message>
         <source>US name: %1</source>
-        <translation>Nom US : %1</translation>
+        <translation>Nom US&#xa0;: %1</translation>
     </message>
     <message>
         <source>VolUp</source>
@@ -2403,17 +2429,17 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
     <name>tavrix::KeyTester</name>
     <message>
         <source>This key sends no code a table can hold</source>
-        <translation>Cette touche n'envoie aucun code qu'une table puisse contenir</translation>
+        <translation>Cette touche n&apos;envoie aucun code qu&apos;une table puisse contenir</translation>
     </message>
     <message>
         <source>%1: no key of this table sends it</source>
-        <translation>%1 : aucune touche de cette table ne l'envoie</translation>
+        <translation>%1&#xa0;: aucune touche de cette table ne l&apos;envoie</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln positions tested</source>
         <translation>
-            <numerusform>Positions testées : %1 sur %Ln</numerusform>
-            <numerusform>Positions testées : %1 sur %Ln</numerusform>
+            <numerusform>Positions testées&#xa0;: %1 sur %Ln</numerusform>
+            <numerusform>Positions testées&#xa0;: %1 sur %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -2501,7 +2527,7 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
         <translation>rangée,colonne</translation>
     </message>
     <message>
-        <source>The matrix row and column the key is wired to, from 0, as "row,col"; empty for none</source>
+        <source>The matrix row and column the key is wired to, from 0, as &quot;row,col&quot;; empty for none</source>
         <translation>La rangée et la colonne de la matrice auxquelles la touche est câblée, à partir de 0, sous la forme « rangée,colonne » ; vide pour aucune</translation>
     </message>
     <message>
@@ -2509,7 +2535,7 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
         <translation>C&amp;hoisir sur la grille</translation>
     </message>
     <message>
-        <source>The next key clicked on the table's grid gives this key its position</source>
+        <source>The next key clicked on the table&apos;s grid gives this key its position</source>
         <translation>La prochaine touche cliquée sur la grille de la table donne sa position à cette touche</translation>
     </message>
     <message>
@@ -2593,12 +2619,12 @@ Les puces d'un autre identifiant fabricant sont trouvées dès qu'il est défini
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>The layout was not saved: %1.<byte value="xd" />
-<byte value="xd" />
+        <source>The layout was not saved: %1.<byte value="xd"/>
+<byte value="xd"/>
 It stays in the editor as it is; save it in another folder with Save As.</source>
-        <translation>La disposition n'a pas été enregistrée : %1.<byte value="xd" />
-<byte value="xd" />
-Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier avec Enregistrer sous.</translation>
+        <translation>La disposition n&apos;a pas été enregistrée : %1.<byte value="xd"/>
+<byte value="xd"/>
+Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre dossier avec Enregistrer sous.</translation>
     </message>
     <message>
         <source>The layout has changed. Save the changes before closing?</source>
@@ -2609,11 +2635,11 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
         <translation>Disp&amp;osition :</translation>
     </message>
     <message>
-        <source>"%1" holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
-        <translation>« %1 » contient des couleurs de touches, des polices, des décalcomanies ou d'autres inscriptions que l'éditeur de disposition ne garde pas. L'enregistrer par-dessus les supprime ; Enregistrer sous laisse le fichier tel quel.</translation>
+        <source>&quot;%1&quot; holds key colours, fonts, decals or further legends that the layout editor does not keep. Saving over it drops them; Save As keeps the file as it is.</source>
+        <translation>« %1 » contient des couleurs de touches, des polices, des décalcomanies ou d&apos;autres inscriptions que l&apos;éditeur de disposition ne garde pas. L&apos;enregistrer par-dessus les supprime ; Enregistrer sous laisse le fichier tel quel.</translation>
     </message>
     <message>
-        <source>Click the key on the table's grid that this key is wired to; Pick on Grid again stops.</source>
+        <source>Click the key on the table&apos;s grid that this key is wired to; Pick on Grid again stops.</source>
         <translation>Cliquez sur la touche de la grille de la table à laquelle cette touche est câblée ; cliquer de nouveau sur Choisir sur la grille arrête.</translation>
     </message>
 </context>
@@ -2624,12 +2650,12 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
         <translation>Cette touche ne désigne aucune position de la matrice</translation>
     </message>
     <message>
-        <source>Row %1, column %2 lies outside the table's matrix</source>
-        <translation>Ligne %1, colonne %2 : hors de la matrice de la table</translation>
+        <source>Row %1, column %2 lies outside the table&apos;s matrix</source>
+        <translation>Ligne %1, colonne %2&#xa0;: hors de la matrice de la table</translation>
     </message>
     <message>
         <source>Row %1, column %2 holds no key on this level, or another key of the layout shows it</source>
-        <translation>Ligne %1, colonne %2 : aucune touche à ce niveau, ou une autre touche de la disposition l'affiche</translation>
+        <translation>Ligne %1, colonne %2&#xa0;: aucune touche à ce niveau, ou une autre touche de la disposition l&apos;affiche</translation>
     </message>
     <message>
         <source>Keyboard layout</source>
@@ -2637,7 +2663,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Keyboard layout, %1 level</source>
-        <extracomment>%1 is the level's name: Normal, FN1 or FN2</extracomment>
+        <extracomment>%1 is the level&apos;s name: Normal, FN1 or FN2</extracomment>
         <translation>Disposition du clavier, niveau %1</translation>
     </message>
 </context>
@@ -2657,25 +2683,25 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>&amp;Stable</source>
-        <extracomment>The macro's mode: only the keys pressed are recorded</extracomment>
+        <extracomment>The macro&apos;s mode: only the keys pressed are recorded</extracomment>
         <translation>&amp;Stable</translation>
     </message>
     <message>
         <source>Stable: only the keys pressed are recorded. A modifier (Shift, Ctrl, Alt, Win) is a key of the macro like any other, and releasing it adds nothing.</source>
-        <translation>Stable : seules les touches enfoncées sont capturées. Un modificateur (Shift, Ctrl, Alt, Win) est une touche de la macro comme une autre, et son relâchement n'ajoute rien.</translation>
+        <translation>Stable&#xa0;: seules les touches enfoncées sont capturées. Un modificateur (Shift, Ctrl, Alt, Win) est une touche de la macro comme une autre, et son relâchement n&apos;ajoute rien.</translation>
     </message>
     <message>
         <source>&amp;Typing</source>
-        <extracomment>The macro's mode: the keys are recorded as they are typed</extracomment>
+        <extracomment>The macro&apos;s mode: the keys are recorded as they are typed</extracomment>
         <translation>&amp;Frappe</translation>
     </message>
     <message>
         <source>Typing: the keys are recorded as they are typed. A modifier (Shift, Ctrl, Alt, Win) goes down when pressed and stays down until its release, which is recorded as a key of its own (L-Shift Up ...).</source>
-        <translation>Frappe : les touches sont capturées telles qu'elles sont tapées. Un modificateur (Shift, Ctrl, Alt, Win) s'enfonce à l'appui et reste enfoncé jusqu'à son relâchement, capturé comme une touche à part entière (L-Shift Up ...).</translation>
+        <translation>Frappe&#xa0;: les touches sont capturées telles qu&apos;elles sont tapées. Un modificateur (Shift, Ctrl, Alt, Win) s&apos;enfonce à l&apos;appui et reste enfoncé jusqu&apos;à son relâchement, capturé comme une touche à part entière (L-Shift Up ...).</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <extracomment>Edit the macro's slot that has the focus</extracomment>
+        <extracomment>Edit the macro&apos;s slot that has the focus</extracomment>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
@@ -2693,16 +2719,16 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>%1 - %2</source>
-        <extracomment>%1 is the dialog's title, %2 the key's place: "... - Normal, row 3, column 4"</extracomment>
+        <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
         <translation>%1 - %2</translation>
     </message>
     <message>
         <source>OK (Ctrl+Enter)</source>
-        <extracomment>The macro dialog's OK: Ctrl+Enter presses it while the slots take keys</extracomment>
+        <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
         <translation>OK (Ctrl+Entrée)</translation>
     </message>
     <message>
-        <source>Type the macro's keys: each goes into the next slot. Ctrl+Enter takes them.</source>
+        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
         <translation>Tapez les touches de la macro : chacune va dans la case suivante. Ctrl+Entrée les prend.</translation>
     </message>
 </context>
@@ -2745,7 +2771,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Open one of the tables opened or saved last</source>
-        <translation>Ouvrir l'une des dernières tables ouvertes ou enregistrées</translation>
+        <translation>Ouvrir l&apos;une des dernières tables ouvertes ou enregistrées</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -2769,7 +2795,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Show the text a save would write</source>
-        <translation>Afficher le texte qu'un enregistrement écrirait</translation>
+        <translation>Afficher le texte qu&apos;un enregistrement écrirait</translation>
     </message>
     <message>
         <source>&amp;Compare With...</source>
@@ -2777,14 +2803,14 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Mark the keys that differ from another table file</source>
-        <translation>Marquer les touches qui diffèrent d'un autre fichier de table</translation>
+        <translation>Marquer les touches qui diffèrent d&apos;un autre fichier de table</translation>
     </message>
     <message>
         <source>Compare &amp;With Saved</source>
         <translation>Comparer avec la &amp;version enregistrée</translation>
     </message>
     <message>
-        <source>Mark the keys that differ from the table's file on disk</source>
+        <source>Mark the keys that differ from the table&apos;s file on disk</source>
         <translation>Marquer les touches qui diffèrent du fichier de la table sur le disque</translation>
     </message>
     <message>
@@ -2825,7 +2851,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Quit the editor</source>
-        <translation>Quitter l'éditeur</translation>
+        <translation>Quitter l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -2912,7 +2938,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
         <translation>&amp;Options de disposition</translation>
     </message>
     <message>
-        <source>Choose among the layout's alternative keys</source>
+        <source>Choose among the layout&apos;s alternative keys</source>
         <translation>Choisir parmi les touches alternatives de la disposition</translation>
     </message>
     <message>
@@ -3001,7 +3027,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Set the USB vendor ID your chips report</source>
-        <translation>Définir l'identifiant fabricant USB que signalent vos puces</translation>
+        <translation>Définir l&apos;identifiant fabricant USB que signalent vos puces</translation>
     </message>
     <message>
         <source>&amp;Download</source>
@@ -3013,27 +3039,27 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation>&amp;Guide de l'utilisateur</translation>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Read how to work with the editor</source>
-        <translation>Lire comment utiliser l'éditeur</translation>
+        <translation>Lire comment utiliser l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
-        <source>List the editor's keyboard shortcuts</source>
-        <translation>Lister les raccourcis clavier de l'éditeur</translation>
+        <source>List the editor&apos;s keyboard shortcuts</source>
+        <translation>Lister les raccourcis clavier de l&apos;éditeur</translation>
     </message>
     <message>
         <source>&amp;About Tavrix Table Editor</source>
         <translation>À &amp;propos de Tavrix Table Editor</translation>
     </message>
     <message>
-        <source>Show the editor's version and licence</source>
-        <translation>Afficher la version et la licence de l'éditeur</translation>
+        <source>Show the editor&apos;s version and licence</source>
+        <translation>Afficher la version et la licence de l&apos;éditeur</translation>
     </message>
     <message>
         <source>Key &amp;Legends...</source>
@@ -3041,7 +3067,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Name the keys as your keyboard layout prints them, or by their US names</source>
-        <translation>Nommer les touches d'après votre disposition de clavier, ou par leur nom US</translation>
+        <translation>Nommer les touches d&apos;après votre disposition de clavier, ou par leur nom US</translation>
     </message>
     <message>
         <source>&amp;Edit Layout...</source>
@@ -3056,7 +3082,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     <name>tavrix::MainWindow</name>
     <message>
         <source>Press the keys of the keyboard; Esc twice ends the test</source>
-        <translation>Appuyez sur les touches du clavier ; Échap deux fois termine le test</translation>
+        <translation>Appuyez sur les touches du clavier&#xa0;; Échap deux fois termine le test</translation>
     </message>
     <message>
         <source>Key test ended</source>
@@ -3064,15 +3090,15 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>%1: no position holds it</source>
-        <translation>%1 : aucune position ne la contient</translation>
+        <translation>%1&#xa0;: aucune position ne la contient</translation>
     </message>
     <message>
         <source>%1: 1 position</source>
-        <translation>%1 : 1 position</translation>
+        <translation>%1&#xa0;: 1 position</translation>
     </message>
     <message>
-        <source>Save changes to "%1" before closing?</source>
-        <translation>Enregistrer les modifications de « %1 » avant de fermer ?</translation>
+        <source>Save changes to &quot;%1&quot; before closing?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>About Tavrix Table Editor</source>
@@ -3096,7 +3122,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>No tables yet</source>
-        <translation>Aucune table pour l'instant</translation>
+        <translation>Aucune table pour l&apos;instant</translation>
     </message>
     <message>
         <source>Compare With Key Table</source>
@@ -3108,7 +3134,7 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation>Récupérer les modifications non enregistrées de %1 datant de %2 ?</translation>
+        <translation>Récupérer les modifications non enregistrées de %1 datant de %2&#xa0;?</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -3133,22 +3159,22 @@ Elle reste telle quelle dans l'éditeur ; enregistrez-la dans un autre dossier a
     <message numerus="yes">
         <source>%1: %Ln positions</source>
         <translation>
-            <numerusform>%1 : %Ln position</numerusform>
-            <numerusform>%1 : %Ln positions</numerusform>
+            <numerusform>%1&#xa0;: %Ln position</numerusform>
+            <numerusform>%1&#xa0;: %Ln positions</numerusform>
         </translation>
     </message>
     <message>
-        <source>Tavrix Table Editor %1<byte value="xd" />
-<byte value="xd" />
-Edits the key tables of the Tavrix keyboard-encoder chips.<byte value="xd" />
-Built with Qt %2, running on Qt %3.<byte value="xd" />
-<byte value="xd" />
+        <source>Tavrix Table Editor %1<byte value="xd"/>
+<byte value="xd"/>
+Edits the key tables of the Tavrix keyboard-encoder chips.<byte value="xd"/>
+Built with Qt %2, running on Qt %3.<byte value="xd"/>
+<byte value="xd"/>
 %4</source>
-        <translation>Tavrix Table Editor %1<byte value="xd" />
-<byte value="xd" />
-Édite les tables de touches des puces d'encodage clavier Tavrix.<byte value="xd" />
-Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd" />
-<byte value="xd" />
+        <translation>Tavrix Table Editor %1<byte value="xd"/>
+<byte value="xd"/>
+Édite les tables de touches des puces d&apos;encodage clavier Tavrix.<byte value="xd"/>
+Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
+<byte value="xd"/>
 %4</translation>
     </message>
     <message>
@@ -3160,17 +3186,17 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd" />
         <translation>Dispositions de clavier (*.json)</translation>
     </message>
     <message>
-        <source>"%1" is no longer there; it is taken off the list.</source>
-        <translation>« %1 » n'existe plus ; il est retiré de la liste.</translation>
+        <source>&quot;%1&quot; is no longer there; it is taken off the list.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe plus&#xa0;; il est retiré de la liste.</translation>
     </message>
     <message>
         <source>Preview — %1</source>
         <extracomment>%1 describes the table: its type and file</extracomment>
         <translation>Aperçu — %1</translation>
     </message>
-<message>
-        <source>Recover unsaved changes to %1 from %2? Save writes them to "%3".</source>
-        <translation>Récupérer les modifications non enregistrées de %1 datant de %2 ? Enregistrer les écrit dans « %3 ».</translation>
+    <message>
+        <source>Recover unsaved changes to %1 from %2? Save writes them to &quot;%3&quot;.</source>
+        <translation>Récupérer les modifications non enregistrées de %1 datant de %2&#xa0;? Enregistrer les écrit dans «&#xa0;%3&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3189,7 +3215,7 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd" />
     </message>
     <message>
         <source>&amp;Combo</source>
-        <extracomment>The table type's option that lets keys send mouse buttons</extracomment>
+        <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
         <translation>&amp;Combo</translation>
     </message>
     <message>
@@ -3223,20 +3249,27 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd" />
 <context>
     <name>tavrix::OutsideChanges</name>
     <message>
-        <source>"%1" was changed by another program since you opened it. Overwrite it?</source>
-        <translation>« %1 » a été modifié par un autre programme depuis que vous l'avez ouvert. L'écraser ?</translation>
+        <source>&quot;%1&quot; was changed by another program since you opened it. Overwrite it?</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis que vous l&apos;avez ouvert. L&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
         <translation>Écraser</translation>
     </message>
     <message>
-        <source>"%1" was deleted or moved away since you opened it. It is saved again where it was.</source>
-        <translation>« %1 » a été supprimé ou déplacé depuis que vous l'avez ouvert. Il est de nouveau enregistré à son emplacement d'origine.</translation>
+        <source>&quot;%1&quot; was deleted or moved away since you opened it. It is saved again where it was.</source>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé ou déplacé depuis que vous l&apos;avez ouvert. Il est de nouveau enregistré à son emplacement d&apos;origine.</translation>
     </message>
     <message>
-        <source>"%1" was changed by another program. Reload it?</source>
-        <translation>« %1 » a été modifié par un autre programme. Le recharger ?</translation>
+        <source>&quot;%1&quot; was changed by another program. Reload it?</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme. Le recharger&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::RecoveryKeeper</name>
+    <message>
+        <source>The editor was asked to end, but the unsaved changes could not be kept in a recovery copy (%1). It stays open so that you can save them.</source>
+        <translation>L&apos;éditeur a été prié de se fermer, mais les modifications non enregistrées n&apos;ont pas pu être conservées dans une copie de récupération (%1). Il reste ouvert pour que vous puissiez les enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -3247,11 +3280,11 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd" />
     </message>
     <message>
         <source>Set FN1</source>
-        <translation>l'attribution de FN1</translation>
+        <translation>l&apos;attribution de FN1</translation>
     </message>
     <message>
         <source>Set FN2</source>
-        <translation>l'attribution de FN2</translation>
+        <translation>l&apos;attribution de FN2</translation>
     </message>
     <message>
         <source>Key Selection</source>
@@ -3259,19 +3292,19 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd" />
     </message>
     <message>
         <source>Set Macro</source>
-        <translation>l'attribution de macro</translation>
+        <translation>l&apos;attribution de macro</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>l'effacement de la touche</translation>
+        <translation>l&apos;effacement de la touche</translation>
     </message>
     <message>
         <source>Clear Level</source>
-        <translation>l'effacement du niveau</translation>
+        <translation>l&apos;effacement du niveau</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>l'effacement de toute la table</translation>
+        <translation>l&apos;effacement de toute la table</translation>
     </message>
     <message>
         <source>Key Entry</source>
@@ -3283,33 +3316,33 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd" />
     </message>
     <message>
         <source>Choose Layout Option</source>
-        <translation>le choix d'une option de disposition</translation>
+        <translation>le choix d&apos;une option de disposition</translation>
     </message>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Matrix position already assigned on other FN level<byte value="xd" />
+        <source>Matrix position already assigned on other FN level<byte value="xd"/>
 Overwrite?</source>
-        <translation>Position de la matrice déjà attribuée sur un autre niveau FN<byte value="xd" />
-L'écraser ?</translation>
+        <translation>Position de la matrice déjà attribuée sur un autre niveau FN<byte value="xd"/>
+L&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Out of Macros!</source>
-        <translation>Plus aucune macro disponible !</translation>
+        <translation>Plus aucune macro disponible&#xa0;!</translation>
     </message>
     <message>
-        <source>The name of "%1" holds a line break, which the table's header cannot keep. Rename the file and choose it again.</source>
-        <translation>Le nom de « %1 » contient un saut de ligne, que l'en-tête de la table ne peut pas conserver. Renommez le fichier et choisissez-le à nouveau.</translation>
+        <source>The name of &quot;%1&quot; holds a line break, which the table&apos;s header cannot keep. Rename the file and choose it again.</source>
+        <translation>Le nom de «&#xa0;%1&#xa0;» contient un saut de ligne, que l&apos;en-tête de la table ne peut pas conserver. Renommez le fichier et choisissez-le à nouveau.</translation>
     </message>
 </context>
 <context>
     <name>tavrix::TableTypeDialog</name>
     <message>
-        <source>This table does not carry over to %1 unchanged:<byte value="xd" />
+        <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
 </source>
-        <translation>Cette table ne peut pas passer telle quelle à %1 :<byte value="xd" />
+        <translation>Cette table ne peut pas passer telle quelle à %1&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -3318,7 +3351,7 @@ L'écraser ?</translation>
     </message>
     <message>
         <source>Co&amp;mbo</source>
-        <extracomment>The table type's option that lets keys send mouse buttons</extracomment>
+        <extracomment>The table type&apos;s option that lets keys send mouse buttons</extracomment>
         <translation>Co&amp;mbo</translation>
     </message>
     <message>
@@ -3331,47 +3364,23 @@ L'écraser ?</translation>
     </message>
     <message>
         <source>C&amp;hip:</source>
-        <translation>&amp;Puce :</translation>
+        <translation>&amp;Puce&#xa0;:</translation>
     </message>
     <message>
         <source>Ma&amp;trix:</source>
-        <translation>Ma&amp;trice :</translation>
+        <translation>Ma&amp;trice&#xa0;:</translation>
     </message>
     <message>
         <source>%1 takes only %2 tables</source>
-        <extracomment>%1 is a chip, %2 one or more matrices: "Tavrix Mirsk takes only 8x8 tables"</extracomment>
-        <translation>%1 n'accepte que les tables %2</translation>
+        <extracomment>%1 is a chip, %2 one or more matrices: &quot;Tavrix Mirsk takes only 8x8 tables&quot;</extracomment>
+        <translation>%1 n&apos;accepte que les tables %2</translation>
     </message>
     <message>
         <source>%1 has no %2 matrix:
 the table becomes %3.</source>
-        <extracomment>%1 is a chip, %2 and %3 matrices: "Tavrix Quesk has no 8x8 matrix: the table becomes 16x8."</extracomment>
-        <translation>%1 n'a pas de matrice %2 :
+        <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
+        <translation>%1 n&apos;a pas de matrice %2&#xa0;:
 la table devient %3.</translation>
     </message>
 </context>
-<context><name>RecoveryCopy</name><message>
-        <source>no folder for it can be made</source>
-        <translation>aucun dossier ne peut être créé pour elle</translation>
-    </message>
-    <message>
-        <source>no private folder can be made at "%1"</source>
-        <translation>aucun dossier privé ne peut être créé à « %1 »</translation>
-    </message>
-</context><context><name>SettingsFile</name><message>
-        <source>not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>larger than any settings file</source>
-        <translation>plus grand que tout fichier de réglages</translation>
-    </message>
-    <message>
-        <source>the settings file "%1" is not read (%2); this run starts with no settings and keeps none</source>
-        <translation>le fichier de réglages « %1 » n'est pas lu (%2) ; cette exécution commence sans réglages et n'en garde aucun</translation>
-    </message>
-</context><context><name>tavrix::RecoveryKeeper</name><message>
-        <source>The editor was asked to end, but the unsaved changes could not be kept in a recovery copy (%1). It stays open so that you can save them.</source>
-        <translation>L'éditeur a été prié de se fermer, mais les modifications non enregistrées n'ont pas pu être conservées dans une copie de récupération (%1). Il reste ouvert pour que vous puissiez les enregistrer.</translation>
-    </message>
-</context></TS>
+</TS>
