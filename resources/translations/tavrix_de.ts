@@ -2902,6 +2902,10 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The template does not fit this table type: %1.</source>
+        <translation>Die Vorlage passt nicht zu diesem Tabellentyp: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>
@@ -2995,6 +2999,17 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>tavrix::TableFiles</name>
+    <message>
+        <source>The table&apos;s keyboard layout cannot be written. %1.<byte value="xd"/>
+<byte value="xd"/>
+The table is not saved either: save it in another folder or under another name.</source>
+        <translation>Die Tastaturbelegung der Tabelle kann nicht geschrieben werden. %1.<byte value="xd"/>
+<byte value="xd"/>
+Auch die Tabelle wird nicht gespeichert: Speichern Sie sie in einem anderen Ordner oder unter einem anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>tavrix::TableTypeDialog</name>
     <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
@@ -3038,6 +3053,46 @@ the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
         <translation>%1 hat keine Matrix %2:
 Die Tabelle wird zu %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::TemplatePicker</name>
+    <message>
+        <source>Start from</source>
+        <translation>Beginnen mit</translation>
+    </message>
+    <message>
+        <source>&amp;Start from:</source>
+        <translation>&amp;Beginnen mit:</translation>
+    </message>
+    <message>
+        <source>Empty table</source>
+        <extracomment>The first choice of File, New: a table without keys or layout</extracomment>
+        <translation>Leere Tabelle</translation>
+    </message>
+    <message>
+        <source>Blank grid</source>
+        <translation>Leeres Raster</translation>
+    </message>
+    <message>
+        <source>Grid rows</source>
+        <translation>Zeilen des Rasters</translation>
+    </message>
+    <message>
+        <source>Grid columns</source>
+        <translation>Spalten des Rasters</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>Col&amp;umns:</source>
+        <translation>Spa&amp;lten:</translation>
+    </message>
+    <message>
+        <source>A table without keys, shown in its matrix grid.</source>
+        <translation>Eine Tabelle ohne Tasten, in ihrem Matrixraster gezeigt.</translation>
     </message>
 </context>
 </TS>

@@ -2912,6 +2912,10 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The template does not fit this table type: %1.</source>
+        <translation>Le modèle ne convient pas à ce type de table&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>
@@ -3005,6 +3009,17 @@ L&apos;écraser&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>tavrix::TableFiles</name>
+    <message>
+        <source>The table&apos;s keyboard layout cannot be written. %1.<byte value="xd"/>
+<byte value="xd"/>
+The table is not saved either: save it in another folder or under another name.</source>
+        <translation>Impossible d&apos;écrire la disposition du clavier de la table. %1.<byte value="xd"/>
+<byte value="xd"/>
+La table n&apos;est pas enregistrée non plus&#xa0;: enregistrez-la dans un autre dossier ou sous un autre nom.</translation>
+    </message>
+</context>
+<context>
     <name>tavrix::TableTypeDialog</name>
     <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
@@ -3048,6 +3063,46 @@ the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
         <translation>%1 n&apos;a pas de matrice %2&#xa0;:
 la table devient %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::TemplatePicker</name>
+    <message>
+        <source>Start from</source>
+        <translation>Partir de</translation>
+    </message>
+    <message>
+        <source>&amp;Start from:</source>
+        <translation>&amp;Partir de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Empty table</source>
+        <extracomment>The first choice of File, New: a table without keys or layout</extracomment>
+        <translation>Table vide</translation>
+    </message>
+    <message>
+        <source>Blank grid</source>
+        <translation>Grille vide</translation>
+    </message>
+    <message>
+        <source>Grid rows</source>
+        <translation>Rangées de la grille</translation>
+    </message>
+    <message>
+        <source>Grid columns</source>
+        <translation>Colonnes de la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Rangées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Col&amp;umns:</source>
+        <translation>Co&amp;lonnes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A table without keys, shown in its matrix grid.</source>
+        <translation>Une table sans touches, affichée dans sa grille de matrice.</translation>
     </message>
 </context>
 </TS>

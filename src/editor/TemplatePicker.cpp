@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -20,6 +21,9 @@ QSpinBox* makeSize(QWidget* parent, const char* name, const QString& accessibleN
     auto* size = new QSpinBox(parent);
     size->setObjectName(QString::fromLatin1(name));
     size->setAccessibleName(accessibleName);
+    // Its text field takes the focus, and is what a screen reader names.
+    if (auto* field = size->findChild<QLineEdit*>())
+        field->setAccessibleName(accessibleName);
     size->setRange(1, 8);
     size->setValue(4);
     return size;
