@@ -53,7 +53,7 @@ bool sameOptions(const ToolOptions& a, const ToolOptions& b) {
            a.chips == b.chips && a.reportMs == b.reportMs && a.watch == b.watch &&
            a.count == b.count && a.log == b.log && a.diffArgs == b.diffArgs && a.git == b.git &&
            a.key == b.key && a.install == b.install && a.group == b.group &&
-           a.failChip.has_value() == b.failChip.has_value() &&
+           a.templateName == b.templateName && a.failChip.has_value() == b.failChip.has_value() &&
            (!a.failChip ||
             (a.failChip->chip == b.failChip->chip && a.failChip->report == b.failChip->report));
 }
@@ -84,6 +84,8 @@ constexpr CommandRules rulesOf[] = {
     {"render", true, true, true, true, false, false, false, false, true, false, false, true},
     {"udev-rule", false, false, false, false, false, false, false, false, false, false, false,
      false},
+    {"templates", false, false, false, false, false, false, false, false, false, false, false,
+     false},
 };
 
 // The commands that look at chips: those that take the chips' vendor ID,
@@ -99,13 +101,12 @@ bool takesDryRun(ToolCommand command) {
 
 // The options that take a value, as the usage text names them.
 constexpr std::string_view valueOptions[] = {
-    "--chip",   "--matrix", "-o",          "--to",     "--device", "--chips",     "--report-ms",
-    "--count",  "--log",    "--fail-chip", "--layout", "--level",  "--vendor-id", "--levels",
-    "--option", "--width",  "--dpi",       "--paper",  "--legends", "--group"};
-constexpr std::string_view flagOptions[] = {"--combo", "--dry-run",   "--all",  "--watch",
-                                            "--force", "--no-backup", "--json", "--all-macros",
-                                            "--git",   "-h",          "--help", "--version",
-                                            "--install"};
+    "--chip",   "--matrix", "-o",          "--to",     "--device",  "--chips",     "--report-ms",
+    "--count",  "--log",    "--fail-chip", "--layout", "--level",   "--vendor-id", "--levels",
+    "--option", "--width",  "--dpi",       "--paper",  "--legends", "--group",     "--template"};
+constexpr std::string_view flagOptions[] = {
+    "--combo",      "--dry-run", "--all", "--watch", "--force",   "--no-backup", "--json",
+    "--all-macros", "--git",     "-h",    "--help",  "--version", "--install"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view name : valueOptions)
@@ -154,6 +155,8 @@ std::vector<std::string> writeArguments(const ToolOptions& options, bool joined)
     }
     if (options.output)
         add("-o", *options.output);
+    if (options.templateName)
+        add("--template", *options.templateName);
     if (options.target)
         add("--to", std::string(chipOptionNames[*options.target]));
     if (rules.takesDevice && !options.allChips && !options.watch)
@@ -248,7 +251,15 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
     REQUIRE(!options.output || !options.output->empty());
     REQUIRE(options.output || !rules.needsOutput);
     REQUIRE(!options.type || rules.takesType);
-    REQUIRE(options.type || !rules.needsType);
+    // new takes its type from a template, or from --chip and --matrix.
+    REQUIRE(options.type || !rules.needsType || options.templateName);
+    REQUIRE(!options.templateName || options.command == ToolCommand::New);
+    // A template's name leads to a file in the templates' folder: nothing
+    // that could lead out of it.
+    if (options.templateName)
+        REQUIRE(!options.templateName->empty() && options.templateName->front() != '-' &&
+                options.templateName->find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") ==
+                    std::string::npos);
     if (options.type)
         REQUIRE(whyTypeIsRefused(*options.type).empty());
     REQUIRE(options.target.has_value() == rules.needsTarget);
@@ -299,7 +310,8 @@ void checkTaken(const std::vector<std::string>& args, const ToolOptions& options
 
     // A value is never an option: "--log -h" and "--log=-h" are refused alike.
     for (const std::optional<std::string>* value :
-         {&options.output, &options.layout, &options.log, &options.legends, &options.group})
+         {&options.output, &options.layout, &options.log, &options.legends, &options.group,
+          &options.templateName})
         REQUIRE(!*value || !isOptionWord(**value));
 
     for (const bool joined : {false, true}) {
@@ -347,6 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     used.failChip = ChipFailure{1, 2};
     used.diffArgs = {"stale.asm"};
     used.git = true;
+    used.templateName = "stale-template";
     std::string staleError = "stale error";
     REQUIRE(parseToolArguments(args, used, staleError) == taken);
     if (taken)

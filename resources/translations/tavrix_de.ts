@@ -921,6 +921,49 @@ Sie behalten ihre bisherigen Namen.</translation>
     </message>
 </context>
 <context>
+    <name>TableTemplate</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no position ROW,COL</source>
+        <translation>&apos;%1&apos; ist keine Position ZEILE,SPALTE</translation>
+    </message>
+    <message>
+        <source>position %1 is given twice</source>
+        <translation>Position %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>no key is named &apos;%1&apos;</source>
+        <translation>keine Taste heißt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no table type</source>
+        <translation>&apos;%1&apos; ist kein Tabellentyp</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no line of a template</source>
+        <translation>&apos;%1&apos; ist keine Zeile einer Vorlage</translation>
+    </message>
+    <message>
+        <source>the template names no type</source>
+        <translation>die Vorlage nennt keinen Typ</translation>
+    </message>
+    <message>
+        <source>no matrix holds a grid of %1 x %2</source>
+        <translation>keine Matrix fasst ein Raster von %1 x %2</translation>
+    </message>
+    <message>
+        <source>the %1 matrix holds no grid of %2 x %3</source>
+        <translation>die %1-Matrix fasst kein Raster von %2 x %3</translation>
+    </message>
+    <message>
+        <source>position %1,%2 lies outside the %3 matrix</source>
+        <translation>Position %1,%2 liegt außerhalb der %3-Matrix</translation>
+    </message>
+</context>
+<context>
     <name>TableTool</name>
     <message>
         <source>no chip was programmed</source>
@@ -1206,6 +1249,22 @@ Ein Wert, der keine Hersteller-ID ist, ist ein Aufruffehler.
     <message>
         <source>&quot;%1&quot; was saved, but standard output could not be written</source>
         <translation>&quot;%1&quot; wurde gespeichert, aber die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>new: template %1: %2</source>
+        <translation>new: Vorlage %1: %2</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; is the name of the template&apos;s layout; name the table *.asm</source>
+        <translation>new: &quot;%1&quot; ist der Name der Tastaturbelegung der Vorlage; nennen Sie die Tabelle *.asm</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with the template&apos;s table</source>
+        <translation>new: &quot;%1&quot; ist vorhanden; geben Sie --force an, um die Datei durch die Tabelle der Vorlage zu ersetzen</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with the template&apos;s layout</source>
+        <translation>new: &quot;%1&quot; ist vorhanden; geben Sie --force an, um die Datei durch die Tastaturbelegung der Vorlage zu ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1575,59 @@ git darauf folgen)</translation>
         <translation>die Version des Programms ausgeben</translation>
     </message>
     <message>
+        <source>
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
+header names no type needs them. With convert, --matrix and --combo without
+--chip give the type the table is converted to; with diff, the type of both
+files.
+
+Environment:
+  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
+                     for files that come out the same on every run
+
+Exit status: 0 success (warnings allowed), 1 the file was rejected or the
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
+diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
+cannot be read or that the reader rejects.
+</source>
+        <translation>
+--chip und --matrix geben zusammen den Typ einer Tabelle an; eine ohne die
+andere wird abgelehnt. Sie gehen dem Typ vor, den der Kopf der Datei nennt,
+und eine Datei, deren Kopf keinen Typ nennt, braucht sie. Bei convert geben
+--matrix und --combo ohne --chip den Typ an, in den die Tabelle umgewandelt
+wird; bei diff den Typ beider Dateien.
+
+Umgebung:
+  SOURCE_DATE_EPOCH  Sekunden seit 1970 (UTC), die als Datum in den Kopf
+                     geschrieben werden, damit Dateien bei jedem Lauf gleich
+                     herauskommen
+
+Exit-Status: 0 Erfolg (Warnungen erlaubt), 1 die Datei wurde abgelehnt oder
+die Umwandlung verweigert (find: keine Position enthält die Taste), 2 ein
+Aufruffehler oder eine Datei, die nicht gelesen oder geschrieben werden kann
+(find: auch eine abgelehnte Datei, ein KEY, der keine Taste benennt).
+diff: 0 die Tabellen sind gleich, 1 sie unterscheiden sich, 2 ein Aufruffehler
+oder eine Datei, die nicht gelesen werden kann oder die der Leser ablehnt.
+</translation>
+    </message>
+    <message>
+        <source>--template needs a template&apos;s name such as numpad-17 (see tavrix-table templates), not &apos;%1&apos;</source>
+        <translation>--template erfordert den Namen einer Vorlage wie numpad-17 (siehe tavrix-table templates), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the template new starts from (tavrix-table templates lists
+them): its type, its keys and its layout, written beside OUT
+as OUT with .json for its extension (--force replaces one
+there); --chip and --matrix give it another type</source>
+        <translation>die Vorlage, von der new ausgeht (tavrix-table templates listet
+sie auf): ihr Typ, ihre Tasten und ihre Tastaturbelegung, die neben
+OUT als OUT mit der Endung .json geschrieben wird (--force ersetzt
+eine dort vorhandene); --chip und --matrix geben ihr einen anderen Typ</translation>
+    </message>
+    <message>
         <source>Usage: tavrix-table COMMAND [OPTIONS]
 
 Commands:
@@ -1526,6 +1638,12 @@ Commands:
   save FILE [-o OUT] [--no-backup]
                   open FILE and save it again, as the editor&apos;s File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
+  new --template NAME -o OUT [--chip C --matrix M [--combo]] [--force]
+                  write a table made from template NAME: its keys in OUT, its
+                  layout in OUT with .json for its extension, named in OUT&apos;s
+                  &apos;; Layout:&apos; line
+  templates       list the templates: each one&apos;s name, table type and what
+                  it holds; grid-RxC is a blank grid of R rows and C columns
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   print every key position in use and, for Pentra and Quesk
                   tables, the macros in use; a key position&apos;s or a macro&apos;s
@@ -1582,6 +1700,13 @@ Befehle:
                   Editor tut
   new             eine leere Tabelle schreiben (erfordert --chip, --matrix und
                   -o)
+  new --template NAME -o OUT [--chip C --matrix M [--combo]] [--force]
+                  eine Tabelle aus der Vorlage NAME schreiben: ihre Tasten in
+                  OUT, ihre Tastaturbelegung in OUT mit der Endung .json, in
+                  der Zeile &apos;; Layout:&apos; von OUT genannt
+  templates       die Vorlagen auflisten: Name, Tabellentyp und Inhalt jeder
+                  Vorlage; grid-RxC ist ein leeres Raster aus R Zeilen und C
+                  Spalten
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   jede belegte Tastenposition und bei Pentra- und
                   Quesk-Tabellen die belegten Makros ausgeben; die Tasten
@@ -1630,45 +1755,6 @@ Befehle:
                   das Format richtet sich nach der Endung von OUT
 
 Optionen:
-</translation>
-    </message>
-    <message>
-        <source>
---chip and --matrix give a table&apos;s type together; one without the other is
-refused. They override the type that the file&apos;s header names, and a file whose
-header names no type needs them. With convert, --matrix and --combo without
---chip give the type the table is converted to; with diff, the type of both
-files.
-
-Environment:
-  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
-                     for files that come out the same on every run
-
-Exit status: 0 success (warnings allowed), 1 the file was rejected or the
-conversion refused (find: no position holds the key), 2 a usage error or a
-file that cannot be read or written (find: also a rejected file, a KEY that
-names no key).
-diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
-cannot be read or that the reader rejects.
-</source>
-        <translation>
---chip und --matrix geben zusammen den Typ einer Tabelle an; eine ohne die
-andere wird abgelehnt. Sie gehen dem Typ vor, den der Kopf der Datei nennt,
-und eine Datei, deren Kopf keinen Typ nennt, braucht sie. Bei convert geben
---matrix und --combo ohne --chip den Typ an, in den die Tabelle umgewandelt
-wird; bei diff den Typ beider Dateien.
-
-Umgebung:
-  SOURCE_DATE_EPOCH  Sekunden seit 1970 (UTC), die als Datum in den Kopf
-                     geschrieben werden, damit Dateien bei jedem Lauf gleich
-                     herauskommen
-
-Exit-Status: 0 Erfolg (Warnungen erlaubt), 1 die Datei wurde abgelehnt oder
-die Umwandlung verweigert (find: keine Position enthält die Taste), 2 ein
-Aufruffehler oder eine Datei, die nicht gelesen oder geschrieben werden kann
-(find: auch eine abgelehnte Datei, ein KEY, der keine Taste benennt).
-diff: 0 die Tabellen sind gleich, 1 sie unterscheiden sich, 2 ein Aufruffehler
-oder eine Datei, die nicht gelesen werden kann oder die der Leser ablehnt.
 </translation>
     </message>
 </context>
@@ -1774,6 +1860,21 @@ bei Status 2 wird nichts nach stdout geschrieben.
     &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; oder null, &quot;b&quot;: null}
   }
 </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFiles</name>
+    <message>
+        <source>is larger than %1 bytes, too large for a template</source>
+        <translation>ist größer als %1 Byte, zu groß für eine Vorlage</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no grid: grid-RxC has 1 to %2 rows and 1 to %3 columns</source>
+        <translation>&apos;%1&apos; ist kein Raster: grid-RxC hat 1 bis %2 Zeilen und 1 bis %3 Spalten</translation>
+    </message>
+    <message>
+        <source>no template is named &apos;%1&apos;</source>
+        <translation>keine Vorlage heißt &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3330,10 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The template does not fit this table type: %1.</source>
+        <translation>Die Vorlage passt nicht zu diesem Tabellentyp: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>
@@ -3329,6 +3434,17 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>tavrix::TableFiles</name>
+    <message>
+        <source>The table&apos;s keyboard layout cannot be written. %1.<byte value="xd"/>
+<byte value="xd"/>
+The table is not saved either: save it in another folder or under another name.</source>
+        <translation>Die Tastaturbelegung der Tabelle kann nicht geschrieben werden. %1.<byte value="xd"/>
+<byte value="xd"/>
+Auch die Tabelle wird nicht gespeichert: Speichern Sie sie in einem anderen Ordner oder unter einem anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>tavrix::TableTypeDialog</name>
     <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
@@ -3372,6 +3488,46 @@ the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
         <translation>%1 hat keine Matrix %2:
 Die Tabelle wird zu %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::TemplatePicker</name>
+    <message>
+        <source>Start from</source>
+        <translation>Beginnen mit</translation>
+    </message>
+    <message>
+        <source>&amp;Start from:</source>
+        <translation>&amp;Beginnen mit:</translation>
+    </message>
+    <message>
+        <source>Empty table</source>
+        <extracomment>The first choice of File, New: a table without keys or layout</extracomment>
+        <translation>Leere Tabelle</translation>
+    </message>
+    <message>
+        <source>Blank grid</source>
+        <translation>Leeres Raster</translation>
+    </message>
+    <message>
+        <source>Grid rows</source>
+        <translation>Zeilen des Rasters</translation>
+    </message>
+    <message>
+        <source>Grid columns</source>
+        <translation>Spalten des Rasters</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>Col&amp;umns:</source>
+        <translation>Spa&amp;lten:</translation>
+    </message>
+    <message>
+        <source>A table without keys, shown in its matrix grid.</source>
+        <translation>Eine Tabelle ohne Tasten, in ihrem Matrixraster gezeigt.</translation>
     </message>
 </context>
 </TS>

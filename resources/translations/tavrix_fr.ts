@@ -921,6 +921,49 @@ Elles gardent leurs noms actuels.</translation>
     </message>
 </context>
 <context>
+    <name>TableTemplate</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no position ROW,COL</source>
+        <translation>&apos;%1&apos; n&apos;est pas une position RANGÉE,COLONNE</translation>
+    </message>
+    <message>
+        <source>position %1 is given twice</source>
+        <translation>la position %1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>no key is named &apos;%1&apos;</source>
+        <translation>aucune touche ne s&apos;appelle &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no table type</source>
+        <translation>&apos;%1&apos; n&apos;est pas un type de table</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no line of a template</source>
+        <translation>&apos;%1&apos; n&apos;est pas une ligne de modèle</translation>
+    </message>
+    <message>
+        <source>the template names no type</source>
+        <translation>le modèle ne nomme aucun type</translation>
+    </message>
+    <message>
+        <source>no matrix holds a grid of %1 x %2</source>
+        <translation>aucune matrice ne contient une grille de %1 x %2</translation>
+    </message>
+    <message>
+        <source>the %1 matrix holds no grid of %2 x %3</source>
+        <translation>la matrice %1 ne contient pas de grille de %2 x %3</translation>
+    </message>
+    <message>
+        <source>position %1,%2 lies outside the %3 matrix</source>
+        <translation>la position %1,%2 est en dehors de la matrice %3</translation>
+    </message>
+</context>
+<context>
     <name>TableTool</name>
     <message>
         <source>no chip was programmed</source>
@@ -1210,6 +1253,22 @@ d&apos;utilisation.
     <message>
         <source>&quot;%1&quot; was saved, but standard output could not be written</source>
         <translation>«&#xa0;%1&#xa0;» a été enregistré, mais la sortie standard n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>new: template %1: %2</source>
+        <translation>new&#xa0;: modèle %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; is the name of the template&apos;s layout; name the table *.asm</source>
+        <translation>new&#xa0;: «&#xa0;%1&#xa0;» est le nom de la disposition du modèle&#xa0;; nommez la table *.asm</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with the template&apos;s table</source>
+        <translation>new&#xa0;: «&#xa0;%1&#xa0;» existe&#xa0;; donnez --force pour le remplacer par la table du modèle</translation>
+    </message>
+    <message>
+        <source>new: &quot;%1&quot; exists; give --force to replace it with the template&apos;s layout</source>
+        <translation>new&#xa0;: «&#xa0;%1&#xa0;» existe&#xa0;; donnez --force pour le remplacer par la disposition du modèle</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1580,58 @@ arguments de git la suivent)</translation>
         <translation>affiche la version du programme</translation>
     </message>
     <message>
+        <source>
+--chip and --matrix give a table&apos;s type together; one without the other is
+refused. They override the type that the file&apos;s header names, and a file whose
+header names no type needs them. With convert, --matrix and --combo without
+--chip give the type the table is converted to; with diff, the type of both
+files.
+
+Environment:
+  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
+                     for files that come out the same on every run
+
+Exit status: 0 success (warnings allowed), 1 the file was rejected or the
+conversion refused (find: no position holds the key), 2 a usage error or a
+file that cannot be read or written (find: also a rejected file, a KEY that
+names no key).
+diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
+cannot be read or that the reader rejects.
+</source>
+        <translation>
+--chip et --matrix donnent ensemble le type d&apos;une table&#xa0;; l&apos;une sans l&apos;autre
+est refusée. Elles remplacent le type que nomme l&apos;en-tête du fichier, et un
+fichier dont l&apos;en-tête ne nomme aucun type en a besoin. Avec convert, --matrix
+et --combo sans --chip donnent le type vers lequel la table est convertie&#xa0;;
+avec diff, le type des deux fichiers.
+
+Environnement&#xa0;:
+  SOURCE_DATE_EPOCH  secondes depuis 1970 (UTC) à écrire comme dates de
+                     l&apos;en-tête, pour des fichiers identiques à chaque exécution
+
+Code de sortie&#xa0;: 0 succès (avertissements permis), 1 le fichier a été rejeté
+ou la conversion refusée (find&#xa0;: aucune position ne contient la touche), 2 une
+erreur d&apos;utilisation ou un fichier illisible ou impossible à écrire (find&#xa0;:
+aussi un fichier rejeté, une KEY qui ne désigne aucune touche).
+diff&#xa0;: 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
+d&apos;utilisation ou un fichier illisible ou que le lecteur rejette.
+</translation>
+    </message>
+    <message>
+        <source>--template needs a template&apos;s name such as numpad-17 (see tavrix-table templates), not &apos;%1&apos;</source>
+        <translation>--template nécessite le nom d&apos;un modèle comme numpad-17 (voir tavrix-table templates), pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the template new starts from (tavrix-table templates lists
+them): its type, its keys and its layout, written beside OUT
+as OUT with .json for its extension (--force replaces one
+there); --chip and --matrix give it another type</source>
+        <translation>le modèle dont new part (tavrix-table templates les liste)&#xa0;:
+son type, ses touches et sa disposition, écrite à côté de OUT
+sous le nom de OUT avec l&apos;extension .json (--force remplace celle
+qui s&apos;y trouve)&#xa0;; --chip et --matrix lui donnent un autre type</translation>
+    </message>
+    <message>
         <source>Usage: tavrix-table COMMAND [OPTIONS]
 
 Commands:
@@ -1531,6 +1642,12 @@ Commands:
   save FILE [-o OUT] [--no-backup]
                   open FILE and save it again, as the editor&apos;s File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
+  new --template NAME -o OUT [--chip C --matrix M [--combo]] [--force]
+                  write a table made from template NAME: its keys in OUT, its
+                  layout in OUT with .json for its extension, named in OUT&apos;s
+                  &apos;; Layout:&apos; line
+  templates       list the templates: each one&apos;s name, table type and what
+                  it holds; grid-RxC is a blank grid of R rows and C columns
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   print every key position in use and, for Pentra and Quesk
                   tables, the macros in use; a key position&apos;s or a macro&apos;s
@@ -1586,6 +1703,13 @@ Commandes&#xa0;:
                   ouvre FILE et l&apos;enregistre à nouveau, comme le fait
                   Fichier, Enregistrer dans l&apos;éditeur
   new             écrit une table vide (nécessite --chip, --matrix et -o)
+  new --template NAME -o OUT [--chip C --matrix M [--combo]] [--force]
+                  écrit une table faite du modèle NAME&#xa0;: ses touches dans
+                  OUT, sa disposition dans OUT avec l&apos;extension .json, nommée
+                  dans la ligne «&#xa0;; Layout:&#xa0;» de OUT
+  templates       liste les modèles&#xa0;: le nom, le type de table et le
+                  contenu de chacun&#xa0;; grid-RxC est une grille vide de R
+                  rangées et C colonnes
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   affiche chaque position de touche utilisée et, pour les
                   tables Pentra et Quesk, les macros utilisées&#xa0;; les touches
@@ -1638,44 +1762,6 @@ Commandes&#xa0;:
                   la matrice&#xa0;; le format suit l&apos;extension de OUT
 
 Options&#xa0;:
-</translation>
-    </message>
-    <message>
-        <source>
---chip and --matrix give a table&apos;s type together; one without the other is
-refused. They override the type that the file&apos;s header names, and a file whose
-header names no type needs them. With convert, --matrix and --combo without
---chip give the type the table is converted to; with diff, the type of both
-files.
-
-Environment:
-  SOURCE_DATE_EPOCH  seconds since 1970 (UTC) to write as the header dates,
-                     for files that come out the same on every run
-
-Exit status: 0 success (warnings allowed), 1 the file was rejected or the
-conversion refused (find: no position holds the key), 2 a usage error or a
-file that cannot be read or written (find: also a rejected file, a KEY that
-names no key).
-diff: 0 the tables are alike, 1 they differ, 2 a usage error or a file that
-cannot be read or that the reader rejects.
-</source>
-        <translation>
---chip et --matrix donnent ensemble le type d&apos;une table&#xa0;; l&apos;une sans l&apos;autre
-est refusée. Elles remplacent le type que nomme l&apos;en-tête du fichier, et un
-fichier dont l&apos;en-tête ne nomme aucun type en a besoin. Avec convert, --matrix
-et --combo sans --chip donnent le type vers lequel la table est convertie&#xa0;;
-avec diff, le type des deux fichiers.
-
-Environnement&#xa0;:
-  SOURCE_DATE_EPOCH  secondes depuis 1970 (UTC) à écrire comme dates de
-                     l&apos;en-tête, pour des fichiers identiques à chaque exécution
-
-Code de sortie&#xa0;: 0 succès (avertissements permis), 1 le fichier a été rejeté
-ou la conversion refusée (find&#xa0;: aucune position ne contient la touche), 2 une
-erreur d&apos;utilisation ou un fichier illisible ou impossible à écrire (find&#xa0;:
-aussi un fichier rejeté, une KEY qui ne désigne aucune touche).
-diff&#xa0;: 0 les tables sont identiques, 1 elles diffèrent, 2 une erreur
-d&apos;utilisation ou un fichier illisible ou que le lecteur rejette.
 </translation>
     </message>
 </context>
@@ -1783,6 +1869,21 @@ stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
     &quot;layout&quot;: {&quot;a&quot;: &quot;pad.json&quot; ou null, &quot;b&quot;: null}
   }
 </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFiles</name>
+    <message>
+        <source>is larger than %1 bytes, too large for a template</source>
+        <translation>dépasse %1 octets, trop grand pour un modèle</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no grid: grid-RxC has 1 to %2 rows and 1 to %3 columns</source>
+        <translation>&apos;%1&apos; n&apos;est pas une grille&#xa0;: grid-RxC a de 1 à %2 rangées et de 1 à %3 colonnes</translation>
+    </message>
+    <message>
+        <source>no template is named &apos;%1&apos;</source>
+        <translation>aucun modèle ne s&apos;appelle &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3238,6 +3339,10 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The template does not fit this table type: %1.</source>
+        <translation>Le modèle ne convient pas à ce type de table&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>
@@ -3338,6 +3443,17 @@ L&apos;écraser&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>tavrix::TableFiles</name>
+    <message>
+        <source>The table&apos;s keyboard layout cannot be written. %1.<byte value="xd"/>
+<byte value="xd"/>
+The table is not saved either: save it in another folder or under another name.</source>
+        <translation>Impossible d&apos;écrire la disposition du clavier de la table. %1.<byte value="xd"/>
+<byte value="xd"/>
+La table n&apos;est pas enregistrée non plus&#xa0;: enregistrez-la dans un autre dossier ou sous un autre nom.</translation>
+    </message>
+</context>
+<context>
     <name>tavrix::TableTypeDialog</name>
     <message>
         <source>This table does not carry over to %1 unchanged:<byte value="xd"/>
@@ -3381,6 +3497,46 @@ the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
         <translation>%1 n&apos;a pas de matrice %2&#xa0;:
 la table devient %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::TemplatePicker</name>
+    <message>
+        <source>Start from</source>
+        <translation>Partir de</translation>
+    </message>
+    <message>
+        <source>&amp;Start from:</source>
+        <translation>&amp;Partir de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Empty table</source>
+        <extracomment>The first choice of File, New: a table without keys or layout</extracomment>
+        <translation>Table vide</translation>
+    </message>
+    <message>
+        <source>Blank grid</source>
+        <translation>Grille vide</translation>
+    </message>
+    <message>
+        <source>Grid rows</source>
+        <translation>Rangées de la grille</translation>
+    </message>
+    <message>
+        <source>Grid columns</source>
+        <translation>Colonnes de la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Rangées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Col&amp;umns:</source>
+        <translation>Co&amp;lonnes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A table without keys, shown in its matrix grid.</source>
+        <translation>Une table sans touches, affichée dans sa grille de matrice.</translation>
     </message>
 </context>
 </TS>

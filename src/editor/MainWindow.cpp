@@ -523,12 +523,12 @@ void MainWindow::updateCaption() {
 }
 
 void MainWindow::newTable() {
-    NewTableDialog dialog(this);
+    NewTableDialog dialog(this, true);
     dialog.setWindowTitle(tr("New Table"));
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return;
     if (askSaveChanges())
-        m_files->newTable(dialog.chosenType());
+        m_files->newTable(dialog.chosenType(), dialog.chosenTemplate());
 }
 
 void MainWindow::open() {

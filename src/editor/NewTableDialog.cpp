@@ -2,7 +2,9 @@
 
 #include "editor/ChipList.h"
 #include "editor/DialogButtons.h"
+#include "editor/TemplatePicker.h"
 #include "keys/DialogLook.h"
+#include "platform/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +34,7 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, con
 
 } // namespace
 
-NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
+NewTableDialog::NewTableDialog(QWidget* parent, bool offerTemplates) : QDialog(parent) {
     setObjectName(QStringLiteral("NewTableDialog"));
     setFixedDialogFlags(*this);
 
@@ -59,7 +61,24 @@ NewTableDialog::NewTableDialog(QWidget* parent) : QDialog(parent) {
     choices->addSpacing(8);
     choices->addWidget(m_comboCheck);
     choices->addWidget(m_multimediaCheck);
-    layOutDialog(*this, {m_chipList, choices}, m_okButton, m_cancelButton);
+    if (offerTemplates) {
+        // The templates to the left of the type they set.
+        m_templates = new TemplatePicker(this);
+        auto* type = new QVBoxLayout;
+        type->addWidget(m_chipList);
+        type->addLayout(choices);
+        type->addStretch();
+        auto* sides = new QHBoxLayout;
+        sides->addWidget(m_templates);
+        sides->addSpacing(16);
+        sides->addLayout(type);
+        layOutDialog(*this, {sides}, m_okButton, m_cancelButton);
+        setTabOrder(m_templates, m_chipList);
+        connect(m_templates, &TemplatePicker::templateChosen, this, &NewTableDialog::selectType);
+        m_templates->setMatrix(selectedMatrix());
+    } else {
+        layOutDialog(*this, {m_chipList, choices}, m_okButton, m_cancelButton);
+    }
 
     setTabOrder(m_chipList, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);
@@ -105,7 +124,17 @@ Matrix NewTableDialog::selectedMatrix() const {
                                   : (matrix16x8->isChecked() ? Matrix::M16x8 : Matrix::M20x12);
 }
 
+void NewTableDialog::selectType(TableType type) {
+    m_chipList->setCurrentIndex(type.chip);
+    applyChip();
+    const std::array<QRadioButton*, matrixCount> matrices{matrix8x8, matrix16x8, matrix20x12};
+    matrices[type.matrix]->setChecked(true);
+    m_comboCheck->setChecked(type.combo && m_comboCheck->isEnabled());
+}
+
 void NewTableDialog::updateCombo() {
+    if (m_templates)
+        m_templates->setMatrix(selectedMatrix());
     const bool allowed = comboAllowed({selectedChip(), selectedMatrix(), false});
     m_comboCheck->setEnabled(allowed);
     if (!allowed)
@@ -114,6 +143,19 @@ void NewTableDialog::updateCombo() {
 
 void NewTableDialog::acceptType() {
     m_chosenType = {selectedChip(), selectedMatrix(), m_comboCheck->isChecked()};
+    m_chosenTemplate.reset();
+    if (m_templates) {
+        // The user may give a template another type, where its keys fit.
+        QString why;
+        m_chosenTemplate = m_templates->chosenFor(m_chosenType, why);
+        if (!why.isEmpty()) {
+            platform::messageBoxes().information(
+                this, windowTitle(),
+                tr("The template does not fit this table type: %1.").arg(why),
+                platform::Icon::Warning);
+            return;
+        }
+    }
     accept();
 }
 

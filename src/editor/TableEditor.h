@@ -120,6 +120,9 @@ public:
     void moveLayoutLine(const QString& newPath) { m_layouts.moveLine(m_document, newPath); }
     // Forgets the layout read last, so that the next table's is read afresh.
     void forgetLayout();
+    // Shows `layout` as the one in `file` once the header names that file,
+    // whether or not the file is there yet (a template's, before its save).
+    void useLayout(const QString& file, KeyLayout layout) { m_layouts.use(file, std::move(layout)); }
 
     // A comparison with another table, `compared`, called `name`: both views
     // mark the keys that differ from it, and keep the marks true through

@@ -1,5 +1,6 @@
 #include "editor/TableFiles.h"
 
+#include "document/FileWrite.h"
 #include "document/TableKeys.h"
 
 #include "editor/LeftBackupOffer.h"
@@ -11,6 +12,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
@@ -23,6 +25,17 @@ namespace {
 
 void rememberFolder(const QString& path) {
     QSettings().setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
+}
+
+// The layout's name beside the table: NAME.json, else the first NAME-N.json
+// not taken, so that no file of the user's is replaced.
+QString freeLayoutName(const QString& tablePath) {
+    const QString first = platform::fromLocalPath(layoutFileBeside(platform::toLocalPath(tablePath)));
+    const QString stem = first.chopped(5);
+    QString name = first;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink() || name == tablePath; ++n)
+        name = stem + QStringLiteral("-%1.json").arg(n);
+    return name;
 }
 
 } // namespace
@@ -43,9 +56,11 @@ void TableFiles::showError(const std::string& error) {
                                          platform::fromCoreText(error), platform::Icon::Critical);
 }
 
-void TableFiles::start() {
+void TableFiles::start(const std::function<void()>& beforeShown) {
     m_editor.startHistory();
     m_editor.forgetLayout();
+    if (beforeShown)
+        beforeShown();
     emit tableStarted();
     if (const std::optional<KeyPosition> at = std::exchange(m_keyToShow, std::nullopt))
         m_editor.focusKey(*at);
@@ -100,14 +115,56 @@ std::unique_ptr<TableDocument> TableFiles::readComparedTable(const QString& path
     return compared;
 }
 
-void TableFiles::newTable(TableType type) {
+void TableFiles::newTable(TableType type, const std::optional<TableTemplate>& start) {
     // The next number whose untitled file does not exist yet.
     while (QFileInfo::exists(platform::untitledPath(m_untitledCount)))
         ++m_untitledCount;
-    m_editor.document().newTable(type,
-                                 platform::toLocalPath(platform::untitledPath(m_untitledCount)));
+    TableDocument& document = m_editor.document();
+    const std::string path = platform::toLocalPath(platform::untitledPath(m_untitledCount));
+    document.newTable(type, path);
     ++m_untitledCount;
-    start();
+    m_pendingLayout.reset();
+    if (!start) {
+        this->start();
+        return;
+    }
+    enterTemplateKeys(document, *start);
+    QString problem;
+    std::optional<KeyLayout> layout =
+        readKeyLayout(QByteArray::fromStdString(start->layoutJson), problem);
+    // Until the table is saved the header names the layout beside its
+    // untitled name, and the editor shows it from memory.
+    const QString file = platform::fromLocalPath(layoutFileBeside(path));
+    if (layout) {
+        document.setLayoutPath(platform::toLocalPath(LayoutChoice::lineFor(document, file)));
+        m_pendingLayout = PendingLayout{file, start->layoutJson};
+    }
+    this->start([&] {
+        if (layout)
+            m_editor.useLayout(file, std::move(*layout));
+    });
+}
+
+bool TableFiles::writeTemplateLayout(const QString& tablePath, QString& written) {
+    TableDocument& document = m_editor.document();
+    if (!m_pendingLayout || LayoutChoice::fileOfTable(document) != m_pendingLayout->file)
+        return true;
+    const QString target = freeLayoutName(tablePath);
+    std::string error;
+    if (writeFileBytes(platform::toLocalPath(target), m_pendingLayout->bytes, error) !=
+        WriteStatus::Written) {
+        platform::messageBoxes().information(
+            m_window, platform::applicationTitle(),
+            tr("The table's keyboard layout cannot be written. %1.\r\n\r\nThe table is not "
+               "saved either: save it in another folder or under another name.")
+                .arg(platform::fromCoreText(error)),
+            platform::Icon::Critical);
+        return false;
+    }
+    // Absolute for now: the save makes it relative to the table's folder.
+    document.setLayoutPath(platform::toLocalPath(target));
+    written = target;
+    return true;
 }
 
 void TableFiles::open(const QString& path,
@@ -188,14 +245,22 @@ bool TableFiles::saveAs(const QString& path) {
     // The layout line names the same file from the new folder; a failed
     // save leaves it as it was.
     const std::string layoutLine = document.layoutPath();
+    QString writtenLayout;
+    if (!writeTemplateLayout(path, writtenLayout))
+        return false;
     m_editor.moveLayoutLine(path);
     const bool saved = write(path, [&](const WriteOptions& options, std::string& error) {
         return document.saveAs(platform::toLocalPath(path), error, options);
     });
     if (!saved) {
+        // A layout written for a table that is not is no file of the user's.
+        if (!writtenLayout.isEmpty())
+            QFile::remove(writtenLayout);
         document.setLayoutPath(layoutLine);
         return false;
     }
+    if (!writtenLayout.isEmpty())
+        m_pendingLayout.reset();
     m_recentFiles.add(path);
     rememberFolder(path);
     m_editor.undoStack().setClean();

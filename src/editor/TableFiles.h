@@ -12,6 +12,7 @@
 #include "editor/RecoveryKeeper.h"
 #include "editor/WriteWithConsent.h"
 #include "platform/MessageBoxReporter.h"
+#include "templates/TableTemplate.h"
 
 #include <QObject>
 #include <QString>
@@ -44,7 +45,9 @@ public:
     // Each of these makes or reads a table and, when it did, starts it
     // afresh in the editor (a new history, its layout read anew) and emits
     // tableStarted.
-    void newTable(TableType type);
+    // A template's table shows its layout at once; the layout file is
+    // written beside the table when it is first saved.
+    void newTable(TableType type, const std::optional<TableTemplate>& start = std::nullopt);
     // `chooseType` answers for a header that names no type.
     void open(const QString& path, const std::function<std::optional<TableType>()>& chooseType);
     // The table read again from its own file, as the type it has now where
@@ -74,7 +77,13 @@ private:
     bool read(const QString& path,
               const std::function<TableDocument::OpenResult(std::string&)>& read,
               bool becomesOpenTable = true);
-    void start();
+    // `beforeShown` runs once the table is new to the editor, before the
+    // window shows it.
+    void start(const std::function<void()>& beforeShown = {});
+    // Before the first save of a template's table as `tablePath`: writes its
+    // layout beside it and names that file in the header. False after a
+    // message when it cannot be written; `written` names a file written.
+    bool writeTemplateLayout(const QString& tablePath, QString& written);
     // Leads a message about a byte of the table just read to the key that
     // holds it, once the table is shown.
     platform::KeyFinder keyFinder();
@@ -90,6 +99,13 @@ private:
     OutsideChanges* m_outsideChanges = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
     std::optional<KeyPosition> m_keyToShow; // chosen in the reader's message box
+    // The layout of a template's table that is not written yet: the file the
+    // header names meanwhile, and its bytes.
+    struct PendingLayout {
+        QString file;
+        std::string bytes;
+    };
+    std::optional<PendingLayout> m_pendingLayout;
 };
 
 } // namespace tavrix

@@ -11,6 +11,9 @@ namespace tavrix {
 int runCheck(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+// new --template: the table and its layout beside it.
+int runNewFromTemplate(const ToolOptions& options, Reporter& reporter, const Clock& clock);
+int runTemplates(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 int runDump(const ToolOptions& options, Reporter& reporter, const Clock& clock);
 // Exits as diff(1) does: 0 alike, 1 different, 2 trouble; with --git 0 for
 // both, as git wants of an external diff program.

@@ -91,6 +91,8 @@ int runSave(const ToolOptions& options, Reporter& reporter, const Clock& clock) 
 int runNew(const ToolOptions& options, Reporter& reporter, const Clock& clock) {
     // An empty table over a file of the user's would lose all of it: only
     // --force replaces one.
+    if (options.templateName)
+        return runNewFromTemplate(options, reporter, clock);
     if (refusesOutput(*options.output))
         return exitUsage;
     std::error_code ignored;

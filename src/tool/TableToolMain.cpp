@@ -63,6 +63,8 @@ int run(const ToolOptions& options) {
         return withClock(runConvert);
     case ToolCommand::Render:
         return withClock(runRender);
+    case ToolCommand::Templates:
+        return withClock(runTemplates);
     case ToolCommand::Devices:
         return withVendor(runDevices);
     case ToolCommand::Download:

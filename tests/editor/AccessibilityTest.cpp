@@ -41,6 +41,8 @@ TEST_F(EditorTest, EveryControlOfTheWindowAndItsDialogsHasAName) {
 
     NewTableDialog newTable;
     EXPECT_EQ(unnamedControls(newTable), "");
+    NewTableDialog withTemplates(nullptr, true);
+    EXPECT_EQ(unnamedControls(withTemplates), "");
     TableTypeDialog tableType;
     EXPECT_EQ(unnamedControls(tableType), "");
 }

@@ -19,6 +19,8 @@
 #include "keys/MacroDialog.h"
 #include "keys/MacroSelectDialog.h"
 #include "platform/MessageBoxes.h"
+#include "templates/TemplateFiles.h"
+#include "templates/TemplateFolders.h"
 #include "vocabulary/KeyVocabulary.h"
 
 #include <QApplication>
@@ -54,6 +56,9 @@ std::set<QString> namesOfEveryLanguage() {
     addWords(QString::fromStdString(tableTypeName({Chip::Sylvo, Matrix::M20x12, true})));
     for (const KeyEntry& key : keyVocabulary())
         addWords(QString::fromStdString(key.caption));
+    // A template's name is what tavrix-table new --template takes.
+    for (const std::string& name : templateNames(templateFolders()))
+        addWords(QString::fromStdString(name));
     return names;
 }
 
@@ -237,6 +242,7 @@ protected:
 TEST_P(TranslatedDialogs, AreTranslatedAndFitTheirTexts) {
     std::vector<std::unique_ptr<QWidget>> dialogs;
     dialogs.push_back(std::make_unique<NewTableDialog>());
+    dialogs.push_back(std::make_unique<NewTableDialog>(nullptr, true));
     for (const int size : {31, 8, 4})
         dialogs.push_back(std::make_unique<MacroDialog>(size, nullptr));
     dialogs.push_back(std::make_unique<KeySelectDialog>(nullptr));

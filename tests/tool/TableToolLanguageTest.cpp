@@ -89,6 +89,17 @@ TEST_F(TableToolLanguage, MessagesComeFromTheUsersCatalogue) {
                          "Siehe 'tavrix-table --help'.\n");
 }
 
+// A template's description comes from its own file, in the user's language
+// where it has one; its name and type stay as new --template takes them.
+TEST_F(TableToolLanguage, TemplatesAreDescribedInTheUsersLanguage) {
+    const ToolRun listed = runInGerman({"templates"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find("numpad-17     bevra 8x8          Ein Ziffernblock mit 17 Tasten: "
+                              "Ziffern, Rechenzeichen, Enter, Num Lock\n"),
+              std::string::npos)
+        << listed.out;
+}
+
 TEST_F(TableToolLanguage, DataForScriptsStaysAsItIs) {
     write("t.asm", crlf({"; Tavrix Bevra", "; 8x8 Matrix", "\tdb 0, 4, $, 0"}));
     // check --json carries the reader's messages: in English, as the shape

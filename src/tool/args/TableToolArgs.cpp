@@ -322,7 +322,8 @@ bool checkAgainstCommand(const Reading& reading, std::string& error) {
         return false;
     }
     for (const OptionRow& row : toolOptionRows())
-        if (row.neededFor(info.command) && !reading.has(row)) {
+        if (row.neededFor(info.command) && !reading.has(row) &&
+            (row.orInstead.empty() || !reading.has(row.orInstead))) {
             error = fillArguments(coreText("TableToolArgs", "%1 needs %2"), {name, row.needed});
             return false;
         }

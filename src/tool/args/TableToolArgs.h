@@ -28,7 +28,8 @@ enum class ToolCommand {
     Devices,
     Download,
     Render,
-    UdevRule
+    UdevRule,
+    Templates
 };
 
 // A virtual chip that refuses one report, for rehearsing a failure.
@@ -49,6 +50,8 @@ struct ToolOptions {
     std::string key;                   // the key that find looks for, as the user names it
     std::optional<std::string> output; // -o
     std::optional<TableType> type;     // --chip, --matrix, --combo
+    // --template: the template new starts from ("numpad-17", "grid-4x6")
+    std::optional<std::string> templateName;
     std::optional<Chip> target;        // --to
     // convert's --matrix and --combo without --chip: the type it makes
     std::optional<Matrix> targetMatrix;

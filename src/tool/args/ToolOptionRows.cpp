@@ -6,6 +6,7 @@
 #include "keymap/KeyMapFormat.h"
 #include "legends/LayoutName.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -86,6 +87,23 @@ bool readLayout(const std::string& value, ArgumentsRead& read, std::string& erro
         return refuse(error, CORE_TEXT_NOOP("TableToolArgs", "--layout needs a file name, not ''"),
                       {});
     read.options.layout = value;
+    return true;
+}
+
+// The name of a template file in the templates' folder: nothing that could
+// lead out of it.
+bool readTemplate(const std::string& value, ArgumentsRead& read, std::string& error) {
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    };
+    if (value.empty() || value.front() == '-' ||
+        !std::all_of(value.begin(), value.end(), allowed))
+        return refuse(error,
+                      CORE_TEXT_NOOP("TableToolArgs",
+                                     "--template needs a template's name such as numpad-17 "
+                                     "(see tavrix-table templates), not '%1'"),
+                      {value});
+    read.options.templateName = value;
     return true;
 }
 
@@ -252,7 +270,7 @@ bool readGit(const std::string&, ArgumentsRead& read, std::string&) {
 constexpr CommandSet typeCommands =
     commandsOf({Check, Save, New, Dump, Diff, Find, Convert, Download, Render});
 
-constexpr std::array<CommandRow, 11> commandRows = {{
+constexpr std::array<CommandRow, 12> commandRows = {{
     {"check", Check, true, Refusal::AfterReading},
     {"save", Save, true, Refusal::AfterReading},
     {"new", New, false, Refusal::AfterReading},
@@ -264,6 +282,7 @@ constexpr std::array<CommandRow, 11> commandRows = {{
     {"download", Download, true, Refusal::AsTyped},
     {"render", Render, true, Refusal::AfterReading},
     {"udev-rule", UdevRule, false, Refusal::AsTyped},
+    {"templates", Templates, false, Refusal::AsTyped},
 }};
 
 // In the order of the usage text's options; a command's needs are told in
@@ -276,7 +295,8 @@ constexpr OptionRow optionRows[] = {
      .read = keepText<&ArgumentsRead::chip>,
      .help = CORE_TEXT_NOOP("TableToolArgs", "chip: bevra, sylvo, pentra, quesk, mirsk"),
      .neededBy = commandsOf({New}),
-     .needed = "--chip C --matrix M"},
+     .needed = "--chip C --matrix M or --template NAME",
+     .orInstead = "--template"},
     {.name = "--matrix",
      .value = "M",
      .commands = typeCommands,
@@ -286,6 +306,16 @@ constexpr OptionRow optionRows[] = {
      .commands = typeCommands,
      .read = keepFlag<&ArgumentsRead::combo>,
      .help = CORE_TEXT_NOOP("TableToolArgs", "a Combo table (mouse buttons assignable)")},
+    {.name = "--template",
+     .value = "NAME",
+     .commands = commandsOf({New}),
+     .read = readTemplate,
+     .help = CORE_TEXT_NOOP("TableToolArgs",
+                            "the template new starts from (tavrix-table templates lists\n"
+                            "them): its type, its keys and its layout, written beside OUT\n"
+                            "as OUT with .json for its extension (--force replaces one\n"
+                            "there); --chip and --matrix give it another type"),
+     .namedWhenRefused = true},
     {.name = "--to",
      .value = "C",
      .commands = commandsOf({Convert}),

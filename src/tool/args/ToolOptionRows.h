@@ -69,6 +69,8 @@ struct OptionRow {
     std::string_view alias = {};  // "-h" beside "--help"
     CommandSet neededBy = 0;      // the commands that cannot do without it
     std::string_view needed = {}; // as "new needs ..." writes it
+    // Another option that does instead, where the command has it.
+    std::string_view orInstead = {};
     // Another option it makes sense with only ("--count needs --watch").
     std::string_view needs = {};
     bool repeatable = false; // each time it is given counts (--option GROUP,OPTION)

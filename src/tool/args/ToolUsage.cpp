@@ -44,6 +44,12 @@ Commands:
   save FILE [-o OUT] [--no-backup]
                   open FILE and save it again, as the editor's File, Save does
   new             write an empty table (needs --chip, --matrix and -o)
+  new --template NAME -o OUT [--chip C --matrix M [--combo]] [--force]
+                  write a table made from template NAME: its keys in OUT, its
+                  layout in OUT with .json for its extension, named in OUT's
+                  '; Layout:' line
+  templates       list the templates: each one's name, table type and what
+                  it holds; grid-RxC is a blank grid of R rows and C columns
   dump FILE [--all-macros] [--json] [--legends LAYOUT]
                   print every key position in use and, for Pentra and Quesk
                   tables, the macros in use; a key position's or a macro's
