@@ -1,0 +1,120 @@
+#include "download/core/ProbeTable.h"
+
+#include "download/core/Download.h"
+#include "vocabulary/EvdevCodes.h"
+#include "vocabulary/KeyVocabulary.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tavrix {
+namespace {
+
+constexpr std::uint8_t firstKeyCode = 0x04;
+constexpr std::uint8_t lastKeyCode = 0xA4;
+
+// Keys the desktop or the finder itself would act on.
+constexpr std::array<std::uint8_t, 6> heldBack{
+    0x29, // Esc: ends the search
+    0x39, // CapsLock
+    0x46, // Print Screen: a desktop's screenshot
+    0x47, // ScrollLock
+    0x53, // NumLock
+    0x9A, // SysReq
+};
+
+bool isModifier(std::uint16_t usage) {
+    return usage >= 0xE0 && usage <= 0xE7;
+}
+
+// The key's scan code finds the key again, and a keyboard can send it.
+bool comesBackAsItself(std::uint8_t code) {
+    KeyEntry entry;
+    if (!findKeyByUsage(code, entry) || entry.scanCode == 0)
+        return false;
+    KeyEntry back;
+    return findKeyByScanCode(entry.scanCode, back) && back.usage == code &&
+           evdevFromScanCode(entry.scanCode) != 0;
+}
+
+std::vector<std::uint8_t> makeProbeCodes() {
+    std::vector<std::uint8_t> codes;
+    for (int code = firstKeyCode; code <= lastKeyCode; ++code) {
+        const auto c = static_cast<std::uint8_t>(code);
+        if (isModifier(c) || std::ranges::find(heldBack, c) != heldBack.end())
+            continue;
+        if (comesBackAsItself(c))
+            codes.push_back(c);
+    }
+    return codes;
+}
+
+} // namespace
+
+std::span<const std::uint8_t> probeCodes() {
+    static const std::vector<std::uint8_t> codes = makeProbeCodes();
+    return codes;
+}
+
+WiringProbe::WiringProbe(const KeyTable& userTable) : m_user(chipTable(userTable)) {
+    const TableType type = m_user.tableType;
+    for (int row = 1; row <= matrixRows(type.matrix); ++row) {
+        for (int column = 1; column <= matrixColumns(type.matrix); ++column) {
+            const std::optional<int> offset = keyOffset(type, 0, row, column);
+            if (!offset)
+                continue;
+            m_positions.push_back({0, row, column});
+            m_sentLength = std::max(m_sentLength, *offset + keyWidth(type, 0, row));
+        }
+    }
+    // Whole reports: the last one carries the bytes behind the level, which
+    // stay the user's.
+    m_sentLength = std::min(m_user.length, reportCount(m_sentLength) * bytesPerReport);
+}
+
+int WiringProbe::passCount() const {
+    const auto perPass = static_cast<int>(probeCodes().size());
+    return (static_cast<int>(m_positions.size()) + perPass - 1) / perPass;
+}
+
+std::vector<KeyPosition> WiringProbe::positionsOfPass(int pass) const {
+    const auto perPass = probeCodes().size();
+    const auto first = static_cast<std::size_t>(std::max(pass, 0)) * perPass;
+    if (pass < 0 || first >= m_positions.size())
+        return {};
+    const auto last = std::min(first + perPass, m_positions.size());
+    return {m_positions.begin() + static_cast<std::ptrdiff_t>(first),
+            m_positions.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+KeyTable WiringProbe::table(int pass) const {
+    KeyTable probe = m_user;
+    const TableType type = probe.tableType;
+    for (const KeyPosition& at : m_positions) {
+        const auto offset = static_cast<std::size_t>(*keyOffset(type, 0, at.row, at.column));
+        std::fill_n(probe.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                    keyWidth(type, 0, at.row), std::uint8_t{0});
+    }
+    const std::vector<KeyPosition> probed = positionsOfPass(pass);
+    for (std::size_t i = 0; i < probed.size(); ++i) {
+        const KeyPosition& at = probed[i];
+        probe.bytes[static_cast<std::size_t>(*keyOffset(type, 0, at.row, at.column))] =
+            probeCodes()[i];
+    }
+    recountMacrosInUse(probe);
+    return probe;
+}
+
+std::optional<KeyPosition> WiringProbe::positionOf(int pass, std::uint8_t code) const {
+    const std::span<const std::uint8_t> codes = probeCodes();
+    const auto it = std::ranges::find(codes, code);
+    if (it == codes.end())
+        return std::nullopt;
+    const std::vector<KeyPosition> probed = positionsOfPass(pass);
+    const auto index = static_cast<std::size_t>(it - codes.begin());
+    if (index >= probed.size())
+        return std::nullopt;
+    return probed[index];
+}
+
+} // namespace tavrix
