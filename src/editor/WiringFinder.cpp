@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "vocabulary/KeyVocabulary.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +23,9 @@ namespace {
 constexpr std::uint16_t escCode = 0x29;
 
 QString positionText(KeyPosition at) {
-    return WiringFinder::tr("Row %1, column %2").arg(at.row - 1).arg(at.column - 1);
+    return QCoreApplication::translate("tavrix::WiringFinder", "Row %1, column %2")
+        .arg(at.row - 1)
+        .arg(at.column - 1);
 }
 
 QString reason(const HidDevice& chip) {
