@@ -3029,19 +3029,13 @@ Der Chip muss vor der Verwendung neu programmiert werden: Schließen Sie ihn an 
         <source>Which chip is the panel&apos;s? It gets a probe table until the search ends.</source>
         <translation>Welcher Chip gehört zum Bedienfeld? Er erhält bis zum Ende der Suche eine Prüftabelle.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln position(s) found; %1 holds the table again</source>
-        <translation>
-            <numerusform>%Ln Position gefunden; %1 enthält wieder die Tabelle</numerusform>
-            <numerusform>%Ln Positionen gefunden; %1 enthält wieder die Tabelle</numerusform>
-        </translation>
+    <message>
+        <source>Positions found: %1. %2 holds the table again.</source>
+        <translation>Gefundene Positionen: %1. %2 enthält wieder die Tabelle.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln position(s) found; %1 must be programmed again</source>
-        <translation>
-            <numerusform>%Ln Position gefunden; %1 muss neu programmiert werden</numerusform>
-            <numerusform>%Ln Positionen gefunden; %1 muss neu programmiert werden</numerusform>
-        </translation>
+    <message>
+        <source>Positions found: %1. %2 must be programmed again.</source>
+        <translation>Gefundene Positionen: %1. %2 muss neu programmiert werden.</translation>
     </message>
 </context>
 </TS>

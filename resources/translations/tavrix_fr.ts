@@ -3039,19 +3039,13 @@ La puce doit être reprogrammée avant d&apos;être utilisée : branchez-la et t
         <source>Which chip is the panel&apos;s? It gets a probe table until the search ends.</source>
         <translation>Quelle puce est celle du panneau ? Elle reçoit une table de test jusqu&apos;à la fin de la recherche.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln position(s) found; %1 holds the table again</source>
-        <translation>
-            <numerusform>%Ln position trouvée ; %1 contient de nouveau la table</numerusform>
-            <numerusform>%Ln positions trouvées ; %1 contient de nouveau la table</numerusform>
-        </translation>
+    <message>
+        <source>Positions found: %1. %2 holds the table again.</source>
+        <translation>Positions trouvées : %1. %2 contient de nouveau la table.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln position(s) found; %1 must be programmed again</source>
-        <translation>
-            <numerusform>%Ln position trouvée ; %1 doit être reprogrammée</numerusform>
-            <numerusform>%Ln positions trouvées ; %1 doit être reprogrammée</numerusform>
-        </translation>
+    <message>
+        <source>Positions found: %1. %2 must be programmed again.</source>
+        <translation>Positions trouvées : %1. %2 doit être reprogrammée.</translation>
     </message>
 </context>
 </TS>

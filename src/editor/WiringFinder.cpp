@@ -296,14 +296,12 @@ QString findWiring(QWidget* window, const KeyTable& userTable, const HeldDevices
     if (!finder.start())
         return {};
     platform::dialogs().exec(finder);
-    const auto found = static_cast<int>(finder.found().size());
+    const QString found = QString::number(finder.found().size());
     return finder.restored()
-               ? WiringFinder::tr("%Ln position(s) found; %1 holds the table again", nullptr,
-                                  found)
-                     .arg(chipName)
-               : WiringFinder::tr("%Ln position(s) found; %1 must be programmed again", nullptr,
-                                  found)
-                     .arg(chipName);
+               ? WiringFinder::tr("Positions found: %1. %2 holds the table again.")
+                     .arg(found, chipName)
+               : WiringFinder::tr("Positions found: %1. %2 must be programmed again.")
+                     .arg(found, chipName);
 }
 
 } // namespace tavrix

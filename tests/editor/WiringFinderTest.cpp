@@ -262,7 +262,7 @@ TEST(FindWiringCommand, LeavesTheDocumentAsItWas) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].objectName, QStringLiteral("WiringFinder"));
     EXPECT_EQ(window.statusBar()->currentMessage(),
-              QStringLiteral("8 position(s) found; Tavrix 0 holds the table again"));
+              QStringLiteral("Positions found: 8. Tavrix 0 holds the table again."));
     EXPECT_TRUE(std::equal(before.bytes.begin(), before.bytes.begin() + before.length,
                            chip->memory().begin()));
     EXPECT_EQ(window.document().table().bytes, before.bytes);
