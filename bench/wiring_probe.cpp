@@ -31,8 +31,7 @@ bool holds(const VirtualChip& chip, const KeyTable& table) {
 
 // Runs `work` on a fresh chip each iteration; it answers whether the chip
 // ended with the user's table.
-template <typename Work>
-void measure(benchmark::State& state, const KeyTable& user, Work work) {
+template <typename Work> void measure(benchmark::State& state, const KeyTable& user, Work work) {
     std::size_t reports = 0;
     benchmark::IterationCount good = 0;
     for (auto _ : state) {

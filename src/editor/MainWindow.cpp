@@ -245,11 +245,10 @@ void MainWindow::createMenus() {
     connect(m_menus.actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
     connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
     connect(m_menus.actionFindWiring, &QAction::triggered, this, [this] {
-        const QString last = findWiring(this, document().table(), m_devices->heldDevices(),
-                                        [this](int row, int column) {
-                                            statusBar()->showMessage(
-                                                tr("Wired to row %1, column %2").arg(row).arg(column));
-                                        });
+        const QString last = findWiring(
+            this, document().table(), m_devices->heldDevices(), [this](int row, int column) {
+                statusBar()->showMessage(tr("Wired to row %1, column %2").arg(row).arg(column));
+            });
         if (!last.isEmpty())
             statusBar()->showMessage(last);
     });

@@ -203,8 +203,7 @@ void WiringFinder::keyPressed(std::uint16_t usage) {
         return;
     }
     const std::optional<KeyPosition> at =
-        usage <= 0xFF ? m_probe.positionOf(m_pass, static_cast<std::uint8_t>(usage))
-                      : std::nullopt;
+        usage <= 0xFF ? m_probe.positionOf(m_pass, static_cast<std::uint8_t>(usage)) : std::nullopt;
     if (!at) {
         m_notice->setText(tr("That key is no position of this pass."));
         return;
@@ -252,12 +251,12 @@ void WiringFinder::restore() {
 
 void WiringFinder::showPass() {
     const std::vector<KeyPosition> positions = m_probe.positionsOfPass(m_pass);
-    QString text = tr("Pass %1 of %2 on %3: %4 to %5")
-                       .arg(m_pass + 1)
-                       .arg(passCount())
-                       .arg(m_chipName,
-                            positions.empty() ? QString() : positionText(positions.front()),
-                            positions.empty() ? QString() : positionText(positions.back()));
+    QString text =
+        tr("Pass %1 of %2 on %3: %4 to %5")
+            .arg(m_pass + 1)
+            .arg(passCount())
+            .arg(m_chipName, positions.empty() ? QString() : positionText(positions.front()),
+                 positions.empty() ? QString() : positionText(positions.back()));
     if (m_pass + 1 < passCount())
         text += QLatin1Char('\n') + tr("Keys that show nothing are wired to a later pass: "
                                        "choose Next Pass once every key has been pressed.");
@@ -297,11 +296,10 @@ QString findWiring(QWidget* window, const KeyTable& userTable, const HeldDevices
         return {};
     platform::dialogs().exec(finder);
     const QString found = QString::number(finder.found().size());
-    return finder.restored()
-               ? WiringFinder::tr("Positions found: %1. %2 holds the table again.")
-                     .arg(found, chipName)
-               : WiringFinder::tr("Positions found: %1. %2 must be programmed again.")
-                     .arg(found, chipName);
+    return finder.restored() ? WiringFinder::tr("Positions found: %1. %2 holds the table again.")
+                                   .arg(found, chipName)
+                             : WiringFinder::tr("Positions found: %1. %2 must be programmed again.")
+                                   .arg(found, chipName);
 }
 
 } // namespace tavrix

@@ -3,6 +3,7 @@
 // is found, and the chip holds the user's table again however the search
 // ends.
 
+#include "editor/WiringFinder.h"
 #include "ChipKeyPresses.h"
 #include "FixedClock.h"
 #include "ScriptedDialogs.h"
@@ -10,7 +11,6 @@
 #include "download/core/Download.h"
 #include "editor/MainWindow.h"
 #include "editor/TableEditor.h"
-#include "editor/WiringFinder.h"
 #include "hid/VirtualChipController.h"
 #include "hid/vendor/VendorId.h"
 
@@ -68,8 +68,9 @@ protected:
     void makeFinder(TableType type) {
         user = userTable(type);
         finder = std::make_unique<WiringFinder>(user, chip, QStringLiteral("Tavrix 0"));
-        QObject::connect(finder.get(), &WiringFinder::positionFound,
-                         [this](int row, int column) { emitted.push_back({0, row + 1, column + 1}); });
+        QObject::connect(finder.get(), &WiringFinder::positionFound, [this](int row, int column) {
+            emitted.push_back({0, row + 1, column + 1});
+        });
     }
     // Presses keys `from` to `to` - 1 of the panel, into whatever holds the
     // keyboard.
@@ -88,7 +89,8 @@ protected:
         const auto download = downloadOf(user);
         const auto& reports = chip->reports();
         ASSERT_GE(reports.size(), download.size());
-        EXPECT_TRUE(std::equal(download.begin(), download.end(), reports.end() - static_cast<std::ptrdiff_t>(download.size())));
+        EXPECT_TRUE(std::equal(download.begin(), download.end(),
+                               reports.end() - static_cast<std::ptrdiff_t>(download.size())));
         EXPECT_TRUE(std::equal(user.bytes.begin(), user.bytes.begin() + user.length,
                                chip->memory().begin()));
         EXPECT_TRUE(finder->restored());
@@ -114,7 +116,8 @@ TEST_F(WiringFinderTest, FindsEveryPositionOfAScrambledPanelPassByPass) {
                           Case{{Chip::Sylvo, Matrix::M16x8, false}, 128, 2},
                           Case{{Chip::Pentra, Matrix::M20x12, false}, 240, 3},
                           Case{{Chip::Mirsk, Matrix::M8x8, false}, 30, 1}}) {
-        SCOPED_TRACE(std::string(matrixName(c.type.matrix)) + " chip " + std::to_string(c.type.chip));
+        SCOPED_TRACE(std::string(matrixName(c.type.matrix)) + " chip " +
+                     std::to_string(c.type.chip));
         emitted.clear();
         makeFinder(c.type);
         const Positions wired = scramble(*chip, c.type, c.keys, 11);

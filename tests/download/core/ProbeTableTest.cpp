@@ -2,8 +2,8 @@
 // codes are keys a desktop leaves alone, the passes cover every position once,
 // and only the Normal level of what the chip holds is changed.
 
-#include "download/core/Download.h"
 #include "download/core/ProbeTable.h"
+#include "download/core/Download.h"
 #include "hid/VirtualChip.h"
 #include "vocabulary/KeyVocabulary.h"
 
@@ -44,8 +44,8 @@ TEST(ProbeCodes, AreKeysTheDesktopLeavesAloneAndComeBackAsThemselves) {
     EXPECT_EQ(distinct.size(), codes.size());
     // Enough for an 8x8 matrix in one pass.
     EXPECT_GE(codes.size(), 64u);
-    for (const std::uint8_t held : {0x29, 0x39, 0x46, 0x47, 0x53, 0x66, 0x7F, 0x80, 0x81, 0x82,
-                                    0x83, 0x84, 0xE0, 0xE3, 0xE7})
+    for (const std::uint8_t held :
+         {0x29, 0x39, 0x46, 0x47, 0x53, 0x66, 0x7F, 0x80, 0x81, 0x82, 0x83, 0x84, 0xE0, 0xE3, 0xE7})
         EXPECT_EQ(distinct.count(held), 0u) << "code " << int(held);
     for (const std::uint8_t code : codes) {
         KeyEntry entry;
