@@ -209,6 +209,7 @@ void WiringFinder::keyPressed(std::uint16_t usage) {
         return;
     }
     m_notice->clear();
+    emit positionPressed(at->row - 1, at->column - 1);
     const auto before = std::ranges::find(m_found, *at);
     if (before != m_found.end()) {
         m_lastFound->setText(tr("%1 (found before)").arg(positionText(*at)));

@@ -4,7 +4,9 @@
 // position sends a key of its own; while the finder holds the keyboard, each
 // key pressed on the panel names the matrix position it is wired to. At the
 // end, however it ends, the user's own table goes back to the chip. The
-// document is only read.
+// document is only read. Keys, Find Wiring runs it modally; shown modeless
+// beside a layout editor it still holds the keyboard while the mouse clicks
+// the key that the next press names.
 
 #include "document/KeyPosition.h"
 #include "document/KeyTable.h"
@@ -54,6 +56,9 @@ signals:
     // A key was pressed whose position had not been found yet; row and
     // column from 0, as the grid's labels and layout files count them.
     void positionFound(int row, int column);
+    // Every press that names a position, found before or not: shown beside
+    // a layout editor (modeless), the position goes to the key clicked last.
+    void positionPressed(int row, int column);
 
 protected:
     bool event(QEvent* event) override;

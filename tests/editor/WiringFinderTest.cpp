@@ -71,6 +71,8 @@ protected:
         QObject::connect(finder.get(), &WiringFinder::positionFound, [this](int row, int column) {
             emitted.push_back({0, row + 1, column + 1});
         });
+        QObject::connect(finder.get(), &WiringFinder::positionPressed,
+                         [this](int, int) { ++pressed; });
     }
     // Presses keys `from` to `to` - 1 of the panel, into whatever holds the
     // keyboard.
@@ -104,6 +106,7 @@ protected:
     KeyTable user;
     std::unique_ptr<WiringFinder> finder;
     Positions emitted;
+    int pressed = 0;
 };
 
 TEST_F(WiringFinderTest, FindsEveryPositionOfAScrambledPanelPassByPass) {
@@ -119,6 +122,7 @@ TEST_F(WiringFinderTest, FindsEveryPositionOfAScrambledPanelPassByPass) {
         SCOPED_TRACE(std::string(matrixName(c.type.matrix)) + " chip " +
                      std::to_string(c.type.chip));
         emitted.clear();
+        pressed = 0;
         makeFinder(c.type);
         const Positions wired = scramble(*chip, c.type, c.keys, 11);
         const KeyTable before = user;
@@ -142,6 +146,8 @@ TEST_F(WiringFinderTest, FindsEveryPositionOfAScrambledPanelPassByPass) {
         }
         EXPECT_EQ(finder->found(), expected);
         EXPECT_EQ(emitted, expected);
+        // Each key once in its pass, and the first key again.
+        EXPECT_EQ(pressed, static_cast<int>(expected.size()) + 1);
         Positions sorted = expected, wiredSorted = wired;
         const auto byPlace = [](KeyPosition a, KeyPosition b) {
             return std::pair(a.row, a.column) < std::pair(b.row, b.column);
