@@ -84,7 +84,6 @@ public:
         std::size_t width = 1;
     };
     void wire(std::vector<WiredKey> keys) { wiring = std::move(keys); }
-    std::size_t wiredKeys() const { return wiring.size(); }
     // The key codes the chip sends when key `key` is pressed, as the table it
     // holds says: the position's bytes that are not 0, first to last. None
     // for a key not wired or a chip pulled out.
