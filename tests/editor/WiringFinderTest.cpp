@@ -277,6 +277,19 @@ TEST(FindWiringCommand, LeavesTheDocumentAsItWas) {
     EXPECT_EQ(window.document().table().bytes, before.bytes);
     EXPECT_EQ(window.document().modified(), modified);
     EXPECT_EQ(window.editor().undoStack().count(), steps);
+
+    // Pulled out during the probe: the chip is to be programmed again, the
+    // document stays as it was.
+    boxes.shown.clear();
+    chip->unplugAtReport(chip->sendAttempts() + 3);
+    boxes.choices = {1};
+    findWiring->trigger();
+    EXPECT_EQ(dialogs.shown.size(), 1u); // no search without a probe
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("must be programmed again")));
+    EXPECT_EQ(window.document().table().bytes, before.bytes);
+    EXPECT_EQ(window.document().modified(), modified);
+    EXPECT_EQ(window.editor().undoStack().count(), steps);
 }
 
 } // namespace
