@@ -176,6 +176,11 @@ bool WiringFinder::event(QEvent* event) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
+    if (m_listening && event->type() == QEvent::KeyRelease) {
+        // The release tells the next press whether it repeats the key.
+        keyDataFromEvent(*static_cast<QKeyEvent*>(event));
+        return true;
+    }
     return QDialog::event(event);
 }
 

@@ -172,6 +172,17 @@ TEST_F(WiringFinderTest, EscHalfWayGivesTheChipItsTableBack) {
     ASSERT_TRUE(finder->start());
     pressKeys(0, 10);
     EXPECT_FALSE(finder->found().empty());
+    // A key held down repeats: no press of its own.
+    const int pressedBefore = pressed;
+    std::vector<std::uint8_t> held;
+    for (std::size_t key = 0; key < 10 && held.empty(); ++key)
+        held = chip->press(key);
+    ASSERT_FALSE(held.empty());
+    QKeyEvent repeat(QEvent::KeyPress, 0, Qt::NoModifier,
+                     test::ChipKeyPresses::nativeScanCode(held.front()), 0, 0, QString(), true);
+    repeat.setTimestamp(100000);
+    QApplication::sendEvent(finder.get(), &repeat);
+    EXPECT_EQ(pressed, pressedBefore);
     EXPECT_TRUE(std::ranges::all_of(finder->found(), [&](KeyPosition at) {
         return std::ranges::find(wired, at) != wired.end();
     }));
