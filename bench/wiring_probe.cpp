@@ -81,7 +81,8 @@ void BM_ProbeOnePassAndRestore(benchmark::State& state) {
     probeAndRestore(state, false);
 }
 
-// Every pass: 240 positions take three of 92 codes.
+// Every pass: on Bevra, Pentra and Quesk 240 positions take three passes of
+// 92 codes; Sylvo positions tell them apart in one, by pairs of codes.
 void BM_ProbeAllPassesAndRestore(benchmark::State& state) {
     probeAndRestore(state, true);
 }

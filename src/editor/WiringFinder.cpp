@@ -121,6 +121,7 @@ void WiringFinder::nextPass() {
     if (!m_listening || m_pass + 1 >= passCount())
         return;
     ++m_pass;
+    m_lead.reset();
     showPass();
     if (sendPass())
         m_notice->clear();
@@ -207,8 +208,22 @@ void WiringFinder::keyPressed(std::uint16_t usage) {
         reject();
         return;
     }
-    const std::optional<KeyPosition> at =
-        usage <= 0xFF ? m_probe.positionOf(m_pass, static_cast<std::uint8_t>(usage)) : std::nullopt;
+    if (usage > 0xFF) {
+        m_notice->setText(tr("That key is no position of this pass."));
+        return;
+    }
+    const auto code = static_cast<std::uint8_t>(usage);
+    if (m_probe.isLead(m_pass, code)) {
+        // The first of a position's two codes: the second one tells which.
+        m_lead = code;
+        return;
+    }
+    ProbeKeys keys;
+    if (m_lead)
+        keys.push_back(*m_lead);
+    keys.push_back(code);
+    m_lead.reset();
+    const std::optional<KeyPosition> at = m_probe.positionOf(m_pass, keys);
     if (!at) {
         m_notice->setText(tr("That key is no position of this pass."));
         return;

@@ -81,6 +81,7 @@ private:
     QString m_chipName;
     std::vector<KeyPosition> m_found;
     int m_pass = 0;
+    std::optional<std::uint8_t> m_lead; // the first code of a two-code key
     bool m_listening = false;
     bool m_probing = false; // a probe may be on the chip
     bool m_restored = true;

@@ -116,7 +116,8 @@ TEST_F(WiringFinderTest, FindsEveryPositionOfAScrambledPanelPassByPass) {
         int passes;
     };
     for (const Case& c : {Case{{Chip::Bevra, Matrix::M8x8, false}, 64, 1},
-                          Case{{Chip::Sylvo, Matrix::M16x8, false}, 128, 2},
+                          Case{{Chip::Bevra, Matrix::M16x8, false}, 128, 2},
+                          Case{{Chip::Sylvo, Matrix::M20x12, false}, 240, 1},
                           Case{{Chip::Pentra, Matrix::M20x12, false}, 240, 3},
                           Case{{Chip::Mirsk, Matrix::M8x8, false}, 30, 1}}) {
         SCOPED_TRACE(std::string(matrixName(c.type.matrix)) + " chip " +

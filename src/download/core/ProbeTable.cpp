@@ -11,6 +11,9 @@ namespace tavrix {
 namespace {
 
 constexpr std::uint8_t firstKeyCode = 0x04;
+// Two leads, each opening a run of the other codes: with 92 codes, 270 keys
+// in a pass, more than the 240 positions of a 20x12 matrix.
+constexpr std::size_t leadCount = 2;
 constexpr std::uint8_t lastKeyCode = 0xA4;
 
 // Keys the desktop or the finder itself would act on.
@@ -58,6 +61,7 @@ std::span<const std::uint8_t> probeCodes() {
 
 WiringProbe::WiringProbe(const KeyTable& userTable) : m_user(chipTable(userTable)) {
     const TableType type = m_user.tableType;
+    m_pairs = true;
     for (int row = 1; row <= matrixRows(type.matrix); ++row) {
         for (int column = 1; column <= matrixColumns(type.matrix); ++column) {
             const std::optional<int> offset = keyOffset(type, 0, row, column);
@@ -65,6 +69,7 @@ WiringProbe::WiringProbe(const KeyTable& userTable) : m_user(chipTable(userTable
                 continue;
             m_positions.push_back({0, row, column});
             m_sentLength = std::max(m_sentLength, *offset + keyWidth(type, 0, row));
+            m_pairs = m_pairs && keyWidth(type, 0, row) >= 2;
         }
     }
     // Whole reports: the last one carries the bytes behind the level, which
@@ -72,19 +77,50 @@ WiringProbe::WiringProbe(const KeyTable& userTable) : m_user(chipTable(userTable
     m_sentLength = std::min(m_user.length, reportCount(m_sentLength) * bytesPerReport);
 }
 
+std::size_t WiringProbe::perPass() const {
+    const std::size_t codes = probeCodes().size();
+    return m_pairs ? (codes - leadCount) * (leadCount + 1) : codes;
+}
+
+std::size_t WiringProbe::singles(std::size_t count) const {
+    // Leads are kept back only when one code a position is not enough.
+    const std::size_t codes = probeCodes().size();
+    return m_pairs && count > codes ? codes - leadCount : codes;
+}
+
 int WiringProbe::passCount() const {
-    const auto perPass = static_cast<int>(probeCodes().size());
-    return (static_cast<int>(m_positions.size()) + perPass - 1) / perPass;
+    const std::size_t each = perPass();
+    return static_cast<int>((m_positions.size() + each - 1) / each);
 }
 
 std::vector<KeyPosition> WiringProbe::positionsOfPass(int pass) const {
-    const auto perPass = probeCodes().size();
-    const auto first = static_cast<std::size_t>(std::max(pass, 0)) * perPass;
+    const std::size_t each = perPass();
+    const auto first = static_cast<std::size_t>(std::max(pass, 0)) * each;
     if (pass < 0 || first >= m_positions.size())
         return {};
-    const auto last = std::min(first + perPass, m_positions.size());
+    const auto last = std::min(first + each, m_positions.size());
     return {m_positions.begin() + static_cast<std::ptrdiff_t>(first),
             m_positions.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+ProbeKeys WiringProbe::keysOf(int pass, std::size_t index) const {
+    const std::size_t count = positionsOfPass(pass).size();
+    if (index >= count)
+        return {};
+    const std::span<const std::uint8_t> codes = probeCodes();
+    const std::size_t alone = singles(count);
+    if (index < alone)
+        return {codes[index]};
+    // The leads are the last codes; each opens a run of the other codes.
+    const std::size_t paired = index - alone;
+    return {codes[alone + paired / alone], codes[paired % alone]};
+}
+
+bool WiringProbe::isLead(int pass, std::uint8_t code) const {
+    const std::span<const std::uint8_t> codes = probeCodes();
+    const std::size_t alone = singles(positionsOfPass(pass).size());
+    return std::find(codes.begin() + static_cast<std::ptrdiff_t>(alone), codes.end(), code) !=
+           codes.end();
 }
 
 KeyTable WiringProbe::table(int pass) const {
@@ -98,20 +134,29 @@ KeyTable WiringProbe::table(int pass) const {
     const std::vector<KeyPosition> probed = positionsOfPass(pass);
     for (std::size_t i = 0; i < probed.size(); ++i) {
         const KeyPosition& at = probed[i];
-        probe.bytes[static_cast<std::size_t>(*keyOffset(type, 0, at.row, at.column))] =
-            probeCodes()[i];
+        const auto offset = static_cast<std::size_t>(*keyOffset(type, 0, at.row, at.column));
+        const ProbeKeys keys = keysOf(pass, i);
+        std::ranges::copy(keys, probe.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
     }
     recountMacrosInUse(probe);
     return probe;
 }
 
-std::optional<KeyPosition> WiringProbe::positionOf(int pass, std::uint8_t code) const {
-    const std::span<const std::uint8_t> codes = probeCodes();
-    const auto it = std::ranges::find(codes, code);
-    if (it == codes.end())
-        return std::nullopt;
+std::optional<KeyPosition> WiringProbe::positionOf(int pass, const ProbeKeys& keys) const {
     const std::vector<KeyPosition> probed = positionsOfPass(pass);
-    const auto index = static_cast<std::size_t>(it - codes.begin());
+    const std::span<const std::uint8_t> codes = probeCodes();
+    const std::size_t alone = singles(probed.size());
+    const auto indexOf = [&](std::uint8_t code) {
+        return static_cast<std::size_t>(std::ranges::find(codes, code) - codes.begin());
+    };
+    std::size_t index = 0;
+    if (keys.size() == 1 && indexOf(keys[0]) < alone) {
+        index = indexOf(keys[0]);
+    } else if (keys.size() == 2 && isLead(pass, keys[0]) && indexOf(keys[1]) < alone) {
+        index = alone + (indexOf(keys[0]) - alone) * alone + indexOf(keys[1]);
+    } else {
+        return std::nullopt;
+    }
     if (index >= probed.size())
         return std::nullopt;
     return probed[index];

@@ -21,6 +21,10 @@ namespace tavrix {
 // itself, and Esc, which ends the search.
 std::span<const std::uint8_t> probeCodes();
 
+// What one key of the panel sends in a pass: one code, or two on chips whose
+// positions hold sequences, a lead code first.
+using ProbeKeys = std::vector<std::uint8_t>;
+
 class WiringProbe {
 public:
     // A probe for the chip that `userTable`'s type is made for.
@@ -28,26 +32,39 @@ public:
 
     // The positions probed: every position of the Normal level, row by row.
     const std::vector<KeyPosition>& positions() const { return m_positions; }
-    // More positions than codes take further passes; each pass gives the
-    // codes to the next positions in turn.
+    // More positions than a pass can tell apart take further passes; each
+    // pass gives its keys to the next positions in turn. One code a position
+    // tells the codes' number apart; a chip whose positions hold sequences
+    // also sends two, the first one of two lead codes, which no position
+    // sends alone.
     int passCount() const;
     std::vector<KeyPosition> positionsOfPass(int pass) const;
+    // The keys the position at `index` of positionsOfPass(pass) sends.
+    ProbeKeys keysOf(int pass, std::size_t index) const;
+    // Whether `code` only opens a two-code key in `pass`.
+    bool isLead(int pass, std::uint8_t code) const;
 
     // The table a pass downloads: the user's table but for its Normal level,
-    // where the pass's positions send their code and every other key byte is
-    // 0, so that no FN key or macro can be reached.
+    // where the pass's positions send their keys and every other key byte
+    // is 0, so that no FN key or macro can be reached.
     KeyTable table(int pass) const;
     // Bytes from address 0 a pass sends: the Normal level, all a probe
     // changes. The report form still follows the whole table's length.
     int sentLength() const { return m_sentLength; }
 
-    // The position that sends `code` in `pass`; empty for a code no position
+    // The position that sends `keys` in `pass`; empty for keys no position
     // of the pass sends.
-    std::optional<KeyPosition> positionOf(int pass, std::uint8_t code) const;
+    std::optional<KeyPosition> positionOf(int pass, const ProbeKeys& keys) const;
 
 private:
+    // Positions a pass tells apart.
+    std::size_t perPass() const;
+    // Codes that stand alone in a pass of `count` positions.
+    std::size_t singles(std::size_t count) const;
+
     KeyTable m_user;
     std::vector<KeyPosition> m_positions;
+    bool m_pairs = false; // every position holds two codes or more
     int m_sentLength = 0;
 };
 

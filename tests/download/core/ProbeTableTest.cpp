@@ -29,13 +29,20 @@ std::string name(TableType type) {
     return std::to_string(type.chip) + " " + std::string(matrixName(type.matrix));
 }
 
-const std::vector<TableType> everyType = {
-    {Chip::Bevra, Matrix::M8x8, false},   {Chip::Bevra, Matrix::M16x8, false},
-    {Chip::Bevra, Matrix::M20x12, false}, {Chip::Sylvo, Matrix::M8x8, false},
-    {Chip::Sylvo, Matrix::M16x8, true},   {Chip::Sylvo, Matrix::M20x12, false},
-    {Chip::Pentra, Matrix::M16x8, false}, {Chip::Pentra, Matrix::M20x12, false},
-    {Chip::Quesk, Matrix::M16x8, true},   {Chip::Quesk, Matrix::M20x12, false},
-    {Chip::Mirsk, Matrix::M8x8, false},
+// Every type, with the passes its Normal level takes: one code a position
+// tells 92 positions apart; the sequences of Sylvo and Mirsk positions tell
+// 270, a lead code and another.
+struct TypeCase {
+    TableType type;
+    int passes;
+};
+const std::vector<TypeCase> everyType = {
+    {{Chip::Bevra, Matrix::M8x8, false}, 1},   {{Chip::Bevra, Matrix::M16x8, false}, 2},
+    {{Chip::Bevra, Matrix::M20x12, false}, 3}, {{Chip::Sylvo, Matrix::M8x8, false}, 1},
+    {{Chip::Sylvo, Matrix::M16x8, true}, 1},   {{Chip::Sylvo, Matrix::M20x12, false}, 1},
+    {{Chip::Pentra, Matrix::M16x8, false}, 2}, {{Chip::Pentra, Matrix::M20x12, false}, 3},
+    {{Chip::Quesk, Matrix::M16x8, true}, 2},   {{Chip::Quesk, Matrix::M20x12, false}, 3},
+    {{Chip::Mirsk, Matrix::M8x8, false}, 1},
 };
 
 TEST(ProbeCodes, AreKeysTheDesktopLeavesAloneAndComeBackAsThemselves) {
@@ -56,32 +63,46 @@ TEST(ProbeCodes, AreKeysTheDesktopLeavesAloneAndComeBackAsThemselves) {
     }
 }
 
-TEST(WiringProbe, PassesGiveEveryPositionACodeOfItsOwn) {
-    const auto perPass = static_cast<int>(probeCodes().size());
-    for (const TableType type : everyType) {
+TEST(WiringProbe, PassesGiveEveryPositionKeysOfItsOwn) {
+    const auto& codes = probeCodes();
+    const auto isProbeCode = [&](std::uint8_t code) {
+        return std::ranges::find(codes, code) != codes.end();
+    };
+    for (const TypeCase& c : everyType) {
+        const TableType type = c.type;
         SCOPED_TRACE(name(type));
         const KeyTable user = numberedTable(type);
         const WiringProbe probe(user);
         const int rows = type.chip == Chip::Mirsk ? mirskWideRows : matrixRows(type.matrix);
-        const int positions = rows * matrixColumns(type.matrix);
-        ASSERT_EQ(static_cast<int>(probe.positions().size()), positions);
-        EXPECT_EQ(probe.passCount(), (positions + perPass - 1) / perPass);
+        ASSERT_EQ(static_cast<int>(probe.positions().size()), rows * matrixColumns(type.matrix));
+        EXPECT_EQ(probe.passCount(), c.passes);
 
         std::vector<KeyPosition> covered;
         for (int pass = 0; pass < probe.passCount(); ++pass) {
             const KeyTable table = probe.table(pass);
-            std::set<std::uint8_t> sent;
+            std::set<ProbeKeys> sent;
             for (const KeyPosition& at : probe.positions()) {
                 const int offset = *keyOffset(type, 0, at.row, at.column);
-                const std::uint8_t code = table.bytes[static_cast<std::size_t>(offset)];
-                // Nothing after the code: a position sends one key.
-                for (int i = 1; i < keyWidth(type, 0, at.row); ++i)
-                    EXPECT_EQ(table.bytes[static_cast<std::size_t>(offset + i)], 0);
-                if (code == 0)
+                ProbeKeys keys;
+                for (int i = 0; i < keyWidth(type, 0, at.row); ++i) {
+                    const std::uint8_t code = table.bytes[static_cast<std::size_t>(offset + i)];
+                    if (code == 0) {
+                        // Nothing after the keys.
+                        for (int j = i; j < keyWidth(type, 0, at.row); ++j)
+                            EXPECT_EQ(table.bytes[static_cast<std::size_t>(offset + j)], 0);
+                        break;
+                    }
+                    keys.push_back(code);
+                }
+                if (keys.empty())
                     continue;
-                EXPECT_TRUE(std::ranges::find(probeCodes(), code) != probeCodes().end());
-                EXPECT_TRUE(sent.insert(code).second) << "code twice: " << int(code);
-                EXPECT_EQ(probe.positionOf(pass, code), at);
+                ASSERT_LE(keys.size(), 2u);
+                EXPECT_TRUE(std::ranges::all_of(keys, isProbeCode));
+                // A lead opens a pair and never stands alone or second.
+                EXPECT_EQ(probe.isLead(pass, keys.front()), keys.size() == 2);
+                EXPECT_FALSE(probe.isLead(pass, keys.back()) && keys.size() == 2);
+                EXPECT_TRUE(sent.insert(keys).second) << "keys twice at " << positionName(at);
+                EXPECT_EQ(probe.positionOf(pass, keys), at);
                 covered.push_back(at);
             }
             EXPECT_EQ(sent.size(), probe.positionsOfPass(pass).size());
@@ -114,14 +135,30 @@ TEST(WiringProbe, ChangesOnlyTheNormalLevel) {
 TEST(WiringProbe, ACodeOutsideThePassFindsNoPosition) {
     const WiringProbe probe(numberedTable({Chip::Bevra, Matrix::M20x12, false}));
     ASSERT_EQ(probe.passCount(), 3);
+    EXPECT_FALSE(probe.isLead(0, probeCodes().back()));
     const std::uint8_t first = probeCodes().front();
     const std::uint8_t last = probeCodes().back();
-    EXPECT_EQ(probe.positionOf(0, first), (KeyPosition{0, 1, 1}));
-    EXPECT_FALSE(probe.positionOf(0, 0x29)); // Esc
-    EXPECT_FALSE(probe.positionOf(0, 0x00));
-    EXPECT_FALSE(probe.positionOf(2, last)); // the last pass has fewer positions
-    EXPECT_FALSE(probe.positionOf(3, first));
+    EXPECT_EQ(probe.positionOf(0, {first}), (KeyPosition{0, 1, 1}));
+    EXPECT_FALSE(probe.positionOf(0, {0x29})); // Esc
+    EXPECT_FALSE(probe.positionOf(0, {0x00}));
+    EXPECT_FALSE(probe.positionOf(0, {first, first})); // no pairs on a chip of one code
+    EXPECT_FALSE(probe.positionOf(2, {last}));         // the last pass has fewer positions
+    EXPECT_FALSE(probe.positionOf(3, {first}));
     EXPECT_TRUE(probe.table(3).bytes[0] == 0);
+}
+
+TEST(WiringProbe, LeadsOnlyWhereOneCodeAPositionIsNotEnough) {
+    const WiringProbe small(numberedTable({Chip::Sylvo, Matrix::M8x8, false}));
+    for (const std::uint8_t code : probeCodes())
+        EXPECT_FALSE(small.isLead(0, code));
+    const WiringProbe large(numberedTable({Chip::Sylvo, Matrix::M20x12, false}));
+    const std::uint8_t lead = probeCodes().back();
+    ASSERT_TRUE(large.isLead(0, lead));
+    EXPECT_FALSE(large.positionOf(0, {lead})); // a lead alone
+    EXPECT_FALSE(large.positionOf(0, {lead, lead}));
+    EXPECT_EQ(large.positionOf(0, {probeCodes()[89]}), (KeyPosition{0, 8, 6}));
+    EXPECT_EQ(large.positionOf(0, {probeCodes()[90], probeCodes()[0]}), (KeyPosition{0, 8, 7}));
+    EXPECT_EQ(large.positionOf(0, {lead, probeCodes()[59]}), (KeyPosition{0, 20, 12}));
 }
 
 TEST(SendTableStart, SendsTheStartInTheWholeTablesForm) {
