@@ -10,11 +10,14 @@
 namespace tavrix {
 namespace {
 
+// The keys of the HID keyboard page; the modifiers (0xE0 up) lie beyond.
+// Power, the media keys and the lock keys of that page (LockCaps ...) have
+// no PC scan code, so they do not come back as themselves.
 constexpr std::uint8_t firstKeyCode = 0x04;
+constexpr std::uint8_t lastKeyCode = 0xA4;
 // Two leads, each opening a run of the other codes: with 92 codes, 270 keys
 // in a pass, more than the 240 positions of a 20x12 matrix.
 constexpr std::size_t leadCount = 2;
-constexpr std::uint8_t lastKeyCode = 0xA4;
 
 // Keys the desktop or the finder itself would act on.
 constexpr std::array<std::uint8_t, 6> heldBack{
@@ -25,10 +28,6 @@ constexpr std::array<std::uint8_t, 6> heldBack{
     0x53, // NumLock
     0x9A, // SysReq
 };
-
-bool isModifier(std::uint16_t usage) {
-    return usage >= 0xE0 && usage <= 0xE7;
-}
 
 // The key's scan code finds the key again, and a keyboard can send it.
 bool comesBackAsItself(std::uint8_t code) {
@@ -44,7 +43,7 @@ std::vector<std::uint8_t> makeProbeCodes() {
     std::vector<std::uint8_t> codes;
     for (int code = firstKeyCode; code <= lastKeyCode; ++code) {
         const auto c = static_cast<std::uint8_t>(code);
-        if (isModifier(c) || std::ranges::find(heldBack, c) != heldBack.end())
+        if (std::ranges::find(heldBack, c) != heldBack.end())
             continue;
         if (comesBackAsItself(c))
             codes.push_back(c);
