@@ -3169,6 +3169,14 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <source>Draw the keyboard layout: add, move, resize, turn and wire keys</source>
         <translation>Das Tastaturlayout zeichnen: Tasten hinzufügen, verschieben, in der Größe ändern, drehen und verdrahten</translation>
     </message>
+    <message>
+        <source>Find &amp;Wiring...</source>
+        <translation>&amp;Verdrahtung ermitteln...</translation>
+    </message>
+    <message>
+        <source>Press the keys of the panel and see which matrix position each is wired to</source>
+        <translation>Drücken Sie die Tasten des Bedienfelds und sehen Sie, mit welcher Matrixposition jede verdrahtet ist</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::MainWindow</name>
@@ -3289,6 +3297,10 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
     <message>
         <source>Recover unsaved changes to %1 from %2? Save writes them to &quot;%3&quot;.</source>
         <translation>Nicht gespeicherte Änderungen an %1 (Stand: %2) wiederherstellen? Speichern schreibt sie nach &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Wired to row %1, column %2</source>
+        <translation>Verdrahtet mit Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>
@@ -3528,6 +3540,93 @@ Die Tabelle wird zu %3.</translation>
     <message>
         <source>A table without keys, shown in its matrix grid.</source>
         <translation>Eine Tabelle ohne Tasten, in ihrem Matrixraster gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::WiringFinder</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>the chip did not take a report</source>
+        <translation>der Chip hat einen Report nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Find Wiring</source>
+        <translation>Verdrahtung ermitteln</translation>
+    </message>
+    <message>
+        <source>Press each key of the panel once. The matrix position it is wired to shows here and in the list, in the order pressed. Keys of the computer&apos;s own keyboard count too: press only the panel&apos;s. Esc ends the search, and the chip gets its table back.</source>
+        <translation>Drücken Sie jede Taste des Bedienfelds einmal. Die Matrixposition, mit der sie verdrahtet ist, erscheint hier und in der Liste, in der Reihenfolge des Drückens. Tasten der Computertastatur zählen ebenfalls: Drücken Sie nur die des Bedienfelds. Esc beendet die Suche, und der Chip erhält seine Tabelle zurück.</translation>
+    </message>
+    <message>
+        <source>Rows 6 and 7 of a Mirsk chip send keys only while FN1 is held; the search cannot find them.</source>
+        <translation>Die Zeilen 6 und 7 eines Mirsk-Chips senden Tasten nur, während FN1 gehalten wird; die Suche kann sie nicht finden.</translation>
+    </message>
+    <message>
+        <source>&amp;Next Pass</source>
+        <translation>&amp;Nächster Durchgang</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>The probe could not be downloaded to %1: %2</source>
+        <translation>Die Prüftabelle konnte nicht zu %1 übertragen werden: %2</translation>
+    </message>
+    <message>
+        <source>That key is no position of this pass.</source>
+        <translation>Diese Taste gehört zu keiner Position dieses Durchgangs.</translation>
+    </message>
+    <message>
+        <source>%1 (found before)</source>
+        <translation>%1 (bereits gefunden)</translation>
+    </message>
+    <message>
+        <source>The table could not be downloaded back to %1: %2
+
+The chip must be programmed again before it is used: plug it in and download the table.</source>
+        <translation>Die Tabelle konnte nicht zurück zu %1 übertragen werden: %2
+
+Der Chip muss vor der Verwendung neu programmiert werden: Schließen Sie ihn an und übertragen Sie die Tabelle.</translation>
+    </message>
+    <message>
+        <source>Download &amp;Again</source>
+        <translation>&amp;Erneut übertragen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Pass %1 of %2 on %3: %4 to %5</source>
+        <translation>Durchgang %1 von %2 auf %3: %4 bis %5</translation>
+    </message>
+    <message>
+        <source>Keys that show nothing are wired to a later pass: choose Next Pass once every key has been pressed.</source>
+        <translation>Tasten, die nichts anzeigen, gehören zu einem späteren Durchgang: Wählen Sie „Nächster Durchgang“, sobald jede Taste gedrückt wurde.</translation>
+    </message>
+    <message>
+        <source>No chip is attached. Plug in the chip of the panel; the Download menu lists it.</source>
+        <translation>Kein Chip ist angeschlossen. Schließen Sie den Chip des Bedienfelds an; das Menü „Übertragen“ führt ihn auf.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Which chip is the panel&apos;s? It gets a probe table until the search ends.</source>
+        <translation>Welcher Chip gehört zum Bedienfeld? Er erhält bis zum Ende der Suche eine Prüftabelle.</translation>
+    </message>
+    <message>
+        <source>Positions found: %1. %2 holds the table again.</source>
+        <translation>Gefundene Positionen: %1. %2 enthält wieder die Tabelle.</translation>
+    </message>
+    <message>
+        <source>Positions found: %1. %2 must be programmed again.</source>
+        <translation>Gefundene Positionen: %1. %2 muss neu programmiert werden.</translation>
     </message>
 </context>
 </TS>

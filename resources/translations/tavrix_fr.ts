@@ -3178,6 +3178,14 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
         <source>Draw the keyboard layout: add, move, resize, turn and wire keys</source>
         <translation>Dessiner la disposition du clavier : ajouter, déplacer, redimensionner, tourner et câbler des touches</translation>
     </message>
+    <message>
+        <source>Find &amp;Wiring...</source>
+        <translation>Trouver le &amp;câblage...</translation>
+    </message>
+    <message>
+        <source>Press the keys of the panel and see which matrix position each is wired to</source>
+        <translation>Appuyez sur les touches du panneau et voyez à quelle position de la matrice chacune est câblée</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::MainWindow</name>
@@ -3298,6 +3306,10 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
     <message>
         <source>Recover unsaved changes to %1 from %2? Save writes them to &quot;%3&quot;.</source>
         <translation>Récupérer les modifications non enregistrées de %1 datant de %2&#xa0;? Enregistrer les écrit dans «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Wired to row %1, column %2</source>
+        <translation>Câblée à la ligne %1, colonne %2</translation>
     </message>
 </context>
 <context>
@@ -3537,6 +3549,93 @@ la table devient %3.</translation>
     <message>
         <source>A table without keys, shown in its matrix grid.</source>
         <translation>Une table sans touches, affichée dans sa grille de matrice.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::WiringFinder</name>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>the chip did not take a report</source>
+        <translation>la puce n&apos;a pas accepté un rapport</translation>
+    </message>
+    <message>
+        <source>Find Wiring</source>
+        <translation>Trouver le câblage</translation>
+    </message>
+    <message>
+        <source>Press each key of the panel once. The matrix position it is wired to shows here and in the list, in the order pressed. Keys of the computer&apos;s own keyboard count too: press only the panel&apos;s. Esc ends the search, and the chip gets its table back.</source>
+        <translation>Appuyez une fois sur chaque touche du panneau. La position de la matrice à laquelle elle est câblée s&apos;affiche ici et dans la liste, dans l&apos;ordre des appuis. Les touches du clavier de l&apos;ordinateur comptent aussi : n&apos;appuyez que sur celles du panneau. Échap termine la recherche, et la puce retrouve sa table.</translation>
+    </message>
+    <message>
+        <source>Rows 6 and 7 of a Mirsk chip send keys only while FN1 is held; the search cannot find them.</source>
+        <translation>Les lignes 6 et 7 d&apos;une puce Mirsk n&apos;envoient des touches que si FN1 est maintenue ; la recherche ne peut pas les trouver.</translation>
+    </message>
+    <message>
+        <source>&amp;Next Pass</source>
+        <translation>Passe &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>The probe could not be downloaded to %1: %2</source>
+        <translation>La table de test n&apos;a pas pu être transférée vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>That key is no position of this pass.</source>
+        <translation>Cette touche n&apos;est aucune position de cette passe.</translation>
+    </message>
+    <message>
+        <source>%1 (found before)</source>
+        <translation>%1 (déjà trouvée)</translation>
+    </message>
+    <message>
+        <source>The table could not be downloaded back to %1: %2
+
+The chip must be programmed again before it is used: plug it in and download the table.</source>
+        <translation>La table n&apos;a pas pu être retransférée vers %1 : %2
+
+La puce doit être reprogrammée avant d&apos;être utilisée : branchez-la et transférez la table.</translation>
+    </message>
+    <message>
+        <source>Download &amp;Again</source>
+        <translation>&amp;Transférer à nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Pass %1 of %2 on %3: %4 to %5</source>
+        <translation>Passe %1 sur %2 sur %3 : %4 à %5</translation>
+    </message>
+    <message>
+        <source>Keys that show nothing are wired to a later pass: choose Next Pass once every key has been pressed.</source>
+        <translation>Les touches qui n&apos;affichent rien appartiennent à une passe ultérieure : choisissez « Passe suivante » une fois toutes les touches appuyées.</translation>
+    </message>
+    <message>
+        <source>No chip is attached. Plug in the chip of the panel; the Download menu lists it.</source>
+        <translation>Aucune puce n&apos;est branchée. Branchez la puce du panneau ; le menu Transfert la liste.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Which chip is the panel&apos;s? It gets a probe table until the search ends.</source>
+        <translation>Quelle puce est celle du panneau ? Elle reçoit une table de test jusqu&apos;à la fin de la recherche.</translation>
+    </message>
+    <message>
+        <source>Positions found: %1. %2 holds the table again.</source>
+        <translation>Positions trouvées : %1. %2 contient de nouveau la table.</translation>
+    </message>
+    <message>
+        <source>Positions found: %1. %2 must be programmed again.</source>
+        <translation>Positions trouvées : %1. %2 doit être reprogrammée.</translation>
     </message>
 </context>
 </TS>

@@ -150,6 +150,10 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
                                tr("Empty every key of the level in sight"));
     actionClearAll =
         addItem(menuKeys, "actionClearAll", tr("Clear &All"), true, tr("Empty the whole table"));
+    menuKeys->addSeparator();
+    actionFindWiring =
+        addItem(menuKeys, "actionFindWiring", tr("Find &Wiring..."), true,
+                tr("Press the keys of the panel and see which matrix position each is wired to"));
 
     // Open before any table: the chips' vendor ID matters to the Download
     // menu, which lists chips without one.

@@ -53,6 +53,7 @@ struct MainMenus {
     QAction* actionClear = nullptr;
     QAction* actionClearLevel = nullptr;
     QAction* actionClearAll = nullptr;
+    QAction* actionFindWiring = nullptr;
     QMenu* menuOptions = nullptr;
     QAction* actionChangeTableType = nullptr;
     QAction* actionChipVendor = nullptr;

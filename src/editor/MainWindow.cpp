@@ -23,6 +23,7 @@
 #include "editor/RecoveryCopy.h"
 #include "editor/TableTypeDialog.h"
 #include "editor/WindowPlace.h"
+#include "editor/WiringFinder.h"
 #include "hid/HidapiController.h"
 #include "keymap/KeyMapDrawing.h"
 #include "keys/HostLegendsChange.h"
@@ -220,6 +221,14 @@ void MainWindow::createMenus() {
     connect(m_menus.actionEditLayout, &QAction::triggered, new LayoutEditing(*m_editor, this),
             &LayoutEditing::open);
     connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
+    connect(m_menus.actionFindWiring, &QAction::triggered, this, [this] {
+        const QString last = findWiring(
+            this, document().table(), m_devices->heldDevices(), [this](int row, int column) {
+                statusBar()->showMessage(tr("Wired to row %1, column %2").arg(row).arg(column));
+            });
+        if (!last.isEmpty())
+            statusBar()->showMessage(last);
+    });
     connect(m_menus.actionTestKeys, &QAction::toggled, this, &MainWindow::testKeys);
     connect(m_tester, &KeyTester::progressChanged, this,
             [this] { m_status->showTest(m_tester->running(), m_tester->progressText()); });

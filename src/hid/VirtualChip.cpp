@@ -76,6 +76,18 @@ bool VirtualChip::sendFeatureReport(std::span<const std::uint8_t> report) {
     return true;
 }
 
+std::vector<std::uint8_t> VirtualChip::press(std::size_t key) const {
+    std::vector<std::uint8_t> sent;
+    if (!m_plugged || key >= wiring.size())
+        return sent;
+    const WiredKey& at = wiring[key];
+    for (std::size_t i = at.offset; i < at.offset + at.width && i < memorySize; ++i) {
+        if (m_memory[i] != 0)
+            sent.push_back(m_memory[i]);
+    }
+    return sent;
+}
+
 void VirtualChip::store(std::span<const std::uint8_t> report) {
     if (report[0] != 0)
         return;

@@ -78,6 +78,18 @@ public:
     bool plugged() const { return m_plugged; }
     bool isOpen() const { return open; }
 
+    // The keys of the panel built around the chip: key i is wired to the
+    // matrix position whose bytes in the table start at keys[i].offset.
+    struct WiredKey {
+        std::size_t offset = 0;
+        std::size_t width = 1;
+    };
+    void wire(std::vector<WiredKey> keys) { wiring = std::move(keys); }
+    // The key codes the chip sends when key `key` is pressed, as the table it
+    // holds says: the position's bytes that are not 0, first to last. None
+    // for a key not wired or a chip pulled out.
+    std::vector<std::uint8_t> press(std::size_t key) const;
+
 protected:
     void close() override { open = false; }
 
@@ -101,6 +113,7 @@ private:
     std::shared_ptr<SendsInFlight> inFlight;
     std::vector<std::vector<std::uint8_t>> m_reports;
     std::array<std::uint8_t, memorySize> m_memory{};
+    std::vector<WiredKey> wiring;
     // Set by the controller the chip is plugged into.
     std::function<void()> onPulled;
 };

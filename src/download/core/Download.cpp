@@ -29,12 +29,17 @@ DownloadReport::DownloadReport(const TableImage& image, int address, ReportForm 
 
 bool sendTable(HidDevice& device, const TableImage& image, int length,
                const std::function<void()>& reportSent) {
+    return sendTableStart(device, image, length, length, reportSent);
+}
+
+bool sendTableStart(HidDevice& device, const TableImage& image, int length, int sentLength,
+                    const std::function<void()>& reportSent) {
     // A length the image cannot hold would read past it.
-    if (length < 0 || length > imageSize)
+    if (length < 0 || length > imageSize || sentLength < 0 || sentLength > length)
         return false;
     const ReportForm form = reportFormFor(length);
     int address = 0;
-    while (address < length) {
+    while (address < sentLength) {
         // A length that is no multiple of 4 takes its last report's spare
         // bytes from the image beyond the table; the image always has them.
         if (!device.sendFeatureReport(DownloadReport(image, address, form).bytes()))
@@ -43,7 +48,7 @@ bool sendTable(HidDevice& device, const TableImage& image, int length,
         if (reportSent)
             reportSent();
     }
-    return address >= length;
+    return address >= sentLength;
 }
 
 bool downloadTable(HidDevice& device, const TableImage& image, int length, Reporter& reporter,

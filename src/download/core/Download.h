@@ -59,6 +59,11 @@ private:
 // outside 0..4096 sends nothing and fails.
 bool sendTable(HidDevice& device, const TableImage& image, int length,
                const std::function<void()>& reportSent = {});
+// The reports of a `length`-byte table that carry its first `sentLength`
+// bytes, in the form the whole table takes: a download that stops early on
+// purpose.
+bool sendTableStart(HidDevice& device, const TableImage& image, int length, int sentLength,
+                    const std::function<void()>& reportSent = {});
 
 // sendTable under the busy cursor, then "Download complete" or "Download
 // failed" through `reporter`.
