@@ -3302,6 +3302,10 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
         <source>Wired to row %1, column %2</source>
         <translation>Verdrahtet mit Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>Key %1 of the layout is wired to row %2, column %3</source>
+        <translation>Taste %1 des Layouts ist mit Zeile %2, Spalte %3 verdrahtet</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::NewTableDialog</name>

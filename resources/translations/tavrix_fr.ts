@@ -3311,6 +3311,10 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
         <source>Wired to row %1, column %2</source>
         <translation>Câblée à la ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>Key %1 of the layout is wired to row %2, column %3</source>
+        <translation>La touche %1 de la disposition est câblée à la ligne %2, colonne %3</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::NewTableDialog</name>

@@ -17,6 +17,7 @@
 #include "editor/KeyMapOutput.h"
 #include "editor/KeyTester.h"
 #include "editor/LayoutEditing.h"
+#include "editor/LayoutEditorDialog.h"
 #include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
@@ -101,9 +102,9 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     createMenus();
     if (!hidController)
         hidController = std::make_unique<HidapiController>();
-    m_devices = m_editor->keep(
-        new DeviceList(m_menus.menuDownload, std::move(hidController),
-                       [this]() -> const KeyTable& { return document().table(); }));
+    m_devices =
+        m_editor->keep(new DeviceList(m_menus.menuDownload, std::move(hidController),
+                                      [this]() -> const KeyTable& { return document().table(); }));
     connect(this, &MainWindow::tableShown, m_devices, &DeviceList::refresh);
     connect(m_devices, &DeviceList::testKeysChosen, this,
             [this] { m_menus.actionTestKeys->setChecked(true); });
@@ -218,12 +219,28 @@ void MainWindow::createMenus() {
     viewItem(m_menus.actionLayoutView, TableEditor::ViewChoice::Layout);
     viewItem(m_menus.actionGridAndLayoutView, TableEditor::ViewChoice::GridAndLayout);
     connect(m_menus.actionChooseLayout, &QAction::triggered, this, &MainWindow::chooseLayout);
-    connect(m_menus.actionEditLayout, &QAction::triggered, new LayoutEditing(*m_editor, this),
-            &LayoutEditing::open);
+    auto* layoutEditing = new LayoutEditing(*m_editor, this);
+    connect(m_menus.actionEditLayout, &QAction::triggered, layoutEditing, &LayoutEditing::open);
     connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
-    connect(m_menus.actionFindWiring, &QAction::triggered, this, [this] {
+    connect(m_menus.actionFindWiring, &QAction::triggered, this, [this, layoutEditing] {
         const QString last = findWiring(
-            this, document().table(), m_devices->heldDevices(), [this](int row, int column) {
+            this, document().table(), m_devices->heldDevices(),
+            [this, layoutEditing](int row, int column) {
+                // With the layout editor open, the keys are pressed in its
+                // order: each position found wires its current key, and the
+                // next key becomes current.
+                LayoutEditorDialog* layout = layoutEditing->dialog();
+                const int key = layout ? layout->currentKey() : -1;
+                if (key >= 0 && layout->setPosition(key, row, column)) {
+                    if (key + 1 < layout->model().keyCount())
+                        layout->setCurrentKey(key + 1);
+                    statusBar()->showMessage(
+                        tr("Key %1 of the layout is wired to row %2, column %3")
+                            .arg(key + 1)
+                            .arg(row)
+                            .arg(column));
+                    return;
+                }
                 statusBar()->showMessage(tr("Wired to row %1, column %2").arg(row).arg(column));
             });
         if (!last.isEmpty())
@@ -525,9 +542,9 @@ void MainWindow::updateCaption() {
     setWindowTitle(QFileInfo(fileName()).fileName() + QStringLiteral("[*] \u2014 ") +
                    platform::applicationTitle());
     setWindowModified(modified());
-    m_status->showTableType(document().loaded() ? platform::fromCoreText(tableTypeName(
-                                                      document().table().tableType))
-                                                : QString());
+    m_status->showTableType(
+        document().loaded() ? platform::fromCoreText(tableTypeName(document().table().tableType))
+                            : QString());
     updateActions();
 }
 
@@ -710,8 +727,7 @@ void MainWindow::offerRecoveryCopies() {
                 : tr("Recover unsaved changes to %1 from %2? Save writes them to \"%3\".")
                       .arg(name, copyTime(copy.written), QDir::toNativeSeparators(path));
         const int choice = platform::messageBoxes().choose(
-            this, platform::applicationTitle(), question,
-            platform::Icon::Question,
+            this, platform::applicationTitle(), question, platform::Icon::Question,
             {{tr("Recover"), platform::Choice::Role::Accept},
              {tr("Discard"), platform::Choice::Role::Destroy},
              {tr("Not now"), platform::Choice::Role::Reject}},

@@ -9,6 +9,8 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedMessageBoxes.h"
 #include "download/core/Download.h"
+#include "editor/LayoutEditing.h"
+#include "editor/LayoutEditorDialog.h"
 #include "editor/MainWindow.h"
 #include "editor/TableEditor.h"
 #include "hid/VirtualChipController.h"
@@ -302,6 +304,44 @@ TEST(FindWiringCommand, LeavesTheDocumentAsItWas) {
     EXPECT_EQ(window.document().table().bytes, before.bytes);
     EXPECT_EQ(window.modified(), modified);
     EXPECT_EQ(window.editor().undoStack().count(), steps);
+}
+
+// With the layout editor open, the panel's keys are pressed in the layout's
+// order: each wires the current key, and the next one becomes current.
+TEST(FindWiringCommand, WiresTheLayoutEditorsKeysInTurn) {
+    test::FixedClock clock;
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedDialogs dialogs;
+    auto controller = std::make_unique<VirtualHidController>();
+    VirtualHidController& bus = *controller;
+    MainWindow window(clock, nullptr, std::move(controller));
+    window.document().newTable({Chip::Bevra, Matrix::M8x8, false}, "/nonexistent/Untitled1.asm");
+    window.showLoadedTable();
+    window.findChild<QAction*>(QStringLiteral("actionEditLayout"))->trigger();
+    LayoutEditorDialog* layout =
+        window.findChild<LayoutEditing*>(QStringLiteral("layoutEditing"))->dialog();
+    ASSERT_NE(layout, nullptr);
+    for (int i = 0; i < 3; ++i)
+        layout->model().addKey();
+    layout->setCurrentKey(0);
+
+    auto chip = bus.plug({builtInVendorId(), 0x0100, 8});
+    QCoreApplication::processEvents();
+    const Positions wired = scramble(*chip, window.document().table().tableType, 3, 5);
+    test::ChipKeyPresses keys;
+    dialogs.handlers.push_back([&](QDialog& dialog) {
+        for (std::size_t key = 0; key < wired.size(); ++key)
+            keys.press(*chip, key, QWidget::keyboardGrabber());
+        dialog.accept();
+        return dialog.result();
+    });
+    window.findChild<QAction*>(QStringLiteral("actionFindWiring"))->trigger();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const LayoutKey& key = layout->model().key(i);
+        EXPECT_EQ(key.row, wired[static_cast<std::size_t>(i)].row - 1);
+        EXPECT_EQ(key.column, wired[static_cast<std::size_t>(i)].column - 1);
+    }
 }
 
 } // namespace
