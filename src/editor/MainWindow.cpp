@@ -29,6 +29,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ScreenFit.h"
 #include "vocabulary/KeyCaption.h"
 
 #include <QActionGroup>
@@ -689,7 +690,7 @@ void MainWindow::followComparison() {
     m_comparison->showDifferences(*diff, m_editor->comparedName(),
                                   QFileInfo(fileName()).fileName());
     if (m_comparison->isHidden()) {
-        m_comparison->move(frameGeometry().topRight() + QPoint(8, 0));
+        platform::placeBeside(*m_comparison, *this);
         m_comparison->show();
     }
 }
