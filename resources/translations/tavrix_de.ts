@@ -1843,6 +1843,10 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <source>US names</source>
         <translation>US-Namen</translation>
     </message>
+    <message>
+        <source>No layout matches &quot;%1&quot;.</source>
+        <translation>Kein Layout passt zu „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::KeySelectDialog</name>
@@ -2932,6 +2936,14 @@ the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
         <translation>%1 hat keine Matrix %2:
 Die Tabelle wird zu %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this catalogue as locale folders name it (&quot;de&quot;, &quot;fr&quot;): the user guide and the keyboard layouts&apos; names are looked for in it</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 </TS>

@@ -1853,6 +1853,10 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <source>US names</source>
         <translation>Noms US</translation>
     </message>
+    <message>
+        <source>No layout matches &quot;%1&quot;.</source>
+        <translation>Aucune disposition ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::KeySelectDialog</name>
@@ -2942,6 +2946,14 @@ the table becomes %3.</source>
         <extracomment>%1 is a chip, %2 and %3 matrices: &quot;Tavrix Quesk has no 8x8 matrix: the table becomes 16x8.&quot;</extracomment>
         <translation>%1 n&apos;a pas de matrice %2&#xa0;:
 la table devient %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this catalogue as locale folders name it (&quot;de&quot;, &quot;fr&quot;): the user guide and the keyboard layouts&apos; names are looked for in it</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 </TS>
