@@ -20,8 +20,7 @@ QString fromStd(const std::string& text) {
 }
 
 // The description in the user's language where the system has it.
-template <typename Entry>
-QString shown(const Entry& entry) {
+template <typename Entry> QString shown(const Entry& entry) {
     return fromStd(entry.translated.empty() ? entry.description : entry.translated);
 }
 

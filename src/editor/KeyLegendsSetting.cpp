@@ -71,7 +71,8 @@ void applyKeyLegendsAtStart() {
 }
 
 bool askKeyLegends(QWidget* parent) {
-    KeyLegendsDialog dialog(translatedLayouts(), QString::fromStdString(hostLegends().layout), parent);
+    KeyLegendsDialog dialog(translatedLayouts(), QString::fromStdString(hostLegends().layout),
+                            parent);
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return false;
     const QString chosen = dialog.chosenLayout();

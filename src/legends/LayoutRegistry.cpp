@@ -26,8 +26,7 @@ constexpr auto byDescription = [](const auto& a, const auto& b) {
     return a.description < b.description;
 };
 
-template <typename Entry>
-const std::string& shownDescription(const Entry& entry) {
+template <typename Entry> const std::string& shownDescription(const Entry& entry) {
     return entry.translated.empty() ? entry.description : entry.translated;
 }
 
@@ -35,8 +34,7 @@ constexpr auto byShownDescription = [](const auto& a, const auto& b) {
     return shownDescription(a) < shownDescription(b);
 };
 
-template <typename Entry>
-void translate(Entry& entry, const MoCatalogue& catalogue) {
+template <typename Entry> void translate(Entry& entry, const MoCatalogue& catalogue) {
     const std::string* text = catalogue.find(entry.description);
     entry.translated = text && *text != entry.description ? *text : std::string();
 }

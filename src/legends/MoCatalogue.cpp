@@ -54,7 +54,8 @@ std::string_view firstForm(std::string_view text) {
 }
 
 bool declaresUtf8(std::string_view header) {
-    for (std::string_view line : {std::string_view("charset=UTF-8"), std::string_view("charset=utf-8")})
+    for (std::string_view line :
+         {std::string_view("charset=UTF-8"), std::string_view("charset=utf-8")})
         if (header.find(line) != std::string_view::npos)
             return true;
     return false;

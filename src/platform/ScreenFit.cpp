@@ -30,8 +30,7 @@ QRect clampedInto(QRect frame, QRect room, QSize minimum) {
 }
 
 bool framed(const QWidget& window) {
-    return !(window.windowFlags() &
-             (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint));
+    return !(window.windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint));
 }
 
 QMargins measuredMargins(const QWidget& window) {
@@ -202,11 +201,11 @@ void placeBeside(QWidget& window, const QWidget& owner) {
     QPoint at(beside.right() + 1, beside.top());
     if (at.x() + size.width() > area.right() + 1)
         at.setX(beside.left() - size.width() >= area.left() ? beside.left() - size.width()
-                                                             : beside.right() + 1 - size.width());
-    setFrame(window,
-             fittedFrame(QRect(at, size), area, menuBarToAvoid(window),
-                         minimumFrame(window, margins)),
-             margins);
+                                                            : beside.right() + 1 - size.width());
+    setFrame(
+        window,
+        fittedFrame(QRect(at, size), area, menuBarToAvoid(window), minimumFrame(window, margins)),
+        margins);
 }
 
 WindowsKeptOnScreen::WindowsKeptOnScreen() : m_keeper(std::make_unique<ScreenKeeper>()) {

@@ -1,5 +1,5 @@
-#include "legends/LayoutRegistry.h"
 #include "legends/MoCatalogue.h"
+#include "legends/LayoutRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -122,12 +122,12 @@ TEST(MoCatalogue, TheXkbDataTranslatesTheLayouts) {
 
 TEST(LayoutRegistry, DescriptionsAreTranslatedAndSortedAsShown) {
     std::string error;
-    const auto catalogue = MoCatalogue::parse(
-        moFile({{"", "charset=UTF-8"},
-                {"German", "Deutsch"},
-                {"English (US)", "Englisch (US)"},
-                {"German (no dead keys)", "Deutsch (ohne Akzenttasten)"}}),
-        error);
+    const auto catalogue =
+        MoCatalogue::parse(moFile({{"", "charset=UTF-8"},
+                                   {"German", "Deutsch"},
+                                   {"English (US)", "Englisch (US)"},
+                                   {"German (no dead keys)", "Deutsch (ohne Akzenttasten)"}}),
+                           error);
     ASSERT_TRUE(catalogue) << error;
     std::vector<KnownLayout> layouts = {
         {"de", "German", {}, {{"nodeadkeys", "German (no dead keys)", {}}, {"x", "A", {}}}},
