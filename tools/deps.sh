@@ -8,6 +8,8 @@
 #       checks need.
 set -euo pipefail
 
+# xkb-data holds the keyboard layouts and, in /usr/share/locale, the
+# catalogues (xkeyboard-config.mo) that name them in German and French.
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libhidapi-dev libudev-dev fonts-dejavu-core

@@ -2187,6 +2187,10 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <source>US names</source>
         <translation>US-Namen</translation>
     </message>
+    <message>
+        <source>No layout matches &quot;%1&quot;.</source>
+        <translation>Kein Layout passt zu „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::KeySelectDialog</name>
@@ -3544,6 +3548,14 @@ Die Tabelle wird zu %3.</translation>
     <message>
         <source>A table without keys, shown in its matrix grid.</source>
         <translation>Eine Tabelle ohne Tasten, in ihrem Matrixraster gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this catalogue as locale folders name it (&quot;de&quot;, &quot;fr&quot;): the user guide and the keyboard layouts&apos; names are looked for in it</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>

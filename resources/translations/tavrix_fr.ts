@@ -2196,6 +2196,10 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <source>US names</source>
         <translation>Noms US</translation>
     </message>
+    <message>
+        <source>No layout matches &quot;%1&quot;.</source>
+        <translation>Aucune disposition ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::KeySelectDialog</name>
@@ -3553,6 +3557,14 @@ la table devient %3.</translation>
     <message>
         <source>A table without keys, shown in its matrix grid.</source>
         <translation>Une table sans touches, affichée dans sa grille de matrice.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrix::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this catalogue as locale folders name it (&quot;de&quot;, &quot;fr&quot;): the user guide and the keyboard layouts&apos; names are looked for in it</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "editor/MainWindow.h"
 #include "hid/vendor/setting/SettingsFile.h"
 #include "hid/vendor/setting/VendorSetting.h"
+#include "platform/ScreenFit.h"
 #include "process/StandardDescriptors.h"
 #include "translations/Translations.h"
 
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
                                             vendor.ok() ? vendor.id : tavrix::builtInVendorId());
     }
 
+    // No window or dialog opens where its title bar or buttons cannot be reached.
+    const tavrix::platform::WindowsKeptOnScreen onScreen;
     // The keys are named as the user's keyboard prints them from the start.
     tavrix::applyKeyLegendsAtStart();
     tavrix::MainWindow window(tavrix::systemClock(), nullptr, std::move(chips));

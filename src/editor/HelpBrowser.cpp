@@ -1,5 +1,7 @@
 #include "editor/HelpBrowser.h"
 
+#include "translations/Translations.h"
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -18,21 +20,39 @@ namespace {
 
 // Where the guide may be, first first: installed with the program, then in
 // the sources of a program that runs from its build tree.
-QStringList userGuidePlaces() {
-    QStringList places{QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/../share/tavrix-editor/help/index.html")};
+QStringList userGuideFolders() {
+    QStringList folders{QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/../share/tavrix-editor/help")};
 #ifdef TAVRIX_HELP_SOURCE_DIR
-    places << QStringLiteral(TAVRIX_HELP_SOURCE_DIR "/index.html");
+    folders << QStringLiteral(TAVRIX_HELP_SOURCE_DIR);
 #endif
+    return folders;
+}
+
+QStringList userGuidePlaces() {
+    QStringList places;
+    for (const QString& folder : userGuideFolders())
+        places << folder + QStringLiteral("/index.html");
     return places;
 }
 
 } // namespace
 
-QString userGuidePath() {
-    for (const QString& place : userGuidePlaces())
-        if (const QFileInfo page(place); page.isFile() && page.isReadable())
-            return page.canonicalFilePath();
+QString userGuidePath(const QString& language) {
+    // "fr_CA" reads index.fr_CA.html, else index.fr.html, else the English
+    // index.html.
+    QStringList names;
+    if (!language.isEmpty() && language != QLatin1String("en")) {
+        names << QStringLiteral("index.%1.html").arg(language);
+        if (const qsizetype territory = language.indexOf(QLatin1Char('_')); territory > 0)
+            names << QStringLiteral("index.%1.html").arg(language.left(territory));
+    }
+    names << QStringLiteral("index.html");
+    for (const QString& name : names)
+        for (const QString& folder : userGuideFolders())
+            if (const QFileInfo page(folder + QLatin1Char('/') + name);
+                page.isFile() && page.isReadable())
+                return page.canonicalFilePath();
     return {};
 }
 
@@ -107,7 +127,7 @@ void showUserGuide(QWidget* parent, const QString& anchor) {
     auto* guide =
         parent ? parent->findChild<HelpBrowser*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!guide) {
-        guide = new HelpBrowser(userGuidePath(), anchor, parent);
+        guide = new HelpBrowser(userGuidePath(catalogueLanguage()), anchor, parent);
         guide->setAttribute(Qt::WA_DeleteOnClose);
     }
     guide->show();

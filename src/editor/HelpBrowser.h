@@ -10,11 +10,12 @@ class QTextBrowser;
 
 namespace tavrix {
 
-// The guide's first page: the copy installed with the program
-// (<prefix>/share/tavrix-editor/help, found from the program's own folder),
-// else the copy in the sources of a program run from its build tree. Empty
-// when neither is there.
-QString userGuidePath();
+// The guide's first page in `language` ("de", "fr"; "en" for English, the
+// English page too where a language has none): the copy installed with the
+// program (<prefix>/share/tavrix-editor/help, found from the program's own
+// folder), else the copy in the sources of a program run from its build
+// tree. Empty when neither is there.
+QString userGuidePath(const QString& language = QStringLiteral("en"));
 
 class HelpBrowser : public QDialog {
     Q_OBJECT
@@ -34,7 +35,8 @@ private:
     QTextBrowser* m_browser = nullptr;
 };
 
-// Opens the user guide beside `parent` at `anchor` ("shortcuts" for the
+// Opens the user guide, in the language of the program's texts, beside
+// `parent` at `anchor` ("shortcuts" for the
 // table of keyboard shortcuts), or brings the one already open to the front
 // there. The window stays open while the user works.
 void showUserGuide(QWidget* parent, const QString& anchor = {});

@@ -13,8 +13,15 @@ namespace {
 
 constexpr int layoutRole = Qt::UserRole;
 
+constexpr int englishRole = Qt::UserRole + 1;
+
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The description in the user's language where the system has it.
+template <typename Entry> QString shown(const Entry& entry) {
+    return fromStd(entry.translated.empty() ? entry.description : entry.translated);
 }
 
 // A control under its label, whose access key moves the focus to it.
@@ -55,13 +62,21 @@ KeyLegendsDialog::KeyLegendsDialog(const std::vector<KnownLayout>& layouts, cons
     addItem(tr("US names"), QString());
     for (const KnownLayout& known : layouts) {
         const QString name = fromStd(known.name);
-        addItem(QStringLiteral("%1 (%2)").arg(fromStd(known.description), name), name);
+        addItem(QStringLiteral("%1 (%2)").arg(shown(known), name), name, known.description);
         // A variant under its layout, set in so that the eye finds the layouts.
         for (const LayoutVariant& variant : known.variants) {
             const QString full = name + QLatin1Char('(') + fromStd(variant.name) + QLatin1Char(')');
-            addItem(QStringLiteral("    %1 (%2)").arg(fromStd(variant.description), full), full);
+            addItem(QStringLiteral("    %1 (%2)").arg(shown(variant), full), full,
+                    variant.description);
         }
     }
+    // Said where the filter leaves the list empty, so that an empty list is
+    // not taken for a fault.
+    m_noMatch = new QLabel(this);
+    m_noMatch->setObjectName(QStringLiteral("noMatch"));
+    m_noMatch->setWordWrap(true);
+    m_noMatch->hide();
+    layout->addWidget(m_noMatch);
     for (int row = 0; row < m_list->count(); ++row)
         if (m_list->item(row)->data(layoutRole).toString() == current)
             m_list->setCurrentRow(row);
@@ -81,9 +96,11 @@ KeyLegendsDialog::KeyLegendsDialog(const std::vector<KnownLayout>& layouts, cons
     resize(460, 420);
 }
 
-void KeyLegendsDialog::addItem(const QString& text, const QString& layout) {
+void KeyLegendsDialog::addItem(const QString& text, const QString& layout,
+                               const std::string& english) {
     auto* item = new QListWidgetItem(text, m_list);
     item->setData(layoutRole, layout);
+    item->setData(englishRole, fromStd(english));
 }
 
 QString KeyLegendsDialog::chosenLayout() const {
@@ -95,10 +112,18 @@ QString KeyLegendsDialog::chosenLayout() const {
 
 void KeyLegendsDialog::setFilter(const QString& text) {
     const QString wanted = text.trimmed();
+    bool any = false;
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
-        item->setHidden(!item->text().contains(wanted, Qt::CaseInsensitive));
+        // The English description finds a layout too: "German" as well as
+        // "Deutsch".
+        const bool match = item->text().contains(wanted, Qt::CaseInsensitive) ||
+                           item->data(englishRole).toString().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!match);
+        any = any || match;
     }
+    m_noMatch->setText(tr("No layout matches \"%1\".").arg(wanted));
+    m_noMatch->setVisible(!any);
     if (!m_list->currentItem() || m_list->currentItem()->isHidden())
         chooseFirstShown();
 }

@@ -7,8 +7,10 @@
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -32,11 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addItem(const QString& text, const QString& layout);
+    void addItem(const QString& text, const QString& layout, const std::string& english = {});
     void chooseFirstShown();
 
     QLineEdit* m_filter = nullptr;
     QListWidget* m_list = nullptr;
+    QLabel* m_noMatch = nullptr;
     QString m_current;
 };
 

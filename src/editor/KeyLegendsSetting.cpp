@@ -4,9 +4,11 @@
 #include "keys/HostLegendsChange.h"
 #include "legends/LayoutLegends.h"
 #include "legends/LayoutRegistry.h"
+#include "legends/MoCatalogue.h"
 #include "platform/DesktopLayout.h"
 #include "platform/DialogRunner.h"
 #include "platform/MessageBoxes.h"
+#include "translations/Translations.h"
 
 #include <QSettings>
 
@@ -16,6 +18,14 @@ namespace {
 const QString settingKey = QStringLiteral("keyLegends");
 
 } // namespace
+
+std::vector<KnownLayout> translatedLayouts() {
+    std::vector<KnownLayout> layouts = knownLayouts();
+    if (const std::optional<MoCatalogue> catalogue =
+            findMoCatalogue(xkbDescriptionDomain, {catalogueLanguage().toStdString()}))
+        translateDescriptions(layouts, *catalogue);
+    return layouts;
+}
 
 std::optional<QString> savedKeyLegends() {
     const QSettings settings;
@@ -50,6 +60,7 @@ bool applyKeyLegends(const QString& layout, QString& error) {
         error = QString::fromStdString(why);
         return false;
     }
+    legends->description = layoutDescription(translatedLayouts(), legends->layout);
     changeHostLegends(std::move(*legends));
     return true;
 }
@@ -60,7 +71,8 @@ void applyKeyLegendsAtStart() {
 }
 
 bool askKeyLegends(QWidget* parent) {
-    KeyLegendsDialog dialog(knownLayouts(), QString::fromStdString(hostLegends().layout), parent);
+    KeyLegendsDialog dialog(translatedLayouts(), QString::fromStdString(hostLegends().layout),
+                            parent);
     if (platform::dialogs().exec(dialog) != QDialog::Accepted)
         return false;
     const QString chosen = dialog.chosenLayout();

@@ -4,13 +4,20 @@
 // as the user's setting. Until the user chooses, the desktop's layout; "US
 // names" is a choice of its own.
 
+#include "legends/LayoutRegistry.h"
+
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace tavrix {
+
+// The system's keyboard layouts, named in the program's language where the
+// XKB data's catalogue translates their descriptions.
+std::vector<KnownLayout> translatedLayouts();
 
 // The choice saved: "" for US names, "de(nodeadkeys)" for a layout; none
 // until the user has chosen.

@@ -34,6 +34,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ScreenFit.h"
 #include "vocabulary/KeyCaption.h"
 
 #include <QActionGroup>
@@ -697,7 +698,7 @@ void MainWindow::followComparison() {
     m_comparison->showDifferences(*diff, m_editor->comparedName(),
                                   QFileInfo(fileName()).fileName());
     if (m_comparison->isHidden()) {
-        m_comparison->move(frameGeometry().topRight() + QPoint(8, 0));
+        platform::placeBeside(*m_comparison, *this);
         m_comparison->show();
     }
 }

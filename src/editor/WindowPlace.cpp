@@ -1,12 +1,9 @@
 #include "editor/WindowPlace.h"
 
-#include <QGuiApplication>
-#include <QMainWindow>
-#include <QScreen>
-#include <QSettings>
-#include <QStyle>
+#include "platform/ScreenFit.h"
 
-#include <algorithm>
+#include <QMainWindow>
+#include <QSettings>
 
 namespace tavrix {
 
@@ -20,16 +17,11 @@ WindowPlace::WindowPlace(QMainWindow& window, QSize defaultSize)
     : m_window(window), m_defaultSize(defaultSize) {}
 
 QRect WindowPlace::availableArea() const {
-    const QScreen* screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    return platform::availableArea(m_window);
 }
 
-// The frame and title bar are the window manager's: known once the window is
-// up, estimated from the style before.
-QSize WindowPlace::frameExtra() const {
-    const QSize measured = m_window.frameGeometry().size() - m_window.size();
-    const int title = m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &m_window);
-    return {std::max(0, measured.width()), measured.height() > 0 ? measured.height() : title};
+QSize WindowPlace::room() const {
+    return availableArea().size().shrunkBy(platform::frameMargins(m_window));
 }
 
 void WindowPlace::restore() {
@@ -38,10 +30,12 @@ void WindowPlace::restore() {
         keepOnScreen();
         return;
     }
-    const QRect area = availableArea();
-    const QSize room = area.size() - frameExtra();
-    m_window.resize(m_defaultSize.boundedTo(room).expandedTo(m_window.minimumSize()));
-    m_window.move(area.center() - m_window.rect().center());
+    // Centred, frame and all.
+    const QMargins margins = platform::frameMargins(m_window);
+    const QSize size = m_defaultSize.boundedTo(room()).expandedTo(m_window.minimumSize());
+    QRect frame(QPoint(), size.grownBy(margins));
+    frame.moveCenter(availableArea().center());
+    m_window.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), size));
     keepOnScreen();
 }
 
@@ -52,29 +46,14 @@ void WindowPlace::save() const {
 void WindowPlace::growTo(QSize wanted) {
     if (m_window.isMaximized() || m_window.isFullScreen())
         return;
-    const QSize room = availableArea().size() - frameExtra();
-    const QSize grown = m_window.size().expandedTo(wanted.boundedTo(room));
+    const QSize grown = m_window.size().expandedTo(wanted.boundedTo(room()));
     if (grown != m_window.size())
         m_window.resize(grown);
     keepOnScreen();
 }
 
 void WindowPlace::keepOnScreen() {
-    if (m_window.isMaximized() || m_window.isFullScreen())
-        return;
-    const QRect area = availableArea();
-    const QSize extra = frameExtra();
-    const QSize room = area.size() - extra;
-    if (m_window.width() > room.width() || m_window.height() > room.height())
-        m_window.resize(m_window.size().boundedTo(room).expandedTo(m_window.minimumSize()));
-    // The title bar must stay on the screen, where the user can take it.
-    const QRect frame(m_window.frameGeometry().topLeft(), m_window.size() + extra);
-    const int left = std::clamp(frame.left(), area.left(),
-                                std::max(area.left(), area.right() + 1 - frame.width()));
-    const int top = std::clamp(frame.top(), area.top(),
-                               std::max(area.top(), area.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top())
-        m_window.move(left, top);
+    platform::keepOnScreen(m_window);
 }
 
 void WindowPlace::frameChanged() {

@@ -30,7 +30,8 @@ public:
     QRect availableArea() const;
 
 private:
-    QSize frameExtra() const;
+    // The client size the free area has room for, frame included.
+    QSize room() const;
     // Makes the window fit the free area and moves it onto it.
     void keepOnScreen();
 

@@ -89,7 +89,10 @@ KeySelectDialog::KeySelectDialog(QWidget* owner) : QDialog(owner) {
     page->addWidget(instruction);
     page->addLayout(buildSearch());
     // The keys print what the legend setting says; the heading names it.
-    const QString layout = QString::fromStdString(hostLegends().layout);
+    // By its description, "French", where it is known; else by its name.
+    const QString layout = QString::fromStdString(hostLegends().description.empty()
+                                                      ? hostLegends().layout
+                                                      : hostLegends().description);
     auto* heading = new QLabel(
         layout.isEmpty() ? tr("US keyboard layout") : tr("Keyboard layout %1").arg(layout), this);
     heading->setObjectName(QStringLiteral("layoutLabel"));

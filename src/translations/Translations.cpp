@@ -66,6 +66,18 @@ Translations::Translations(const QLocale& locale) {
 // A translator takes itself out of the application as it goes.
 Translations::~Translations() = default;
 
+QString catalogueLanguage() {
+    //: The language of this catalogue as locale folders name it ("de", "fr"): the user guide
+    //: and the keyboard layouts' names are looked for in it
+    const QString language = QCoreApplication::translate("tavrix::Translations", "en");
+    QString name;
+    for (const QChar c : language)
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_'))
+            name += c;
+    return name.isEmpty() ? QStringLiteral("en") : name;
+}
+
 void installCoreTextHooks() {
     setCoreTextHooks(translatedCoreText, localeNumber);
 }

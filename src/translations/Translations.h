@@ -30,6 +30,11 @@ private:
     bool m_own = false;
 };
 
+// The language of the program's texts as its catalogues give them, as
+// locale folders name it: "de", "fr"; "en" where no catalogue translates.
+// The user guide and the keyboard layouts' names are looked for in it.
+QString catalogueLanguage();
+
 // Where the program's own catalogues may be, first first.
 QStringList catalogueFolders();
 

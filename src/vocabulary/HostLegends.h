@@ -20,6 +20,9 @@ struct HostLegend {
 
 struct HostLegends {
     std::string layout; // "de(nodeadkeys)"; empty for US names
+    // "German (no dead keys)", in the user's language where the system
+    // translates it; empty where the layout's description is not known.
+    std::string description;
     // Only keys that print a character in the layout; every other key keeps
     // its US name.
     std::map<std::uint16_t, HostLegend> byUsage;

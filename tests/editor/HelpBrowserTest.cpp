@@ -1,5 +1,6 @@
 #include "editor/HelpBrowser.h"
 #include "EditorFixture.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -133,6 +134,63 @@ TEST(UserGuide, EveryLinkLeadsSomewhere) {
         }
     }
     EXPECT_GT(links, 0);
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// What of a page must not drift from the English one as paragraphs are
+// added: its headings' anchors and the keyboard shortcuts it names, each as
+// often and in the same order.
+QStringList matchesOf(const QString& text, const QString& pattern) {
+    QStringList found;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(text))
+        found << match.captured(1);
+    return found;
+}
+
+TEST(UserGuide, EachTranslationHasTheEnglishHeadingsAndShortcuts) {
+    const QString english = readText(userGuidePath());
+    const QString anchors = QStringLiteral(R"re((?:id|name)="([^"]+)")re");
+    const QString shortcuts = QStringLiteral(R"re(<kbd>([^<]+)</kbd>)re");
+    ASSERT_FALSE(matchesOf(english, anchors).isEmpty());
+    ASSERT_FALSE(matchesOf(english, shortcuts).isEmpty());
+    for (const char* const code : {"de", "fr"}) {
+        const QString language = QString::fromLatin1(code);
+        SCOPED_TRACE(language.toStdString());
+        const QString page = userGuidePath(language);
+        EXPECT_TRUE(page.endsWith(QStringLiteral("/index.%1.html").arg(language)))
+            << page.toStdString();
+        const QString text = readText(page);
+        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        EXPECT_EQ(matchesOf(text, anchors), matchesOf(english, anchors));
+        EXPECT_EQ(matchesOf(text, shortcuts), matchesOf(english, shortcuts));
+    }
+    // A language without a guide of its own reads the English one; a
+    // territory finds its language's.
+    EXPECT_EQ(userGuidePath(QStringLiteral("nl")), userGuidePath());
+    EXPECT_EQ(userGuidePath(QStringLiteral("fr_CA")), userGuidePath(QStringLiteral("fr")));
+}
+
+// Help, User Guide opens the guide in the language of the program's texts,
+// its window titled in it.
+TEST(UserGuide, OpensInTheLanguageOfTheProgram) {
+    const std::pair<QLocale::Language, const char*> languages[] = {
+        {QLocale::German, "Tavrix Table Editor – Benutzerhandbuch"},
+        {QLocale::French, "Guide de l'utilisateur de Tavrix Table Editor"}};
+    for (const auto& [language, title] : languages) {
+        SCOPED_TRACE(title);
+        const Translations translations{QLocale(language)};
+        ASSERT_TRUE(translations.haveOwnCatalogue());
+        QWidget window;
+        showUserGuide(&window);
+        auto* guide = window.findChild<HelpBrowser*>();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->windowTitle(), QString::fromUtf8(title));
+    }
 }
 
 } // namespace

@@ -140,21 +140,45 @@ TEST(KeyLegendsAtStart, TheChoiceElseTheDesktopsLayout) {
 
 TEST(KeyLegendsDialog, TheFilterNarrowsTheListAndTheArrowsChoose) {
     const std::vector<KnownLayout> layouts{
-        {"de", "German", {{"nodeadkeys", "German (no dead keys)"}}},
-        {"fr", "French", {}},
+        {"de", "German", "Deutsch", {{"nodeadkeys", "German (no dead keys)", {}}}},
+        {"fr", "French", {}, {}},
     };
     KeyLegendsDialog dialog(layouts, QStringLiteral("fr"));
     EXPECT_EQ(dialog.chosenLayout(), "fr");
     auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("filter"));
+    auto* noMatch = dialog.findChild<QLabel*>(QStringLiteral("noMatch"));
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("layoutList"));
+    EXPECT_EQ(list->item(1)->text(), "Deutsch (de)");
     filter->setText(QStringLiteral("german"));
     EXPECT_EQ(dialog.chosenLayout(), "de"); // the first shown
+    EXPECT_TRUE(noMatch->isHidden());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(filter, &down);
     EXPECT_EQ(dialog.chosenLayout(), "de(nodeadkeys)");
+    // The description in the user's language finds the layout as well.
+    filter->setText(QStringLiteral("deutsch"));
+    EXPECT_EQ(dialog.chosenLayout(), "de");
     filter->setText(QStringLiteral("us names"));
     EXPECT_EQ(dialog.chosenLayout(), "");
     filter->setText(QStringLiteral("klingon"));
     EXPECT_EQ(dialog.chosenLayout(), "fr"); // nothing in sight: the current one stays
+    EXPECT_FALSE(noMatch->isHidden());
+    EXPECT_EQ(noMatch->text(), "No layout matches \"klingon\".");
+    filter->clear();
+    EXPECT_TRUE(noMatch->isHidden());
+}
+
+// The key selection heading names the legends' layout by its description,
+// from the system's registry, where it knows it.
+TEST_F(KeyLegends, TheKeySelectionHeadingNamesTheLayout) {
+    QString error;
+    for (const auto& [layout, heading] :
+         {std::pair{"fr", "Keyboard layout French"}, std::pair{"", "US keyboard layout"}}) {
+        SCOPED_TRACE(layout);
+        ASSERT_TRUE(applyKeyLegends(QString::fromLatin1(layout), error)) << error.toStdString();
+        KeySelectDialog dialog(nullptr);
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("layoutLabel"))->text(), heading);
+    }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ std::vector<std::uint16_t> downCodes(const KeySelectDialog& dialog) {
 TEST(KeySelectDialog, KeysAreDistinctAndDoNotOverlap) {
     KeySelectDialog dialog(nullptr);
     const std::vector<QToolButton*> keys = onScreenKeys(dialog);
-    ASSERT_EQ(keys.size(), 121u);
+    ASSERT_EQ(keys.size(), 122u);
     std::set<unsigned> codes;
     const QRect client(QPoint(), dialog.size());
     for (QToolButton* key : keys) {
@@ -313,8 +313,9 @@ TEST(KeySelectDialog, TheSearchLeavesOnlyTheKeysItNames) {
         auto* search = dialog.findChild<QLineEdit*>("search");
         search->setText(QString::fromLatin1(query));
         EXPECT_EQ(enabledCodes(dialog), codes);
-        // Wiped, the search gives back every key the table offers.
-        const std::size_t offered = 116 + 53 + 30 + 1;
+        // Wiped, the search gives back every key the table offers (the
+        // list keeps the key left of Z too, by its description).
+        const std::size_t offered = 117 + 53 + 30 + 1;
         search->clear();
         EXPECT_EQ(enabledCodes(dialog).size(), offered);
     }
@@ -398,7 +399,7 @@ TEST(KeySelectDialog, AKeyPressedChoosesThatKey) {
         {"a modifier", "OK", {{evLShift}}, 0xE1, {0xE1}, -1},
         {"Tab is a key, not a move", "OK", {{evTab}}, 0x2B, {0x2B}, -1},
         {"Space does not press OK", "OK", {{evSpace}}, 0x2C, {0x2C}, -1},
-        {"a key only a list offers", "OK", {{evA}, {evBackslash2}}, 0x64, {}, 1},
+        {"the ISO key left of Z is on the keyboard", "OK", {{evA}, {evBackslash2}}, 0x64, {0x64}, -1},
         {"a key with no code keeps the choice", "OK", {{evA}, {evKatakana}}, 0x04, {0x04}, -1},
         {"repeats choose nothing", "OK", {{evA}, {evB}, {evA, true}}, 0x05, {0x05}, -1},
         {"an arrow does not work the list", "SpecialKeys", {{evDown}}, 0x51, {0x51}, -1},

@@ -9,11 +9,12 @@
 namespace tavrix {
 namespace {
 
-// The program's own keyboard: every key of a US keyboard once, each a code
-// the vocabulary names, with a face or a glyph except the space bar.
+// The program's own keyboard: every key of a US keyboard once, and the key an
+// ISO keyboard has left of Z, each a code the vocabulary names, with a face
+// or a glyph except the space bar.
 TEST(OnScreenKeyboard, TheBuiltInKeyboardHasEveryUsKeyOnce) {
     const std::vector<OnScreenKey>& keys = usOnScreenKeyboard();
-    ASSERT_EQ(keys.size(), 116u);
+    ASSERT_EQ(keys.size(), 117u);
     std::set<std::uint16_t> codes;
     for (const OnScreenKey& key : keys) {
         SCOPED_TRACE(testing::Message() << "code 0x" << std::hex << key.code);
@@ -30,6 +31,7 @@ TEST(OnScreenKeyboard, TheBuiltInKeyboardHasEveryUsKeyOnce) {
             }
         }
     }
+    EXPECT_TRUE(codes.count(0x64));
     EXPECT_EQ(keys.front().face, "F13");
     EXPECT_EQ(keys.front().code, 0x68);
 }
