@@ -62,7 +62,7 @@ void EditorStatusBar::showKey(const KeyButton* current, bool loaded) {
     }
     const QString key = current->placeAndKeysInWords();
     // The way out first, where a narrow window still shows it.
-    m_keyStatus->setText(recording ? tr("Click outside the keys to stop recording. %1").arg(key)
+    m_keyStatus->setText(recording ? tr("Hold Esc or click outside the keys to stop recording. %1").arg(key)
                                    : tr("%1. Click the key or press Enter to record.").arg(key));
 }
 

@@ -144,7 +144,10 @@ void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& opt
     // to the key the layout names next, row by row.
     const std::vector<LayoutKey> keys = layout.shownKeys(options);
     for (int level = 0; level < maxLevels; ++level) {
+        // Disabled as well as hidden: the tab bar's arrow keys still reach a
+        // tab that is only hidden.
         setTabVisible(level, level < levels);
+        setTabEnabled(level, level < levels);
         m_scenes[static_cast<std::size_t>(level)]->setSceneRect(sceneRect);
         if (level >= levels)
             continue;

@@ -5,9 +5,11 @@
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
 #include "platform/LevelTitle.h"
+#include "platform/SteadyClock.h"
 #include "vocabulary/KeyCaption.h"
 #include "vocabulary/KeysText.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -16,6 +18,7 @@
 #include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -47,6 +50,10 @@ QString glyphOf(std::uint16_t usage, bool stable) {
     KeyEntry entry;
     findKeyByUsage(usage, entry);
     return QString::fromLatin1(entry.glyph.data(), qsizetype(entry.glyph.size()));
+}
+
+bool isEscape(const QEvent& event) {
+    return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
 }
 
 // What the platform button draws: one line per caption line, no mnemonics.
@@ -161,6 +168,9 @@ void KeyButton::setRecording(bool recording) {
     if (recording == m_recording)
         return;
     m_recording = recording;
+    // An Esc held back belongs to the recording that ends.
+    m_heldEscape.reset();
+    m_holdTimer.stop();
     refreshAccessibleText();
     update();
     emit recordingChanged(recording);
@@ -253,22 +263,40 @@ bool KeyButton::event(QEvent* event) {
     case QEvent::ShortcutOverride:
         // Every key belongs to a recording button: no shortcut, menu mnemonic
         // or default button may take it first.
-        if (!m_recording)
+        if (!m_recording && !(m_escapeStillDown && isEscape(*event)))
             return QPushButton::event(event);
         event->accept();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (m_escapeStillDown && isEscape(*event)) {
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+                m_escapeStillDown = false;
+            event->accept();
+            return true;
+        }
         if (!m_recording)
             return keyWhileIdle(key);
         // Tab, arrows, Enter and Esc arrive here before focus navigation does.
         // Nothing is passed on, whether a key was recorded or not.
-        if (const auto data = keyDataFromEvent(*key)) {
-            if (event->type() == QEvent::KeyPress)
+        const auto data = keyDataFromEvent(*key);
+        if (data && isEscape(*event)) {
+            escapeWhileRecording(*data);
+        } else if (data) {
+            // A key while Esc is down: the Esc came first, and was short.
+            if (m_heldEscape)
+                recordHeldEscape();
+            if (!m_recording) {
+                // The Esc moved the recording on: so does this key.
+                if (auto* next = qobject_cast<KeyButton*>(QApplication::focusWidget());
+                    next && next != this && next->recording())
+                    QApplication::sendEvent(next, event);
+            } else if (event->type() == QEvent::KeyPress) {
                 keyPress(*data);
-            else
+            } else {
                 keyRelease(*data);
+            }
         }
         event->accept();
         return true;
@@ -294,6 +322,51 @@ bool KeyButton::keyWhileIdle(QKeyEvent* event) {
         setRecording(true);
     event->accept();
     return true;
+}
+
+void KeyButton::escapeWhileRecording(std::uint32_t keyData) {
+    const bool release = keyData & keyDataReleaseFlag;
+    if (!release && !(keyData & keyDataWasDownFlag)) {
+        m_heldEscape = HeldEscape{keyData, platform::steadyClock().msecs()};
+        m_holdTimer.start(escapeHoldMs, this);
+        return;
+    }
+    // A repeat or the release of an Esc that went down before recording.
+    if (!m_heldEscape)
+        return;
+    if (platform::steadyClock().msecs() - m_heldEscape->since >= escapeHoldMs)
+        endRecordingByHold(release);
+    else if (release)
+        recordHeldEscape();
+}
+
+void KeyButton::recordHeldEscape() {
+    const std::uint32_t keyData = m_heldEscape->keyData;
+    m_heldEscape.reset();
+    m_holdTimer.stop();
+    keyPress(keyData);
+}
+
+void KeyButton::endRecordingByHold(bool released) {
+    m_escapeStillDown = !released;
+    setRecording(false);
+}
+
+void KeyButton::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_holdTimer.timerId()) {
+        QPushButton::timerEvent(event);
+        return;
+    }
+    m_holdTimer.stop();
+    if (!m_heldEscape)
+        return;
+    // The timer only wakes the button; the clock says whether the hold lasted.
+    const std::int64_t left =
+        escapeHoldMs - (platform::steadyClock().msecs() - m_heldEscape->since);
+    if (left <= 0)
+        endRecordingByHold(false);
+    else
+        m_holdTimer.start(static_cast<int>(left), this);
 }
 
 void KeyButton::keyPress(std::uint32_t keyData) {

@@ -80,7 +80,9 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
     page->addSpacing(slotSpacing);
     page->addLayout(buildButtons(layout, *slotGrid));
     auto* hint = new QLabel(
-        tr("Type the macro's keys: each goes into the next slot. Ctrl+Enter takes them."), this);
+        tr("Type the keys: each goes into the next slot. Ctrl+Enter takes them; hold Esc to "
+           "stop recording, then Esc cancels."),
+        this);
     hint->setObjectName(QStringLiteral("finishHint"));
     page->addWidget(hint);
     page->activate();

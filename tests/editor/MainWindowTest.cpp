@@ -346,7 +346,7 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     // The status bar and the tooltips tell where a key is and what it holds.
     auto* status = window->findChild<QLabel*>(QStringLiteral("keyStatus"));
     EXPECT_EQ(status->text(),
-              QStringLiteral("Click outside the keys to stop recording. Normal, row 0, column 1: "
+              QStringLiteral("Hold Esc or click outside the keys to stop recording. Normal, row 0, column 1: "
                              "empty"));
     EXPECT_EQ(button({0, 8, 1})->toolTip(), QStringLiteral("Normal, row 7, column 0\nB"));
 }
