@@ -107,6 +107,29 @@ QString usNamesInWords(const PositionKeys& keys) {
 
 } // namespace
 
+namespace {
+
+// The most characters a key's face shows in a line of its keys: a 40 pixel
+// face holds that many at the smallest caption font.
+constexpr qsizetype maxSequenceCaption = 7;
+
+// The keys of a short sequence as their captions in a line ("E A"), where
+// each has a caption and the line fits a face; empty otherwise.
+QString sequenceCaption(const PositionKeys& keys) {
+    QStringList captions;
+    for (const std::uint16_t code : keys.keys) {
+        const std::string caption = keyCaption(code);
+        if (caption.empty() || !glyphOf(code, keys.stable).isEmpty())
+            return {};
+        captions << QString::fromStdString(caption);
+    }
+    const QString line = captions.join(QLatin1Char(' '));
+    return line.size() <= maxSequenceCaption && !line.contains(QLatin1Char('\n')) ? line
+                                                                                   : QString();
+}
+
+} // namespace
+
 KeyFace faceOf(const PositionKeys& keys, const FaceRule& rule) {
     KeyFace face;
     face.rule = rule;
@@ -123,12 +146,14 @@ KeyFace faceOf(const PositionKeys& keys, const FaceRule& rule) {
         face.caption = QStringLiteral("Macro\r\n#%1").arg(keys.macro);
     } else if (count == 0) {
         // An empty key shows nothing but the layout's name for it.
-    } else if ((rule.keyLimit == 8 || rule.macroOnFace) && count > 1) {
-        // Eight-key positions (Sylvo, Mirsk rows 1 to 6) and Pentra's macros.
-        face.caption = QStringLiteral("Seq\r\n%1").arg(count);
-    } else if (rule.keyLimit == 4 && count > 1) {
-        // The four-key positions of Mirsk rows 7 and 8.
-        face.caption = QStringLiteral("Mirsk\r\n%1").arg(count);
+    } else if ((rule.keyLimit == 8 || rule.macroOnFace || rule.keyLimit == 4) && count > 1) {
+        // Eight-key positions (Sylvo, Mirsk rows 1 to 6), Pentra's macros and
+        // the four-key positions of Mirsk rows 7 and 8: the keys themselves
+        // where they fit, else how many.
+        face.caption = sequenceCaption(keys);
+        if (face.caption.isEmpty())
+            face.caption = rule.keyLimit == 4 ? QStringLiteral("Mirsk\r\n%1").arg(count)
+                                              : QStringLiteral("Seq\r\n%1").arg(count);
     } else if (const QString glyph = glyphOf(last.usage, keys.stable); !glyph.isEmpty()) {
         face.glyph = glyph;
     } else if (const std::string caption = keyCaption(last.usage); !caption.empty()) {

@@ -46,13 +46,22 @@ TEST_F(EditorTest, BeforeATableOnlyNewOpenExitAboutDownloadAndChipVendorOpen) {
 TEST_F(EditorTest, MenusHaveStandardShortcutsAndAccessKeys) {
     const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
         {"actionNew", QKeySequence::New},       {"actionOpen", QKeySequence::Open},
-        {"actionSave", QKeySequence::Save},     {"actionSaveAs", QKeySequence::SaveAs},
+        {"actionSave", QKeySequence::Save},
         {"actionPrint", QKeySequence::Print},   {"actionExit", QKeySequence::Quit},
         {"actionUndo", QKeySequence::Undo},     {"actionRedo", QKeySequence::Redo},
         {"actionUserGuide", QKeySequence::HelpContents},
     };
     for (const auto& [name, key] : shortcuts)
         EXPECT_EQ(item(name)->shortcut(), QKeySequence(key)) << name;
+    // Save As has its key where the desktop gives it none, as here.
+    ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty());
+    EXPECT_EQ(item("actionSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(item("actionEditKeySequence")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    // No shortcut is taken twice.
+    std::set<QString> taken;
+    for (QAction* action : window->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            EXPECT_TRUE(taken.insert(key.toString()).second) << key.toString().toStdString();
     EXPECT_EQ(item("actionExit")->text(), QStringLiteral("&Quit"));
     // What a screen reader hears of a menu item: its name and its shortcut.
     QAccessibleInterface* file =

@@ -106,9 +106,9 @@ TEST(MacroDialog, FormsBySlotCount) {
         int rows;
     };
     const Case cases[] = {
-        {31, "31 key macro entry", "OK", 31, 4},
-        {8, "8 key stable macro entry", "Ok", 8, 1},
-        {4, "4 key mirsk macro entry", "Ok", 4, 1},
+        {31, "Macro", "OK", 31, 4},
+        {8, "Key sequence", "Ok", 8, 1},
+        {4, "Key sequence", "Ok", 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -391,10 +391,10 @@ TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
 
 TEST(MacroDialog, OpenerPicksTheFormByChip) {
     const std::pair<Chip, const char*> cases[] = {
-        {Chip::Sylvo, "8 key stable macro entry"},
-        {Chip::Pentra, "31 key macro entry"},
-        {Chip::Quesk, "31 key macro entry"},
-        {Chip::Mirsk, "4 key mirsk macro entry"},
+        {Chip::Sylvo, "Key sequence for"},
+        {Chip::Pentra, "Macro for"},
+        {Chip::Quesk, "Macro for"},
+        {Chip::Mirsk, "Key sequence for"},
         {Chip::Bevra, nullptr},
     };
     for (const auto& [chip, form] : cases) {
@@ -407,7 +407,7 @@ TEST(MacroDialog, OpenerPicksTheFormByChip) {
         ASSERT_EQ(dialogs.shown.size(), form ? 1u : 0u);
         if (form) {
             EXPECT_EQ(dialogs.shown[0].title,
-                      QString::fromLatin1(form) + " - FN1, row " +
+                      QString::fromLatin1(form) + " FN1, row " +
                           (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
         }
     }
