@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -410,6 +411,51 @@ TEST(MacroDialog, OpenerPicksTheFormByChip) {
                       QString::fromLatin1(form) + " FN1, row " +
                           (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
         }
+    }
+}
+
+// While no slot records, the arrows, Home and End move among the slots as
+// they stand, rows of eight after the mode choice; at an edge the focus stays.
+TEST(MacroDialog, ArrowsMoveAmongTheSlotsWhileNoneRecords) {
+    const struct {
+        int kind;
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {8, 1, Qt::Key_Right, 2}, {8, 1, Qt::Key_Left, 1},   {8, 8, Qt::Key_Right, 8},
+        {8, 3, Qt::Key_End, 8},   {8, 5, Qt::Key_Home, 1},   {31, 1, Qt::Key_Down, 9},
+        {31, 9, Qt::Key_Up, 1},   {31, 30, Qt::Key_Down, 31}, {4, 2, Qt::Key_Up, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " slots, from " << c.from);
+        Caller caller(c.kind);
+        runForm(c.kind, caller, [&](MacroDialog& d) {
+            for (int k = 1; k <= d.slotCount(); ++k)
+                d.slot(k)->setRecording(false);
+            d.slot(c.from)->setFocus();
+            QTest::keyClick(d.slot(c.from), c.key);
+            EXPECT_EQ(d.focusWidget(), d.slot(c.to));
+            EXPECT_FALSE(d.slot(c.to)->recording());
+            // A recording slot takes the arrow as a key.
+            d.slot(c.to)->setRecording(true);
+            QTest::keyClick(d.slot(c.to), c.key);
+            EXPECT_EQ(d.focusWidget(), d.slot(c.to));
+            return press(d, "Cancel");
+        });
+    }
+}
+
+// The title says what the dialog edits and where.
+TEST(MacroDialog, TitleNamesWhatItEdits) {
+    for (const auto& [kind, title] : {std::pair{31, "Macro for Normal, row 0, column 0"},
+                                      std::pair{8, "Key sequence for Normal, row 0, column 0"}}) {
+        Caller caller(kind);
+        caller.button->setPosition({0, 1, 1});
+        runForm(kind, caller, [&, title = title](MacroDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromLatin1(title));
+            return press(d, "Cancel");
+        });
     }
 }
 
