@@ -351,10 +351,14 @@ void MainWindow::updateActions() {
     m_menus.actionCloseComparison->setEnabled(m_editor->comparison() != nullptr);
     m_menus.menuKeys->menuAction()->setEnabled(editable);
     m_menus.actionSetMacro->setEnabled(loaded && hasMacros(type.chip));
-    // The commands on the current key want one.
-    const bool keyCurrent = editable && currentButton() != nullptr;
-    m_menus.actionSelectionDialog->setEnabled(keyCurrent);
-    m_menus.actionEditKeySequence->setEnabled(keyCurrent && type.chip != Chip::Bevra);
+    // The commands on the current key want one. The menu bar takes the
+    // focus while Alt opens a menu, and hands it back to the key before a
+    // command runs: meanwhile the key it came from is still the current one.
+    if (!qobject_cast<const QMenuBar*>(focusWidget())) {
+        const bool keyCurrent = editable && currentButton() != nullptr;
+        m_menus.actionSelectionDialog->setEnabled(keyCurrent);
+        m_menus.actionEditKeySequence->setEnabled(keyCurrent && type.chip != Chip::Bevra);
+    }
     m_menus.actionSetFn1->setEnabled(loaded && hasLevel(type, 1));
     m_menus.actionSetFn2->setEnabled(loaded && hasLevel(type, 2));
     m_menus.actionFindKey->setEnabled(editable);
