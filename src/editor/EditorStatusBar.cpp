@@ -66,8 +66,9 @@ void EditorStatusBar::showKey(const KeyButton* current, bool loaded) {
         //: %1 is where the key is and what it holds; %n how many keys it holds
         key = tr("%1 (%n keys)", nullptr, count).arg(key);
     // The way out first, where a narrow window still shows it.
-    m_keyStatus->setText(recording ? tr("Hold Esc or click outside the keys to stop recording. %1").arg(key)
-                                   : tr("%1. Click the key or press Enter to record.").arg(key));
+    m_keyStatus->setText(
+        recording ? tr("Hold Esc or click outside the keys to stop recording. %1").arg(key)
+                  : tr("%1. Click the key or press Enter to record.").arg(key));
 }
 
 void EditorStatusBar::showTest(bool running, const QString& progress) {

@@ -278,8 +278,8 @@ QWidget* KeyGridWidget::stopOutsideKeys(KeyButton& from, bool back) const {
         auto* key = qobject_cast<KeyButton*>(w);
         return key && button(m_page.type.chip, key->position()) == key;
     };
-    for (QWidget* w = back ? from.previousInFocusChain() : from.nextInFocusChain();
-         w && w != &from; w = back ? w->previousInFocusChain() : w->nextInFocusChain())
+    for (QWidget* w = back ? from.previousInFocusChain() : from.nextInFocusChain(); w && w != &from;
+         w = back ? w->previousInFocusChain() : w->nextInFocusChain())
         if (!isKey(w) && w->window() == from.window() && (w->focusPolicy() & Qt::TabFocus) &&
             w->isVisible() && w->isEnabled())
             return w;
@@ -322,8 +322,8 @@ bool KeyGridWidget::keyButtonEvent(KeyButton& key, QEvent* event) {
         return false;
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool tabbedIn = m_focusOutside && (reason == Qt::TabFocusReason ||
-                                                 reason == Qt::BacktabFocusReason);
+        const bool tabbedIn =
+            m_focusOutside && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
         m_focusOutside = false;
         // Tab into the grid lands on the key current last, as in a table view.
         if (tabbedIn && m_lastKey && m_lastKey != &key && m_lastKey->isVisible()) {

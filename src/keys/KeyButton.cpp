@@ -125,7 +125,7 @@ QString sequenceCaption(const PositionKeys& keys) {
     }
     const QString line = captions.join(QLatin1Char(' '));
     return line.size() <= maxSequenceCaption && !line.contains(QLatin1Char('\n')) ? line
-                                                                                   : QString();
+                                                                                  : QString();
 }
 
 } // namespace

@@ -52,14 +52,23 @@ const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
     // What the dialog edits: a Pentra or Quesk key's macro, a Sylvo or
     // Mirsk key's sequence of keys.
     static const Layout keys31{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Macro"),
-                               QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Macro for %1"), 31,
-                               true, true, "OK"};
+                               QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Macro for %1"),
+                               31,
+                               true,
+                               true,
+                               "OK"};
     static const Layout keys8{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence"),
-                              QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence for %1"), 8,
-                              false, false, "Ok"};
+                              QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence for %1"),
+                              8,
+                              false,
+                              false,
+                              "Ok"};
     static const Layout keys4{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence"),
-                              QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence for %1"), 4,
-                              false, true, "Ok"};
+                              QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence for %1"),
+                              4,
+                              false,
+                              true,
+                              "Ok"};
     switch (slotCount) {
     case 8:
         return keys8;

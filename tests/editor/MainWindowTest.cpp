@@ -45,11 +45,10 @@ TEST_F(EditorTest, BeforeATableOnlyNewOpenExitAboutDownloadAndChipVendorOpen) {
 // none taken twice within one menu.
 TEST_F(EditorTest, MenusHaveStandardShortcutsAndAccessKeys) {
     const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
-        {"actionNew", QKeySequence::New},       {"actionOpen", QKeySequence::Open},
-        {"actionSave", QKeySequence::Save},
-        {"actionPrint", QKeySequence::Print},   {"actionExit", QKeySequence::Quit},
-        {"actionUndo", QKeySequence::Undo},     {"actionRedo", QKeySequence::Redo},
-        {"actionUserGuide", QKeySequence::HelpContents},
+        {"actionNew", QKeySequence::New},   {"actionOpen", QKeySequence::Open},
+        {"actionSave", QKeySequence::Save}, {"actionPrint", QKeySequence::Print},
+        {"actionExit", QKeySequence::Quit}, {"actionUndo", QKeySequence::Undo},
+        {"actionRedo", QKeySequence::Redo}, {"actionUserGuide", QKeySequence::HelpContents},
     };
     for (const auto& [name, key] : shortcuts)
         EXPECT_EQ(item(name)->shortcut(), QKeySequence(key)) << name;
@@ -355,8 +354,9 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     // The status bar and the tooltips tell where a key is and what it holds.
     auto* status = window->findChild<QLabel*>(QStringLiteral("keyStatus"));
     EXPECT_EQ(status->text(),
-              QStringLiteral("Hold Esc or click outside the keys to stop recording. Normal, row 0, column 1: "
-                             "empty"));
+              QStringLiteral(
+                  "Hold Esc or click outside the keys to stop recording. Normal, row 0, column 1: "
+                  "empty"));
     EXPECT_EQ(button({0, 8, 1})->toolTip(), QStringLiteral("Normal, row 7, column 0\nB"));
 }
 

@@ -50,8 +50,8 @@ TEST(KeyButton, ShowsSequencesUpToTheChipLimit) {
         int count;
         const char* caption;
     } cases[] = {
-        {Chip::Bevra, 1, "A"}, {Chip::Sylvo, 8, "Seq\r\n8"},   {Chip::Pentra, 31, "Seq\r\n31"},
-        {Chip::Quesk, 5, "E"}, {Chip::Mirsk, 3, "A B C"},     {Chip::Mirsk, 4, "A B C D"},
+        {Chip::Bevra, 1, "A"},   {Chip::Sylvo, 8, "Seq\r\n8"}, {Chip::Pentra, 31, "Seq\r\n31"},
+        {Chip::Quesk, 5, "E"},   {Chip::Mirsk, 3, "A B C"},    {Chip::Mirsk, 4, "A B C D"},
         {Chip::Sylvo, 2, "A B"}, {Chip::Sylvo, 5, "Seq\r\n5"},
     };
     for (const auto& c : cases) {
@@ -88,8 +88,14 @@ TEST(KeyButton, ShowsTheFaceItsRulesGive) {
         {"macro", Chip::Pentra, true, 3, {0x04, 0x05}, "Macro\r\n#3", "", false},
         {"macro, no keys", Chip::Pentra, true, 3, {}, "Macro\r\n#3", "", false},
         {"short sequence", Chip::Pentra, true, 0, {0x04, 0x05}, "A B", "", false},
-        {"sequence too long to show", Chip::Pentra, true, 0, {0x04, 0x05, 0x06, 0x07, 0x08},
-         "Seq\r\n5", "", false},
+        {"sequence too long to show",
+         Chip::Pentra,
+         true,
+         0,
+         {0x04, 0x05, 0x06, 0x07, 0x08},
+         "Seq\r\n5",
+         "",
+         false},
         {"sequence with a glyph key", Chip::Sylvo, true, 0, {0x04, 0x2B}, "Seq\r\n2", "", false},
         {"one key", Chip::Pentra, true, 0, {0x2B}, "", "RsTab", false},
         {"Quesk shows its last key", Chip::Quesk, true, 3, {0x04, 0x05, 0x2A}, "", "RsBack", false},

@@ -392,11 +392,8 @@ TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
 
 TEST(MacroDialog, OpenerPicksTheFormByChip) {
     const std::pair<Chip, const char*> cases[] = {
-        {Chip::Sylvo, "Key sequence for"},
-        {Chip::Pentra, "Macro for"},
-        {Chip::Quesk, "Macro for"},
-        {Chip::Mirsk, "Key sequence for"},
-        {Chip::Bevra, nullptr},
+        {Chip::Sylvo, "Key sequence for"}, {Chip::Pentra, "Macro for"}, {Chip::Quesk, "Macro for"},
+        {Chip::Mirsk, "Key sequence for"}, {Chip::Bevra, nullptr},
     };
     for (const auto& [chip, form] : cases) {
         SCOPED_TRACE(chip);
@@ -407,9 +404,8 @@ TEST(MacroDialog, OpenerPicksTheFormByChip) {
         openMacroDialogFor(button, {}, {chip, Matrix::M8x8, false});
         ASSERT_EQ(dialogs.shown.size(), form ? 1u : 0u);
         if (form) {
-            EXPECT_EQ(dialogs.shown[0].title,
-                      QString::fromLatin1(form) + " FN1, row " +
-                          (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
+            EXPECT_EQ(dialogs.shown[0].title, QString::fromLatin1(form) + " FN1, row " +
+                                                  (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
         }
     }
 }
@@ -423,8 +419,8 @@ TEST(MacroDialog, ArrowsMoveAmongTheSlotsWhileNoneRecords) {
         Qt::Key key;
         int to;
     } cases[] = {
-        {8, 1, Qt::Key_Right, 2}, {8, 1, Qt::Key_Left, 1},   {8, 8, Qt::Key_Right, 8},
-        {8, 3, Qt::Key_End, 8},   {8, 5, Qt::Key_Home, 1},   {31, 1, Qt::Key_Down, 9},
+        {8, 1, Qt::Key_Right, 2}, {8, 1, Qt::Key_Left, 1},    {8, 8, Qt::Key_Right, 8},
+        {8, 3, Qt::Key_End, 8},   {8, 5, Qt::Key_Home, 1},    {31, 1, Qt::Key_Down, 9},
         {31, 9, Qt::Key_Up, 1},   {31, 30, Qt::Key_Down, 31}, {4, 2, Qt::Key_Up, 1},
     };
     for (const auto& c : cases) {
