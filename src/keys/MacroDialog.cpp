@@ -99,6 +99,8 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
            "stop recording, then Esc cancels."),
         this);
     hint->setObjectName(QStringLiteral("finishHint"));
+    // The hints wrap at the slots' width rather than widen the dialog.
+    hint->setWordWrap(true);
     page->addWidget(hint);
     if (layout.hasMode) {
         // The choice in a line, where the tooltips tell it at length.
@@ -106,6 +108,7 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
                                     "typed, a modifier's release a key of its own."),
                                  this);
         modes->setObjectName(QStringLiteral("modeHint"));
+        modes->setWordWrap(true);
         page->addWidget(modes);
     }
     page->activate();
