@@ -203,8 +203,10 @@ void KeyButton::setRecording(bool recording) {
 
 void KeyButton::focusOutEvent(QFocusEvent* event) {
     // A click elsewhere, a menu, another window, a dialog, an undone step:
-    // the keys typed next are no longer this key's.
+    // the keys typed next are no longer this key's. An Esc still held goes
+    // with the focus: its release is the other widget's.
     setRecording(false);
+    m_escapeStillDown = false;
     QPushButton::focusOutEvent(event);
 }
 
