@@ -2044,10 +2044,6 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <translation>Klicken Sie auf eine Taste, um Tasten in ihr aufzuzeichnen</translation>
     </message>
     <message>
-        <source>Click outside the keys to stop recording. %1</source>
-        <translation>Klicken Sie neben die Tasten, um die Aufzeichnung zu beenden. %1</translation>
-    </message>
-    <message>
         <source>%1. Click the key or press Enter to record.</source>
         <translation>%1. Klicken Sie auf die Taste oder drücken Sie Enter, um aufzuzeichnen.</translation>
     </message>
@@ -2061,6 +2057,18 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
             <numerusform>%Ln Layouttaste außerhalb der Matrix</numerusform>
             <numerusform>%Ln Layouttasten außerhalb der Matrix</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n keys)</source>
+        <extracomment>%1 is where the key is and what it holds; %n how many keys it holds</extracomment>
+        <translation>
+            <numerusform>%1 (%n Taste)</numerusform>
+            <numerusform>%1 (%n Tasten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hold Esc or click outside the keys to stop recording. %1</source>
+        <translation>Halten Sie Esc gedrückt oder klicken Sie neben die Tasten, um die Aufzeichnung zu beenden. %1</translation>
     </message>
 </context>
 <context>
@@ -2766,18 +2774,6 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
 <context>
     <name>tavrix::MacroDialog</name>
     <message>
-        <source>31 key macro entry</source>
-        <translation>Makroeingabe mit 31 Tasten</translation>
-    </message>
-    <message>
-        <source>8 key stable macro entry</source>
-        <translation>Stabile Makroeingabe mit 8 Tasten</translation>
-    </message>
-    <message>
-        <source>4 key mirsk macro entry</source>
-        <translation>Mirsk-Makroeingabe mit 4 Tasten</translation>
-    </message>
-    <message>
         <source>&amp;Stable</source>
         <extracomment>The macro&apos;s mode: only the keys pressed are recorded</extracomment>
         <translation>&amp;Stabil</translation>
@@ -2814,18 +2810,33 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
         <translation>Alles lee&amp;ren</translation>
     </message>
     <message>
-        <source>%1 - %2</source>
-        <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>OK (Ctrl+Enter)</source>
         <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
         <translation>OK (Strg+Eingabe)</translation>
     </message>
     <message>
-        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
-        <translation>Geben Sie die Tasten des Makros ein: Jede kommt in das nächste Feld. Strg+Eingabe übernimmt sie.</translation>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Macro for %1</source>
+        <translation>Makro für %1</translation>
+    </message>
+    <message>
+        <source>Key sequence</source>
+        <translation>Tastenfolge</translation>
+    </message>
+    <message>
+        <source>Key sequence for %1</source>
+        <translation>Tastenfolge für %1</translation>
+    </message>
+    <message>
+        <source>Type the keys: each goes into the next slot. Ctrl+Enter takes them; hold Esc to stop recording, then Esc cancels.</source>
+        <translation>Geben Sie die Tasten ein: Jede kommt in das nächste Feld. Strg+Eingabe übernimmt sie; halten Sie Esc gedrückt, um die Aufzeichnung zu beenden, danach bricht Esc ab.</translation>
+    </message>
+    <message>
+        <source>Stable plays the keys pressed; Typing plays them as typed, a modifier&apos;s release a key of its own.</source>
+        <translation>Stabil gibt die gedrückten Tasten wieder; Tippen gibt sie wieder, wie sie getippt wurden, das Loslassen einer Umschalttaste als eigene Taste.</translation>
     </message>
 </context>
 <context>
@@ -3180,6 +3191,14 @@ Es bleibt unverändert im Editor; speichern Sie es mit „Speichern unter“ in 
     <message>
         <source>Press the keys of the panel and see which matrix position each is wired to</source>
         <translation>Drücken Sie die Tasten des Bedienfelds und sehen Sie, mit welcher Matrixposition jede verdrahtet ist</translation>
+    </message>
+    <message>
+        <source>Edit Key Se&amp;quence...</source>
+        <translation>Tasten&amp;folge bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Type the current key&apos;s sequence or macro, key by key</source>
+        <translation>Die Tastenfolge oder das Makro der aktuellen Taste Taste für Taste eingeben</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <translation>Cliquez sur une touche pour y capturer des touches</translation>
     </message>
     <message>
-        <source>Click outside the keys to stop recording. %1</source>
-        <translation>Cliquez en dehors des touches pour arrêter la capture. %1</translation>
-    </message>
-    <message>
         <source>%1. Click the key or press Enter to record.</source>
         <translation>%1. Cliquez sur la touche ou appuyez sur Entrée pour capturer.</translation>
     </message>
@@ -2070,6 +2066,18 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
             <numerusform>%Ln touche de la disposition hors de la matrice</numerusform>
             <numerusform>%Ln touches de la disposition hors de la matrice</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n keys)</source>
+        <extracomment>%1 is where the key is and what it holds; %n how many keys it holds</extracomment>
+        <translation>
+            <numerusform>%1 (%n touche)</numerusform>
+            <numerusform>%1 (%n touches)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hold Esc or click outside the keys to stop recording. %1</source>
+        <translation>Maintenez Échap ou cliquez en dehors des touches pour arrêter la capture. %1</translation>
     </message>
 </context>
 <context>
@@ -2775,18 +2783,6 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
 <context>
     <name>tavrix::MacroDialog</name>
     <message>
-        <source>31 key macro entry</source>
-        <translation>Saisie de macro à 31 touches</translation>
-    </message>
-    <message>
-        <source>8 key stable macro entry</source>
-        <translation>Saisie de macro stable à 8 touches</translation>
-    </message>
-    <message>
-        <source>4 key mirsk macro entry</source>
-        <translation>Saisie de macro Mirsk à 4 touches</translation>
-    </message>
-    <message>
         <source>&amp;Stable</source>
         <extracomment>The macro&apos;s mode: only the keys pressed are recorded</extracomment>
         <translation>&amp;Stable</translation>
@@ -2823,18 +2819,33 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
         <translation>&amp;Tout effacer</translation>
     </message>
     <message>
-        <source>%1 - %2</source>
-        <extracomment>%1 is the dialog&apos;s title, %2 the key&apos;s place: &quot;... - Normal, row 3, column 4&quot;</extracomment>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>OK (Ctrl+Enter)</source>
         <extracomment>The macro dialog&apos;s OK: Ctrl+Enter presses it while the slots take keys</extracomment>
         <translation>OK (Ctrl+Entrée)</translation>
     </message>
     <message>
-        <source>Type the macro&apos;s keys: each goes into the next slot. Ctrl+Enter takes them.</source>
-        <translation>Tapez les touches de la macro : chacune va dans la case suivante. Ctrl+Entrée les prend.</translation>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Macro for %1</source>
+        <translation>Macro pour %1</translation>
+    </message>
+    <message>
+        <source>Key sequence</source>
+        <translation>Séquence de touches</translation>
+    </message>
+    <message>
+        <source>Key sequence for %1</source>
+        <translation>Séquence de touches pour %1</translation>
+    </message>
+    <message>
+        <source>Type the keys: each goes into the next slot. Ctrl+Enter takes them; hold Esc to stop recording, then Esc cancels.</source>
+        <translation>Tapez les touches&#xa0;: chacune va dans la case suivante. Ctrl+Entrée les prend&#xa0;; maintenez Échap pour arrêter la capture, puis Échap annule.</translation>
+    </message>
+    <message>
+        <source>Stable plays the keys pressed; Typing plays them as typed, a modifier&apos;s release a key of its own.</source>
+        <translation>Stable rejoue les touches enfoncées&#xa0;; Frappe les rejoue comme tapées, le relâchement d&apos;un modificateur étant une touche à part.</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +3200,14 @@ Elle reste telle quelle dans l&apos;éditeur ; enregistrez-la dans un autre doss
     <message>
         <source>Press the keys of the panel and see which matrix position each is wired to</source>
         <translation>Appuyez sur les touches du panneau et voyez à quelle position de la matrice chacune est câblée</translation>
+    </message>
+    <message>
+        <source>Edit Key Se&amp;quence...</source>
+        <translation>Modifier la sé&amp;quence de touches...</translation>
+    </message>
+    <message>
+        <source>Type the current key&apos;s sequence or macro, key by key</source>
+        <translation>Saisir la séquence ou la macro de la touche actuelle, touche par touche</translation>
     </message>
 </context>
 <context>

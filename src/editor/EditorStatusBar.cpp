@@ -60,10 +60,15 @@ void EditorStatusBar::showKey(const KeyButton* current, bool loaded) {
         m_keyStatus->setText(loaded ? tr("Click a key to record keys into it") : QString());
         return;
     }
-    const QString key = current->placeAndKeysInWords();
+    QString key = current->placeAndKeysInWords();
+    // A sequence says how long it is: retyping a key makes one.
+    if (const int count = current->keyCount(); count > 1)
+        //: %1 is where the key is and what it holds; %n how many keys it holds
+        key = tr("%1 (%n keys)", nullptr, count).arg(key);
     // The way out first, where a narrow window still shows it.
-    m_keyStatus->setText(recording ? tr("Click outside the keys to stop recording. %1").arg(key)
-                                   : tr("%1. Click the key or press Enter to record.").arg(key));
+    m_keyStatus->setText(
+        recording ? tr("Hold Esc or click outside the keys to stop recording. %1").arg(key)
+                  : tr("%1. Click the key or press Enter to record.").arg(key));
 }
 
 void EditorStatusBar::showTest(bool running, const QString& progress) {

@@ -3,6 +3,8 @@
 #include "keys/KeyButton.h"
 #include "platform/LevelTitle.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -55,6 +57,7 @@ void KeyGridWidget::dropPage() {
     removeWidget(m_page.levels);
     delete m_page.levels;
     m_page = Page{};
+    m_focusOutside = true;
 }
 
 // The chip pages never show a tab: the window's caption names the chip.
@@ -68,14 +71,15 @@ void KeyGridWidget::buildPage(TableType type) {
     p.levels = new QTabWidget;
     p.levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(chipPageNames[chip])));
     p.levels->setAccessibleName(tr("Levels"));
+    // Only the levels the type has get a tab: a hidden tab would still be
+    // reached by the tab bar's arrow keys.
     const int levels = levelCount(type);
-    for (int level = 0; level < maxLevels; ++level) {
+    for (int level = 0; level < levels; ++level) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(chipPageNames[chip]) +
                              QString::fromLatin1(levelNames[level]));
         sheet->installEventFilter(this);
         p.levels->addTab(sheet, platform::levelTitle(level));
-        p.levels->setTabVisible(level, level < levels);
         p.sheets[level] = sheet;
     }
     connect(p.levels, &QTabWidget::currentChanged, this, [this](int level) {
@@ -95,6 +99,7 @@ void KeyGridWidget::buildPage(TableType type) {
                 auto* button = new KeyButton(p.sheets[level]);
                 button->move(keyPitch * (column - 1), buttonTop(chip, row));
                 button->setPosition({level, row, column});
+                button->installEventFilter(this);
                 connect(button, &KeyButton::keyTyped, this, &KeyGridWidget::keyTyped);
                 connect(button, &KeyButton::mouseButton, this, &KeyGridWidget::mouseButton);
                 connect(button, &KeyButton::recordingChanged, this,
@@ -141,7 +146,7 @@ QTabWidget* KeyGridWidget::chipPage(Chip chip) const {
 }
 
 QWidget* KeyGridWidget::levelSheet(Chip chip, int level) const {
-    return shows(chip) ? m_page.sheets[level] : nullptr;
+    return shows(chip) && level >= 0 && level < maxLevels ? m_page.sheets[level] : nullptr;
 }
 
 QLabel* KeyGridWidget::columnLabel(Chip chip, int level, int column) const {
@@ -157,7 +162,8 @@ int KeyGridWidget::currentLevel() const {
 }
 
 void KeyGridWidget::setCurrentLevel(int level) {
-    if (m_page.levels)
+    // A level the table lacks has no tab to show.
+    if (m_page.levels && level >= 0 && level < m_page.levels->count())
         m_page.levels->setCurrentIndex(level);
 }
 
@@ -183,6 +189,7 @@ void KeyGridWidget::showTable(TableType type) {
     p.levels->setCurrentIndex(0);
     setCurrentWidget(p.levels);
     p.buttons[0][1][1]->setFocus(Qt::OtherFocusReason);
+    m_lastKey = p.buttons[0][1][1];
 }
 
 // The used columns stand in the middle of the page. Run again whenever a page
@@ -190,7 +197,7 @@ void KeyGridWidget::showTable(TableType type) {
 // has laid it out.
 void KeyGridWidget::centreColumns(int level) {
     Page& p = m_page;
-    if (!m_showing || !p.levels)
+    if (!m_showing || !p.levels || !p.sheets[level])
         return;
     const int offset = (p.sheets[level]->width() - keyPitch * matrixColumns(p.type.matrix)) / 2;
     for (int column = 1; column <= maxColumns; ++column) {
@@ -214,7 +221,127 @@ KeyButton* KeyGridWidget::currentButton() const {
     return this->button(m_page.type.chip, button->position()) == button ? button : nullptr;
 }
 
+int KeyGridWidget::rowsPerPage() const {
+    // The rows in sight, less one that stays in sight across the move.
+    const int shown = visibleRegion().boundingRect().height();
+    const int rows = matrixRows(m_page.type.matrix);
+    return shown <= 0 ? rows : std::clamp(shown / keyPitch - 1, 1, rows);
+}
+
+KeyButton* KeyGridWidget::keyAfter(const KeyButton& from, const QKeyEvent& key) const {
+    const KeyPosition at = from.position();
+    const int rows = matrixRows(m_page.type.matrix);
+    const int columns = matrixColumns(m_page.type.matrix);
+    const auto* keys = m_page.buttons[at.level];
+    const bool ctrl = key.modifiers() & Qt::ControlModifier;
+    // The first key from (row, column) on, stepping by (dRow, dColumn).
+    const auto seek = [&](int row, int column, int dRow, int dColumn) -> KeyButton* {
+        for (; row >= 1 && row <= rows && column >= 1 && column <= columns;
+             row += dRow, column += dColumn)
+            if (keys[row][column])
+                return keys[row][column];
+        return nullptr;
+    };
+    // The first key of the rows from `row` on, stepping by `dRow`, in their
+    // columns from `column` on, stepping by `dColumn`.
+    const auto seekRows = [&](int row, int dRow, int column, int dColumn) -> KeyButton* {
+        for (; row >= 1 && row <= rows; row += dRow)
+            if (KeyButton* found = seek(row, column, 0, dColumn))
+                return found;
+        return nullptr;
+    };
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return seek(at.row, at.column - 1, 0, -1);
+    case Qt::Key_Right:
+        return seek(at.row, at.column + 1, 0, 1);
+    case Qt::Key_Up:
+        return seek(at.row - 1, at.column, -1, 0);
+    case Qt::Key_Down:
+        return seek(at.row + 1, at.column, 1, 0);
+    case Qt::Key_Home:
+        return ctrl ? seekRows(1, 1, 1, 1) : seek(at.row, 1, 0, 1);
+    case Qt::Key_End:
+        return ctrl ? seekRows(rows, -1, columns, -1) : seek(at.row, columns, 0, -1);
+    case Qt::Key_PageUp:
+        // As far as a page goes, or the nearest key short of it.
+        return seek(std::max(1, at.row - rowsPerPage()), at.column, 1, 0);
+    case Qt::Key_PageDown:
+        return seek(std::min(rows, at.row + rowsPerPage()), at.column, -1, 0);
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* KeyGridWidget::stopOutsideKeys(KeyButton& from, bool back) const {
+    const auto isKey = [this](QWidget* w) {
+        auto* key = qobject_cast<KeyButton*>(w);
+        return key && button(m_page.type.chip, key->position()) == key;
+    };
+    for (QWidget* w = back ? from.previousInFocusChain() : from.nextInFocusChain(); w && w != &from;
+         w = back ? w->previousInFocusChain() : w->nextInFocusChain())
+        if (!isKey(w) && w->window() == from.window() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisible() && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
+bool KeyGridWidget::keyButtonEvent(KeyButton& key, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // While the key records, every key is the table's.
+        if (key.recording())
+            return false;
+        auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) {
+            if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                return false;
+            if (QWidget* next = stopOutsideKeys(key, press->key() == Qt::Key_Backtab))
+                next->setFocus(press->key() == Qt::Key_Backtab ? Qt::BacktabFocusReason
+                                                               : Qt::TabFocusReason);
+            return true;
+        }
+        const auto moves = press->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier);
+        if (moves != Qt::NoModifier)
+            return false;
+        KeyButton* next = keyAfter(key, *press);
+        if (!next) {
+            // A navigation key at the grid's edge stays on the key.
+            const int k = press->key();
+            return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up ||
+                   k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End ||
+                   k == Qt::Key_PageUp || k == Qt::Key_PageDown;
+        }
+        next->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case QEvent::FocusOut:
+        if (auto* now = qobject_cast<KeyButton*>(QApplication::focusWidget());
+            !now || button(m_page.type.chip, now->position()) != now)
+            m_focusOutside = true;
+        return false;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool tabbedIn =
+            m_focusOutside && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        m_focusOutside = false;
+        // Tab into the grid lands on the key current last, as in a table view.
+        if (tabbedIn && m_lastKey && m_lastKey != &key && m_lastKey->isVisible()) {
+            m_lastKey->setFocus(reason);
+            return false;
+        }
+        m_lastKey = &key;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 bool KeyGridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* key = qobject_cast<KeyButton*>(watched);
+        key && m_page.levels && button(m_page.type.chip, key->position()) == key)
+        return keyButtonEvent(*key, event) || QStackedWidget::eventFilter(watched, event);
     // Only a left click on the background leaves no key current; the other
     // mouse buttons never change the key that typed keys go into.
     const bool press = event->type() == QEvent::MouseButtonPress &&

@@ -4,18 +4,27 @@
 // (Normal, FN1, FN2) holding a key button for each position the table's type
 // has, and the row and column labels. The page is made for the type shown
 // and made again for another chip or matrix, so that a table pays only for
-// the buttons it has: 240 on a Sylvo 20x12 table, 192 on a Bevra 8x8 one.
+// the buttons it has: 240 on a Sylvo 20x12 table, 192 on a Bevra 8x8 one,
+// and the tabs of the levels it has, so that no other level can be reached.
+//
+// While no key records, the grid is crossed as a table view is: the arrows
+// move in two dimensions, Home and End to the row's ends, Ctrl+Home and
+// Ctrl+End to the table's corners, Page Up and Page Down by a page of rows.
+// The grid is one tab stop: Tab leaves it, and coming back lands on the key
+// that was current.
 
 #include "document/KeyPosition.h"
 #include "document/TableTypes.h"
 #include "keys/KeyButton.h"
 
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <array>
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 
@@ -79,6 +88,16 @@ private:
         QLabel* rowLabels[maxLevels][maxRows + 1]{};
     };
 
+    // The key that a navigation key pressed on `from` moves to; nullptr for
+    // a key that is no navigation key or leads nowhere.
+    KeyButton* keyAfter(const KeyButton& from, const QKeyEvent& key) const;
+    // The first tab stop outside the grid's keys after `from` (before it
+    // with `back`), or none.
+    QWidget* stopOutsideKeys(KeyButton& from, bool back) const;
+    // Rows a page up or down moves by: as many as the view shows.
+    int rowsPerPage() const;
+    // A key event or focus change on one of the grid's buttons; true when taken.
+    bool keyButtonEvent(KeyButton& key, QEvent* event);
     // The page of `type`, made afresh where the one standing is another's.
     void buildPage(TableType type);
     void dropPage();
@@ -89,6 +108,10 @@ private:
     Page m_page;
     TableType m_type;
     bool m_showing = false;
+    // The key current last, where Tab into the grid lands; whether the focus
+    // went out of the grid's keys since.
+    QPointer<KeyButton> m_lastKey;
+    bool m_focusOutside = true;
 };
 
 } // namespace tavrix

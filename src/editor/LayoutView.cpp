@@ -92,6 +92,11 @@ void LayoutView::makeLevels() {
     // pays nothing for the scenes.
     if (!m_views.empty())
         return;
+    // Nor may an accessibility tool's press on a hidden tab show its level.
+    connect(this, &QTabWidget::currentChanged, this, [this](int level) {
+        if (level >= m_levelCount)
+            setCurrentIndex(0);
+    });
     for (int level = 0; level < maxLevels; ++level) {
         auto* scene = new QGraphicsScene(this);
         auto* view = new QGraphicsView(scene);
@@ -140,11 +145,15 @@ void LayoutView::showLayout(const KeyLayout& layout, const std::vector<int>& opt
                         : QRectF(toPixels(bounds.topLeft()), toPixels(bounds.bottomRight()))
                               .adjusted(-sceneMargin, -sceneMargin, sceneMargin, sceneMargin);
     const int levels = levelCount(type);
+    m_levelCount = levels;
     // The layout's order of keys is the scene's tab order: the focus moves on
     // to the key the layout names next, row by row.
     const std::vector<LayoutKey> keys = layout.shownKeys(options);
     for (int level = 0; level < maxLevels; ++level) {
+        // Disabled as well as hidden: the tab bar's arrow keys still reach a
+        // tab that is only hidden.
         setTabVisible(level, level < levels);
+        setTabEnabled(level, level < levels);
         m_scenes[static_cast<std::size_t>(level)]->setSceneRect(sceneRect);
         if (level >= levels)
             continue;

@@ -71,6 +71,8 @@ private:
 
     std::vector<QGraphicsView*> m_views;
     std::vector<QGraphicsScene*> m_scenes;
+    // The levels the table shown has; the tabs of the others are out of reach.
+    int m_levelCount = maxLevels;
     std::vector<std::vector<KeyButton*>> m_keys;
 };
 

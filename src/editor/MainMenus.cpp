@@ -60,7 +60,12 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     actionSave = addItem(menuFile, "actionSave", tr("&Save"), false,
                          tr("Write the table back into its file"), QKeySequence::Save);
     actionSaveAs = addItem(menuFile, "actionSaveAs", tr("Save &As..."), false,
-                           tr("Write the table into another file"), QKeySequence::SaveAs);
+                           tr("Write the table into another file"));
+    // Not every desktop gives Save As a standard key: Ctrl+Shift+S where none.
+    actionSaveAs->setShortcuts(
+        QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+            ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
+            : QKeySequence::keyBindings(QKeySequence::SaveAs));
     menuFile->addSeparator();
     actionPreview = addItem(menuFile, "actionPreview", tr("Pre&view..."), false,
                             tr("Show the text a save would write"));
@@ -142,6 +147,12 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
     actionSelectionDialog =
         addItem(menuKeys, "actionSelectionDialog", tr("&Selection Dialog..."), true,
                 tr("Pick a key for the current key from all the chip knows"));
+    // The way to a key's sequence or macro without the mouse, on every chip
+    // that has one.
+    actionEditKeySequence =
+        addItem(menuKeys, "actionEditKeySequence", tr("Edit Key Se&quence..."), false,
+                tr("Type the current key's sequence or macro, key by key"),
+                QKeySequence(Qt::CTRL | Qt::Key_E));
     actionSetMacro = addItem(menuKeys, "actionSetMacro", tr("Set &Macro..."), false,
                              tr("Make the current key call a macro"));
     menuKeys->addSeparator();

@@ -49,6 +49,7 @@ struct MainMenus {
     QAction* actionSetFn1 = nullptr;
     QAction* actionSetFn2 = nullptr;
     QAction* actionSelectionDialog = nullptr;
+    QAction* actionEditKeySequence = nullptr;
     QAction* actionSetMacro = nullptr;
     QAction* actionClear = nullptr;
     QAction* actionClearLevel = nullptr;

@@ -118,6 +118,8 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     applyChipVendor();
 
     connect(m_editor, &TableEditor::currentKeyChanged, this, &MainWindow::updateStatus);
+    // The commands on the current key follow the focus.
+    connect(m_editor, &TableEditor::currentKeyChanged, this, &MainWindow::updateActions);
     connect(m_editor, &TableEditor::viewsChanged, this, &MainWindow::fitToViews);
     connect(m_editor, &TableEditor::modifiedChanged, this, &MainWindow::updateCaption);
     connect(m_editor, &TableEditor::stepShown, this, [this](bool typeChanged) {
@@ -202,6 +204,8 @@ void MainWindow::createMenus() {
     connect(m_menus.actionSetFn2, &QAction::triggered, m_editor, &TableEditor::setFn2);
     connect(m_menus.actionSelectionDialog, &QAction::triggered, m_editor,
             &TableEditor::openKeySelection);
+    connect(m_menus.actionEditKeySequence, &QAction::triggered, m_editor,
+            &TableEditor::editCurrentKeySequence);
     connect(m_menus.actionSetMacro, &QAction::triggered, m_editor, &TableEditor::setMacro);
     connect(m_menus.actionClear, &QAction::triggered, m_editor, &TableEditor::clearKey);
     connect(m_menus.actionClearLevel, &QAction::triggered, m_editor, &TableEditor::clearLevel);
@@ -374,6 +378,14 @@ void MainWindow::updateActions() {
     m_menus.actionCloseComparison->setEnabled(m_editor->comparison() != nullptr);
     m_menus.menuKeys->menuAction()->setEnabled(editable);
     m_menus.actionSetMacro->setEnabled(loaded && hasMacros(type.chip));
+    // The commands on the current key want one. The menu bar takes the
+    // focus while Alt opens a menu, and hands it back to the key before a
+    // command runs: meanwhile the key it came from is still the current one.
+    if (!qobject_cast<const QMenuBar*>(focusWidget())) {
+        const bool keyCurrent = editable && currentButton() != nullptr;
+        m_menus.actionSelectionDialog->setEnabled(keyCurrent);
+        m_menus.actionEditKeySequence->setEnabled(keyCurrent && type.chip != Chip::Bevra);
+    }
     m_menus.actionSetFn1->setEnabled(loaded && hasLevel(type, 1));
     m_menus.actionSetFn2->setEnabled(loaded && hasLevel(type, 2));
     m_menus.actionFindKey->setEnabled(editable);

@@ -307,6 +307,11 @@ void TableEditor::openKeySelection() {
     });
 }
 
+void TableEditor::editCurrentKeySequence() {
+    if (KeyButton* current = currentButton())
+        editKeySequence(*current);
+}
+
 void TableEditor::setMacro() {
     recordStep(tr("Set Macro"), [this] {
         KeyButton* current = currentButton();

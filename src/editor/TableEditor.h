@@ -137,6 +137,9 @@ public:
     void setFn1();
     void setFn2();
     void openKeySelection();
+    // The macro dialog of the current key; nothing without one, or on a
+    // chip that has none.
+    void editCurrentKeySequence();
     void setMacro();
     void clearKey();
     void clearLevel();

@@ -5,9 +5,11 @@
 #include "platform/Glyphs.h"
 #include "platform/KeyData.h"
 #include "platform/LevelTitle.h"
+#include "platform/SteadyClock.h"
 #include "vocabulary/KeyCaption.h"
 #include "vocabulary/KeysText.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -16,6 +18,7 @@
 #include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -47,6 +50,10 @@ QString glyphOf(std::uint16_t usage, bool stable) {
     KeyEntry entry;
     findKeyByUsage(usage, entry);
     return QString::fromLatin1(entry.glyph.data(), qsizetype(entry.glyph.size()));
+}
+
+bool isEscape(const QEvent& event) {
+    return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
 }
 
 // What the platform button draws: one line per caption line, no mnemonics.
@@ -100,6 +107,29 @@ QString usNamesInWords(const PositionKeys& keys) {
 
 } // namespace
 
+namespace {
+
+// The most characters a key's face shows in a line of its keys: a 40 pixel
+// face holds that many at the smallest caption font.
+constexpr qsizetype maxSequenceCaption = 7;
+
+// The keys of a short sequence as their captions in a line ("E A"), where
+// each has a caption and the line fits a face; empty otherwise.
+QString sequenceCaption(const PositionKeys& keys) {
+    QStringList captions;
+    for (const std::uint16_t code : keys.keys) {
+        const std::string caption = keyCaption(code);
+        if (caption.empty() || !glyphOf(code, keys.stable).isEmpty())
+            return {};
+        captions << QString::fromStdString(caption);
+    }
+    const QString line = captions.join(QLatin1Char(' '));
+    return line.size() <= maxSequenceCaption && !line.contains(QLatin1Char('\n')) ? line
+                                                                                  : QString();
+}
+
+} // namespace
+
 KeyFace faceOf(const PositionKeys& keys, const FaceRule& rule) {
     KeyFace face;
     face.rule = rule;
@@ -116,12 +146,14 @@ KeyFace faceOf(const PositionKeys& keys, const FaceRule& rule) {
         face.caption = QStringLiteral("Macro\r\n#%1").arg(keys.macro);
     } else if (count == 0) {
         // An empty key shows nothing but the layout's name for it.
-    } else if ((rule.keyLimit == 8 || rule.macroOnFace) && count > 1) {
-        // Eight-key positions (Sylvo, Mirsk rows 1 to 6) and Pentra's macros.
-        face.caption = QStringLiteral("Seq\r\n%1").arg(count);
-    } else if (rule.keyLimit == 4 && count > 1) {
-        // The four-key positions of Mirsk rows 7 and 8.
-        face.caption = QStringLiteral("Mirsk\r\n%1").arg(count);
+    } else if ((rule.keyLimit == 8 || rule.macroOnFace || rule.keyLimit == 4) && count > 1) {
+        // Eight-key positions (Sylvo, Mirsk rows 1 to 6), Pentra's macros and
+        // the four-key positions of Mirsk rows 7 and 8: the keys themselves
+        // where they fit, else how many.
+        face.caption = sequenceCaption(keys);
+        if (face.caption.isEmpty())
+            face.caption = rule.keyLimit == 4 ? QStringLiteral("Mirsk\r\n%1").arg(count)
+                                              : QStringLiteral("Seq\r\n%1").arg(count);
     } else if (const QString glyph = glyphOf(last.usage, keys.stable); !glyph.isEmpty()) {
         face.glyph = glyph;
     } else if (const std::string caption = keyCaption(last.usage); !caption.empty()) {
@@ -161,6 +193,9 @@ void KeyButton::setRecording(bool recording) {
     if (recording == m_recording)
         return;
     m_recording = recording;
+    // An Esc held back belongs to the recording that ends.
+    m_heldEscape.reset();
+    m_holdTimer.stop();
     refreshAccessibleText();
     update();
     emit recordingChanged(recording);
@@ -168,8 +203,10 @@ void KeyButton::setRecording(bool recording) {
 
 void KeyButton::focusOutEvent(QFocusEvent* event) {
     // A click elsewhere, a menu, another window, a dialog, an undone step:
-    // the keys typed next are no longer this key's.
+    // the keys typed next are no longer this key's. An Esc still held goes
+    // with the focus: its release is the other widget's.
     setRecording(false);
+    m_escapeStillDown = false;
     QPushButton::focusOutEvent(event);
 }
 
@@ -253,22 +290,40 @@ bool KeyButton::event(QEvent* event) {
     case QEvent::ShortcutOverride:
         // Every key belongs to a recording button: no shortcut, menu mnemonic
         // or default button may take it first.
-        if (!m_recording)
+        if (!m_recording && !(m_escapeStillDown && isEscape(*event)))
             return QPushButton::event(event);
         event->accept();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (m_escapeStillDown && isEscape(*event)) {
+            if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+                m_escapeStillDown = false;
+            event->accept();
+            return true;
+        }
         if (!m_recording)
             return keyWhileIdle(key);
         // Tab, arrows, Enter and Esc arrive here before focus navigation does.
         // Nothing is passed on, whether a key was recorded or not.
-        if (const auto data = keyDataFromEvent(*key)) {
-            if (event->type() == QEvent::KeyPress)
+        const auto data = keyDataFromEvent(*key);
+        if (data && isEscape(*event)) {
+            escapeWhileRecording(*data);
+        } else if (data) {
+            // A key while Esc is down: the Esc came first, and was short.
+            if (m_heldEscape)
+                recordHeldEscape();
+            if (!m_recording) {
+                // The Esc moved the recording on: so does this key.
+                if (auto* next = qobject_cast<KeyButton*>(QApplication::focusWidget());
+                    next && next != this && next->recording())
+                    QApplication::sendEvent(next, event);
+            } else if (event->type() == QEvent::KeyPress) {
                 keyPress(*data);
-            else
+            } else {
                 keyRelease(*data);
+            }
         }
         event->accept();
         return true;
@@ -294,6 +349,51 @@ bool KeyButton::keyWhileIdle(QKeyEvent* event) {
         setRecording(true);
     event->accept();
     return true;
+}
+
+void KeyButton::escapeWhileRecording(std::uint32_t keyData) {
+    const bool release = keyData & keyDataReleaseFlag;
+    if (!release && !(keyData & keyDataWasDownFlag)) {
+        m_heldEscape = HeldEscape{keyData, platform::steadyClock().msecs()};
+        m_holdTimer.start(escapeHoldMs, this);
+        return;
+    }
+    // A repeat or the release of an Esc that went down before recording.
+    if (!m_heldEscape)
+        return;
+    if (platform::steadyClock().msecs() - m_heldEscape->since >= escapeHoldMs)
+        endRecordingByHold(release);
+    else if (release)
+        recordHeldEscape();
+}
+
+void KeyButton::recordHeldEscape() {
+    const std::uint32_t keyData = m_heldEscape->keyData;
+    m_heldEscape.reset();
+    m_holdTimer.stop();
+    keyPress(keyData);
+}
+
+void KeyButton::endRecordingByHold(bool released) {
+    m_escapeStillDown = !released;
+    setRecording(false);
+}
+
+void KeyButton::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_holdTimer.timerId()) {
+        QPushButton::timerEvent(event);
+        return;
+    }
+    m_holdTimer.stop();
+    if (!m_heldEscape)
+        return;
+    // The timer only wakes the button; the clock says whether the hold lasted.
+    const std::int64_t left =
+        escapeHoldMs - (platform::steadyClock().msecs() - m_heldEscape->since);
+    if (left <= 0)
+        endRecordingByHold(false);
+    else
+        m_holdTimer.start(static_cast<int>(left), this);
 }
 
 void KeyButton::keyPress(std::uint32_t keyData) {

@@ -10,17 +10,21 @@
 #include "document/TableTypes.h"
 #include "vocabulary/KeyVocabulary.h"
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QPushButton>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
 namespace tavrix {
 
 inline constexpr int keyButtonSize = 40;
+// How long Esc is held to end recording: a shorter press is a key like any other.
+inline constexpr int escapeHoldMs = 1000;
 
 // How a table draws a position's keys: the same for the grid, the layout
 // view and the macro dialog's slots.
@@ -102,6 +106,8 @@ public:
     // shortcuts and Tab included. A click on the button, or Enter or Space
     // while it has the focus, starts recording; the button losing the focus
     // in any way but to the next key ends it. It never starts by itself.
+    // Esc held for escapeHoldMs ends it too and records nothing; a shorter
+    // Esc is recorded on its release (or when another key comes first).
     bool recording() const { return m_recording; }
     void setRecording(bool recording);
     // What the face shows, for tests and for owners that draw keys elsewhere:
@@ -162,12 +168,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // A key event while recording is off: Enter and Space start it, any
     // other key is the platform button's (Tab moves on, shortcuts work).
     bool keyWhileIdle(QKeyEvent* event);
     void keyPress(std::uint32_t keyData);
+    // Esc while recording, as key data: starts, ends or gives up the hold.
+    void escapeWhileRecording(std::uint32_t keyData);
+    // The Esc waiting for the hold's end is a key after all.
+    void recordHeldEscape();
+    // The hold lasted: recording ends; `released` when Esc is up already.
+    void endRecordingByHold(bool released);
     void keyRelease(std::uint32_t keyData);
     void refreshFace();
     void refreshToolTip();
@@ -186,6 +199,17 @@ private:
     KeyPosition m_position;
     KeyFace m_face;
     bool m_recording = false;
+    // The Esc press that may become the hold, kept back until it is known
+    // which: its key data and when it went down.
+    struct HeldEscape {
+        std::uint32_t keyData = 0;
+        std::int64_t since = 0;
+    };
+    std::optional<HeldEscape> m_heldEscape;
+    QBasicTimer m_holdTimer;
+    // Esc is still down after its hold ended recording: its repeats and its
+    // release are nobody's (a dialog would take a repeat as Cancel).
+    bool m_escapeStillDown = false;
     QString m_comparedKeys;
     QString m_legend;
     QColor m_mark;

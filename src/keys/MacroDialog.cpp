@@ -33,6 +33,7 @@ bool isCtrlPress(std::uint16_t usage) {
 // What differs between the three forms.
 struct MacroDialog::Layout {
     const char* caption;
+    const char* captionForKey; // %1 is the key's place: "Normal, row 3, column 4"
     int slotCount;
     bool hasMode;         // the stable/typing choice of the 31-key form
     bool lastSlotMovesOn; // a key typed into the last slot moves the focus to OK
@@ -48,12 +49,26 @@ constexpr int slotSpacing = 10;
 } // namespace
 
 const MacroDialog::Layout& MacroDialog::layoutOf(int slotCount) {
-    static const Layout keys31{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "31 key macro entry"), 31,
-                               true, true, "OK"};
-    static const Layout keys8{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "8 key stable macro entry"),
-                              8, false, false, "Ok"};
-    static const Layout keys4{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "4 key mirsk macro entry"),
-                              4, false, true, "Ok"};
+    // What the dialog edits: a Pentra or Quesk key's macro, a Sylvo or
+    // Mirsk key's sequence of keys.
+    static const Layout keys31{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Macro"),
+                               QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Macro for %1"),
+                               31,
+                               true,
+                               true,
+                               "OK"};
+    static const Layout keys8{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence"),
+                              QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence for %1"),
+                              8,
+                              false,
+                              false,
+                              "Ok"};
+    static const Layout keys4{QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence"),
+                              QT_TRANSLATE_NOOP("tavrix::MacroDialog", "Key sequence for %1"),
+                              4,
+                              false,
+                              true,
+                              "Ok"};
     switch (slotCount) {
     case 8:
         return keys8;
@@ -80,9 +95,22 @@ MacroDialog::MacroDialog(int slotCount, QWidget* owner) : QDialog(owner) {
     page->addSpacing(slotSpacing);
     page->addLayout(buildButtons(layout, *slotGrid));
     auto* hint = new QLabel(
-        tr("Type the macro's keys: each goes into the next slot. Ctrl+Enter takes them."), this);
+        tr("Type the keys: each goes into the next slot. Ctrl+Enter takes them; hold Esc to "
+           "stop recording, then Esc cancels."),
+        this);
     hint->setObjectName(QStringLiteral("finishHint"));
+    // The hints wrap at the slots' width rather than widen the dialog.
+    hint->setWordWrap(true);
     page->addWidget(hint);
+    if (layout.hasMode) {
+        // The choice in a line, where the tooltips tell it at length.
+        auto* modes = new QLabel(tr("Stable plays the keys pressed; Typing plays them as "
+                                    "typed, a modifier's release a key of its own."),
+                                 this);
+        modes->setObjectName(QStringLiteral("modeHint"));
+        modes->setWordWrap(true);
+        page->addWidget(modes);
+    }
     page->activate();
     // The slots name their keys in the legends the user chose.
     connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, [this] {
@@ -155,6 +183,7 @@ QLayout* MacroDialog::buildButtons(const Layout& layout, QGridLayout& slotGrid) 
         connect(m_typingMode, &QRadioButton::clicked, this, [this] { chooseTypingMode(); });
         // Beside the first row of slots, in the place the first slot leaves.
         auto* mode = new QVBoxLayout;
+
         mode->setSpacing(0);
         mode->addWidget(m_stableMode);
         mode->addWidget(m_typingMode);
@@ -192,9 +221,7 @@ std::optional<PositionKeys> MacroDialog::execute(const KeyButton& key,
     m_type = type;
     // The title names the key being edited, where it sits in a grid.
     if (key.position().row > 0)
-        //: %1 is the dialog's title, %2 the key's place: "... - Normal, row 3, column 4"
-        setWindowTitle(
-            tr("%1 - %2").arg(tr(layoutOf(slotCount()).caption), key.positionInWords()));
+        setWindowTitle(tr(layoutOf(slotCount()).captionForKey).arg(key.positionInWords()));
     const bool hasMode = m_stableMode != nullptr;
     m_slotsStable = shown.stable;
     const int loaded = std::min(static_cast<int>(shown.keys.size()), slotCount());
@@ -250,7 +277,48 @@ bool MacroDialog::eventFilter(QObject* watched, QEvent* event) {
             finishByKeyboard();
         return true;
     }
+    if (auto* slot = qobject_cast<KeyButton*>(watched);
+        slot && type == QEvent::KeyPress && !slot->recording())
+        if (KeyButton* next = slotAfter(*slot, *static_cast<QKeyEvent*>(event))) {
+            next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
     return QDialog::eventFilter(watched, event);
+}
+
+KeyButton* MacroDialog::slotAfter(const KeyButton& from, const QKeyEvent& key) const {
+    // The slots stand as they are numbered, in rows of eight after the
+    // place the mode choice takes.
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return nullptr;
+    const int first = m_stableMode ? 1 : 0;
+    const int place = slotNumber(from) - 1 + first;
+    int to = place;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        to = place - 1;
+        break;
+    case Qt::Key_Right:
+        to = place + 1;
+        break;
+    case Qt::Key_Up:
+        to = place - slotsPerRow;
+        break;
+    case Qt::Key_Down:
+        to = place + slotsPerRow;
+        break;
+    case Qt::Key_Home:
+        to = first;
+        break;
+    case Qt::Key_End:
+        to = slotCount() - 1 + first;
+        break;
+    default:
+        return nullptr;
+    }
+    // At an edge the focus stays.
+    const int k = std::clamp(to - first, 0, slotCount() - 1) + 1;
+    return slot(k);
 }
 
 void MacroDialog::finishByKeyboard() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QGridLayout;
+class QKeyEvent;
 class QLayout;
 class QRadioButton;
 class QToolButton;
@@ -69,6 +70,9 @@ private:
     // The mode choice goes into the place the slots leave it.
     QLayout* buildButtons(const Layout& layout, QGridLayout& slotGrid);
     KeyButton* focusedSlot() const;
+    // The slot an arrow, Home or End moves to from `from` while it does not
+    // record; nullptr for any other key.
+    KeyButton* slotAfter(const KeyButton& from, const QKeyEvent& key) const;
     // The slot's number, from 1.
     int slotNumber(const KeyButton& slot) const;
     void setSlotsStable(bool stable);

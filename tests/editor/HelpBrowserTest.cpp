@@ -20,6 +20,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tavrix {
 namespace {
@@ -145,10 +147,11 @@ QString readText(const QString& path) {
 // What of a page must not drift from the English one as paragraphs are
 // added: its headings' anchors and the keyboard shortcuts it names, each as
 // often and in the same order.
-QStringList matchesOf(const QString& text, const QString& pattern) {
-    QStringList found;
+// As plain strings, so that a failure shows which differ.
+std::vector<std::string> matchesOf(const QString& text, const QString& pattern) {
+    std::vector<std::string> found;
     for (const auto& match : QRegularExpression(pattern).globalMatch(text))
-        found << match.captured(1);
+        found.push_back(match.captured(1).toStdString());
     return found;
 }
 
@@ -156,8 +159,8 @@ TEST(UserGuide, EachTranslationHasTheEnglishHeadingsAndShortcuts) {
     const QString english = readText(userGuidePath());
     const QString anchors = QStringLiteral(R"re((?:id|name)="([^"]+)")re");
     const QString shortcuts = QStringLiteral(R"re(<kbd>([^<]+)</kbd>)re");
-    ASSERT_FALSE(matchesOf(english, anchors).isEmpty());
-    ASSERT_FALSE(matchesOf(english, shortcuts).isEmpty());
+    ASSERT_FALSE(matchesOf(english, anchors).empty());
+    ASSERT_FALSE(matchesOf(english, shortcuts).empty());
     for (const char* const code : {"de", "fr"}) {
         const QString language = QString::fromLatin1(code);
         SCOPED_TRACE(language.toStdString());

@@ -206,7 +206,7 @@ TEST(KeyCommands, KeysOfSeveralCodesBecomeMacrosInOrderAndClearReleasesThem) {
     editor.editMacro(first, {0x04, 0x05, 0x06});
     // The dialog names the key it edits.
     EXPECT_EQ(editor.dialogs.shown.back().title,
-              QStringLiteral("31 key macro entry - Normal, row 0, column 0"));
+              QStringLiteral("Macro for Normal, row 0, column 0"));
     EXPECT_EQ(editor.image()[0], 0xB0);
     Codes slot1{0, 0x04, 0x05, 0x06};
     slot1.resize(32, 0);

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUndoStack>
@@ -412,6 +413,25 @@ TEST_F(KeyboardLayoutView, TheOutsideWarningNamesTheKeysDrawnAndFollowsTheOption
 
 // A header line edited by hand may choose an option the layout lacks: the
 // layout shows the group's option 0, and a box says what the layout has.
+// The layout of a table with one level offers no other: its tabs are out of
+// reach of the tab bar's keys and of a press on a hidden tab.
+TEST_F(KeyboardLayoutView, OnlyTheTablesLevelsCanBeShown) {
+    saveTable({Chip::Sylvo, Matrix::M20x12, false});
+    chooseLayout(layoutCopy(QStringLiteral("sixty_options.json")));
+    ASSERT_TRUE(layoutShown());
+    LayoutView& view = window->layoutView();
+    for (int level = 1; level < maxLevels; ++level) {
+        EXPECT_FALSE(view.isTabVisible(level));
+        EXPECT_FALSE(view.isTabEnabled(level));
+    }
+    view.tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view.tabBar(), Qt::Key_Right);
+    EXPECT_EQ(view.currentIndex(), 0);
+    view.tabBar()->setCurrentIndex(2);
+    EXPECT_EQ(view.currentIndex(), 0);
+    EXPECT_EQ(window->grid().currentLevel(), 0);
+}
+
 TEST_F(KeyboardLayoutView, AHeaderLinesOptionTheLayoutLacksIsWarnedAbout) {
     saveTable({Chip::Sylvo, Matrix::M20x12, false});
     chooseLayout(layoutCopy(QStringLiteral("sixty_options.json")));

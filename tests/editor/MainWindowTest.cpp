@@ -45,14 +45,22 @@ TEST_F(EditorTest, BeforeATableOnlyNewOpenExitAboutDownloadAndChipVendorOpen) {
 // none taken twice within one menu.
 TEST_F(EditorTest, MenusHaveStandardShortcutsAndAccessKeys) {
     const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
-        {"actionNew", QKeySequence::New},       {"actionOpen", QKeySequence::Open},
-        {"actionSave", QKeySequence::Save},     {"actionSaveAs", QKeySequence::SaveAs},
-        {"actionPrint", QKeySequence::Print},   {"actionExit", QKeySequence::Quit},
-        {"actionUndo", QKeySequence::Undo},     {"actionRedo", QKeySequence::Redo},
-        {"actionUserGuide", QKeySequence::HelpContents},
+        {"actionNew", QKeySequence::New},   {"actionOpen", QKeySequence::Open},
+        {"actionSave", QKeySequence::Save}, {"actionPrint", QKeySequence::Print},
+        {"actionExit", QKeySequence::Quit}, {"actionUndo", QKeySequence::Undo},
+        {"actionRedo", QKeySequence::Redo}, {"actionUserGuide", QKeySequence::HelpContents},
     };
     for (const auto& [name, key] : shortcuts)
         EXPECT_EQ(item(name)->shortcut(), QKeySequence(key)) << name;
+    // Save As has its key where the desktop gives it none, as here.
+    ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty());
+    EXPECT_EQ(item("actionSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(item("actionEditKeySequence")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    // No shortcut is taken twice.
+    std::set<QString> taken;
+    for (QAction* action : window->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            EXPECT_TRUE(taken.insert(key.toString()).second) << key.toString().toStdString();
     EXPECT_EQ(item("actionExit")->text(), QStringLiteral("&Quit"));
     // What a screen reader hears of a menu item: its name and its shortcut.
     QAccessibleInterface* file =
@@ -346,8 +354,9 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
     // The status bar and the tooltips tell where a key is and what it holds.
     auto* status = window->findChild<QLabel*>(QStringLiteral("keyStatus"));
     EXPECT_EQ(status->text(),
-              QStringLiteral("Click outside the keys to stop recording. Normal, row 0, column 1: "
-                             "empty"));
+              QStringLiteral(
+                  "Hold Esc or click outside the keys to stop recording. Normal, row 0, column 1: "
+                  "empty"));
     EXPECT_EQ(button({0, 8, 1})->toolTip(), QStringLiteral("Normal, row 7, column 0\nB"));
 }
 

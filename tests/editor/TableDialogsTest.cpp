@@ -254,6 +254,12 @@ QSize textRoom(const QWidget& control) {
     if (text.isEmpty())
         return {};
     const QFontMetrics metrics(control.font());
+    // A label that wraps needs the height of its lines at its width.
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->wordWrap()) {
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, control.width(), 100000),
+                                                   Qt::TextWordWrap, text);
+        return {std::min(wrapped.width(), control.width()), wrapped.height()};
+    }
     int width = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines)

@@ -42,15 +42,17 @@ TEST(KeyButton, StartsEmptyAtItsDefaults) {
     EXPECT_TRUE(button.text().isEmpty());
 }
 
-// A sequence shows its length up to each chip's limit.
+// A sequence shows its keys where they fit the face, else its length, up to
+// each chip's limit.
 TEST(KeyButton, ShowsSequencesUpToTheChipLimit) {
     const struct {
         Chip chip;
         int count;
         const char* caption;
     } cases[] = {
-        {Chip::Bevra, 1, "A"}, {Chip::Sylvo, 8, "Seq\r\n8"},   {Chip::Pentra, 31, "Seq\r\n31"},
-        {Chip::Quesk, 5, "E"}, {Chip::Mirsk, 3, "Mirsk\r\n3"}, {Chip::Mirsk, 4, "Mirsk\r\n4"},
+        {Chip::Bevra, 1, "A"},   {Chip::Sylvo, 8, "Seq\r\n8"}, {Chip::Pentra, 31, "Seq\r\n31"},
+        {Chip::Quesk, 5, "E"},   {Chip::Mirsk, 3, "A B C"},    {Chip::Mirsk, 4, "A B C D"},
+        {Chip::Sylvo, 2, "A B"}, {Chip::Sylvo, 5, "Seq\r\n5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "chip " << int(c.chip) << ", " << c.count << " keys");
@@ -85,11 +87,21 @@ TEST(KeyButton, ShowsTheFaceItsRulesGive) {
         {"raw code", Chip::Bevra, true, 0, {0x01}, "0x01", "", true},
         {"macro", Chip::Pentra, true, 3, {0x04, 0x05}, "Macro\r\n#3", "", false},
         {"macro, no keys", Chip::Pentra, true, 3, {}, "Macro\r\n#3", "", false},
-        {"sequence", Chip::Pentra, true, 0, {0x04, 0x05}, "Seq\r\n2", "", false},
+        {"short sequence", Chip::Pentra, true, 0, {0x04, 0x05}, "A B", "", false},
+        {"sequence too long to show",
+         Chip::Pentra,
+         true,
+         0,
+         {0x04, 0x05, 0x06, 0x07, 0x08},
+         "Seq\r\n5",
+         "",
+         false},
+        {"sequence with a glyph key", Chip::Sylvo, true, 0, {0x04, 0x2B}, "Seq\r\n2", "", false},
         {"one key", Chip::Pentra, true, 0, {0x2B}, "", "RsTab", false},
         {"Quesk shows its last key", Chip::Quesk, true, 3, {0x04, 0x05, 0x2A}, "", "RsBack", false},
-        {"Sylvo sequence", Chip::Sylvo, true, 5, {0x04, 0x05, 0x06}, "Seq\r\n3", "", false},
-        {"Mirsk sequence", Chip::Mirsk, true, 0, {0x04, 0x05, 0x06}, "Mirsk\r\n3", "", false},
+        {"Sylvo sequence", Chip::Sylvo, true, 5, {0x04, 0x05, 0x06}, "A B C", "", false},
+        {"Mirsk sequence", Chip::Mirsk, true, 0, {0x04, 0x05, 0x06}, "A B C", "", false},
+        {"long Mirsk sequence", Chip::Mirsk, true, 0, {0xE0, 0x05}, "Mirsk\r\n2", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

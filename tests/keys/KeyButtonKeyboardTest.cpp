@@ -1,4 +1,5 @@
 #include "KeyButtonTestSupport.h"
+#include "ManualSteadyClock.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -208,6 +209,82 @@ TEST(KeyButtonInDialog, EscAndEnterAreKeysOnlyWhileRecording) {
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         keysOfButton() = {};
     }
+}
+
+// Esc held for a second ends recording and records nothing; a shorter Esc
+// is a key, recorded once it is up or another key comes.
+TEST_F(KeyButtonKeys, EscHeldEndsRecordingAndShortEscIsAKey) {
+    enum Step { Press, Repeat, Release, PressA, Wait };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        Codes recorded;
+        bool recordsAfter;
+    } cases[] = {
+        {"short press", {Press, Release}, {0x29}, true},
+        {"held, released after the hold", {Press, Wait, Release}, {}, false},
+        {"held, stopped while down", {Press, Wait, Repeat, Repeat, Release}, {}, false},
+        {"repeats short of the hold", {Press, Repeat, Repeat, Release}, {0x29}, true},
+        {"another key while Esc is down", {Press, PressA, Release}, {0x29, 0x04}, true},
+        {"a key after the hold", {Press, Wait, Release, PressA}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ManualSteadyClock clock;
+        hold(0, {});
+        limits[0] = maxMacroKeys;
+        buttons[0]->setAutoNext(false);
+        focus(0);
+        for (const Step step : c.steps) {
+            switch (step) {
+            case Press:
+                sendKey(QEvent::KeyPress, evEsc);
+                break;
+            case Repeat:
+                sendKey(QEvent::KeyPress, evEsc, {}, true);
+                break;
+            case Release:
+                sendKey(QEvent::KeyRelease, evEsc);
+                break;
+            case PressA:
+                sendKey(QEvent::KeyPress, evA);
+                break;
+            case Wait:
+                clock.advance(escapeHoldMs);
+                break;
+            }
+        }
+        EXPECT_EQ(held[0].keys, c.recorded);
+        EXPECT_EQ(buttons[0]->recording(), c.recordsAfter);
+        EXPECT_TRUE(buttons[0]->hasFocus());
+        buttons[0]->setRecording(false);
+    }
+}
+
+// In a dialog, the Esc held to stop a slot's recording does not cancel the
+// dialog however long it repeats; the next Esc does.
+TEST(KeyButtonInDialog, EscHeldStopsTheSlotNotTheDialog) {
+    platform::ManualSteadyClock clock;
+    QDialog dialog;
+    auto* slot = new KeyButton(&dialog);
+    std::vector<std::uint16_t> typed;
+    QObject::connect(slot, &KeyButton::keyTyped,
+                     [&typed](KeyPosition, std::uint16_t usage) { typed.push_back(usage); });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    slot->setFocus();
+    slot->setRecording(true);
+    sendKey(QEvent::KeyPress, evEsc);
+    clock.advance(escapeHoldMs);
+    sendKey(QEvent::KeyPress, evEsc, {}, true);
+    EXPECT_FALSE(slot->recording());
+    sendKey(QEvent::KeyPress, evEsc, {}, true);
+    sendKey(QEvent::KeyRelease, evEsc);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(typed.empty());
+    sendKey(QEvent::KeyPress, evEsc);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -106,9 +107,9 @@ TEST(MacroDialog, FormsBySlotCount) {
         int rows;
     };
     const Case cases[] = {
-        {31, "31 key macro entry", "OK", 31, 4},
-        {8, "8 key stable macro entry", "Ok", 8, 1},
-        {4, "4 key mirsk macro entry", "Ok", 4, 1},
+        {31, "Macro", "OK", 31, 4},
+        {8, "Key sequence", "Ok", 8, 1},
+        {4, "Key sequence", "Ok", 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -391,11 +392,8 @@ TEST(MacroDialog, AKeyInTheLastSlotMovesOnOnlyWhereTheFormSaysSo) {
 
 TEST(MacroDialog, OpenerPicksTheFormByChip) {
     const std::pair<Chip, const char*> cases[] = {
-        {Chip::Sylvo, "8 key stable macro entry"},
-        {Chip::Pentra, "31 key macro entry"},
-        {Chip::Quesk, "31 key macro entry"},
-        {Chip::Mirsk, "4 key mirsk macro entry"},
-        {Chip::Bevra, nullptr},
+        {Chip::Sylvo, "Key sequence for"}, {Chip::Pentra, "Macro for"}, {Chip::Quesk, "Macro for"},
+        {Chip::Mirsk, "Key sequence for"}, {Chip::Bevra, nullptr},
     };
     for (const auto& [chip, form] : cases) {
         SCOPED_TRACE(chip);
@@ -406,10 +404,54 @@ TEST(MacroDialog, OpenerPicksTheFormByChip) {
         openMacroDialogFor(button, {}, {chip, Matrix::M8x8, false});
         ASSERT_EQ(dialogs.shown.size(), form ? 1u : 0u);
         if (form) {
-            EXPECT_EQ(dialogs.shown[0].title,
-                      QString::fromLatin1(form) + " - FN1, row " +
-                          (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
+            EXPECT_EQ(dialogs.shown[0].title, QString::fromLatin1(form) + " FN1, row " +
+                                                  (chip == Chip::Mirsk ? "6" : "0") + ", column 0");
         }
+    }
+}
+
+// While no slot records, the arrows, Home and End move among the slots as
+// they stand, rows of eight after the mode choice; at an edge the focus stays.
+TEST(MacroDialog, ArrowsMoveAmongTheSlotsWhileNoneRecords) {
+    const struct {
+        int kind;
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {8, 1, Qt::Key_Right, 2}, {8, 1, Qt::Key_Left, 1},    {8, 8, Qt::Key_Right, 8},
+        {8, 3, Qt::Key_End, 8},   {8, 5, Qt::Key_Home, 1},    {31, 1, Qt::Key_Down, 9},
+        {31, 9, Qt::Key_Up, 1},   {31, 30, Qt::Key_Down, 31}, {4, 2, Qt::Key_Up, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " slots, from " << c.from);
+        Caller caller(c.kind);
+        runForm(c.kind, caller, [&](MacroDialog& d) {
+            for (int k = 1; k <= d.slotCount(); ++k)
+                d.slot(k)->setRecording(false);
+            d.slot(c.from)->setFocus();
+            QTest::keyClick(d.slot(c.from), c.key);
+            EXPECT_EQ(d.focusWidget(), d.slot(c.to));
+            EXPECT_FALSE(d.slot(c.to)->recording());
+            // A recording slot takes the arrow as a key.
+            d.slot(c.to)->setRecording(true);
+            QTest::keyClick(d.slot(c.to), c.key);
+            EXPECT_EQ(d.focusWidget(), d.slot(c.to));
+            return press(d, "Cancel");
+        });
+    }
+}
+
+// The title says what the dialog edits and where.
+TEST(MacroDialog, TitleNamesWhatItEdits) {
+    for (const auto& [kind, title] : {std::pair{31, "Macro for Normal, row 0, column 0"},
+                                      std::pair{8, "Key sequence for Normal, row 0, column 0"}}) {
+        Caller caller(kind);
+        caller.button->setPosition({0, 1, 1});
+        runForm(kind, caller, [&, title = title](MacroDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromLatin1(title));
+            return press(d, "Cancel");
+        });
     }
 }
 
