@@ -1808,6 +1808,14 @@ bei Status 2 wird nichts nach stdout geschrieben.
         <source>The keys, macros, type and layout are alike.</source>
         <translation>Tasten, Makros, Typ und Layout stimmen überein.</translation>
     </message>
+    <message>
+        <source>Show or close the list of what differs from the compared table</source>
+        <translation>Die Liste der Unterschiede zur verglichenen Tabelle zeigen oder schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Differences</source>
+        <translation>&amp;Unterschiede</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
@@ -1929,6 +1937,14 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>Found Keys: %1</source>
         <translation>Gefundene Tasten: %1</translation>
+    </message>
+    <message>
+        <source>Show or close the list of the positions Find Key found</source>
+        <translation>Die Liste der von „Taste suchen“ gefundenen Positionen zeigen oder schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Found Keys</source>
+        <translation>&amp;Gefundene Tasten</translation>
     </message>
 </context>
 <context>

@@ -1817,6 +1817,14 @@ stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
         <source>The keys, macros, type and layout are alike.</source>
         <translation>Les touches, les macros, le type et la disposition sont identiques.</translation>
     </message>
+    <message>
+        <source>Show or close the list of what differs from the compared table</source>
+        <translation>Afficher ou fermer la liste des différences avec la table comparée</translation>
+    </message>
+    <message>
+        <source>&amp;Differences</source>
+        <translation>Di&amp;fférences</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
@@ -1938,6 +1946,14 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <message>
         <source>Found Keys: %1</source>
         <translation>Touches trouvées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Show or close the list of the positions Find Key found</source>
+        <translation>Afficher ou fermer la liste des positions trouvées par «&#xa0;Rechercher une touche&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Found Keys</source>
+        <translation>Touches t&amp;rouvées</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "platform/MessageBoxReporter.h"
 #include "vocabulary/TableDiffText.h"
 
+#include <QAction>
 #include <QListWidget>
 
 namespace tavrix {
@@ -17,8 +18,9 @@ QListWidgetItem* addLine(QListWidget* list, const std::string& line) {
 
 } // namespace
 
-ComparisonDock::ComparisonDock(QWidget* parent) : QDockWidget(tr("Differences"), parent) {
+ComparisonDock::ComparisonDock(QWidget* parent) : EditorDock(tr("Differences"), tr("&Differences"), parent) {
     setObjectName(QStringLiteral("comparisonDock"));
+    toggleViewAction()->setStatusTip(tr("Show or close the list of what differs from the compared table"));
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("differences"));
     m_list->setAccessibleName(tr("Differences"));
@@ -50,11 +52,6 @@ void ComparisonDock::choose(QListWidgetItem* item) {
     const QList<int> at = item ? item->data(positionRole).value<QList<int>>() : QList<int>();
     if (at.size() == 3)
         emit positionChosen(KeyPosition{at[0], at[1], at[2]});
-}
-
-void ComparisonDock::closeEvent(QCloseEvent* event) {
-    QDockWidget::closeEvent(event);
-    emit closed();
 }
 
 } // namespace tavrix

@@ -7,15 +7,14 @@
 
 #include "document/KeyPosition.h"
 #include "document/TableDiff.h"
-
-#include <QDockWidget>
+#include "editor/EditorDock.h"
 
 class QListWidget;
 class QListWidgetItem;
 
 namespace tavrix {
 
-class ComparisonDock final : public QDockWidget {
+class ComparisonDock final : public EditorDock {
     Q_OBJECT
 
 public:
@@ -29,11 +28,6 @@ public:
 
 signals:
     void positionChosen(tavrix::KeyPosition at);
-    // The user closed the list.
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void choose(QListWidgetItem* item);

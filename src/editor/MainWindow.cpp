@@ -90,12 +90,14 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 
     m_editor = new TableEditor(clock);
     setCentralWidget(m_editor);
-    // A window of its own beside this one: the window's width is fixed, and
-    // its height is the table's.
-    // What observes the table is the editor's to keep.
+    // What observes the table is the editor's to keep. The keys found and
+    // the differences stand under the views, side by side when both show.
     m_foundKeys = m_editor->keep(new FoundKeys(*m_editor, this));
-    m_foundKeys->setAllowedAreas(Qt::NoDockWidgetArea);
-    m_foundKeys->setFloating(true);
+    m_comparison = new ComparisonDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_foundKeys);
+    addDockWidget(Qt::BottomDockWidgetArea, m_comparison);
+    connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
+    connect(m_comparison, &EditorDock::closed, m_editor, &TableEditor::closeComparison);
     m_tester = m_editor->keep(new KeyTester(*m_editor, *this));
     createMenus();
     if (!hidController)
@@ -221,6 +223,7 @@ void MainWindow::createMenus() {
             &LayoutEditing::open);
     connect(m_menus.actionFindKey, &QAction::triggered, this, &MainWindow::findKey);
     connect(m_menus.actionTestKeys, &QAction::toggled, this, &MainWindow::testKeys);
+    m_menus.addPanels({m_foundKeys->toggleViewAction(), m_comparison->toggleViewAction()});
     connect(m_tester, &KeyTester::progressChanged, this,
             [this] { m_status->showTest(m_tester->running(), m_tester->progressText()); });
     connect(m_tester, &KeyTester::notice, this,
@@ -355,6 +358,9 @@ void MainWindow::updateActions() {
     m_menus.actionLayoutView->setEnabled(named != nullptr);
     m_menus.actionGridAndLayoutView->setEnabled(named != nullptr);
     m_menus.menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
+    // The panels open with something to show.
+    m_foundKeys->toggleViewAction()->setEnabled(m_foundKeys->code().has_value());
+    m_comparison->toggleViewAction()->setEnabled(m_editor->comparison() != nullptr);
 }
 
 bool MainWindow::askSaveChanges() {
@@ -653,26 +659,14 @@ void MainWindow::followComparison() {
     const TableDiff* diff = m_editor->comparison();
     updateActions();
     if (!diff) {
-        if (m_comparison)
-            m_comparison->hide();
-        return;
-    }
-    if (!m_comparison) {
-        // Made with the first comparison. The list of differences stands
-        // beside the window, where it takes nothing from the views' room;
-        // it can be docked.
-        m_comparison = new ComparisonDock(this);
-        addDockWidget(Qt::RightDockWidgetArea, m_comparison);
-        m_comparison->setFloating(true);
         m_comparison->hide();
-        connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
-        connect(m_comparison, &ComparisonDock::closed, m_editor, &TableEditor::closeComparison);
+        return;
     }
     m_comparison->showDifferences(*diff, m_editor->comparedName(),
                                   QFileInfo(fileName()).fileName());
     if (m_comparison->isHidden()) {
-        m_comparison->move(frameGeometry().topRight() + QPoint(8, 0));
         m_comparison->show();
+        m_comparison->raise();
     }
 }
 

@@ -6,9 +6,11 @@
 #include "editor/ComparisonDock.h"
 #include "editor/LayoutView.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTest>
 
 namespace tavrix::test {
 namespace {
@@ -71,6 +73,35 @@ TEST_F(Comparison, CompareWithSavedMarksExactlyTheKeysTyped) {
     EXPECT_FALSE(dock()->isVisible());
     EXPECT_FALSE(item("actionCloseComparison")->isEnabled());
     EXPECT_TRUE(gridButton({0, 1, 1})->toolTip().indexOf("compared") < 0);
+}
+
+// The list is docked under the views; Esc in it, or its View menu item,
+// closes the comparison as its close button does.
+TEST_F(Comparison, TheListIsADockClosedWithEscOrTheViewMenu) {
+    openTable(QStringLiteral("keys.asm"), "\tdb 41\r\n");
+    focus({0, 1, 1});
+    typeKeys({evdevA});
+    QAction* shown = item("show_comparisonDock");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isEnabled());
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "View menu");
+        trigger("actionCompareWithSaved");
+        ASSERT_TRUE(dock()->isVisible());
+        EXPECT_FALSE(dock()->isFloating());
+        EXPECT_EQ(window->dockWidgetArea(dock()), Qt::BottomDockWidgetArea);
+        EXPECT_TRUE(shown->isChecked());
+        if (byEsc) {
+            dock()->list()->setFocus();
+            QTest::keyClick(dock()->list(), Qt::Key_Escape);
+        } else {
+            shown->trigger();
+        }
+        EXPECT_FALSE(dock()->isVisible());
+        EXPECT_EQ(window->editor().comparison(), nullptr);
+        EXPECT_TRUE(markedInGrid().empty());
+        EXPECT_FALSE(shown->isEnabled());
+    }
 }
 
 // Both views mark a key; a key the other table holds where this one has

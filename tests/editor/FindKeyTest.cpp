@@ -6,6 +6,7 @@
 #include "editor/LayoutView.h"
 #include "keys/KeySelectDialog.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +15,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
 
 namespace tavrix::test {
 namespace {
@@ -142,6 +146,42 @@ TEST_F(FindKeys, FindKeyMarksAndListsEveryPositionThatHoldsTheKey) {
     EXPECT_FALSE(marked(gridButton({1, 3, 2})));
     EXPECT_FALSE(marked(window->layoutView().button({0, 5, 3})));
     EXPECT_FALSE(item("actionFindNext")->isEnabled());
+}
+
+// The panel is docked under the views, never a window of its own; each way
+// of closing it takes the marks away and unchecks its View menu item.
+TEST_F(FindKeys, ThePanelIsADockClosedWithEscOrTheViewMenu) {
+    savedTable();
+    window->document().enterKeys({0, 1, 1}, {0x04});
+    auto* panel = window->findChild<FoundKeys*>(QStringLiteral("foundKeys"));
+    QAction* shown = item("show_foundKeys");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isEnabled()); // nothing found yet
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Esc in the list",
+         [&] {
+             auto* list = panel->findChild<QListWidget*>();
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_Escape);
+         }},
+        {"the View menu", [&] { shown->trigger(); }},
+        {"its close button", [&] { panel->close(); }},
+    };
+    for (const auto& [way, closeIt] : ways) {
+        SCOPED_TRACE(way);
+        dialogs.handlers.push_back(findTyped("a"));
+        trigger("actionFindKey");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_FALSE(panel->isFloating());
+        EXPECT_EQ(window->dockWidgetArea(panel), Qt::BottomDockWidgetArea);
+        EXPECT_TRUE(shown->isEnabled());
+        EXPECT_TRUE(shown->isChecked());
+        closeIt();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(shown->isChecked());
+        EXPECT_FALSE(shown->isEnabled());
+        EXPECT_FALSE(gridButton({0, 1, 1})->mark().isValid());
+    }
 }
 
 TEST_F(FindKeys, AKeyNoPositionHoldsIsSaidSo) {

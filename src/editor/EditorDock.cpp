@@ -1,0 +1,67 @@
+#include "editor/EditorDock.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace tavrix {
+
+EditorDock::EditorDock(const QString& title, const QString& menuText, QWidget* parent)
+    : QDockWidget(title, parent), m_menuText(menuText) {
+    toggleViewAction()->setText(m_menuText);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea |
+                    Qt::LeftDockWidgetArea);
+    // Esc belongs to the panel only while it has the focus: on a key that
+    // records, Esc is a key of the table.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Unchecked in the View menu, the panel closes as its button closes it.
+    connect(toggleViewAction(), &QAction::triggered, this, [this](bool shown) {
+        if (!shown)
+            close();
+    });
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating)
+            keepOnScreen();
+    });
+    hide();
+}
+
+bool EditorDock::event(QEvent* event) {
+    const bool handled = QDockWidget::event(event);
+    // The dock names its menu item after its title as the title changes.
+    if (event->type() == QEvent::WindowTitleChange)
+        toggleViewAction()->setText(m_menuText);
+    return handled;
+}
+
+void EditorDock::closeEvent(QCloseEvent* event) {
+    QDockWidget::closeEvent(event);
+    emit closed();
+}
+
+void EditorDock::keepOnScreen() {
+    const QScreen* on = screen();
+    if (!on)
+        return;
+    const QRect area = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize extra = frame.size() - size();
+    const QSize room = area.size() - extra;
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room));
+    const int left = std::clamp(frame.left(), area.left(),
+                                std::max(area.left(), area.right() + 1 - width() - extra.width()));
+    const int top = std::clamp(frame.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - height() - extra.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
+}
+
+} // namespace tavrix

@@ -1,0 +1,35 @@
+#pragma once
+
+// A panel docked in the main window beside the views: at the bottom unless
+// the user moved it, closed with Esc while it has the focus, with its
+// window's title bar button, or with its item in the View menu, and kept
+// whole on the screen when the user floats it.
+
+#include <QDockWidget>
+
+namespace tavrix {
+
+class EditorDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // `menuText` names the panel in the View menu, with its access key,
+    // whatever its title says of what it shows now.
+    EditorDock(const QString& title, const QString& menuText, QWidget* parent);
+
+signals:
+    // The user closed the panel, by whatever way.
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A floating panel comes back onto its screen's free area.
+    void keepOnScreen();
+
+    QString m_menuText;
+};
+
+} // namespace tavrix
