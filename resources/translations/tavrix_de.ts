@@ -1816,6 +1816,55 @@ bei Status 2 wird nichts nach stdout geschrieben.
         <source>&amp;Differences</source>
         <translation>&amp;Unterschiede</translation>
     </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>What the compared table holds, then what the open one holds</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>only in %1: %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 what only it holds</extracomment>
+        <translation>nur in %1: %2</translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation>unbenutzt</translation>
+    </message>
+    <message>
+        <source>%1 (stable)</source>
+        <extracomment>%1 is the macro&apos;s keys</extracomment>
+        <translation>%1 (stabil)</translation>
+    </message>
+    <message>
+        <source>%1 (typing)</source>
+        <translation>%1 (Tippen)</translation>
+    </message>
+    <message>
+        <source>no table</source>
+        <translation>keine Tabelle</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 how it differs</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>macro %1: %2</source>
+        <extracomment>%1 is the macro&apos;s number, %2 how it differs</extracomment>
+        <translation>Makro %1: %2</translation>
+    </message>
+    <message>
+        <source>type: %1</source>
+        <translation>Typ: %1</translation>
+    </message>
+    <message>
+        <source>layout: %1</source>
+        <translation>Layout: %1</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
@@ -1945,6 +1994,11 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>&amp;Found Keys</source>
         <translation>&amp;Gefundene Tasten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 what it holds: &quot;Normal, row 0, column 1: A&quot;</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

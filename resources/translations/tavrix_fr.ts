@@ -1825,6 +1825,55 @@ stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
         <source>&amp;Differences</source>
         <translation>Di&amp;fférences</translation>
     </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>What the compared table holds, then what the open one holds</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>only in %1: %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 what only it holds</extracomment>
+        <translation>seulement dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation>inutilisée</translation>
+    </message>
+    <message>
+        <source>%1 (stable)</source>
+        <extracomment>%1 is the macro&apos;s keys</extracomment>
+        <translation>%1 (stable)</translation>
+    </message>
+    <message>
+        <source>%1 (typing)</source>
+        <translation>%1 (frappe)</translation>
+    </message>
+    <message>
+        <source>no table</source>
+        <translation>pas de table</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 how it differs</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>macro %1: %2</source>
+        <extracomment>%1 is the macro&apos;s number, %2 how it differs</extracomment>
+        <translation>macro %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>type: %1</source>
+        <translation>type&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>layout: %1</source>
+        <translation>disposition&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
@@ -1954,6 +2003,11 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <message>
         <source>&amp;Found Keys</source>
         <translation>Touches t&amp;rouvées</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 what it holds: &quot;Normal, row 0, column 1: A&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #pragma once
 
 // The list of what differs between the open table and the table it is
-// compared with, a line each as tavrix-table diff prints it. Choosing a key
+// compared with, a line each as tavrix-table diff lists them, in the words
+// the keys' tooltips use and in the user's language. Choosing a key
 // position's line moves the focus to that key; closing the list closes the
 // comparison.
 

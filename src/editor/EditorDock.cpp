@@ -33,6 +33,12 @@ EditorDock::EditorDock(const QString& title, const QString& menuText, QWidget* p
     hide();
 }
 
+QSize EditorDock::sizeHint() const {
+    QSize hint = QDockWidget::sizeHint();
+    hint.setHeight(std::min(hint.height(), 8 * fontMetrics().lineSpacing()));
+    return hint;
+}
+
 bool EditorDock::event(QEvent* event) {
     const bool handled = QDockWidget::event(event);
     // The dock names its menu item after its title as the title changes.

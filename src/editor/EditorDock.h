@@ -17,6 +17,9 @@ public:
     // whatever its title says of what it shows now.
     EditorDock(const QString& title, const QString& menuText, QWidget* parent);
 
+    // A few lines high where it first docks: the views keep the room.
+    QSize sizeHint() const override;
+
 signals:
     // The user closed the panel, by whatever way.
     void closed();

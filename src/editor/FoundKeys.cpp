@@ -67,9 +67,10 @@ void FoundKeys::refresh() {
     m_found = m_code ? positionsWithKey(document.table(), *m_code) : std::vector<KeyPosition>{};
     m_list->clear();
     for (const KeyPosition at : m_found)
-        // The keys in the words of the keys' tooltips.
-        m_list->addItem(QString::fromStdString(positionName(at)) + QStringLiteral(": ") +
-                        KeyButton::keysInWords(document.keysAt(at)));
+        // The place and the keys in the words of the keys' tooltips.
+        //: %1 is where the key is, %2 what it holds: "Normal, row 0, column 1: A"
+        m_list->addItem(tr("%1: %2").arg(KeyButton::positionInWords(at),
+                                         KeyButton::keysInWords(document.keysAt(at))));
     m_editor.markKeys(m_found, foundKeyColour);
     emit foundChanged();
 }

@@ -56,8 +56,8 @@ TEST_F(Comparison, CompareWithSavedMarksExactlyTheKeysTyped) {
     EXPECT_TRUE(gridButton({0, 1, 1})->toolTip().endsWith("In the compared table: Esc"));
     EXPECT_TRUE(gridButton({1, 3, 4})->toolTip().endsWith("In the compared table: empty"));
     ASSERT_TRUE(dock()->isVisible());
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal row 0 col 0: Esc -> A",
-                                                  "FN1 row 2 col 3: (empty) -> B"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal, row 0, column 0: Esc → A",
+                                                  "FN1, row 2, column 3: empty → B"}));
 
     // A line of the list moves the focus to its key, on its level.
     emit dock()->list()->itemClicked(dock()->list()->item(0));
@@ -66,7 +66,7 @@ TEST_F(Comparison, CompareWithSavedMarksExactlyTheKeysTyped) {
     // An edit that takes a difference back takes its mark away.
     trigger("actionUndo");
     EXPECT_EQ(markedInGrid(), (std::vector<KeyPosition>{{0, 1, 1}}));
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal row 0 col 0: Esc -> A"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal, row 0, column 0: Esc → A"}));
 
     trigger("actionCloseComparison");
     EXPECT_TRUE(markedInGrid().empty());
@@ -126,9 +126,9 @@ TEST_F(Comparison, CompareWithAnotherFileMarksBothViews) {
         EXPECT_TRUE(onLayout->markedAsDifferent());
     }
     EXPECT_EQ(window->layoutView().button({0, 1, 2})->comparedKeys(), "B");
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal row 0 col 0: Esc -> A",
-                                                  "Normal row 0 col 1: B -> (empty)",
-                                                  "layout: (none) -> layouts/numpad.json"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal, row 0, column 0: Esc → A",
+                                                  "Normal, row 0, column 1: B → empty",
+                                                  "layout: none → layouts/numpad.json"}));
 
     boxes.answers.push_back(platform::Answer::No); // the unsaved layout line
     window->openFile(pathIn("other.asm"));

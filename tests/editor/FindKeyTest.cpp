@@ -110,9 +110,9 @@ TEST_F(FindKeys, FindKeyMarksAndListsEveryPositionThatHoldsTheKey) {
     EXPECT_TRUE(panel->isVisible());
     auto* list = panel->findChild<QListWidget*>();
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), "Normal row 0 col 0: A");
-    EXPECT_EQ(list->item(1)->text(), "Normal row 4 col 2: macro 2: L-Shift, A");
-    EXPECT_EQ(list->item(2)->text(), "FN1 row 2 col 1: A");
+    EXPECT_EQ(list->item(0)->text(), "Normal, row 0, column 0: A");
+    EXPECT_EQ(list->item(1)->text(), "Normal, row 4, column 2: macro 2: L-Shift, A");
+    EXPECT_EQ(list->item(2)->text(), "FN1, row 2, column 1: A");
     const auto marked = [](const KeyButton* key) { return key && key->mark().isValid(); };
     for (const KeyPosition at : found) {
         SCOPED_TRACE(positionName(at));
