@@ -1934,6 +1934,39 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <source>Set Up Chip Access...</source>
         <translation>Chip-Zugriff einrichten...</translation>
     </message>
+    <message>
+        <source>Write the table into this chip</source>
+        <translation>Die Tabelle in diesen Chip übertragen</translation>
+    </message>
+    <message>
+        <source>Write the table into every chip listed, at the same time</source>
+        <translation>Die Tabelle gleichzeitig in jeden aufgeführten Chip übertragen</translation>
+    </message>
+    <message>
+        <source>The system does not let you open this chip</source>
+        <translation>Das System erlaubt Ihnen nicht, diesen Chip zu öffnen</translation>
+    </message>
+    <message>
+        <source>Set the vendor ID your chips report in Options, Chip Vendor ID...</source>
+        <translation>Legen Sie die Hersteller-ID Ihrer Chips unter Optionen, Chip-Hersteller-ID... fest</translation>
+    </message>
+    <message>
+        <source>No chip with the vendor ID in force is attached</source>
+        <translation>Kein Chip mit der geltenden Hersteller-ID ist angeschlossen</translation>
+    </message>
+    <message>
+        <source>Install the rule that lets you open the chips</source>
+        <translation>Die Regel installieren, mit der Sie die Chips öffnen dürfen</translation>
+    </message>
+    <message>
+        <source>Tell which chips are listed, and why one may not be</source>
+        <translation>Erklären, welche Chips aufgeführt werden und warum einer fehlen kann</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the result, %2 the chip: &quot;Download complete: Tavrix 0 (/dev/hidraw3)&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::EditorStatusBar</name>

@@ -1943,6 +1943,39 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <source>Set Up Chip Access...</source>
         <translation>Configurer l’accès aux puces...</translation>
     </message>
+    <message>
+        <source>Write the table into this chip</source>
+        <translation>Écrire la table dans cette puce</translation>
+    </message>
+    <message>
+        <source>Write the table into every chip listed, at the same time</source>
+        <translation>Écrire la table dans toutes les puces listées, en même temps</translation>
+    </message>
+    <message>
+        <source>The system does not let you open this chip</source>
+        <translation>Le système ne vous permet pas d&apos;ouvrir cette puce</translation>
+    </message>
+    <message>
+        <source>Set the vendor ID your chips report in Options, Chip Vendor ID...</source>
+        <translation>Définissez l&apos;identifiant fabricant de vos puces dans Options, Identifiant fabricant des puces...</translation>
+    </message>
+    <message>
+        <source>No chip with the vendor ID in force is attached</source>
+        <translation>Aucune puce avec l&apos;identifiant fabricant en vigueur n&apos;est branchée</translation>
+    </message>
+    <message>
+        <source>Install the rule that lets you open the chips</source>
+        <translation>Installer la règle qui vous permet d&apos;ouvrir les puces</translation>
+    </message>
+    <message>
+        <source>Tell which chips are listed, and why one may not be</source>
+        <translation>Expliquer quelles puces sont listées, et pourquoi une puce peut manquer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the result, %2 the chip: &quot;Download complete: Tavrix 0 (/dev/hidraw3)&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::EditorStatusBar</name>
