@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QScreen>
 #include <QShortcut>
 
@@ -45,6 +46,22 @@ bool EditorDock::event(QEvent* event) {
     if (event->type() == QEvent::WindowTitleChange)
         toggleViewAction()->setText(m_menuText);
     return handled;
+}
+
+void EditorDock::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    // The first time it docks the panel takes a few lines, not the half of
+    // the window the main window would give it; after that, and where the
+    // user placed it in an earlier run, it keeps the size it was left.
+    if (m_placed || isFloating())
+        return;
+    m_placed = true;
+    if (auto* window = qobject_cast<QMainWindow*>(parentWidget())) {
+        const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+        const bool across = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+        window->resizeDocks({this}, {across ? sizeHint().height() : sizeHint().width()},
+                            across ? Qt::Vertical : Qt::Horizontal);
+    }
 }
 
 void EditorDock::closeEvent(QCloseEvent* event) {

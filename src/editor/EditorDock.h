@@ -20,6 +20,9 @@ public:
     // A few lines high where it first docks: the views keep the room.
     QSize sizeHint() const override;
 
+    // The user placed the panel in an earlier run: it keeps that size.
+    void placedBefore() { m_placed = true; }
+
 signals:
     // The user closed the panel, by whatever way.
     void closed();
@@ -27,12 +30,14 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // A floating panel comes back onto its screen's free area.
     void keepOnScreen();
 
     QString m_menuText;
+    bool m_placed = false;
 };
 
 } // namespace tavrix

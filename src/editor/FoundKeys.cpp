@@ -50,8 +50,6 @@ void FoundKeys::find(std::uint16_t code) {
     refresh();
     setWindowTitle(titleOf(code));
     show();
-    // In front where the user stacked the panels as tabs.
-    raise();
     if (!m_found.empty())
         goTo(0);
 }

@@ -91,7 +91,7 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
     m_editor = new TableEditor(clock);
     setCentralWidget(m_editor);
     // What observes the table is the editor's to keep. The keys found and
-    // the differences stand under the views, side by side when both show.
+    // the differences share the room under the views.
     m_foundKeys = m_editor->keep(new FoundKeys(*m_editor, this));
     m_comparison = new ComparisonDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, m_foundKeys);
@@ -255,7 +255,7 @@ void MainWindow::findKey() {
     std::uint16_t code = 0;
     if (!executeFindKeyDialog(this, document().table().tableType, code))
         return;
-    m_foundKeys->find(code);
+    showPanel(*m_foundKeys, [this, code] { m_foundKeys->find(code); });
     const QString key = QString::fromStdString(keyCaptionText(code));
     const auto count = static_cast<int>(m_foundKeys->positions().size());
     statusBar()->showMessage(count == 0   ? tr("%1: no position holds it").arg(key)
@@ -664,10 +664,20 @@ void MainWindow::followComparison() {
     }
     m_comparison->showDifferences(*diff, m_editor->comparedName(),
                                   QFileInfo(fileName()).fileName());
-    if (m_comparison->isHidden()) {
-        m_comparison->show();
-        m_comparison->raise();
-    }
+    if (m_comparison->isHidden())
+        showPanel(*m_comparison, [this] { m_comparison->show(); });
+}
+
+void MainWindow::showPanel(EditorDock& panel, const std::function<void()>& show) {
+    // Where the other panel shows docked beside it, the two share the room
+    // as tabs, this one in front.
+    EditorDock& other = &panel == m_foundKeys ? static_cast<EditorDock&>(*m_comparison)
+                                              : static_cast<EditorDock&>(*m_foundKeys);
+    if (panel.isHidden() && other.isVisible() && !other.isFloating() && !panel.isFloating() &&
+        dockWidgetArea(&other) == dockWidgetArea(&panel) && tabifiedDockWidgets(&panel).isEmpty())
+        tabifyDockWidget(&other, &panel);
+    show();
+    panel.raise();
 }
 
 void MainWindow::showLoadedTable() {

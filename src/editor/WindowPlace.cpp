@@ -1,6 +1,7 @@
 #include "editor/WindowPlace.h"
 
-#include <QDockWidget>
+#include "editor/EditorDock.h"
+
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -41,8 +42,10 @@ void WindowPlace::restore() {
     // The panels come back where the user put them, closed: what they
     // showed went with the last run.
     if (!state.isEmpty() && m_window.restoreState(state))
-        for (QDockWidget* panel : m_window.findChildren<QDockWidget*>())
+        for (EditorDock* panel : m_window.findChildren<EditorDock*>()) {
+            panel->placedBefore();
             panel->hide();
+        }
     const QByteArray saved = settings.value(geometryKey).toByteArray();
     if (!saved.isEmpty() && m_window.restoreGeometry(saved)) {
         keepOnScreen();

@@ -2,12 +2,14 @@
 // Edit, Find Key with its marks in both views, its list and F3.
 
 #include "EditorFixture.h"
+#include "UnnamedControls.h"
 #include "editor/FoundKeys.h"
 #include "editor/LayoutView.h"
 #include "keys/KeySelectDialog.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,6 +184,21 @@ TEST_F(FindKeys, ThePanelIsADockClosedWithEscOrTheViewMenu) {
         EXPECT_FALSE(shown->isEnabled());
         EXPECT_FALSE(gridButton({0, 1, 1})->mark().isValid());
     }
+}
+
+// With the keys found in sight, the differences take the same room as a tab
+// in front of them, and the other way round.
+TEST_F(FindKeys, ThePanelsShareTheRoomAsTabs) {
+    savedTable();
+    window->document().enterKeys({0, 1, 1}, {0x04});
+    dialogs.handlers.push_back(findTyped("a"));
+    trigger("actionFindKey");
+    trigger("actionCompareWithSaved");
+    auto* found = window->findChild<QDockWidget*>(QStringLiteral("foundKeys"));
+    auto* differences = window->findChild<QDockWidget*>(QStringLiteral("comparisonDock"));
+    ASSERT_TRUE(found->isVisible() && differences->isVisible());
+    EXPECT_EQ(window->tabifiedDockWidgets(found), QList<QDockWidget*>{differences});
+    EXPECT_EQ(unnamedControls(*window), "");
 }
 
 TEST_F(FindKeys, AKeyNoPositionHoldsIsSaidSo) {
