@@ -53,6 +53,10 @@ void EditorDock::showEvent(QShowEvent* event) {
     // The first time it docks the panel takes a few lines, not the half of
     // the window the main window would give it; after that, and where the
     // user placed it in an earlier run, it keeps the size it was left.
+    // Floating where an earlier run or another screen left it, the panel
+    // comes back onto the screen it shows on.
+    if (isFloating())
+        keepOnScreen();
     if (m_placed || isFloating())
         return;
     m_placed = true;

@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -199,6 +200,28 @@ TEST_F(FindKeys, ThePanelsShareTheRoomAsTabs) {
     ASSERT_TRUE(found->isVisible() && differences->isVisible());
     EXPECT_EQ(window->tabifiedDockWidgets(found), QList<QDockWidget*>{differences});
     EXPECT_EQ(unnamedControls(*window), "");
+}
+
+// A panel the user floated, left partly off the screen, comes back whole
+// onto the screen's free area when it shows again.
+TEST_F(FindKeys, AFloatingPanelComesBackOntoTheScreen) {
+    savedTable();
+    window->document().enterKeys({0, 1, 1}, {0x04});
+    auto* panel = window->findChild<FoundKeys*>(QStringLiteral("foundKeys"));
+    dialogs.handlers.push_back(findTyped("a"));
+    trigger("actionFindKey");
+    panel->setFloating(true);
+    const QRect area = panel->screen()->availableGeometry();
+    for (const QPoint off : {area.topLeft() - QPoint(300, 200), area.bottomRight() - QPoint(20, 10)}) {
+        SCOPED_TRACE(off.x());
+        panel->close();
+        panel->move(off);
+        dialogs.handlers.push_back(findTyped("a"));
+        trigger("actionFindKey");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_TRUE(area.contains(panel->frameGeometry())) << panel->frameGeometry().x() << ","
+                                                           << panel->frameGeometry().y();
+    }
 }
 
 TEST_F(FindKeys, AKeyNoPositionHoldsIsSaidSo) {
