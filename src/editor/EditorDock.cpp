@@ -1,10 +1,12 @@
 #include "editor/EditorDock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -27,6 +29,11 @@ EditorDock::EditorDock(const QString& title, const QString& menuText, QWidget* p
         if (!shown)
             close();
     });
+    m_focusConnection =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now && isAncestorOf(now) && !(old && isAncestorOf(old)))
+                m_returnTo = old;
+        });
     connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
         if (floating)
             keepOnScreen();
@@ -68,8 +75,20 @@ void EditorDock::showEvent(QShowEvent* event) {
     }
 }
 
+EditorDock::~EditorDock() {
+    // The focus keeps moving while the widgets go.
+    disconnect(m_focusConnection);
+}
+
 void EditorDock::closeEvent(QCloseEvent* event) {
     QDockWidget::closeEvent(event);
+    // Closed from the keyboard, the panel hands the focus back to where it
+    // came from (the key the user was on), not to the next widget in line.
+    if (isAncestorOf(QApplication::focusWidget()) && m_returnTo)
+        QTimer::singleShot(0, m_returnTo, [to = m_returnTo] {
+            if (to && to->isVisible())
+                to->setFocus(Qt::OtherFocusReason);
+        });
     emit closed();
 }
 

@@ -6,6 +6,7 @@
 // whole on the screen when the user floats it.
 
 #include <QDockWidget>
+#include <QPointer>
 
 namespace tavrix {
 
@@ -16,6 +17,7 @@ public:
     // `menuText` names the panel in the View menu, with its access key,
     // whatever its title says of what it shows now.
     EditorDock(const QString& title, const QString& menuText, QWidget* parent);
+    ~EditorDock() override;
 
     // A few lines high where it first docks: the views keep the room.
     QSize sizeHint() const override;
@@ -38,6 +40,10 @@ private:
 
     QString m_menuText;
     bool m_placed = false;
+    // Where the focus came from into the panel, and goes back to when the
+    // panel closes with it.
+    QPointer<QWidget> m_returnTo;
+    QMetaObject::Connection m_focusConnection;
 };
 
 } // namespace tavrix

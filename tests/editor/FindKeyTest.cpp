@@ -8,6 +8,7 @@
 #include "keys/KeySelectDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -180,6 +181,9 @@ TEST_F(FindKeys, ThePanelIsADockClosedWithEscOrTheViewMenu) {
         EXPECT_TRUE(shown->isEnabled());
         EXPECT_TRUE(shown->isChecked());
         closeIt();
+        QApplication::processEvents();
+        // The keyboard is back on a key, not on whatever comes next.
+        EXPECT_NE(currentButton(), nullptr);
         EXPECT_FALSE(panel->isVisible());
         EXPECT_FALSE(shown->isChecked());
         EXPECT_FALSE(shown->isEnabled());
@@ -200,6 +204,11 @@ TEST_F(FindKeys, ThePanelsShareTheRoomAsTabs) {
     ASSERT_TRUE(found->isVisible() && differences->isVisible());
     EXPECT_EQ(window->tabifiedDockWidgets(found), QList<QDockWidget*>{differences});
     EXPECT_EQ(unnamedControls(*window), "");
+    // One tab left, or none: no bare tab bar stays for a screen reader.
+    for (QDockWidget* panel : {differences, found}) {
+        panel->close();
+        EXPECT_EQ(unnamedControls(*window), "") << panel->objectName().toStdString();
+    }
 }
 
 // A panel the user floated, left partly off the screen, comes back whole
