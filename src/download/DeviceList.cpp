@@ -76,9 +76,8 @@ void DeviceList::rebuildMenu() {
         m_hidController->isRehearsal() ? tr("Tavrix %1 (virtual)") : QStringLiteral("Tavrix %1");
     while (vendor.ok() && m_held.acquireNext()) {
         const int position = static_cast<int>(m_held.count()) - 1;
-        QAction* item =
-            addItem(label.arg(position), QStringLiteral("Tavrix%1").arg(position), haveTable,
-                    tr("Write the table into this chip"));
+        QAction* item = addItem(label.arg(position), QStringLiteral("Tavrix%1").arg(position),
+                                haveTable, tr("Write the table into this chip"));
         item->setData(position);
         connect(item, &QAction::triggered, this, [this, item] { downloadTo(item); });
     }
@@ -113,9 +112,8 @@ void DeviceList::rebuildMenu() {
         connect(access, &QAction::triggered, this, &DeviceList::chipAccessChosen);
     }
     if (unopenable || m_held.count() == 0) {
-        QAction* help =
-            addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"), true,
-                    tr("Tell which chips are listed, and why one may not be"));
+        QAction* help = addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"),
+                                true, tr("Tell which chips are listed, and why one may not be"));
         connect(help, &QAction::triggered, this, &DeviceList::explainAccess);
     }
     m_menuDownload->menuAction()->setEnabled(true);
@@ -194,11 +192,10 @@ void DeviceList::downloadTo(QAction* item) {
     // attached the user knows which one took the table. The line also keeps
     // the box wide enough for the title bar's application name.
     //: %1 is the result, %2 the chip: "Download complete: Tavrix 0 (/dev/hidraw3)"
-    const QString text = tr("%1: %2").arg(
-        sent ? tr("Download complete") : tr("Download failed"),
-        QStringLiteral("Tavrix %1 (%2)")
-            .arg(item->data().toInt())
-            .arg(QString::fromStdString(device->path())));
+    const QString text = tr("%1: %2").arg(sent ? tr("Download complete") : tr("Download failed"),
+                                          QStringLiteral("Tavrix %1 (%2)")
+                                              .arg(item->data().toInt())
+                                              .arg(QString::fromStdString(device->path())));
     if (!sent) {
         platform::messageBoxes().information(window, platform::applicationTitle(), text,
                                              platform::Icon::None, detail);

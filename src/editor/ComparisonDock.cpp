@@ -28,7 +28,8 @@ QString changeText(const std::optional<Item>& before, const std::optional<Item>&
         //: What the compared table holds, then what the open one holds
         return ComparisonDock::tr("%1 \u2192 %2").arg(text(*before), text(*after));
     //: %1 is a table's name, %2 what only it holds
-    return ComparisonDock::tr("only in %1: %2").arg(before ? a : b, text(before ? *before : *after));
+    return ComparisonDock::tr("only in %1: %2")
+        .arg(before ? a : b, text(before ? *before : *after));
 }
 
 QString macroText(const MacroKeys& macro, bool modes) {
@@ -53,9 +54,11 @@ QString layoutText(const std::string& layout) {
 
 } // namespace
 
-ComparisonDock::ComparisonDock(QWidget* parent) : EditorDock(tr("Differences"), tr("&Differences"), parent) {
+ComparisonDock::ComparisonDock(QWidget* parent)
+    : EditorDock(tr("Differences"), tr("&Differences"), parent) {
     setObjectName(QStringLiteral("comparisonDock"));
-    toggleViewAction()->setStatusTip(tr("Show or close the list of what differs from the compared table"));
+    toggleViewAction()->setStatusTip(
+        tr("Show or close the list of what differs from the compared table"));
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("differences"));
     m_list->setAccessibleName(tr("Differences"));
@@ -70,11 +73,12 @@ void ComparisonDock::showDifferences(const TableDiff& diff, const QString& compa
     m_list->clear();
     for (const PositionDifference& change : diff.positions)
         //: %1 is where the key is, %2 how it differs
-        addLine(m_list, tr("%1: %2").arg(KeyButton::positionInWords(change.at),
-                                         changeText(change.before, change.after, comparedName,
-                                                    openName, [](const PositionKeys& keys) {
-                                                        return KeyButton::keysInWords(keys);
-                                                    })))
+        addLine(m_list,
+                tr("%1: %2").arg(KeyButton::positionInWords(change.at),
+                                 changeText(change.before, change.after, comparedName, openName,
+                                            [](const PositionKeys& keys) {
+                                                return KeyButton::keysInWords(keys);
+                                            })))
             ->setData(positionRole, QVariant::fromValue(QList<int>{change.at.level, change.at.row,
                                                                    change.at.column}));
     for (const MacroDifference& change : diff.macros) {
@@ -90,11 +94,15 @@ void ComparisonDock::showDifferences(const TableDiff& diff, const QString& compa
                                             })));
     }
     if (diff.typeDiffers())
-        addLine(m_list, tr("type: %1").arg(tr("%1 \u2192 %2").arg(typeText(diff.typeBefore),
-                                                                  typeText(diff.typeAfter))));
+        addLine(
+            m_list,
+            tr("type: %1")
+                .arg(tr("%1 \u2192 %2").arg(typeText(diff.typeBefore), typeText(diff.typeAfter))));
     if (diff.layoutDiffers())
-        addLine(m_list, tr("layout: %1").arg(tr("%1 \u2192 %2").arg(layoutText(diff.layoutBefore),
-                                                                    layoutText(diff.layoutAfter))));
+        addLine(m_list,
+                tr("layout: %1")
+                    .arg(tr("%1 \u2192 %2")
+                             .arg(layoutText(diff.layoutBefore), layoutText(diff.layoutAfter))));
     if (diff.empty())
         addLine(m_list, tr("The keys, macros, type and layout are alike."))
             ->setFlags(Qt::NoItemFlags);

@@ -17,8 +17,7 @@ EditorDock::EditorDock(const QString& title, const QString& menuText, QWidget* p
     toggleViewAction()->setText(m_menuText);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
-    setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea |
-                    Qt::LeftDockWidgetArea);
+    setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea | Qt::LeftDockWidgetArea);
     // Esc belongs to the panel only while it has the focus: on a key that
     // records, Esc is a key of the table.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

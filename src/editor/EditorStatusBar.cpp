@@ -105,9 +105,10 @@ void EditorStatusBar::showTableType(const QString& type) {
 }
 
 void EditorStatusBar::showOutsideMatrix(int count, const QString& whole) {
-    m_outsideMatrix->setText(count == 0   ? QString()
-                             : count == 1 ? tr("1 layout key outside the matrix")
-                                          : tr("%Ln layout keys outside the matrix", nullptr, count));
+    m_outsideMatrix->setText(count == 0 ? QString()
+                             : count == 1
+                                 ? tr("1 layout key outside the matrix")
+                                 : tr("%Ln layout keys outside the matrix", nullptr, count));
     m_outsideMatrix->setToolTip(whole);
     m_outsideMatrix->setAccessibleDescription(whole);
     fit();

@@ -2,10 +2,10 @@
 // short ends in "…" and shows whole in its tooltip, in every language the
 // program ships, with the desktop's fonts as they come and half as large.
 
+#include "editor/EditorStatusBar.h"
 #include "EditorFixture.h"
 #include "MarkingTranslator.h"
 #include "document/CoreText.h"
-#include "editor/EditorStatusBar.h"
 #include "editor/ElidedLabel.h"
 #include "editor/KeyTester.h"
 
@@ -77,8 +77,8 @@ protected:
         for (const ElidedLabel* label : bar.findChildren<ElidedLabel*>()) {
             if (!label->isVisible())
                 continue;
-            const QString name = label->objectName() + QStringLiteral(" \"") + label->text() +
-                                 QStringLiteral("\" ");
+            const QString name =
+                label->objectName() + QStringLiteral(" \"") + label->text() + QStringLiteral("\" ");
             if (label->elided() && (!label->shownText().endsWith(QChar(0x2026)) ||
                                     !label->toolTipText().startsWith(label->text())))
                 bad += ("cut: " + name).toStdString();
@@ -103,7 +103,8 @@ TEST_P(NarrowStatusBar, CutsTheLeastImportantTextsFirstAndMarksEveryCut) {
     editor->showTable({Chip::Sylvo, Matrix::M20x12, true});
     editor->window->resize(editor->window->minimumWidth(), editor->window->height());
     // The bar asks the window for no more than its narrowest width.
-    EXPECT_LE(editor->window->statusBar()->minimumSizeHint().width(), editor->window->minimumWidth());
+    EXPECT_LE(editor->window->statusBar()->minimumSizeHint().width(),
+              editor->window->minimumWidth());
 
     // Recording: the mark shows before all else.
     editor->focus({0, 1, 1});

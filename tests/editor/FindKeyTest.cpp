@@ -13,8 +13,8 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
-#include <QScreen>
 #include <QListWidget>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTest>
@@ -221,15 +221,16 @@ TEST_F(FindKeys, AFloatingPanelComesBackOntoTheScreen) {
     trigger("actionFindKey");
     panel->setFloating(true);
     const QRect area = panel->screen()->availableGeometry();
-    for (const QPoint off : {area.topLeft() - QPoint(300, 200), area.bottomRight() - QPoint(20, 10)}) {
+    for (const QPoint off :
+         {area.topLeft() - QPoint(300, 200), area.bottomRight() - QPoint(20, 10)}) {
         SCOPED_TRACE(off.x());
         panel->close();
         panel->move(off);
         dialogs.handlers.push_back(findTyped("a"));
         trigger("actionFindKey");
         ASSERT_TRUE(panel->isVisible());
-        EXPECT_TRUE(area.contains(panel->frameGeometry())) << panel->frameGeometry().x() << ","
-                                                           << panel->frameGeometry().y();
+        EXPECT_TRUE(area.contains(panel->frameGeometry()))
+            << panel->frameGeometry().x() << "," << panel->frameGeometry().y();
     }
 }
 
