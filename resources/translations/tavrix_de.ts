@@ -1955,6 +1955,63 @@ bei Status 2 wird nichts nach stdout geschrieben.
         <source>The keys, macros, type and layout are alike.</source>
         <translation>Tasten, Makros, Typ und Layout stimmen überein.</translation>
     </message>
+    <message>
+        <source>Show or close the list of what differs from the compared table</source>
+        <translation>Die Liste der Unterschiede zur verglichenen Tabelle zeigen oder schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Differences</source>
+        <translation>&amp;Unterschiede</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>What the compared table holds, then what the open one holds</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>only in %1: %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 what only it holds</extracomment>
+        <translation>nur in %1: %2</translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation>unbenutzt</translation>
+    </message>
+    <message>
+        <source>%1 (stable)</source>
+        <extracomment>%1 is the macro&apos;s keys</extracomment>
+        <translation>%1 (stabil)</translation>
+    </message>
+    <message>
+        <source>%1 (typing)</source>
+        <translation>%1 (Tippen)</translation>
+    </message>
+    <message>
+        <source>no table</source>
+        <translation>keine Tabelle</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 how it differs</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>macro %1: %2</source>
+        <extracomment>%1 is the macro&apos;s number, %2 how it differs</extracomment>
+        <translation>Makro %1: %2</translation>
+    </message>
+    <message>
+        <source>type: %1</source>
+        <translation>Typ: %1</translation>
+    </message>
+    <message>
+        <source>layout: %1</source>
+        <translation>Layout: %1</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
@@ -2024,6 +2081,39 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
         <source>Set Up Chip Access...</source>
         <translation>Chip-Zugriff einrichten...</translation>
     </message>
+    <message>
+        <source>Write the table into this chip</source>
+        <translation>Die Tabelle in diesen Chip übertragen</translation>
+    </message>
+    <message>
+        <source>Write the table into every chip listed, at the same time</source>
+        <translation>Die Tabelle gleichzeitig in jeden aufgeführten Chip übertragen</translation>
+    </message>
+    <message>
+        <source>The system does not let you open this chip</source>
+        <translation>Das System erlaubt Ihnen nicht, diesen Chip zu öffnen</translation>
+    </message>
+    <message>
+        <source>Set the vendor ID your chips report in Options, Chip Vendor ID...</source>
+        <translation>Legen Sie die Hersteller-ID Ihrer Chips unter Optionen, Chip-Hersteller-ID... fest</translation>
+    </message>
+    <message>
+        <source>No chip with the vendor ID in force is attached</source>
+        <translation>Kein Chip mit der geltenden Hersteller-ID ist angeschlossen</translation>
+    </message>
+    <message>
+        <source>Install the rule that lets you open the chips</source>
+        <translation>Die Regel installieren, mit der Sie die Chips öffnen dürfen</translation>
+    </message>
+    <message>
+        <source>Tell which chips are listed, and why one may not be</source>
+        <translation>Erklären, welche Chips aufgeführt werden und warum einer fehlen kann</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the result, %2 the chip: &quot;Download complete: Tavrix 0 (/dev/hidraw3)&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::EditorStatusBar</name>
@@ -2084,6 +2174,19 @@ Chips mit einer anderen Hersteller-ID werden gefunden, sobald diese unter Option
     <message>
         <source>Found Keys: %1</source>
         <translation>Gefundene Tasten: %1</translation>
+    </message>
+    <message>
+        <source>Show or close the list of the positions Find Key found</source>
+        <translation>Die Liste der von „Taste suchen“ gefundenen Positionen zeigen oder schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Found Keys</source>
+        <translation>&amp;Gefundene Tasten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 what it holds: &quot;Normal, row 0, column 1: A&quot;</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

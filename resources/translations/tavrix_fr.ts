@@ -1964,6 +1964,63 @@ stderr&#xa0;; avec le code 2, rien n&apos;est écrit sur stdout.
         <source>The keys, macros, type and layout are alike.</source>
         <translation>Les touches, les macros, le type et la disposition sont identiques.</translation>
     </message>
+    <message>
+        <source>Show or close the list of what differs from the compared table</source>
+        <translation>Afficher ou fermer la liste des différences avec la table comparée</translation>
+    </message>
+    <message>
+        <source>&amp;Differences</source>
+        <translation>Di&amp;fférences</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>What the compared table holds, then what the open one holds</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>only in %1: %2</source>
+        <extracomment>%1 is a table&apos;s name, %2 what only it holds</extracomment>
+        <translation>seulement dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation>inutilisée</translation>
+    </message>
+    <message>
+        <source>%1 (stable)</source>
+        <extracomment>%1 is the macro&apos;s keys</extracomment>
+        <translation>%1 (stable)</translation>
+    </message>
+    <message>
+        <source>%1 (typing)</source>
+        <translation>%1 (frappe)</translation>
+    </message>
+    <message>
+        <source>no table</source>
+        <translation>pas de table</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 how it differs</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>macro %1: %2</source>
+        <extracomment>%1 is the macro&apos;s number, %2 how it differs</extracomment>
+        <translation>macro %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>type: %1</source>
+        <translation>type&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>layout: %1</source>
+        <translation>disposition&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::DeviceList</name>
@@ -2033,6 +2090,39 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
         <source>Set Up Chip Access...</source>
         <translation>Configurer l’accès aux puces...</translation>
     </message>
+    <message>
+        <source>Write the table into this chip</source>
+        <translation>Écrire la table dans cette puce</translation>
+    </message>
+    <message>
+        <source>Write the table into every chip listed, at the same time</source>
+        <translation>Écrire la table dans toutes les puces listées, en même temps</translation>
+    </message>
+    <message>
+        <source>The system does not let you open this chip</source>
+        <translation>Le système ne vous permet pas d&apos;ouvrir cette puce</translation>
+    </message>
+    <message>
+        <source>Set the vendor ID your chips report in Options, Chip Vendor ID...</source>
+        <translation>Définissez l&apos;identifiant fabricant de vos puces dans Options, Identifiant fabricant des puces...</translation>
+    </message>
+    <message>
+        <source>No chip with the vendor ID in force is attached</source>
+        <translation>Aucune puce avec l&apos;identifiant fabricant en vigueur n&apos;est branchée</translation>
+    </message>
+    <message>
+        <source>Install the rule that lets you open the chips</source>
+        <translation>Installer la règle qui vous permet d&apos;ouvrir les puces</translation>
+    </message>
+    <message>
+        <source>Tell which chips are listed, and why one may not be</source>
+        <translation>Expliquer quelles puces sont listées, et pourquoi une puce peut manquer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the result, %2 the chip: &quot;Download complete: Tavrix 0 (/dev/hidraw3)&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::EditorStatusBar</name>
@@ -2093,6 +2183,19 @@ Les puces d&apos;un autre identifiant fabricant sont trouvées dès qu&apos;il e
     <message>
         <source>Found Keys: %1</source>
         <translation>Touches trouvées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Show or close the list of the positions Find Key found</source>
+        <translation>Afficher ou fermer la liste des positions trouvées par «&#xa0;Rechercher une touche&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Found Keys</source>
+        <translation>Touches t&amp;rouvées</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where the key is, %2 what it holds: &quot;Normal, row 0, column 1: A&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

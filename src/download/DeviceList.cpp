@@ -76,13 +76,14 @@ void DeviceList::rebuildMenu() {
         m_hidController->isRehearsal() ? tr("Tavrix %1 (virtual)") : QStringLiteral("Tavrix %1");
     while (vendor.ok() && m_held.acquireNext()) {
         const int position = static_cast<int>(m_held.count()) - 1;
-        QAction* item =
-            addItem(label.arg(position), QStringLiteral("Tavrix%1").arg(position), haveTable);
+        QAction* item = addItem(label.arg(position), QStringLiteral("Tavrix%1").arg(position),
+                                haveTable, tr("Write the table into this chip"));
         item->setData(position);
         connect(item, &QAction::triggered, this, [this, item] { downloadTo(item); });
     }
     if (m_held.count() >= 2) {
-        QAction* all = addItem(tr("All chips"), QStringLiteral("AllChips"), haveTable);
+        QAction* all = addItem(tr("All chips"), QStringLiteral("AllChips"), haveTable,
+                               tr("Write the table into every chip listed, at the same time"));
         connect(all, &QAction::triggered, this, &DeviceList::downloadToAll);
     }
     // The menu always opens, and says why a chip the user expects is not there.
@@ -95,29 +96,37 @@ void DeviceList::rebuildMenu() {
         //: %1 is the chip's device node, %2 the system's reason
         addItem(tr("%1: cannot be opened (%2)")
                     .arg(QString::fromStdString(chip.path), QString::fromStdString(chip.reason)),
-                QStringLiteral("unopenableChip"), false);
+                QStringLiteral("unopenableChip"), false,
+                tr("The system does not let you open this chip"));
         unopenable = true;
     }
     if (!vendor.ok())
-        addItem(tr("No valid chip vendor ID"), QStringLiteral("badVendorId"), false);
+        addItem(tr("No valid chip vendor ID"), QStringLiteral("badVendorId"), false,
+                tr("Set the vendor ID your chips report in Options, Chip Vendor ID..."));
     else if (m_held.count() == 0)
-        addItem(tr("No chip attached"), QStringLiteral("noChip"), false);
+        addItem(tr("No chip attached"), QStringLiteral("noChip"), false,
+                tr("No chip with the vendor ID in force is attached"));
     if (unopenable) {
-        QAction* access = addItem(tr("Set Up Chip Access..."), QStringLiteral("chipAccess"), true);
+        QAction* access = addItem(tr("Set Up Chip Access..."), QStringLiteral("chipAccess"), true,
+                                  tr("Install the rule that lets you open the chips"));
         connect(access, &QAction::triggered, this, &DeviceList::chipAccessChosen);
     }
     if (unopenable || m_held.count() == 0) {
-        QAction* help =
-            addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"), true);
+        QAction* help = addItem(tr("Why is a chip not listed?..."), QStringLiteral("chipHelp"),
+                                true, tr("Tell which chips are listed, and why one may not be"));
         connect(help, &QAction::triggered, this, &DeviceList::explainAccess);
     }
     m_menuDownload->menuAction()->setEnabled(true);
 }
 
-QAction* DeviceList::addItem(const QString& text, const QString& name, bool enabled) {
+QAction* DeviceList::addItem(const QString& text, const QString& name, bool enabled,
+                             const QString& tip) {
     auto* item = new QAction(text, m_menuDownload);
     item->setObjectName(name);
     item->setEnabled(enabled);
+    // Each item's own tip, lest the status bar keep saying what it said of
+    // the key under the menu.
+    item->setStatusTip(tip);
     m_menuDownload->addAction(item);
     m_items.append(item);
     return item;
@@ -179,10 +188,14 @@ void DeviceList::downloadTo(QAction* item) {
         if (!sent)
             detail = QString::fromStdString(failureText(outcome));
     });
-    // Blanks either side widen the box of a two-word result, so that the
-    // title bar's application name is not cut short.
-    const QString text = QStringLiteral("      %1      ")
-                             .arg(sent ? tr("Download complete") : tr("Download failed"));
+    // The chip named as the all-chips result names each: where several are
+    // attached the user knows which one took the table. The line also keeps
+    // the box wide enough for the title bar's application name.
+    //: %1 is the result, %2 the chip: "Download complete: Tavrix 0 (/dev/hidraw3)"
+    const QString text = tr("%1: %2").arg(sent ? tr("Download complete") : tr("Download failed"),
+                                          QStringLiteral("Tavrix %1 (%2)")
+                                              .arg(item->data().toInt())
+                                              .arg(QString::fromStdString(device->path())));
     if (!sent) {
         platform::messageBoxes().information(window, platform::applicationTitle(), text,
                                              platform::Icon::None, detail);

@@ -69,7 +69,8 @@ private:
     // Runs `download` with the menu held as it is: a second download is
     // refused, and a rebuild waits until it returns.
     void holdMenuDuring(const std::function<void()>& download);
-    QAction* addItem(const QString& text, const QString& name, bool enabled);
+    // `tip` is what the status bar says while the pointer is over it.
+    QAction* addItem(const QString& text, const QString& name, bool enabled, const QString& tip);
     // The udev rule, in the words of tavrix-table devices.
     void explainAccess();
 

@@ -1,21 +1,21 @@
 #pragma once
 
 // The list of what differs between the open table and the table it is
-// compared with, a line each as tavrix-table diff prints it. Choosing a key
+// compared with, a line each as tavrix-table diff lists them, in the words
+// the keys' tooltips use and in the user's language. Choosing a key
 // position's line moves the focus to that key; closing the list closes the
 // comparison.
 
 #include "document/KeyPosition.h"
 #include "document/TableDiff.h"
-
-#include <QDockWidget>
+#include "editor/EditorDock.h"
 
 class QListWidget;
 class QListWidgetItem;
 
 namespace tavrix {
 
-class ComparisonDock final : public QDockWidget {
+class ComparisonDock final : public EditorDock {
     Q_OBJECT
 
 public:
@@ -29,11 +29,6 @@ public:
 
 signals:
     void positionChosen(tavrix::KeyPosition at);
-    // The user closed the list.
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void choose(QListWidgetItem* item);

@@ -6,11 +6,8 @@
 #include "keys/KeyButton.h"
 #include "vocabulary/KeyCaption.h"
 
-#include <QCloseEvent>
+#include <QAction>
 #include <QListWidget>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace tavrix {
 namespace {
@@ -22,9 +19,9 @@ QString titleOf(std::uint16_t code) {
 } // namespace
 
 FoundKeys::FoundKeys(TableEditor& editor, QWidget* parent)
-    : QDockWidget(tr("Found Keys"), parent), m_editor(editor) {
+    : EditorDock(tr("Found Keys"), tr("&Found Keys"), parent), m_editor(editor) {
     setObjectName(QStringLiteral("foundKeys"));
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    toggleViewAction()->setStatusTip(tr("Show or close the list of the positions Find Key found"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("foundKeysList"));
     m_list->setAccessibleName(tr("Positions found"));
@@ -40,7 +37,8 @@ FoundKeys::FoundKeys(TableEditor& editor, QWidget* parent)
         refresh();
         setWindowTitle(titleOf(*m_code));
     });
-    hide();
+    // Closed, the panel forgets the key and its marks.
+    connect(this, &EditorDock::closed, this, &FoundKeys::clear);
 }
 
 FoundKeys::~FoundKeys() {
@@ -51,22 +49,9 @@ void FoundKeys::find(std::uint16_t code) {
     m_code = code;
     refresh();
     setWindowTitle(titleOf(code));
-    if (!isVisible())
-        placeBesideWindow();
     show();
     if (!m_found.empty())
         goTo(0);
-}
-
-void FoundKeys::placeBesideWindow() {
-    // Right of the main window where the screen has room, else left of it.
-    const QRect window = parentWidget()->window()->frameGeometry();
-    const QScreen* screen = parentWidget()->screen();
-    const QRect room = screen ? screen->availableGeometry() : window;
-    const int width = std::max(sizeHint().width(), 260);
-    const int left = window.right() + 1 + width <= room.right() ? window.right() + 1
-                                                                : std::max(room.left(), window.left() - width);
-    setGeometry(left, window.top(), width, std::min(window.height(), 320));
 }
 
 void FoundKeys::clear() {
@@ -75,19 +60,15 @@ void FoundKeys::clear() {
     hide();
 }
 
-void FoundKeys::closeEvent(QCloseEvent* event) {
-    clear();
-    QDockWidget::closeEvent(event);
-}
-
 void FoundKeys::refresh() {
     const TableDocument& document = m_editor.document();
     m_found = m_code ? positionsWithKey(document.table(), *m_code) : std::vector<KeyPosition>{};
     m_list->clear();
     for (const KeyPosition at : m_found)
-        // The keys in the words of the keys' tooltips.
-        m_list->addItem(QString::fromStdString(positionName(at)) + QStringLiteral(": ") +
-                        KeyButton::keysInWords(document.keysAt(at)));
+        // The place and the keys in the words of the keys' tooltips.
+        //: %1 is where the key is, %2 what it holds: "Normal, row 0, column 1: A"
+        m_list->addItem(tr("%1: %2").arg(KeyButton::positionInWords(at),
+                                         KeyButton::keysInWords(document.keysAt(at))));
     m_editor.markKeys(m_found, foundKeyColour);
     emit foundChanged();
 }

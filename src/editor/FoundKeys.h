@@ -2,13 +2,13 @@
 
 // What Find Key found: every position of the table that holds one key,
 // alone, in a sequence or in the macro it calls, marked in the views and
-// listed in a panel beside them. The positions are asked of the document
+// listed in a panel docked beside them. The positions are asked of the document
 // again whenever the table changes; the panel keeps no keys of its own.
 
 #include "document/KeyPosition.h"
+#include "editor/EditorDock.h"
 
 #include <QColor>
-#include <QDockWidget>
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,7 @@ class TableEditor;
 // The edge of a key Find Key found.
 inline const QColor foundKeyColour{255, 140, 0};
 
-class FoundKeys : public QDockWidget {
+class FoundKeys : public EditorDock {
     Q_OBJECT
 
 public:
@@ -46,15 +46,11 @@ signals:
     // Another key, or other positions, or none.
     void foundChanged();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     // Asks the document again and shows what it answers.
     void refresh();
     void go(int step);
     void goTo(int index);
-    void placeBesideWindow();
 
     TableEditor& m_editor;
     QListWidget* m_list = nullptr;

@@ -191,4 +191,13 @@ void MainMenus::build(QMenuBar* bar, QUndoStack& undo, QObject* owner) {
                           tr("Show the editor's version and licence"));
 }
 
+void MainMenus::addPanels(std::initializer_list<QAction*> panels) {
+    menuView->addSeparator();
+    for (QAction* panel : panels) {
+        // Named after the panel itself, as the desktop's tools find it.
+        panel->setObjectName(QStringLiteral("show_") + panel->parent()->objectName());
+        menuView->addAction(panel);
+    }
+}
+
 } // namespace tavrix

@@ -4,6 +4,8 @@
 // Help, each item named (its object name) so that tests and the desktop's
 // accessibility find it. The window connects the items to what they do.
 
+#include <initializer_list>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -16,6 +18,9 @@ struct MainMenus {
     // Fills `bar`; Undo and Redo follow `undo`, naming the step they take
     // back or repeat. The items that need a table start disabled.
     void build(QMenuBar* bar, QUndoStack& undo, QObject* owner);
+    // The View menu's items that show or close the window's panels, each
+    // checked while its panel shows.
+    void addPanels(std::initializer_list<QAction*> panels);
 
     QMenu* menuFile = nullptr;
     QAction* actionNew = nullptr;

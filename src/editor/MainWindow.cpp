@@ -93,12 +93,14 @@ MainWindow::MainWindow(const Clock& clock, QWidget* parent,
 
     m_editor = new TableEditor(clock);
     setCentralWidget(m_editor);
-    // A window of its own beside this one: the window's width is fixed, and
-    // its height is the table's.
-    // What observes the table is the editor's to keep.
+    // What observes the table is the editor's to keep. The keys found and
+    // the differences share the room under the views.
     m_foundKeys = m_editor->keep(new FoundKeys(*m_editor, this));
-    m_foundKeys->setAllowedAreas(Qt::NoDockWidgetArea);
-    m_foundKeys->setFloating(true);
+    m_comparison = new ComparisonDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_foundKeys);
+    addDockWidget(Qt::BottomDockWidgetArea, m_comparison);
+    connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
+    connect(m_comparison, &EditorDock::closed, m_editor, &TableEditor::closeComparison);
     m_tester = m_editor->keep(new KeyTester(*m_editor, *this));
     createMenus();
     if (!hidController)
@@ -252,6 +254,7 @@ void MainWindow::createMenus() {
             statusBar()->showMessage(last);
     });
     connect(m_menus.actionTestKeys, &QAction::toggled, this, &MainWindow::testKeys);
+    m_menus.addPanels({m_foundKeys->toggleViewAction(), m_comparison->toggleViewAction()});
     connect(m_tester, &KeyTester::progressChanged, this,
             [this] { m_status->showTest(m_tester->running(), m_tester->progressText()); });
     connect(m_tester, &KeyTester::notice, this,
@@ -283,7 +286,7 @@ void MainWindow::findKey() {
     std::uint16_t code = 0;
     if (!executeFindKeyDialog(this, document().table().tableType, code))
         return;
-    m_foundKeys->find(code);
+    showPanel(*m_foundKeys, [this, code] { m_foundKeys->find(code); });
     const QString key = QString::fromStdString(keyCaptionText(code));
     const auto count = static_cast<int>(m_foundKeys->positions().size());
     statusBar()->showMessage(count == 0   ? tr("%1: no position holds it").arg(key)
@@ -394,6 +397,9 @@ void MainWindow::updateActions() {
     m_menus.actionLayoutView->setEnabled(named != nullptr);
     m_menus.actionGridAndLayoutView->setEnabled(named != nullptr);
     m_menus.menuLayoutOptions->menuAction()->setEnabled(named && named->groupCount() > 0);
+    // The panels open with something to show.
+    m_foundKeys->toggleViewAction()->setEnabled(m_foundKeys->code().has_value());
+    m_comparison->toggleViewAction()->setEnabled(m_editor->comparison() != nullptr);
 }
 
 bool MainWindow::askSaveChanges() {
@@ -692,27 +698,25 @@ void MainWindow::followComparison() {
     const TableDiff* diff = m_editor->comparison();
     updateActions();
     if (!diff) {
-        if (m_comparison)
-            m_comparison->hide();
-        return;
-    }
-    if (!m_comparison) {
-        // Made with the first comparison. The list of differences stands
-        // beside the window, where it takes nothing from the views' room;
-        // it can be docked.
-        m_comparison = new ComparisonDock(this);
-        addDockWidget(Qt::RightDockWidgetArea, m_comparison);
-        m_comparison->setFloating(true);
         m_comparison->hide();
-        connect(m_comparison, &ComparisonDock::positionChosen, m_editor, &TableEditor::focusKey);
-        connect(m_comparison, &ComparisonDock::closed, m_editor, &TableEditor::closeComparison);
+        return;
     }
     m_comparison->showDifferences(*diff, m_editor->comparedName(),
                                   QFileInfo(fileName()).fileName());
-    if (m_comparison->isHidden()) {
-        platform::placeBeside(*m_comparison, *this);
-        m_comparison->show();
-    }
+    if (m_comparison->isHidden())
+        showPanel(*m_comparison, [this] { m_comparison->show(); });
+}
+
+void MainWindow::showPanel(EditorDock& panel, const std::function<void()>& show) {
+    // Where the other panel shows docked beside it, the two share the room
+    // as tabs, this one in front.
+    EditorDock& other = &panel == m_foundKeys ? static_cast<EditorDock&>(*m_comparison)
+                                              : static_cast<EditorDock&>(*m_foundKeys);
+    if (panel.isHidden() && other.isVisible() && !other.isFloating() && !panel.isFloating() &&
+        dockWidgetArea(&other) == dockWidgetArea(&panel) && tabifiedDockWidgets(&panel).isEmpty())
+        tabifyDockWidget(&other, &panel);
+    show();
+    panel.raise();
 }
 
 void MainWindow::showLoadedTable() {

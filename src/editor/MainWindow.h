@@ -27,6 +27,7 @@ class QMenu;
 namespace tavrix {
 
 class ComparisonDock;
+class EditorDock;
 class FoundKeys;
 class KeyTester;
 
@@ -172,6 +173,9 @@ private:
     void compareWithFile(const QString& path, const QString& name);
     // The list of differences and the menu follow the comparison.
     void followComparison();
+    // Shows one of the panels under the views by `show`, in front of the
+    // other where both are docked together.
+    void showPanel(EditorDock& panel, const std::function<void()>& show);
 
     void fitLayoutView();
     void fitGridAndLayoutView();

@@ -1,5 +1,6 @@
 #include "editor/WindowPlace.h"
 
+#include "editor/EditorDock.h"
 #include "platform/ScreenFit.h"
 
 #include <QMainWindow>
@@ -10,6 +11,8 @@ namespace tavrix {
 namespace {
 
 const QString geometryKey = QStringLiteral("windowGeometry");
+// Where the panels stand, docked or floating.
+const QString stateKey = QStringLiteral("windowState");
 
 } // namespace
 
@@ -25,7 +28,16 @@ QSize WindowPlace::room() const {
 }
 
 void WindowPlace::restore() {
-    const QByteArray saved = QSettings().value(geometryKey).toByteArray();
+    const QSettings settings;
+    const QByteArray state = settings.value(stateKey).toByteArray();
+    // The panels come back where the user put them, closed: what they
+    // showed went with the last run.
+    if (!state.isEmpty() && m_window.restoreState(state))
+        for (EditorDock* panel : m_window.findChildren<EditorDock*>()) {
+            panel->placedBefore();
+            panel->hide();
+        }
+    const QByteArray saved = settings.value(geometryKey).toByteArray();
     if (!saved.isEmpty() && m_window.restoreGeometry(saved)) {
         keepOnScreen();
         return;
@@ -40,7 +52,9 @@ void WindowPlace::restore() {
 }
 
 void WindowPlace::save() const {
-    QSettings().setValue(geometryKey, m_window.saveGeometry());
+    QSettings settings;
+    settings.setValue(geometryKey, m_window.saveGeometry());
+    settings.setValue(stateKey, m_window.saveState());
 }
 
 void WindowPlace::growTo(QSize wanted) {

@@ -17,7 +17,7 @@ public:
     WindowPlace(QMainWindow& window, QSize defaultSize);
 
     // The size and place the user left last time, where that is still on a
-    // screen; else the default size, centred.
+    // screen, and the panels' places; else the default size, centred.
     void restore();
     void save() const;
     // Grows the window towards client size `wanted` where its screen has

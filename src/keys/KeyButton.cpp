@@ -468,13 +468,13 @@ void KeyButton::setComparedKeys(const QString& otherKeys) {
     update();
 }
 
-QString KeyButton::positionInWords() const {
-    const int level = m_position.level >= 0 && m_position.level < 3 ? m_position.level : 0;
+QString KeyButton::positionInWords(KeyPosition at) {
+    const int level = at.level >= 0 && at.level < 3 ? at.level : 0;
     //: %1 is the level (Normal, FN1, FN2): "Normal, row 3, column 4"
     return tr("%1, row %2, column %3")
         .arg(platform::levelTitle(level))
-        .arg(m_position.row - 1)
-        .arg(m_position.column - 1);
+        .arg(at.row - 1)
+        .arg(at.column - 1);
 }
 
 QString KeyButton::placeAndKeysInWords() const {

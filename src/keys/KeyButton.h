@@ -133,7 +133,8 @@ public:
     const QString& legend() const { return m_legend; }
     bool markedAsDifferent() const { return !m_comparedKeys.isEmpty(); }
     // "Normal, row 3, column 4", numbered from 0 as the grid's labels are.
-    QString positionInWords() const;
+    QString positionInWords() const { return positionInWords(m_position); }
+    static QString positionInWords(KeyPosition at);
     // "FN1, row 3, column 2: L-Ctrl": where a grid's key is and what it
     // holds, as the status bar and a screen reader say it; the keys alone
     // for a key of no grid.

@@ -14,8 +14,11 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace tavrix {
 namespace {
@@ -38,6 +41,13 @@ protected:
         for (int i = 0; i < imageSize; ++i)
             table.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 13);
         list->refresh(); // what the window does when it shows a table
+    }
+    // The result box's text for the chip listed `number`.
+    static QString result(const char* outcome, int number, const VirtualChip& chip) {
+        return QStringLiteral("%1: Tavrix %2 (%3)")
+            .arg(QLatin1String(outcome))
+            .arg(number)
+            .arg(QString::fromStdString(chip.path()));
     }
     // Runs what is queued: the first listing, arrival and removal notices.
     static void runEventLoopOnce() { QCoreApplication::processEvents(); }
@@ -156,7 +166,7 @@ TEST_F(DeviceListTest, ChoosingAnItemDownloadsTheTableToThatChip) {
     EXPECT_TRUE(
         std::equal(table.bytes.begin(), table.bytes.begin() + 2048, second->memory().begin()));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("      Download complete      "));
+    EXPECT_EQ(boxes.shown[0].text, result("Download complete", 1, *second));
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Tavrix Table Editor"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -208,7 +218,7 @@ TEST_F(DeviceListTest, ChipDownloadRunsOnAWorkerBehindAProgressDialog) {
     EXPECT_TRUE(std::equal(chosen.begin(), chosen.begin() + 2048, chip->memory().begin()));
     EXPECT_TRUE(other->reports().empty());
     EXPECT_TRUE(newcomer->reports().empty());
-    EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download complete      ")});
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{result("Download complete", 0, *chip)});
     EXPECT_EQ(boxes.shown[0].detail, QString());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(menuDownload.findChild<QProgressDialog*>(), nullptr);
@@ -282,6 +292,35 @@ TEST_F(DeviceListTest, FollowsTheChipVendorIdInForce) {
 
 // "Download failed" keeps its text; the box's detail tells a chip that
 // refused from one pulled out, with the report reached.
+// The status bar says what each item does while the pointer is over it:
+// items of one kind share a tip, items of different kinds do not.
+TEST_F(DeviceListTest, EveryItemHasATipOfItsOwnKind) {
+    const auto tipsByKind = [this] {
+        std::map<QString, QSet<QString>> tips;
+        for (const QAction* item : menuDownload.actions()) {
+            EXPECT_FALSE(item->statusTip().isEmpty()) << item->objectName().toStdString();
+            const QString kind = item->objectName().startsWith(QLatin1String("Tavrix"))
+                                     ? QStringLiteral("chip")
+                                     : item->objectName();
+            tips[kind].insert(item->statusTip());
+        }
+        QSet<QString> all;
+        for (const auto& [kind, texts] : tips) {
+            EXPECT_EQ(texts.size(), 1) << kind.toStdString();
+            all.unite(texts);
+        }
+        EXPECT_EQ(all.size(), qsizetype(tips.size()));
+        return tips.size();
+    };
+    runEventLoopOnce();
+    EXPECT_EQ(tipsByKind(), 2u); // no chip attached, and why
+    auto first = plugChip();
+    auto second = plugChip();
+    runEventLoopOnce();
+    loadTable({Chip::Sylvo, Matrix::M16x8, false});
+    EXPECT_EQ(tipsByKind(), 2u); // the chips, and all of them
+}
+
 TEST_F(DeviceListTest, FailedDownloadTellsTheReason) {
     const struct {
         bool unplug;
@@ -303,7 +342,7 @@ TEST_F(DeviceListTest, FailedDownloadTellsTheReason) {
             chip->failAtReport(3);
         item(0)->trigger();
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("      Download failed      "));
+        EXPECT_EQ(boxes.shown[0].text, result("Download failed", 0, *chip));
         EXPECT_EQ(boxes.shown[0].detail, QString::fromUtf8(c.detail));
         if (!c.unplug)
             hidController->unplug(chip);
@@ -353,7 +392,7 @@ TEST_F(DeviceListTest, ChipPulledOutMidDownloadFailsAndDropsOutOfTheMenu) {
 
     PumpingBoxes boxes;
     item(0)->trigger();
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("      Download failed      ")});
+    EXPECT_EQ(boxes.texts, QStringList{result("Download failed", 0, *chip)});
     EXPECT_EQ(chip->sendAttempts(), 101);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // Rebuilt while the result showed: only the other chip is left.
@@ -370,7 +409,7 @@ TEST_F(DeviceListTest, FailedFirstReportSendsNothingMore) {
     item(0)->trigger();
     EXPECT_EQ(chip->sendAttempts(), 1);
     EXPECT_TRUE(chip->reports().empty());
-    EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download failed      ")});
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{result("Download failed", 0, *chip)});
 }
 
 TEST_F(DeviceListTest, AllChipsIsOfferedAfterTheChipsWhenThereAreTwoOrMore) {

@@ -48,7 +48,9 @@ TEST(MainWindowDownload, ShowingATableEnablesTheChipItemThatDownloadsTheImage) {
     EXPECT_TRUE(std::equal(chip->memory().begin(), chip->memory().begin() + 192,
                            window.document().table().bytes.begin()));
     EXPECT_EQ(chip->memory()[191], 0x29);
-    EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("      Download complete      ")});
+    // The box names the chip that took the table.
+    EXPECT_EQ(boxes.texts(), std::vector<QString>{QStringLiteral("Download complete: Tavrix 0 (%1)")
+                                                      .arg(QString::fromStdString(chip->path()))});
     // The box offers to try the keys out; OK is the default.
     EXPECT_EQ(boxes.shown.back().buttons, (QStringList{"&Test Keys", "OK"}));
     EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("actionTestKeys"))->isChecked());

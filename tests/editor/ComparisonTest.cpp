@@ -6,9 +6,11 @@
 #include "editor/ComparisonDock.h"
 #include "editor/LayoutView.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTest>
 
 namespace tavrix::test {
 namespace {
@@ -54,8 +56,8 @@ TEST_F(Comparison, CompareWithSavedMarksExactlyTheKeysTyped) {
     EXPECT_TRUE(gridButton({0, 1, 1})->toolTip().endsWith("In the compared table: Esc"));
     EXPECT_TRUE(gridButton({1, 3, 4})->toolTip().endsWith("In the compared table: empty"));
     ASSERT_TRUE(dock()->isVisible());
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal row 0 col 0: Esc -> A",
-                                                  "FN1 row 2 col 3: (empty) -> B"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal, row 0, column 0: Esc → A",
+                                                  "FN1, row 2, column 3: empty → B"}));
 
     // A line of the list moves the focus to its key, on its level.
     emit dock()->list()->itemClicked(dock()->list()->item(0));
@@ -64,13 +66,42 @@ TEST_F(Comparison, CompareWithSavedMarksExactlyTheKeysTyped) {
     // An edit that takes a difference back takes its mark away.
     trigger("actionUndo");
     EXPECT_EQ(markedInGrid(), (std::vector<KeyPosition>{{0, 1, 1}}));
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal row 0 col 0: Esc -> A"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal, row 0, column 0: Esc → A"}));
 
     trigger("actionCloseComparison");
     EXPECT_TRUE(markedInGrid().empty());
     EXPECT_FALSE(dock()->isVisible());
     EXPECT_FALSE(item("actionCloseComparison")->isEnabled());
     EXPECT_TRUE(gridButton({0, 1, 1})->toolTip().indexOf("compared") < 0);
+}
+
+// The list is docked under the views; Esc in it, or its View menu item,
+// closes the comparison as its close button does.
+TEST_F(Comparison, TheListIsADockClosedWithEscOrTheViewMenu) {
+    openTable(QStringLiteral("keys.asm"), "\tdb 41\r\n");
+    focus({0, 1, 1});
+    typeKeys({evdevA});
+    QAction* shown = item("show_comparisonDock");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isEnabled());
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "View menu");
+        trigger("actionCompareWithSaved");
+        ASSERT_TRUE(dock()->isVisible());
+        EXPECT_FALSE(dock()->isFloating());
+        EXPECT_EQ(window->dockWidgetArea(dock()), Qt::BottomDockWidgetArea);
+        EXPECT_TRUE(shown->isChecked());
+        if (byEsc) {
+            dock()->list()->setFocus();
+            QTest::keyClick(dock()->list(), Qt::Key_Escape);
+        } else {
+            shown->trigger();
+        }
+        EXPECT_FALSE(dock()->isVisible());
+        EXPECT_EQ(window->editor().comparison(), nullptr);
+        EXPECT_TRUE(markedInGrid().empty());
+        EXPECT_FALSE(shown->isEnabled());
+    }
 }
 
 // Both views mark a key; a key the other table holds where this one has
@@ -95,9 +126,9 @@ TEST_F(Comparison, CompareWithAnotherFileMarksBothViews) {
         EXPECT_TRUE(onLayout->markedAsDifferent());
     }
     EXPECT_EQ(window->layoutView().button({0, 1, 2})->comparedKeys(), "B");
-    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal row 0 col 0: Esc -> A",
-                                                  "Normal row 0 col 1: B -> (empty)",
-                                                  "layout: (none) -> layouts/numpad.json"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Normal, row 0, column 0: Esc → A",
+                                                  "Normal, row 0, column 1: B → empty",
+                                                  "layout: none → layouts/numpad.json"}));
 
     boxes.answers.push_back(platform::Answer::No); // the unsaved layout line
     window->openFile(pathIn("other.asm"));

@@ -2,18 +2,26 @@
 // Edit, Find Key with its marks in both views, its list and F3.
 
 #include "EditorFixture.h"
+#include "UnnamedControls.h"
 #include "editor/FoundKeys.h"
 #include "editor/LayoutView.h"
 #include "keys/KeySelectDialog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
 
 namespace tavrix::test {
 namespace {
@@ -106,9 +114,9 @@ TEST_F(FindKeys, FindKeyMarksAndListsEveryPositionThatHoldsTheKey) {
     EXPECT_TRUE(panel->isVisible());
     auto* list = panel->findChild<QListWidget*>();
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), "Normal row 0 col 0: A");
-    EXPECT_EQ(list->item(1)->text(), "Normal row 4 col 2: macro 2: L-Shift, A");
-    EXPECT_EQ(list->item(2)->text(), "FN1 row 2 col 1: A");
+    EXPECT_EQ(list->item(0)->text(), "Normal, row 0, column 0: A");
+    EXPECT_EQ(list->item(1)->text(), "Normal, row 4, column 2: macro 2: L-Shift, A");
+    EXPECT_EQ(list->item(2)->text(), "FN1, row 2, column 1: A");
     const auto marked = [](const KeyButton* key) { return key && key->mark().isValid(); };
     for (const KeyPosition at : found) {
         SCOPED_TRACE(positionName(at));
@@ -142,6 +150,88 @@ TEST_F(FindKeys, FindKeyMarksAndListsEveryPositionThatHoldsTheKey) {
     EXPECT_FALSE(marked(gridButton({1, 3, 2})));
     EXPECT_FALSE(marked(window->layoutView().button({0, 5, 3})));
     EXPECT_FALSE(item("actionFindNext")->isEnabled());
+}
+
+// The panel is docked under the views, never a window of its own; each way
+// of closing it takes the marks away and unchecks its View menu item.
+TEST_F(FindKeys, ThePanelIsADockClosedWithEscOrTheViewMenu) {
+    savedTable();
+    window->document().enterKeys({0, 1, 1}, {0x04});
+    auto* panel = window->findChild<FoundKeys*>(QStringLiteral("foundKeys"));
+    QAction* shown = item("show_foundKeys");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isEnabled()); // nothing found yet
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Esc in the list",
+         [&] {
+             auto* list = panel->findChild<QListWidget*>();
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_Escape);
+         }},
+        {"the View menu", [&] { shown->trigger(); }},
+        {"its close button", [&] { panel->close(); }},
+    };
+    for (const auto& [way, closeIt] : ways) {
+        SCOPED_TRACE(way);
+        dialogs.handlers.push_back(findTyped("a"));
+        trigger("actionFindKey");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_FALSE(panel->isFloating());
+        EXPECT_EQ(window->dockWidgetArea(panel), Qt::BottomDockWidgetArea);
+        EXPECT_TRUE(shown->isEnabled());
+        EXPECT_TRUE(shown->isChecked());
+        closeIt();
+        QApplication::processEvents();
+        // The keyboard is back on a key, not on whatever comes next.
+        EXPECT_NE(currentButton(), nullptr);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(shown->isChecked());
+        EXPECT_FALSE(shown->isEnabled());
+        EXPECT_FALSE(gridButton({0, 1, 1})->mark().isValid());
+    }
+}
+
+// With the keys found in sight, the differences take the same room as a tab
+// in front of them, and the other way round.
+TEST_F(FindKeys, ThePanelsShareTheRoomAsTabs) {
+    savedTable();
+    window->document().enterKeys({0, 1, 1}, {0x04});
+    dialogs.handlers.push_back(findTyped("a"));
+    trigger("actionFindKey");
+    trigger("actionCompareWithSaved");
+    auto* found = window->findChild<QDockWidget*>(QStringLiteral("foundKeys"));
+    auto* differences = window->findChild<QDockWidget*>(QStringLiteral("comparisonDock"));
+    ASSERT_TRUE(found->isVisible() && differences->isVisible());
+    EXPECT_EQ(window->tabifiedDockWidgets(found), QList<QDockWidget*>{differences});
+    EXPECT_EQ(unnamedControls(*window), "");
+    // One tab left, or none: no bare tab bar stays for a screen reader.
+    for (QDockWidget* panel : {differences, found}) {
+        panel->close();
+        EXPECT_EQ(unnamedControls(*window), "") << panel->objectName().toStdString();
+    }
+}
+
+// A panel the user floated, left partly off the screen, comes back whole
+// onto the screen's free area when it shows again.
+TEST_F(FindKeys, AFloatingPanelComesBackOntoTheScreen) {
+    savedTable();
+    window->document().enterKeys({0, 1, 1}, {0x04});
+    auto* panel = window->findChild<FoundKeys*>(QStringLiteral("foundKeys"));
+    dialogs.handlers.push_back(findTyped("a"));
+    trigger("actionFindKey");
+    panel->setFloating(true);
+    const QRect area = panel->screen()->availableGeometry();
+    for (const QPoint off :
+         {area.topLeft() - QPoint(300, 200), area.bottomRight() - QPoint(20, 10)}) {
+        SCOPED_TRACE(off.x());
+        panel->close();
+        panel->move(off);
+        dialogs.handlers.push_back(findTyped("a"));
+        trigger("actionFindKey");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_TRUE(area.contains(panel->frameGeometry()))
+            << panel->frameGeometry().x() << "," << panel->frameGeometry().y();
+    }
 }
 
 TEST_F(FindKeys, AKeyNoPositionHoldsIsSaidSo) {

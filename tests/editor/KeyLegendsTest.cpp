@@ -71,7 +71,7 @@ TEST_F(KeyLegends, GermanLegendsNameTheKeysAndLeaveTheTableAlone) {
     EXPECT_EQ(QSettings().value(QStringLiteral("keyLegends")).toString(), "de");
     // What names keys beside the buttons follows them.
     EXPECT_EQ(found->windowTitle(), "Found Keys: Z");
-    EXPECT_EQ(found->findChild<QListWidget*>()->item(0)->text(), "Normal row 0 col 0: Z");
+    EXPECT_EQ(found->findChild<QListWidget*>()->item(0)->text(), "Normal, row 0, column 0: Z");
     const QString status = window->findChild<QLabel*>(QStringLiteral("keyStatus"))->text();
     EXPECT_TRUE(status.contains(QStringLiteral("row 0, column 0: Z"))) << status.toStdString();
 

@@ -11,6 +11,7 @@
 #include "ShownTexts.h"
 #include "document/CoreText.h"
 #include "document/HeaderBlock.h"
+#include "editor/FoundKeys.h"
 #include "editor/NewTableDialog.h"
 #include "editor/PreviewDialog.h"
 #include "editor/TableTypeDialog.h"
@@ -131,6 +132,13 @@ TEST_P(Translated, TheMainWindowAndItsBoxes) {
     editor.showTable(sylvo20x12combo);
     editor.give(editor.gridButton({0, 1, 1}), {0x04});
     editor.give(editor.gridButton({0, 2, 1}), {0x2B});
+    // The lists of keys found and of differences speak the user's language.
+    editor.window->findChild<FoundKeys*>()->find(0x04);
+    const QString other = editor.pathIn(QStringLiteral("other.asm"));
+    EditorWindow::writeFile(other, "; Tavrix Bevra\r\n; 8x8 Matrix\r\n\tdb 41\r\n");
+    editor.files.paths = {other};
+    editor.trigger("actionCompareWith");
+    ASSERT_NE(editor.window->editor().comparison(), nullptr);
     untranslated.check(*editor.window);
     editor.dialogs.handlers.push_back([&](QDialog& dialog) {
         untranslated.check(dialog);
