@@ -84,6 +84,9 @@ void addSecondPart(QGraphicsScene& scene, const LayoutKey& key, const QPalette& 
 LayoutView::LayoutView(QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("LayoutView"));
     setAccessibleName(tr("Keyboard layout"));
+    // Until the first layout makes the level tabs, the empty tab bar is
+    // nothing to reach and nothing a screen reader could name.
+    tabBar()->setFocusPolicy(Qt::NoFocus);
     m_keys.resize(maxLevels);
 }
 
@@ -123,6 +126,7 @@ void LayoutView::makeLevels() {
                     emit currentKeyChanged();
                 });
         addTab(view, platform::levelTitle(level));
+        tabBar()->setFocusPolicy(Qt::TabFocus);
         m_views.push_back(view);
         m_scenes.push_back(scene);
     }

@@ -4,6 +4,7 @@
 #include "DarkPalette.h"
 #include "EditorFixture.h"
 #include "UnnamedControls.h"
+#include "editor/LayoutView.h"
 #include "editor/FoundKeys.h"
 #include "editor/KeyTester.h"
 #include "editor/NewTableDialog.h"
@@ -27,6 +28,9 @@ TEST_F(EditorTest, EveryControlOfTheWindowAndItsDialogsHasAName) {
     showTable(sylvo20x12);
     give(gridButton({0, 3, 2}), {0x2B}); // a glyph, no text on the face
     EXPECT_EQ(unnamedControls(*window), "");
+    // The layout view, hidden while no layout shows, is reached by a screen
+    // reader all the same: its level tabs, still without a tab, have a name.
+    EXPECT_EQ(unnamedControls(window->layoutView()), "");
     // Every key of the grid, out of sight as well.
     int keys = 0;
     for (KeyButton* key : window->findChildren<KeyButton*>()) {
