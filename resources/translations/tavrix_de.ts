@@ -3476,6 +3476,11 @@ Erstellt mit Qt %2, läuft mit Qt %3.<byte value="xd"/>
         <source>The template does not fit this table type: %1.</source>
         <translation>Die Vorlage passt nicht zu diesem Tabellentyp: %1.</translation>
     </message>
+    <message>
+        <source>C&amp;hip:</source>
+        <extracomment>Above the list of chips in the New Table dialog</extracomment>
+        <translation>C&amp;hip:</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>

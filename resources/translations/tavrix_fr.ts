@@ -3485,6 +3485,11 @@ Compilé avec Qt %2, exécuté avec Qt %3.<byte value="xd"/>
         <source>The template does not fit this table type: %1.</source>
         <translation>Le modèle ne convient pas à ce type de table&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>C&amp;hip:</source>
+        <extracomment>Above the list of chips in the New Table dialog</extracomment>
+        <translation>P&amp;uce&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>tavrix::OkCancelButtons</name>
@@ -3622,7 +3627,7 @@ La table n&apos;est pas enregistrée non plus&#xa0;: enregistrez-la dans un autr
     </message>
     <message>
         <source>C&amp;hip:</source>
-        <translation>&amp;Puce&#xa0;:</translation>
+        <translation>P&amp;uce&#xa0;:</translation>
     </message>
     <message>
         <source>Ma&amp;trix:</source>

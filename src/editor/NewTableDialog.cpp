@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -39,6 +40,11 @@ NewTableDialog::NewTableDialog(QWidget* parent, bool offerTemplates) : QDialog(p
     setFixedDialogFlags(*this);
 
     m_chipList = makeChipList(this);
+    // The list says what it chooses, and Alt and its key reach it.
+    //: Above the list of chips in the New Table dialog
+    auto* chipLabel = new QLabel(tr("C&hip:"), this);
+    chipLabel->setObjectName(QStringLiteral("ChipLabel"));
+    chipLabel->setBuddy(m_chipList);
     matrix8x8 = makeRadio(this, "Matrix8x8", tr("&8 x 8 Matrix"));
     matrix16x8 = makeRadio(this, "Matrix16x8", tr("&16 x 8 Matrix"));
     matrix20x12 = makeRadio(this, "Matrix20x12", tr("&20 x 12 Matrix"));
@@ -65,6 +71,7 @@ NewTableDialog::NewTableDialog(QWidget* parent, bool offerTemplates) : QDialog(p
         // The templates to the left of the type they set.
         m_templates = new TemplatePicker(this);
         auto* type = new QVBoxLayout;
+        type->addWidget(chipLabel);
         type->addWidget(m_chipList);
         type->addLayout(choices);
         type->addStretch();
@@ -77,7 +84,7 @@ NewTableDialog::NewTableDialog(QWidget* parent, bool offerTemplates) : QDialog(p
         connect(m_templates, &TemplatePicker::templateChosen, this, &NewTableDialog::selectType);
         m_templates->setMatrix(selectedMatrix());
     } else {
-        layOutDialog(*this, {m_chipList, choices}, m_okButton, m_cancelButton);
+        layOutDialog(*this, {chipLabel, m_chipList, choices}, m_okButton, m_cancelButton);
     }
 
     setTabOrder(m_chipList, m_okButton);

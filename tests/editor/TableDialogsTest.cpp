@@ -108,9 +108,14 @@ TEST(NewTableDialogTest, OffersOnlyTypesThatExist) {
 
 TEST(NewTableDialogTest, FormAsDesigned) {
     NewDialog dialog;
-    // At the default font the dialog keeps the size it was drawn at.
+    // At the default font the dialog keeps the size it was drawn at, with
+    // a line more for the chip list's label.
     EXPECT_NEAR(dialog.form.width(), 250, 10);
-    EXPECT_NEAR(dialog.form.height(), 210, 15);
+    EXPECT_NEAR(dialog.form.height(), 240, 15);
+    // The label names the list, and its access key reaches it.
+    const auto* chipLabel = dialog.form.findChild<QLabel*>(QStringLiteral("ChipLabel"));
+    ASSERT_NE(chipLabel, nullptr);
+    EXPECT_EQ(chipLabel->buddy(), dialog.list());
     QStringList chips;
     for (int i = 0; i < dialog.list()->count(); ++i)
         chips << dialog.list()->itemText(i);
