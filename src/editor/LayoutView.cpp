@@ -126,10 +126,10 @@ void LayoutView::makeLevels() {
                     emit currentKeyChanged();
                 });
         addTab(view, platform::levelTitle(level));
-        tabBar()->setFocusPolicy(Qt::TabFocus);
         m_views.push_back(view);
         m_scenes.push_back(scene);
     }
+    tabBar()->setFocusPolicy(Qt::TabFocus);
 }
 
 KeyButton* LayoutView::firstKey(int level) const {

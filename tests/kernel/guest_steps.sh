@@ -169,24 +169,33 @@ lane_access() {
     sed 's/^/INFO   /' /tmp/access.out >>"$results"
 }
 
-# --watch with no udev daemon: the kernel's own events.
-lane_watch_kernel() {
-    export TAVRIX_VENDOR_ID=$(lane_vendor 4)
-    table=/tables/bevra_8x8.asm
-    tavrix-table download "$table" --watch --count 2 >/tmp/watchk.out 2>/tmp/watchk.err &
-    watcher=$!
+# For the watch started as $watcher, writing to OUT: plugs a chip (its
+# reports to LOG0), waits until the watch has taken it, swaps it for a chip of
+# product PRODUCT (reports to LOG1) and waits for the watch to end; $status is
+# then the watch's exit status.
+watch_two_chips() {
+    out=$1 log0=$2 product=$3 log1=$4
     sleep 2
-    plug "$TAVRIX_VENDOR_ID" 0x0100 /tmp/watchk0.log
+    plug "$TAVRIX_VENDOR_ID" 0x0100 "$log0"
     first=$chip
-    for _ in $(seq 50); do grep -q "Tavrix 0" /tmp/watchk.out && break; sleep 0.1; done
+    for _ in $(seq 50); do grep -q "Tavrix 0" "$out" && break; sleep 0.1; done
     unplug "$first"
-    plug "$TAVRIX_VENDOR_ID" 0x0101 /tmp/watchk1.log
+    plug "$TAVRIX_VENDOR_ID" "$product" "$log1"
     second=$chip
     for _ in $(seq 100); do kill -0 "$watcher" 2>/dev/null || break; sleep 0.1; done
     kill "$watcher" 2>/dev/null
     wait "$watcher"
     status=$?
     unplug "$second"
+}
+
+# --watch with no udev daemon: the kernel's own events.
+lane_watch_kernel() {
+    export TAVRIX_VENDOR_ID=$(lane_vendor 4)
+    table=/tables/bevra_8x8.asm
+    tavrix-table download "$table" --watch --count 2 >/tmp/watchk.out 2>/tmp/watchk.err &
+    watcher=$!
+    watch_two_chips /tmp/watchk.out /tmp/watchk0.log 0x0101 /tmp/watchk1.log
     dry_run "$table" >/tmp/watchk.dry
     check "watch, no udevd" "says it watches the kernel's events" has /tmp/watchk.err \
         "no udev daemon runs; watching the kernel's device events"
@@ -225,18 +234,7 @@ lane_udev() {
 
     as_bench "tavrix-table download $table --watch --count 2" >/tmp/watchu.out 2>/tmp/watchu.err &
     watcher=$!
-    sleep 2
-    plug "$TAVRIX_VENDOR_ID" 0x0100 /tmp/watchu0.log
-    first=$chip
-    for _ in $(seq 50); do grep -q "Tavrix 0" /tmp/watchu.out && break; sleep 0.1; done
-    unplug "$first"
-    plug "$TAVRIX_VENDOR_ID" 0x0180 /tmp/watchu1.log
-    second=$chip
-    for _ in $(seq 100); do kill -0 "$watcher" 2>/dev/null || break; sleep 0.1; done
-    kill "$watcher" 2>/dev/null
-    wait "$watcher"
-    status=$?
-    unplug "$second"
+    watch_two_chips /tmp/watchu.out /tmp/watchu0.log 0x0180 /tmp/watchu1.log
     dry_run "$table" >/tmp/watchu.dry
     check "watch, udevd" "says it watches udev's events" has /tmp/watchu.err "watching udev's device events"
     check "watch, udevd" "exit status 0 ($status), '2 of 2 chips ok' for the bench user" \
