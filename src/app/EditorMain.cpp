@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSettings>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -133,11 +132,11 @@ int main(int argc, char** argv) {
     const QStringList files = parser.positionalArguments();
     const QString path = files.isEmpty() ? QString() : files.first();
     // The changes an ended editor left come first: the file named here, when
-    // it follows, asks before it takes their place.
-    QTimer::singleShot(0, &window, [&window, path] {
-        window.offerRecoveryCopies();
-        if (!path.isEmpty())
-            window.openFile(path);
-    });
+    // it follows, asks before it takes their place. Both come before the
+    // event loop, so that the window is laid out and painted once, with the
+    // table in it.
+    window.offerRecoveryCopies();
+    if (!path.isEmpty())
+        window.openFile(path);
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrix {
 namespace {
@@ -71,6 +72,9 @@ void KeyGridWidget::buildPage(TableType type) {
     p.levels = new QTabWidget;
     p.levels->setObjectName(QStringLiteral("%1Page").arg(QLatin1String(chipPageNames[chip])));
     p.levels->setAccessibleName(tr("Levels"));
+    // The scroll area round the grid is its frame already: a second one
+    // inside it would only cost room and, at every repaint, drawing time.
+    p.levels->setDocumentMode(true);
     // Only the levels the type has get a tab: a hidden tab would still be
     // reached by the tab bar's arrow keys.
     const int levels = levelCount(type);
@@ -200,6 +204,9 @@ void KeyGridWidget::centreColumns(int level) {
     if (!m_showing || !p.levels || !p.sheets[level])
         return;
     const int offset = (p.sheets[level]->width() - keyPitch * matrixColumns(p.type.matrix)) / 2;
+    // Each layout pass resizes the sheet; most leave its width as it was.
+    if (offset == std::exchange(p.offsets[level], offset))
+        return;
     for (int column = 1; column <= maxColumns; ++column) {
         const int left = keyPitch * (column - 1) + offset;
         for (int row = 1; row <= maxRows; ++row)

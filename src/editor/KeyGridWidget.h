@@ -86,6 +86,9 @@ private:
         KeyButton* buttons[maxLevels][maxRows + 1][maxColumns + 1]{};
         QLabel* columnLabels[maxLevels][maxColumns + 1]{};
         QLabel* rowLabels[maxLevels][maxRows + 1]{};
+        // How far each level's keys stand from the sheet's left edge; they
+        // are made at 0.
+        std::array<int, maxLevels> offsets{};
     };
 
     // The key that a navigation key pressed on `from` moves to; nullptr for

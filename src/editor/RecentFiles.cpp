@@ -18,12 +18,12 @@ QStringList RecentFiles::paths() const {
     return QSettings().value(recentKey).toStringList().mid(0, maxCount);
 }
 
-void RecentFiles::add(const QString& path) {
+void RecentFiles::add(const QString& path, QSettings& settings) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList list = paths();
+    QStringList list = settings.value(recentKey).toStringList().mid(0, maxCount);
     list.removeAll(absolute);
     list.prepend(absolute);
-    store(list.mid(0, maxCount));
+    settings.setValue(recentKey, list.mid(0, maxCount));
 }
 
 void RecentFiles::remove(const QString& path) {

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class QSettings;
+
 namespace tavrix {
 
 class RecentFiles {
@@ -12,8 +14,9 @@ public:
     static constexpr int maxCount = 8;
 
     QStringList paths() const;
-    // Puts `path` first; the oldest beyond maxCount is dropped.
-    void add(const QString& path);
+    // Puts `path` first; the oldest beyond maxCount is dropped. Written to
+    // `settings`, which the caller may write more to before they are saved.
+    void add(const QString& path, QSettings& settings);
     void remove(const QString& path);
 };
 

@@ -23,17 +23,23 @@ namespace tavrix {
 
 namespace {
 
-void rememberFolder(const QString& path) {
-    QSettings().setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
+// The file comes first in File, Open Recent and its folder is where the
+// next file dialog opens: one write of the settings for both.
+void remember(RecentFiles& recentFiles, const QString& path) {
+    QSettings settings;
+    recentFiles.add(path, settings);
+    settings.setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
 }
 
 // The layout's name beside the table: NAME.json, else the first NAME-N.json
 // not taken, so that no file of the user's is replaced.
 QString freeLayoutName(const QString& tablePath) {
-    const QString first = platform::fromLocalPath(layoutFileBeside(platform::toLocalPath(tablePath)));
+    const QString first =
+        platform::fromLocalPath(layoutFileBeside(platform::toLocalPath(tablePath)));
     const QString stem = first.chopped(5);
     QString name = first;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink() || name == tablePath; ++n)
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink() || name == tablePath;
+         ++n)
         name = stem + QStringLiteral("-%1.json").arg(n);
     return name;
 }
@@ -107,10 +113,13 @@ std::unique_ptr<TableDocument> TableFiles::readComparedTable(const QString& path
     TableDocument& open = m_editor.document();
     auto compared = std::make_unique<TableDocument>(m_editor.reporter(), open.clock());
     const TableType type = open.table().tableType;
-    if (!read(path, [&](std::string& error) {
-            return compared->open(
-                platform::toLocalPath(path), [type] { return type; }, error);
-        }, false))
+    if (!read(
+            path,
+            [&](std::string& error) {
+                return compared->open(
+                    platform::toLocalPath(path), [type] { return type; }, error);
+            },
+            false))
         return nullptr;
     return compared;
 }
@@ -175,8 +184,7 @@ void TableFiles::open(const QString& path,
     });
     if (!opened)
         return;
-    m_recentFiles.add(path);
-    rememberFolder(path);
+    remember(m_recentFiles, path);
     start();
 }
 
@@ -261,8 +269,7 @@ bool TableFiles::saveAs(const QString& path) {
     }
     if (!writtenLayout.isEmpty())
         m_pendingLayout.reset();
-    m_recentFiles.add(path);
-    rememberFolder(path);
+    remember(m_recentFiles, path);
     m_editor.undoStack().setClean();
     m_outsideChanges->watch();
     return true;

@@ -9,6 +9,8 @@
 #include "vocabulary/KeyCaption.h"
 #include "vocabulary/KeysText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGraphicsProxyWidget>
@@ -19,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimerEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -34,6 +37,40 @@ const QColor& recordingRed = recordingColour;
 // The edge of a key that differs from the compared table's: apart from
 // the focus colours and the recording red on every palette.
 const QColor comparedOrange(240, 140, 0);
+
+// What a screen reader hears of a key button, asked when it asks: the words
+// are made from the face then, not kept in step at every change.
+class KeyButtonAccessible : public QAccessibleWidget {
+public:
+    explicit KeyButtonAccessible(KeyButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* button = static_cast<const KeyButton*>(widget());
+        switch (kind) {
+        case QAccessible::Name:
+            return button->placeAndKeysInWords();
+        case QAccessible::Description:
+            return button->accessibleDescriptionText();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+};
+
+QAccessibleInterface* keyButtonAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("tavrix::KeyButton") && object && object->isWidgetType())
+        return new KeyButtonAccessible(static_cast<KeyButton*>(object));
+    return nullptr;
+}
+
+void installKeyButtonAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(keyButtonAccessible);
+        return true;
+    }();
+    (void)installed;
+}
 
 // The smallest caption font; below it the text is clipped rather than unreadable.
 constexpr qreal minCaptionPointSize = 5.0;
@@ -176,8 +213,8 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // The focus comes with a left click only (see mousePressEvent): the other
     // mouse buttons must never move the key that typed keys go into.
     setFocusPolicy(Qt::TabFocus);
+    installKeyButtonAccessible();
     m_face = faceOf({});
-    refreshAccessibleText();
 }
 
 void KeyButton::showFace(const KeyFace& face) {
@@ -196,7 +233,7 @@ void KeyButton::setRecording(bool recording) {
     // An Esc held back belongs to the recording that ends.
     m_heldEscape.reset();
     m_holdTimer.stop();
-    refreshAccessibleText();
+    textsChanged();
     update();
     emit recordingChanged(recording);
 }
@@ -287,6 +324,11 @@ QSize KeyButton::minimumSizeHint() const {
 
 bool KeyButton::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), toolTipText(), this, rect());
+        return true;
+    }
     case QEvent::ShortcutOverride:
         // Every key belongs to a recording button: no shortcut, menu mnemonic
         // or default button may take it first.
@@ -439,7 +481,7 @@ void KeyButton::refreshFace() {
         setIconSize(glyphSize(m_face.glyph));
     }
     setText(displayText(faceCaption()));
-    refreshToolTip();
+    textsChanged();
     update();
 }
 
@@ -464,7 +506,7 @@ void KeyButton::setComparedKeys(const QString& otherKeys) {
     if (otherKeys == m_comparedKeys)
         return;
     m_comparedKeys = otherKeys;
-    refreshToolTip();
+    textsChanged();
     update();
 }
 
@@ -483,16 +525,21 @@ QString KeyButton::placeAndKeysInWords() const {
                               : tr("%1: %2").arg(positionInWords(), keysInWords());
 }
 
-void KeyButton::refreshAccessibleText() {
-    // The name is what a reader says on reaching the key; a glyph face has
-    // no text to fall back on. The description is the tooltip, which Qt
-    // takes by itself, and while recording says so first.
-    setAccessibleName(placeAndKeysInWords());
-    setAccessibleDescription(
-        m_recording ? tr("Recording: the keys typed go here\n%1").arg(toolTip()) : QString());
+QString KeyButton::accessibleDescriptionText() const {
+    return m_recording ? tr("Recording: the keys typed go here\n%1").arg(toolTipText())
+                       : toolTipText();
 }
 
-void KeyButton::refreshToolTip() {
+void KeyButton::textsChanged() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+QString KeyButton::toolTipText() const {
     const QString compared =
         markedAsDifferent()
             ? QLatin1Char('\n') + tr("In the compared table: %1").arg(m_comparedKeys)
@@ -508,8 +555,7 @@ void KeyButton::refreshToolTip() {
         else if (m_face.rule.clickRecordsMouse)
             tip += QLatin1Char('\n') + tr("A click on the focused key records the mouse button");
     }
-    setToolTip(tip);
-    refreshAccessibleText();
+    return tip;
 }
 
 QFont KeyButton::captionFont(const QString& caption, QSize room) const {
@@ -572,8 +618,8 @@ void KeyButton::paintEvent(QPaintEvent*) {
     if (!label.text.isEmpty()) {
         // The style keeps a little air round the text; leave it that.
         const QSize room = label.rect.size() - QSize(4, 0);
-        const QFont font = captionFont(
-            faceCaption().replace(QLatin1String("\r\n"), QLatin1String("\n")), room);
+        const QFont font =
+            captionFont(faceCaption().replace(QLatin1String("\r\n"), QLatin1String("\n")), room);
         painter.setFont(font);
         label.fontMetrics = QFontMetrics(font);
     }

@@ -29,9 +29,9 @@ inline constexpr int escapeHoldMs = 1000;
 // How a table draws a position's keys: the same for the grid, the layout
 // view and the macro dialog's slots.
 struct FaceRule {
-    int keyLimit = 1;           // several keys show "Seq" (8 and more) or "Mirsk" (4)
-    bool macroOnFace = false;   // a Pentra key names the macro it calls
-    bool clickOpensKeys = false; // a click on the focused key opens its sequence
+    int keyLimit = 1;               // several keys show "Seq" (8 and more) or "Mirsk" (4)
+    bool macroOnFace = false;       // a Pentra key names the macro it calls
+    bool clickOpensKeys = false;    // a click on the focused key opens its sequence
     bool clickRecordsMouse = false; // a Combo table's click records the mouse button
 
     // The rule of position `at` in a table of `type`.
@@ -40,15 +40,15 @@ struct FaceRule {
 
 // What a key shows for the keys of a position, as faceOf makes it.
 struct KeyFace {
-    QString caption;   // "Seq\r\n8"; empty when a glyph shows or the key is empty
-    QString glyph;     // the glyph's name ("RsTab"); empty when none
-    QString shifted;   // a single key's shifted host legend ("/" on a German 7)
+    QString caption;      // "Seq\r\n8"; empty when a glyph shows or the key is empty
+    QString glyph;        // the glyph's name ("RsTab"); empty when none
+    QString shifted;      // a single key's shifted host legend ("/" on a German 7)
     bool unknown = false; // a code no key stands for, drawn maroon
-    int count = 0;     // how many keys the position holds
-    int macro = 0;     // the macro it calls, 0 for none
+    int count = 0;        // how many keys the position holds
+    int macro = 0;        // the macro it calls, 0 for none
     bool stable = true;
-    QString words;     // the keys in words: "L-Shift, A", "macro 2: Ctrl, C", "empty"
-    QString usNames;   // "\nUS name: Y" where the host legends name keys otherwise
+    QString words;   // the keys in words: "L-Shift, A", "macro 2: Ctrl, C", "empty"
+    QString usNames; // "\nUS name: Y" where the host legends name keys otherwise
     FaceRule rule;
 
     bool empty() const { return count == 0 && macro == 0; }
@@ -81,7 +81,7 @@ public:
     KeyPosition position() const { return m_position; }
     void setPosition(KeyPosition position) {
         m_position = position;
-        refreshToolTip();
+        textsChanged();
     }
 
     // Draws `face` from now on: what the position holds, as its table draws it.
@@ -139,6 +139,12 @@ public:
     // holds, as the status bar and a screen reader say it; the keys alone
     // for a key of no grid.
     QString placeAndKeysInWords() const;
+    // The tooltip: where the key is, what it holds and what a click does.
+    // Made when it shows, as the accessible texts are when a reader asks:
+    // a table of hundreds of keys opens without words nobody reads.
+    QString toolTipText() const;
+    // The accessible description: the tooltip, and while recording says so first.
+    QString accessibleDescriptionText() const;
     QString faceGlyph() const { return m_face.glyph; }
     QColor faceColor() const;
 
@@ -184,9 +190,9 @@ private:
     void endRecordingByHold(bool released);
     void keyRelease(std::uint32_t keyData);
     void refreshFace();
-    void refreshToolTip();
+    // What the key says in words changed: a screen reader that listens hears it.
+    void textsChanged();
     void paintShiftedLegend(QPainter& painter) const;
-    void refreshAccessibleText();
     // A mark's colour as drawn on this key's face: its hue, made to show.
     QColor signalColour(const QColor& colour) const;
     // The widget's font, made smaller until every line of the caption fits.

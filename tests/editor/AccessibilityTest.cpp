@@ -4,9 +4,9 @@
 #include "DarkPalette.h"
 #include "EditorFixture.h"
 #include "UnnamedControls.h"
-#include "editor/LayoutView.h"
 #include "editor/FoundKeys.h"
 #include "editor/KeyTester.h"
+#include "editor/LayoutView.h"
 #include "editor/NewTableDialog.h"
 #include "editor/TableTypeDialog.h"
 #include "platform/Contrast.h"
@@ -41,7 +41,8 @@ TEST_F(EditorTest, EveryControlOfTheWindowAndItsDialogsHasAName) {
                   key->placeAndKeysInWords());
     }
     EXPECT_EQ(keys, 20 * 12); // one level, a key for each position
-    EXPECT_EQ(gridButton({0, 3, 2})->accessibleName(), "Normal, row 2, column 1: Tab");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(gridButton({0, 3, 2}))->text(QAccessible::Name),
+              "Normal, row 2, column 1: Tab");
 
     NewTableDialog newTable;
     EXPECT_EQ(unnamedControls(newTable), "");

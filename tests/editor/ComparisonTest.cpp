@@ -53,8 +53,8 @@ TEST_F(Comparison, CompareWithSavedMarksExactlyTheKeysTyped) {
     trigger("actionCompareWithSaved");
 
     EXPECT_EQ(markedInGrid(), (std::vector<KeyPosition>{{0, 1, 1}, {1, 3, 4}}));
-    EXPECT_TRUE(gridButton({0, 1, 1})->toolTip().endsWith("In the compared table: Esc"));
-    EXPECT_TRUE(gridButton({1, 3, 4})->toolTip().endsWith("In the compared table: empty"));
+    EXPECT_TRUE(gridButton({0, 1, 1})->toolTipText().endsWith("In the compared table: Esc"));
+    EXPECT_TRUE(gridButton({1, 3, 4})->toolTipText().endsWith("In the compared table: empty"));
     ASSERT_TRUE(dock()->isVisible());
     EXPECT_EQ(listed(), (std::vector<std::string>{"Normal, row 0, column 0: Esc → A",
                                                   "FN1, row 2, column 3: empty → B"}));
@@ -72,7 +72,7 @@ TEST_F(Comparison, CompareWithSavedMarksExactlyTheKeysTyped) {
     EXPECT_TRUE(markedInGrid().empty());
     EXPECT_FALSE(dock()->isVisible());
     EXPECT_FALSE(item("actionCloseComparison")->isEnabled());
-    EXPECT_TRUE(gridButton({0, 1, 1})->toolTip().indexOf("compared") < 0);
+    EXPECT_TRUE(gridButton({0, 1, 1})->toolTipText().indexOf("compared") < 0);
 }
 
 // The list is docked under the views; Esc in it, or its View menu item,

@@ -10,10 +10,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
-#include <QLabel>
 #include <QToolButton>
 
 namespace tavrix::test {
@@ -62,10 +62,11 @@ TEST_F(KeyLegends, GermanLegendsNameTheKeysAndLeaveTheTableAlone) {
     trigger("actionKeyLegends");
     // Every key at once, the table as it was: no change to save or undo.
     EXPECT_EQ(y->faceCaption(), "Z");
-    EXPECT_TRUE(y->toolTip().contains(QStringLiteral("US name: Y"))) << y->toolTip().toStdString();
+    EXPECT_TRUE(y->toolTipText().contains(QStringLiteral("US name: Y")))
+        << y->toolTipText().toStdString();
     EXPECT_EQ(seven->faceCaption(), "7");
     EXPECT_EQ(seven->faceShifted(), "/");
-    EXPECT_FALSE(seven->toolTip().contains(QStringLiteral("US name")));
+    EXPECT_FALSE(seven->toolTipText().contains(QStringLiteral("US name")));
     EXPECT_EQ(shownTitle().find('*'), std::string::npos);
     EXPECT_EQ(item("actionUndo")->text(), undo);
     EXPECT_EQ(QSettings().value(QStringLiteral("keyLegends")).toString(), "de");
@@ -83,7 +84,7 @@ TEST_F(KeyLegends, GermanLegendsNameTheKeysAndLeaveTheTableAlone) {
     trigger("actionKeyLegends");
     EXPECT_EQ(y->faceCaption(), "Y");
     EXPECT_EQ(seven->faceShifted(), "");
-    EXPECT_FALSE(y->toolTip().contains(QStringLiteral("US name")));
+    EXPECT_FALSE(y->toolTipText().contains(QStringLiteral("US name")));
     EXPECT_EQ(QSettings().value(QStringLiteral("keyLegends")).toString(), "");
 }
 

@@ -136,7 +136,7 @@ TEST_F(KeyboardLayoutView, KeysStandWhereTheLayoutPutsThem) {
     // An empty key says which key it is, as the layout prints it.
     EXPECT_EQ(button({0, 1, 1})->legend(), QStringLiteral("Esc"));
     EXPECT_EQ(button({0, 1, 1})->text(), QStringLiteral("Esc"));
-    EXPECT_TRUE(button({0, 1, 1})->toolTip().contains(QStringLiteral("On the keyboard: Esc")));
+    EXPECT_TRUE(button({0, 1, 1})->toolTipText().contains(QStringLiteral("On the keyboard: Esc")));
 
     // The halves of a split keyboard turn about their own origins.
     chooseLayout(layoutCopy(QStringLiteral("ergo.json")));

@@ -63,8 +63,8 @@ TEST_F(EditorTest, MenusHaveStandardShortcutsAndAccessKeys) {
             EXPECT_TRUE(taken.insert(key.toString()).second) << key.toString().toStdString();
     EXPECT_EQ(item("actionExit")->text(), QStringLiteral("&Quit"));
     // What a screen reader hears of a menu item: its name and its shortcut.
-    QAccessibleInterface* file =
-        QAccessible::queryAccessibleInterface(window->findChild<QMenu*>(QStringLiteral("menuFile")));
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(
+        window->findChild<QMenu*>(QStringLiteral("menuFile")));
     ASSERT_NE(file, nullptr);
     bool saveHeard = false;
     for (int i = 0; i < file->childCount(); ++i) {
@@ -160,9 +160,8 @@ TEST_F(EditorTest, ClosingAsksAboutUnsavedChanges) {
         files.paths = {path};
         EXPECT_EQ(window->close(), row.closes);
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text,
-                  QStringLiteral("Save changes to \"%1\" before closing?")
-                      .arg(QFileInfo(path).fileName()));
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Save changes to \"%1\" before closing?")
+                                           .arg(QFileInfo(path).fileName()));
         EXPECT_EQ(boxes.shown[0].caption.toStdString(), "Tavrix Table Editor");
         EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Warning);
         EXPECT_EQ(boxes.shown[0].kind, platform::ScriptedMessageBoxes::Kind::SaveDiscardCancel);
@@ -357,7 +356,7 @@ TEST_F(EditorTest, FocusRunsDownEachColumn) {
               QStringLiteral(
                   "Hold Esc or click outside the keys to stop recording. Normal, row 0, column 1: "
                   "empty"));
-    EXPECT_EQ(button({0, 8, 1})->toolTip(), QStringLiteral("Normal, row 7, column 0\nB"));
+    EXPECT_EQ(button({0, 8, 1})->toolTipText(), QStringLiteral("Normal, row 7, column 0\nB"));
 }
 
 // Only a left click chooses the key that typed keys go into.

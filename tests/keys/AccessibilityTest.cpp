@@ -7,8 +7,11 @@
 #include "platform/Contrast.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +40,9 @@ TEST(KeyButtonAccess, TheNameSaysWhereTheKeyIsAndWhatItHolds) {
     button.showKeys({{0x04, 0x05}, 3, true},
                     FaceRule::of({Chip::Sylvo, Matrix::M8x8, false}, {1, 4, 3}));
     EXPECT_EQ(accessibleText(button, QAccessible::Name), "FN1, row 3, column 2: macro 3: A, B");
-    EXPECT_EQ(button.accessibleName(), button.placeAndKeysInWords());
+    // The words follow the face without being set: the tooltip shows what
+    // the name says.
+    EXPECT_TRUE(button.toolTipText().contains(QStringLiteral("macro 3: A, B")));
 }
 
 TEST(KeyButtonAccess, RecordingIsToldInTheDescription) {
@@ -45,12 +50,24 @@ TEST(KeyButtonAccess, RecordingIsToldInTheDescription) {
     KeyButton button(&parent);
     button.setPosition({0, 1, 1});
     const QString idle = accessibleText(button, QAccessible::Description);
-    EXPECT_EQ(idle, button.toolTip());
+    EXPECT_EQ(idle, button.toolTipText());
     button.setRecording(true);
     EXPECT_TRUE(accessibleText(button, QAccessible::Description).startsWith("Recording"));
-    EXPECT_TRUE(accessibleText(button, QAccessible::Description).endsWith(button.toolTip()));
+    EXPECT_TRUE(accessibleText(button, QAccessible::Description).endsWith(button.toolTipText()));
     button.setRecording(false);
     EXPECT_EQ(accessibleText(button, QAccessible::Description), idle);
+}
+
+TEST(KeyButtonAccess, TheTooltipIsMadeWhenItShows) {
+    QWidget parent;
+    KeyButton button(&parent);
+    button.setPosition({0, 2, 1});
+    button.showKeys({{0x04}, 0, false});
+    parent.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&button, &help);
+    EXPECT_EQ(QToolTip::text(), "Normal, row 1, column 0\nA");
+    QToolTip::hideText();
 }
 
 TEST(KeySelectDialogAccess, EveryKeyAndControlHasAName) {
