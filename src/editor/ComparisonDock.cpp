@@ -3,6 +3,7 @@
 #include "document/HeaderBlock.h"
 #include "document/TableKeys.h"
 #include "keys/KeyButton.h"
+#include "platform/FocusRing.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxReporter.h"
 
@@ -60,6 +61,7 @@ ComparisonDock::ComparisonDock(QWidget* parent)
     toggleViewAction()->setStatusTip(
         tr("Show or close the list of what differs from the compared table"));
     m_list = new QListWidget;
+    platform::showFocusRing(*m_list);
     m_list->setObjectName(QStringLiteral("differences"));
     m_list->setAccessibleName(tr("Differences"));
     setWidget(m_list);

@@ -4,6 +4,7 @@
 #include "editor/TableEditor.h"
 #include "keys/HostLegendsChange.h"
 #include "keys/KeyButton.h"
+#include "platform/FocusRing.h"
 #include "vocabulary/KeyCaption.h"
 
 #include <QAction>
@@ -23,13 +24,14 @@ FoundKeys::FoundKeys(TableEditor& editor, QWidget* parent)
     setObjectName(QStringLiteral("foundKeys"));
     toggleViewAction()->setStatusTip(tr("Show or close the list of the positions Find Key found"));
     m_list = new QListWidget(this);
+    platform::showFocusRing(*m_list);
     m_list->setObjectName(QStringLiteral("foundKeysList"));
     m_list->setAccessibleName(tr("Positions found"));
     setWidget(m_list);
     connect(m_list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { goTo(m_list->row(item)); });
-    m_observer = m_editor.document().observe(
-        [this](const std::vector<KeyPosition>&, bool) { refresh(); });
+    m_observer =
+        m_editor.document().observe([this](const std::vector<KeyPosition>&, bool) { refresh(); });
     // The list and the title name the keys as the key buttons do.
     connect(&hostLegendsNotice(), &HostLegendsNotice::changed, this, [this] {
         if (!m_code)

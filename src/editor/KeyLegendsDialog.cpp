@@ -1,5 +1,7 @@
 #include "editor/KeyLegendsDialog.h"
 
+#include "platform/FocusRing.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -55,6 +57,7 @@ KeyLegendsDialog::KeyLegendsDialog(const std::vector<KnownLayout>& layouts, cons
     addLabelled(*layout, tr("&Filter:"), m_filter, QStringLiteral("filter"),
                 tr("Filter the layouts"));
     m_list = new QListWidget(this);
+    platform::showFocusRing(*m_list);
     addLabelled(*layout, tr("&Layouts:"), m_list, QStringLiteral("layoutList"),
                 tr("Keyboard layouts"));
     layout->setStretchFactor(m_list, 1);

@@ -4,6 +4,7 @@
 #include "editor/WriteWithConsent.h"
 #include "layout/KeyLayoutWriter.h"
 #include "platform/FileDialogs.h"
+#include "platform/FocusRing.h"
 #include "platform/LocalPath.h"
 #include "platform/MessageBoxReporter.h"
 #include "platform/MessageBoxes.h"
@@ -75,6 +76,7 @@ LayoutEditorDialog::LayoutEditorDialog(KeyLayout layout, const QString& file,
     scroller->setFocusPolicy(Qt::NoFocus);
 
     m_keyList = new QListWidget(this);
+    platform::showFocusRing(*m_keyList);
     m_keyList->setObjectName(QStringLiteral("layoutKeyList"));
     m_keyList->setAccessibleName(tr("Keys"));
     m_label = new QLineEdit(this);

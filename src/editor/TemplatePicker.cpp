@@ -1,17 +1,18 @@
 #include "editor/TemplatePicker.h"
 
+#include "platform/FocusRing.h"
 #include "platform/MessageBoxReporter.h"
 #include "templates/TemplateFiles.h"
 #include "templates/TemplateFolders.h"
 
 #include <QFormLayout>
-
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavrix {
 
@@ -36,6 +37,7 @@ TemplatePicker::TemplatePicker(QWidget* parent) : QWidget(parent) {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("TemplateList"));
     m_list->setAccessibleName(tr("Start from"));
+    platform::showFocusRing(*m_list);
     auto* label = new QLabel(tr("&Start from:"), this);
     label->setBuddy(m_list);
 
@@ -55,8 +57,8 @@ TemplatePicker::TemplatePicker(QWidget* parent) : QWidget(parent) {
         if (!found)
             continue; // a broken file of the installation offers nothing
         const QString description = QString::fromStdString(found->description(languages));
-        auto* item = new QListWidgetItem(grid ? tr("Blank grid") : QString::fromStdString(name),
-                                         m_list);
+        auto* item =
+            new QListWidgetItem(grid ? tr("Blank grid") : QString::fromStdString(name), m_list);
         item->setToolTip(description);
         item->setData(Qt::AccessibleDescriptionRole, description);
         item->setData(Qt::UserRole, static_cast<int>(m_templates.size()));

@@ -3,6 +3,7 @@
 #include "download/WaitCursor.h"
 #include "download/core/Download.h"
 #include "platform/DialogRunner.h"
+#include "platform/FocusRing.h"
 #include "platform/KeyData.h"
 #include "platform/MessageBoxes.h"
 #include "vocabulary/KeyVocabulary.h"
@@ -78,6 +79,7 @@ WiringFinder::WiringFinder(const KeyTable& userTable, HidDevicePtr chip, const Q
     m_notice->setWordWrap(true);
     layout->addWidget(m_notice);
     m_list = new QListWidget;
+    platform::showFocusRing(*m_list);
     m_list->setObjectName(QStringLiteral("foundList"));
     m_list->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_list, 1);

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -94,13 +95,14 @@ std::string lines(const std::set<std::string>& texts) {
     return all;
 }
 
-// The controls whose longer text runs past the dialog's edge.
+// The controls whose longer text runs past the dialog's edge. A focus ring
+// is no control: it stands round one, outside its edge by design.
 std::string cutOffControls(QWidget& dialog) {
     dialog.show();
     QApplication::processEvents();
     std::string cut;
     for (const QWidget* control : dialog.findChildren<QWidget*>())
-        if (control->isVisible() &&
+        if (control->isVisible() && !qobject_cast<const QFocusFrame*>(control) &&
             !dialog.rect().contains(QRect(control->mapTo(&dialog, QPoint()), control->size())))
             cut += control->objectName().toStdString() + " ";
     dialog.hide();
