@@ -84,6 +84,9 @@ std::string headerOf(const RecoveryCopy& copy) {
                   '\n';
     else
         header += "file -\n";
+    if (!copy.layoutFile.empty())
+        header += "layout " + percentEncoded(copy.layoutFile) + ' ' +
+                  percentEncoded(copy.layoutBytes) + '\n';
     return header + '\n';
 }
 
@@ -127,6 +130,13 @@ bool parseHeader(const QList<QByteArray>& lines, RecoveryCopy& copy) {
                 ok = each[0] && each[1] && each[2] && each[3];
                 copy.identity = id;
             }
+        } else if (key == "layout") {
+            // Beside the lines every copy has; a copy without it is whole.
+            if (parts.size() != 2 || parts[0].isEmpty())
+                return false;
+            copy.layoutFile = QByteArray::fromPercentEncoding(parts[0]).toStdString();
+            copy.layoutBytes = QByteArray::fromPercentEncoding(parts[1]).toStdString();
+            continue;
         } else {
             continue; // a later version's line
         }
@@ -235,8 +245,8 @@ std::vector<RecoveryCopy> leftRecoveryCopies() {
     for (const QString& folder : recoveryFolders()) {
         // Copies in a folder others may write could be anyone's.
         struct stat info;
-        if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 ||
-            !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
             continue;
         const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo& entry : entries) {

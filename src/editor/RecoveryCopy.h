@@ -40,6 +40,10 @@ struct RecoveryCopy {
     TableType type;
     std::optional<FileIdentity> identity;
     std::string text;
+    // A table made from a template and never saved shows a layout that is
+    // not written yet: the file its header names, and the layout's bytes.
+    std::string layoutFile;
+    std::string layoutBytes;
     // Filled in by the reader: the copy's own file, the process that wrote
     // it, and when.
     QString file;

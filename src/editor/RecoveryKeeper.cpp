@@ -12,8 +12,8 @@
 
 namespace tavrix {
 
-RecoveryKeeper::RecoveryKeeper(TableDocument& document, const QUndoStack& history,
-                               QWidget* window, QObject* parent)
+RecoveryKeeper::RecoveryKeeper(TableDocument& document, const QUndoStack& history, QWidget* window,
+                               QObject* parent)
     : QObject(parent), m_document(document), m_history(history), m_window(window) {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -58,6 +58,11 @@ bool RecoveryKeeper::keepCopy() {
     copy.type = m_document.table().tableType;
     copy.identity = m_document.fileIdentity();
     copy.text = m_document.previewText();
+    if (m_layoutSource) {
+        const PendingLayout layout = m_layoutSource();
+        copy.layoutFile = layout.file;
+        copy.layoutBytes = layout.bytes;
+    }
     QString& error = m_copyError;
     if (!storeRecoveryCopy(copy, error)) {
         // Said where a user who started the editor from a terminal sees it;

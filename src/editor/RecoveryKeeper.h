@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 class QTimer;
 class QUndoStack;
@@ -38,6 +39,14 @@ public:
     bool copyDue() const;
     // The changes were given up: so is their copy.
     void dropCopy();
+    // What a copy keeps of a layout not written yet; empty for none.
+    struct PendingLayout {
+        std::string file;
+        std::string bytes;
+    };
+    void setLayoutSource(std::function<PendingLayout()> source) {
+        m_layoutSource = std::move(source);
+    }
     // From now on SIGTERM and SIGHUP keep the unsaved changes in a copy and
     // then call `leave`; without one, the event loop ends. Where no copy can
     // be kept anywhere the editor stays open and says why: ending would lose
@@ -57,6 +66,7 @@ private:
     QTimer* m_timer = nullptr;
     platform::TerminationSignals* m_signals = nullptr;
     std::function<void()> m_leave;
+    std::function<PendingLayout()> m_layoutSource;
 };
 
 } // namespace tavrix

@@ -51,6 +51,13 @@ TableFiles::TableFiles(TableEditor& editor, QWidget* window)
     m_outsideChanges = new OutsideChanges(editor.document(), editor.undoStack(), window);
     connect(m_outsideChanges, &OutsideChanges::reloadWanted, this, &TableFiles::reload);
     m_recovery = new RecoveryKeeper(editor.document(), editor.undoStack(), window, this);
+    // A template's table that ends unsaved comes back with its layout.
+    m_recovery->setLayoutSource([this]() -> RecoveryKeeper::PendingLayout {
+        if (!m_pendingLayout ||
+            LayoutChoice::fileOfTable(m_editor.document()) != m_pendingLayout->file)
+            return {};
+        return {platform::toLocalPath(m_pendingLayout->file), m_pendingLayout->bytes};
+    });
 }
 
 QString TableFiles::fileName() const {
@@ -209,6 +216,17 @@ bool TableFiles::recover(const RecoveryCopy& copy) {
     // No undo leads back to what is saved in the file.
     m_editor.undoStack().resetClean();
     m_editor.forgetLayout();
+    m_pendingLayout.reset();
+    if (copy.untitled && !copy.layoutFile.empty()) {
+        const QString file = platform::fromLocalPath(copy.layoutFile);
+        QString problem;
+        if (std::optional<KeyLayout> layout =
+                readKeyLayout(QByteArray::fromStdString(copy.layoutBytes), problem);
+            layout && LayoutChoice::fileOfTable(document) == file) {
+            m_pendingLayout = PendingLayout{file, copy.layoutBytes};
+            m_editor.useLayout(file, std::move(*layout));
+        }
+    }
     emit tableStarted();
     // This editor keeps the changes from now on, before the old copy goes.
     m_recovery->keepCopy();

@@ -3,18 +3,21 @@
 
 #include "EditorFixture.h"
 
+#include "editor/LayoutView.h"
 #include "editor/RecoveryCopy.h"
 #include "platform/ProcessStamp.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLocale>
+#include <QPushButton>
 
 #include <csignal>
 #include <functional>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tavrix::test {
@@ -184,6 +187,40 @@ TEST_F(RecoveryTest, ANewTableRecoversAsNewAndAsksForANameOnSave) {
     EXPECT_TRUE(copies().isEmpty());
 }
 
+// A template's table never saved shows a layout written nowhere yet: the
+// copy keeps it, and the save after the recovery writes it beside the table.
+TEST_F(RecoveryTest, ATemplatesTableRecoversWithItsLayout) {
+    dialogs.handlers.push_back([](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("TemplateList"));
+        list->setCurrentItem(
+            list->findItems(QStringLiteral("numpad-17"), Qt::MatchExactly).value(0));
+        dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        return dialog.result();
+    });
+    trigger("actionNew");
+    ASSERT_NE(window->shownLayout(), nullptr);
+    typeKey(focus({0, 1, 1}), evdevA);
+    ASSERT_TRUE(window->keepRecoveryCopy());
+    window.reset();
+    leaveAsEnded();
+
+    restart();
+    boxes.choices = {0};
+    window->offerRecoveryCopies();
+    ASSERT_TRUE(window->document().untitled());
+    ASSERT_NE(window->shownLayout(), nullptr);
+    EXPECT_EQ(window->layoutView().keys(0).size(), 17u);
+    EXPECT_EQ(test::codeAt(*button({0, 1, 1}), 0), 0x04);
+
+    files.paths = {pathIn(QStringLiteral("pad.asm"))};
+    trigger("actionSave");
+    EXPECT_EQ(
+        readFile(pathIn(QStringLiteral("pad.json"))),
+        readFile(QStringLiteral(TAVRIX_TEST_DATA "/../../resources/templates/numpad-17.json")));
+    EXPECT_NE(readFile(pathIn(QStringLiteral("pad.asm"))).find("\r\n; Layout: pad.json\r\n"),
+              std::string::npos);
+}
+
 // A copy of a running editor is not offered, nor taken from it; an ID that
 // now names another process leaves the copy to be offered.
 TEST_F(RecoveryTest, OnlyCopiesOfEndedEditorsAreOfferedAndNotNowKeepsThem) {
@@ -337,12 +374,12 @@ TEST_F(RecoveryTest, TerminationWithNowhereToKeepTheChangesLeavesTheEditorOpen) 
 
     EXPECT_EQ(left, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text,
-              QStringLiteral("The editor was asked to end, but the unsaved changes could not be "
-                             "kept in a recovery copy (%1). It stays open so that you can save "
-                             "them.")
-                  .arg(QStringLiteral("no private folder can be made at \"%1/tavrix\"")
-                           .arg(blocked)));
+    EXPECT_EQ(
+        boxes.shown[0].text,
+        QStringLiteral("The editor was asked to end, but the unsaved changes could not be "
+                       "kept in a recovery copy (%1). It stays open so that you can save "
+                       "them.")
+            .arg(QStringLiteral("no private folder can be made at \"%1/tavrix\"").arg(blocked)));
     EXPECT_TRUE(window->modified());
 
     ASSERT_EQ(::raise(SIGTERM), 0);
