@@ -5,8 +5,8 @@
 # /proc/PID/status. Prints each run, the medians and the editor's ratios.
 #   window_budget.sh EDITOR BARE_WINDOW [RUNS]     (DISPLAY must be set)
 set -euo pipefail
-if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
-    echo "usage: DISPLAY=:N window_budget.sh EDITOR BARE_WINDOW [RUNS] (needs xdotool)" >&2
+if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ]; then
+    echo "usage: DISPLAY=:N window_budget.sh EDITOR BARE_WINDOW [RUNS]" >&2
     exit 2
 fi
 editor=$1
@@ -16,31 +16,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 table=$work/keys20x12.asm
 tool=$(dirname "$editor")/../tool/tavrix-table
+watch=$(dirname "$bare")/window_watch
 "$tool" new --chip sylvo --matrix 20x12 -o "$table" >/dev/null
 export HOME=$work/home XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME"
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# Starts "$@", waits until a window named $title is visible and has stood a
-# while; prints "milliseconds-to-window resident-kB".
+# Starts "$@" and prints "milliseconds-to-window resident-kB": window_watch
+# asks the X server every half millisecond for a viewable window named
+# $title and reads the memory once it has stood two seconds.
 measure() {
     local title=$1
     shift
-    local start pid shown rss
-    start=$(now_ms)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    # Asked every 5 ms: xdotool's own --sync looks only twice a second.
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        sleep 0.005
-    done
-    shown=$(now_ms)
-    sleep 2
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$((shown - start)) $rss"
+    "$watch" "$title" 2000 "$@"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
