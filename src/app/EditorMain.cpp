@@ -124,11 +124,12 @@ int main(int argc, char** argv) {
 
     // No window or dialog opens where its title bar or buttons cannot be reached.
     const tavrix::platform::WindowsKeptOnScreen onScreen;
-    // The keys are named as the user's keyboard prints them from the start.
-    tavrix::applyKeyLegendsAtStart();
     tavrix::MainWindow window(tavrix::systemClock(), nullptr, std::move(chips));
     window.catchTerminationSignals();
     window.show();
+    // The keys are named as the user's keyboard prints them from the first
+    // table on; the window shows no key before it.
+    tavrix::applyKeyLegendsAtStart();
     const QStringList files = parser.positionalArguments();
     const QString path = files.isEmpty() ? QString() : files.first();
     // The changes an ended editor left come first: the file named here, when

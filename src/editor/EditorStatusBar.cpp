@@ -47,7 +47,9 @@ EditorStatusBar::EditorStatusBar(QWidget* parent) : QStatusBar(parent) {
     m_outsideMatrix = addText("outsideMatrix");
     m_testProgress = addText("testProgress");
     m_tableType = addText("tableType");
-    m_line->setMinimumHeight(m_recordingMark->sizeHint().height());
+    // As tall as the bold mark: a font family's weights share their line
+    // height, and the bold face loads only once recording first shows.
+    m_line->setMinimumHeight(m_keyStatus->sizeHint().height());
     connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
         m_message->setText(message);
         fit();
