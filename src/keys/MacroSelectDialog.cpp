@@ -2,6 +2,7 @@
 
 #include "keys/DialogLook.h"
 #include "platform/DialogRunner.h"
+#include "platform/FocusRing.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@ MacroSelectDialog::MacroSelectDialog(QWidget* owner) : QDialog(owner) {
     resize(startWidth, startHeight);
 
     m_macroList = new QListWidget(this);
+    platform::showFocusRing(*m_macroList);
     m_macroList->setObjectName(QStringLiteral("macroList"));
     m_macroList->setAccessibleName(tr("Macros"));
     m_macroList->setSelectionMode(QAbstractItemView::SingleSelection);

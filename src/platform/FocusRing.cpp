@@ -2,54 +2,60 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
-#include <QFocusFrame>
+#include <QPainter>
+#include <QPen>
 
 namespace tavrix::platform {
 namespace {
 
-// The frame paints in the palette's window text; the ring is the colour
-// every other focused control of the style shows.
-class FocusRing : public QFocusFrame {
+// Lies over the view's whole face, inside its edge, so that no dialog edge
+// the view touches cuts it; the mouse goes through it to the view.
+class FocusRing : public QWidget {
 public:
-    explicit FocusRing(QWidget& view) : QFocusFrame(&view), m_view(view) {
-        follow();
-        setWidget(&view);
+    explicit FocusRing(QAbstractItemView& view) : QWidget(&view), m_view(view) {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
         view.installEventFilter(this);
+        follow();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::PaletteChange)
-            follow();
-        // The frame shows itself with the view; it stays only with the focus.
-        const bool taken = QFocusFrame::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
+        case QEvent::Resize:
         case QEvent::Show:
-            setVisible(m_view.isVisible() && m_view.hasFocus());
+            follow();
             break;
         default:
             break;
         }
-        return taken;
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(m_view.palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 
 private:
     void follow() {
-        QPalette ring = m_view.palette();
-        ring.setColor(QPalette::WindowText, ring.color(QPalette::Highlight));
-        setPalette(ring);
+        setGeometry(m_view.rect());
+        // Over the viewport, which the view made after this ring's parent.
+        raise();
+        setVisible(m_view.hasFocus());
     }
 
-    QWidget& m_view;
+    QAbstractItemView& m_view;
 };
 
 } // namespace
 
 void showFocusRing(QAbstractItemView& view) {
-    auto* ring = new FocusRing(view);
-    ring->setVisible(view.hasFocus());
+    new FocusRing(view);
 }
 
 } // namespace tavrix::platform

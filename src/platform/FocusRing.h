@@ -1,6 +1,6 @@
 #pragma once
 
-// A ring in the highlight colour round a list that has the focus. The style
+// A ring in the highlight colour along the edge of a list that has the focus. The style
 // marks a focused list only by a dotted line round its current item, hidden
 // under the item's selection: a keyboard user could not see where Tab went.
 

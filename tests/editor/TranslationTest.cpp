@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -95,14 +94,13 @@ std::string lines(const std::set<std::string>& texts) {
     return all;
 }
 
-// The controls whose longer text runs past the dialog's edge. A focus ring
-// is no control: it stands round one, outside its edge by design.
+// The controls whose longer text runs past the dialog's edge.
 std::string cutOffControls(QWidget& dialog) {
     dialog.show();
     QApplication::processEvents();
     std::string cut;
     for (const QWidget* control : dialog.findChildren<QWidget*>())
-        if (control->isVisible() && !qobject_cast<const QFocusFrame*>(control) &&
+        if (control->isVisible() &&
             !dialog.rect().contains(QRect(control->mapTo(&dialog, QPoint()), control->size())))
             cut += control->objectName().toStdString() + " ";
     dialog.hide();
