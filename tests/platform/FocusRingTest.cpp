@@ -1,7 +1,7 @@
 #include "platform/FocusRing.h"
 
 #include <QApplication>
-#include <QFocusFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -12,7 +12,7 @@
 namespace tavrix::platform {
 namespace {
 
-TEST(FocusRing, ShowsRoundTheListWhileItHasTheFocusInTheHighlightColour) {
+TEST(FocusRing, ShowsAlongTheListsEdgeWhileItHasTheFocus) {
     QWidget window;
     auto* list = new QListWidget(&window);
     auto* other = new QLineEdit(&window);
@@ -23,7 +23,7 @@ TEST(FocusRing, ShowsRoundTheListWhileItHasTheFocusInTheHighlightColour) {
     window.show();
     window.activateWindow();
     QApplication::processEvents();
-    auto* ring = window.findChild<QFocusFrame*>();
+    auto* ring = list->findChild<QWidget*>(QStringLiteral("focusRing"));
     ASSERT_NE(ring, nullptr);
 
     other->setFocus();
@@ -33,8 +33,14 @@ TEST(FocusRing, ShowsRoundTheListWhileItHasTheFocusInTheHighlightColour) {
     QApplication::processEvents();
     ASSERT_TRUE(list->hasFocus());
     EXPECT_TRUE(ring->isVisible());
-    EXPECT_TRUE(ring->geometry().contains(list->geometry()));
-    EXPECT_EQ(ring->palette().color(QPalette::WindowText), list->palette().color(QPalette::Highlight));
+    // Over the list's whole face in the highlight colour, the mouse going
+    // through to the list.
+    EXPECT_EQ(ring->geometry(), list->rect());
+    EXPECT_TRUE(ring->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QImage shot = list->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, 0), list->palette().color(QPalette::Highlight));
+    list->resize(list->width() + 30, list->height());
+    EXPECT_EQ(ring->geometry(), list->rect());
     other->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(ring->isVisible());
