@@ -1,6 +1,7 @@
 #include "editor/RecoveryCopy.h"
 
 #include "document/PosixFile.h"
+#include "layout/KeyLayout.h"
 #include "platform/ProcessStamp.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,10 @@ namespace {
 
 constexpr char firstLine[] = "Tavrix Table Editor recovery copy 1";
 constexpr char suffix[] = ".recovery";
-// Room for the header lines beside the largest table text.
-constexpr std::size_t maxCopySize = static_cast<std::size_t>(maxSourceSize) + 64 * 1024;
+// Room for the header lines beside the largest table text, and for the
+// largest layout a template may bring, each byte percent-encoded as three.
+constexpr std::size_t maxCopySize = static_cast<std::size_t>(maxSourceSize) +
+                                    3 * static_cast<std::size_t>(maxLayoutFileSize) + 64 * 1024;
 
 QString baseFolder(const char* variable, const char* underHome) {
     // The XDG rules take an absolute path only.
