@@ -56,6 +56,20 @@ public:
             return QAccessibleWidget::text(kind);
         }
     }
+
+    // Pressing a key from a reader does what Enter does: the key records.
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& name) override {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        auto* button = static_cast<KeyButton*>(widget());
+        button->setFocus(Qt::OtherFocusReason);
+        button->setRecording(true);
+    }
 };
 
 QAccessibleInterface* keyButtonAccessible(const QString& className, QObject* object) {

@@ -58,6 +58,18 @@ TEST(KeyButtonAccess, RecordingIsToldInTheDescription) {
     EXPECT_EQ(accessibleText(button, QAccessible::Description), idle);
 }
 
+TEST(KeyButtonAccess, PressingTheKeyFromAReaderStartsRecording) {
+    QWidget parent;
+    KeyButton button(&parent);
+    parent.show();
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(&button)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(button.recording());
+}
+
 TEST(KeyButtonAccess, TheTooltipIsMadeWhenItShows) {
     QWidget parent;
     KeyButton button(&parent);
