@@ -8,28 +8,29 @@ namespace {
 
 const QString recentKey = QStringLiteral("recentFiles");
 
-void store(const QStringList& paths) {
-    QSettings().setValue(recentKey, paths);
+QStringList pathsIn(const QSettings& settings) {
+    return settings.value(recentKey).toStringList().mid(0, RecentFiles::maxCount);
 }
 
 } // namespace
 
 QStringList RecentFiles::paths() const {
-    return QSettings().value(recentKey).toStringList().mid(0, maxCount);
+    return pathsIn(QSettings());
 }
 
 void RecentFiles::add(const QString& path, QSettings& settings) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList list = settings.value(recentKey).toStringList().mid(0, maxCount);
+    QStringList list = pathsIn(settings);
     list.removeAll(absolute);
     list.prepend(absolute);
     settings.setValue(recentKey, list.mid(0, maxCount));
 }
 
 void RecentFiles::remove(const QString& path) {
-    QStringList list = paths();
+    QSettings settings;
+    QStringList list = pathsIn(settings);
     list.removeAll(path);
-    store(list);
+    settings.setValue(recentKey, list);
 }
 
 } // namespace tavrix
